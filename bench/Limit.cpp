@@ -1,0 +1,67 @@
+#include "Limit.h"
+
+#include "support/PrivateHome.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+/// Prints "name measured limit ok|over" for each figure.
+class LimitReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const double measured = run.counters.at("measured");
+            const double limit = run.counters.at("limit");
+            const bool ok = measured <= limit;
+            std::printf("%-44s %10.3f %10.3f %s\n", run.run_name.function_name.c_str(), measured,
+                        limit, ok ? "ok" : "over");
+            std::fflush(stdout);
+            m_allOk = m_allOk && ok;
+        }
+    }
+
+    bool AllOk() const { return m_allOk; }
+
+private:
+    bool m_allOk = true;
+};
+
+} // namespace
+
+bool RegisterLimit(const char* name, double limit, double (*measure)()) {
+    const auto run = [=](benchmark::State& state) {
+        for ([[maybe_unused]] auto round : state)
+            state.counters["measured"] = measure();
+        state.counters["limit"] = limit;
+    };
+    benchmark::RegisterBenchmark(name, run)->Iterations(1);
+    return true;
+}
+
+double Seconds(const std::function<void()>& work, int rounds) {
+    using Clock = std::chrono::steady_clock;
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+int main(int argc, char** argv) {
+    LimitReporter reporter;
+    {
+        const PrivateHome home;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    EndProcess(reporter.AllOk() ? 0 : 1);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+/// Declares a figure that must stay at or under `limit`. The body returns the measured figure,
+/// usually a ratio of two times taken in the same run, so that it holds on any machine:
+///
+///     LIMIT(string_append_scaling, 12) { return Seconds(appendLarge) / Seconds(appendSmall); }
+#define LIMIT(name, limit)                                                                         \
+    static double Measure_##name();                                                                \
+    static const bool kRegistered_##name = RegisterLimit(#name, limit, Measure_##name);            \
+    static double Measure_##name()
+
+bool RegisterLimit(const char* name, double limit, double (*measure)());
+
+/// The wall time of the quickest of several rounds, which is the one least disturbed by other work.
+double Seconds(const std::function<void()>& work, int rounds = 5);

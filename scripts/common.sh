@@ -1,0 +1,28 @@
+# Shared by the scripts beside it. Leaves the caller's working folder alone.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${JOBS:-$(nproc)}
+
+install_packages() {
+    local package missing=() sudo=()
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET TARGET...
+build() {
+    local preset=$1
+    shift
+    install_packages
+    cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "$root/build/$preset" -j "$jobs" --target "$@"
+}

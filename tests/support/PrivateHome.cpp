@@ -1,0 +1,56 @@
+#include "support/PrivateHome.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+struct Folder {
+    const char* variable;
+    const char* name;
+};
+
+constexpr Folder kFolders[] = {
+    {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".data"},  {"XDG_CACHE_HOME", ".cache"},
+    {"XDG_STATE_HOME", ".state"},   {"XDG_RUNTIME_DIR", ".run"}, {"TMPDIR", ".tmp"},
+};
+
+} // namespace
+
+// The path is short because socket paths are limited to about a hundred bytes.
+PrivateHome::PrivateHome() : m_path("/tmp/tw-XXXXXX") {
+    if (!mkdtemp(m_path.data())) {
+        std::perror("cannot make a private home");
+        std::abort();
+    }
+    setenv("HOME", m_path.c_str(), 1);
+    for (const Folder& folder : kFolders) {
+        const std::string path = m_path + "/" + folder.name;
+        mkdir(path.c_str(), 0700);
+        setenv(folder.variable, path.c_str(), 1);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+PrivateHome::~PrivateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void EndProcess(int status) {
+    std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    _exit(status);
+}
