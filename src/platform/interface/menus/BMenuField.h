@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/interface/BView.h"
+
+#include <string>
+
+class BMenu;
+class BMenuBar;
+class BMenuItem;
+
+/// A button that shows the current choice of a menu and drops that menu, with an optional label to
+/// its left. Owns the menu. A click does not take the keyboard focus.
+class BMenuField : public BView {
+public:
+    BMenuField(BRect frame, const char* name, const char* label, BMenu* menu,
+               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+
+    BMenu* Menu() const { return m_menu; }
+    /// The button; its font is the one the choice is shown in.
+    BMenuBar* MenuBar() const { return m_bar; }
+    /// The item whose label the button shows.
+    BMenuItem* MenuItem() const;
+
+    virtual void SetLabel(const char* label);
+    const char* Label() const { return m_label.c_str(); }
+    virtual void SetEnabled(bool enabled);
+    bool IsEnabled() const;
+    /// Where the label ends and the button starts.
+    void SetDivider(float divider);
+    float Divider() const { return m_divider; }
+
+    void AttachedToWindow() override;
+    void Draw(BRect updateRect) override;
+    void KeyDown(const char* bytes, int32 numBytes) override;
+    void MakeFocus(bool focused = true) override;
+
+private:
+    std::string m_label;
+    BMenu* m_menu;
+    BMenuBar* m_bar;
+    float m_divider = 0;
+};
