@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/app/BLooper.h"
+#include "platform/interface/BView.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class BButton;
+class BMenuBar;
+class DisplayWindow;
+class MouseDispatcher;
+class WindowPainter;
+
+/// A window with a thread of its own. It owns its views, is made with `new`, starts hidden and ends
+/// by `Quit`. Its own operations lock it as they need; callers lock it to touch its views.
+class BWindow : public BLooper {
+public:
+    /// `frame` is the content area on the screen.
+    BWindow(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags,
+            uint32 workspaces = B_CURRENT_WORKSPACE);
+    BWindow(BRect frame, const char* title, window_type type, uint32 flags,
+            uint32 workspaces = B_CURRENT_WORKSPACE);
+    ~BWindow() override;
+
+    void Quit() override;
+    void Close() { Quit(); }
+    void DispatchMessage(BMessage* message, BHandler* handler) override;
+
+    // Views.
+    void AddChild(BView* child, BView* before = nullptr);
+    bool RemoveChild(BView* child);
+    int32 CountChildren() const;
+    BView* ChildAt(int32 index) const;
+    BView* FindView(const char* name) const;
+    /// The innermost view that shows at a point of the window.
+    BView* FindView(BPoint where) const;
+    BView* CurrentFocus() const { return m_focus; }
+    BView* LastMouseMovedView() const;
+
+    // Showing.
+    /// These count. The first `Show` also runs the window's thread.
+    virtual void Show();
+    virtual void Hide();
+    bool IsHidden() const { return m_hideLevel > 0; }
+    void Activate(bool active = true);
+    bool IsActive() const { return m_active; }
+    bool IsFront() const { return IsActive(); }
+    virtual void WindowActivated(bool active) {}
+    /// A window always opens on the current workspace, so this only records the wish.
+    void SetWorkspaces(uint32 workspaces) { m_workspaces = workspaces; }
+    uint32 Workspaces() const { return m_workspaces; }
+
+    /// The window's name stays the title that it was made with.
+    void SetTitle(const char* title);
+    const char* Title() const { return m_title.c_str(); }
+    void SetLook(window_look look);
+    window_look Look() const { return m_look; }
+    void SetFeel(window_feel feel);
+    window_feel Feel() const { return m_feel; }
+    void SetFlags(uint32 flags);
+    uint32 Flags() const { return m_flags; }
+    window_type Type() const;
+    bool IsModal() const { return m_feel == B_MODAL_APP_WINDOW_FEEL; }
+
+    // Geometry. `Frame` and `Bounds` never wait for the lock.
+    BRect Frame() const;
+    BRect Bounds() const { return Frame().OffsetToCopy(B_ORIGIN); }
+    void MoveTo(BPoint where);
+    void MoveTo(float x, float y) { MoveTo(BPoint(x, y)); }
+    void MoveBy(float x, float y) { MoveTo(Frame().LeftTop() + BPoint(x, y)); }
+    void CenterOnScreen();
+    /// Held within the size limits. The views follow at once.
+    void ResizeTo(float width, float height);
+    void ResizeBy(float x, float y) { ResizeTo(Frame().Width() + x, Frame().Height() + y); }
+    void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
+    void GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight, float* maxHeight) const;
+    /// Grows to the largest size that the limits and the screen allow, or back again.
+    void Zoom();
+    /// These arrive as messages, after the change.
+    virtual void FrameMoved(BPoint where) {}
+    virtual void FrameResized(float width, float height) {}
+    virtual void ScreenChanged(BRect screenFrame, color_space space) {}
+
+    BPoint ConvertToScreen(BPoint point) const { return point + Frame().LeftTop(); }
+    BPoint ConvertFromScreen(BPoint point) const { return point - Frame().LeftTop(); }
+    BRect ConvertToScreen(BRect rect) const { return rect.OffsetByCopy(Frame().LeftTop()); }
+    BRect ConvertFromScreen(BRect rect) const { return rect.OffsetByCopy(-Frame().LeftTop()); }
+    void ConvertToScreen(auto* place) const { *place = ConvertToScreen(*place); }
+    void ConvertFromScreen(auto* place) const { *place = ConvertFromScreen(*place); }
+
+    // Updates.
+    /// Draws what is invalid now, in the calling thread.
+    void UpdateIfNeeded();
+    /// These count. In between nothing new reaches the screen.
+    void DisableUpdates();
+    void EnableUpdates();
+    void Flush() const {}
+    void Sync() const {}
+
+    /// For views with `B_PULSE_NEEDED`; half a second unless set, and 0 is off.
+    void SetPulseRate(bigtime_t rate);
+    bigtime_t PulseRate() const { return m_pulseRate; }
+
+    // Keys.
+    /// Takes the message over. Command is always among the modifiers. Without a target the message
+    /// goes to the focused view, or to the window when there is none.
+    void AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target = nullptr);
+    void RemoveShortcut(uint32 key, uint32 modifiers);
+    void SetDefaultButton(BButton* button);
+    BButton* DefaultButton() const { return m_defaultButton; }
+    /// The bar whose items' shortcuts work in this window, and that F10 opens.
+    void SetKeyMenuBar(BMenuBar* bar) { m_keyMenuBar = bar; }
+    BMenuBar* KeyMenuBar() const { return m_keyMenuBar; }
+    /// Around the showing of a menu bar's menus, and around a shortcut.
+    virtual void MenusBeginning() {}
+    virtual void MenusEnded() {}
+
+private:
+    friend class BView;
+
+    void SetFocus(BView* view);
+
+    std::string m_title;
+    window_look m_look;
+    window_feel m_feel;
+    uint32 m_flags;
+    uint32 m_workspaces;
+    std::atomic<int32> m_hideLevel = 1;
+    std::atomic<bool> m_active = false;
+    bigtime_t m_pulseRate = 500'000;
+    BView* m_focus = nullptr;
+    BButton* m_defaultButton = nullptr;
+    BMenuBar* m_keyMenuBar = nullptr;
+};
