@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+class BListItem;
+class RowSequence;
+
+/// A node of a `RowSequence`. Call the sequence's `Changed` after setting height, level or mark.
+struct ListRow {
+    /// What the rows of a subtree add up to.
+    struct Totals {
+        int32 rows = 0;
+        int32 height = 0;
+        int32 marks = 0;
+    };
+
+    /// Null once the item has been deleted.
+    BListItem* item = nullptr;
+    int32 height = 0;
+    uint32 level = 0;
+    bool marked = false;
+
+    RowSequence* sequence = nullptr;
+    ListRow* parent = nullptr;
+    ListRow* left = nullptr;
+    ListRow* right = nullptr;
+    uint32 priority = 0;
+    Totals totals;
+    uint32 lowestLevel = 0;
+};
+
+/// The rows of a list in order, as a randomly balanced tree, so that inserting, removing and
+/// finding a row by index, position, mark or level all take logarithmic time.
+/// Searches answer null when there is no such row.
+class RowSequence {
+public:
+    /// `link` is the member in which an item remembers its row of this sequence.
+    explicit RowSequence(ListRow* BListItem::*link) : m_link(link) {}
+    RowSequence(const RowSequence&) = delete;
+    RowSequence& operator=(const RowSequence&) = delete;
+    ~RowSequence() { Clear(); }
+
+    ListRow* Insert(int32 index, BListItem* item);
+    void Remove(ListRow* row);
+    void Clear();
+    static void Changed(ListRow* row);
+
+    ListRow::Totals Totals() const { return TotalsOf(m_root); }
+    /// The row's index, its top edge and the number of marked rows above it.
+    static ListRow::Totals Before(const ListRow* row);
+
+    ListRow* Find(const BListItem* item) const;
+    /// -1 for a null row.
+    static int32 IndexOf(const ListRow* row) { return row ? Before(row).rows : -1; }
+    ListRow* At(int32 index) const;
+    ListRow* AtHeight(int32 y) const { return Descend(&ListRow::Totals::height, y); }
+    ListRow* Marked(int32 nth) const { return Descend(&ListRow::Totals::marks, nth); }
+    static ListRow* Next(const ListRow* row);
+    /// The nearest row after or before this one whose level is at most `level`.
+    static ListRow* NextUpToLevel(const ListRow* row, uint32 level);
+    static ListRow* PreviousUpToLevel(const ListRow* row, uint32 level);
+
+private:
+    static ListRow::Totals TotalsOf(const ListRow* subtree) {
+        return subtree ? subtree->totals : ListRow::Totals{};
+    }
+    ListRow* Descend(int32 ListRow::Totals::*measure, int32 position) const;
+    ListRow*& SlotOf(const ListRow* row);
+    void RotateUp(ListRow* row);
+    void Destroy(ListRow* subtree);
+
+    ListRow* BListItem::*m_link;
+    ListRow* m_root = nullptr;
+    uint32 m_random = 0x9E3779B9;
+    // The row last asked for by index, which makes a walk over all indexes linear.
+    mutable ListRow* m_cursor = nullptr;
+    mutable int32 m_cursorIndex = 0;
+};
