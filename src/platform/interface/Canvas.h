@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/interface/BRegion.h"
+
+class Canvas;
+struct DrawCommand;
+
+/// Where a view's drawing goes.
+struct PaintTarget {
+    /// Null when there is nowhere to draw.
+    Canvas* canvas = nullptr;
+    /// Where the view's point (0, 0) lies on the canvas.
+    BPoint origin;
+    /// What may be painted, in the canvas's coordinates.
+    BRegion clip;
+};
+
+/// Something to draw on: a window's image (`ImageCanvas`), a bitmap, a picture or a printed page.
+/// Its unit is the views' pixel, however many dots the device has for it.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void Paint(const DrawCommand& command, BPoint origin, const BRegion& clip) = 0;
+
+    /// Moves the pixels of `area` by `offset`. False when this canvas has none to move.
+    virtual bool MovePixels(const BRegion& area, BPoint offset) { return false; }
+};
