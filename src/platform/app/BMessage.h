@@ -1,0 +1,182 @@
+#pragma once
+
+#include "platform/app/BMessenger.h"
+#include "platform/app/FieldTable.h"
+#include "platform/app/MessageCodes.h"
+#include "platform/support/BPoint.h"
+#include "platform/support/BRect.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class BDataIO;
+class BHandler;
+class ReplyChannel;
+struct entry_ref;
+
+/// A command and named fields, each a list of items of one type. Fields keep the order in which
+/// they were added, and the empty name is a valid name.
+///
+/// Finding is strictly typed. It fails with `B_NAME_NOT_FOUND`, `B_BAD_TYPE` or `B_BAD_INDEX` and
+/// then leaves its output alone; the forms that return the value give zero, false or null instead.
+/// Strings, names and data handed out point into the message and last until it is next changed.
+class BMessage {
+public:
+    uint32 what = 0;
+
+    BMessage();
+    BMessage(uint32 command);
+    BMessage(const BMessage& other);
+    BMessage(BMessage&& other) noexcept;
+    BMessage& operator=(const BMessage& other);
+    BMessage& operator=(BMessage&& other) noexcept;
+    virtual ~BMessage();
+
+    bool IsEmpty() const { return m_fields.Count() == 0; }
+    bool IsSystem() const;
+    /// Removes the fields and keeps `what`.
+    status_t MakeEmpty();
+    status_t RemoveName(const char* name);
+    status_t RemoveData(const char* name, int32 index = 0);
+    void PrintToStream() const;
+
+    int32 CountNames(type_code type = B_ANY_TYPE) const;
+    /// The count is 0 when there is no such field.
+    status_t GetInfo(const char* name, type_code* type, int32* count = nullptr) const;
+    /// Describes the `index`th of the fields that have the `wanted` type.
+    status_t GetInfo(type_code wanted, int32 index, const char** name, type_code* type,
+                     int32* count = nullptr) const;
+    /// The number of items in a field; 0 when there is no such field.
+    int32 CountItems(const char* name) const;
+
+    /// The flattened form is described in docs/message-format.md.
+    ssize_t FlattenedSize() const;
+    status_t Flatten(char* buffer, ssize_t size) const;
+    status_t Flatten(BDataIO* stream, ssize_t* size = nullptr) const;
+    /// Damaged input is refused with `B_BAD_DATA` and leaves an empty message with `what` 0.
+    status_t Unflatten(const char* buffer, ssize_t size);
+    /// Reads one message and nothing beyond it.
+    status_t Unflatten(BDataIO* stream);
+
+    /// The sender's reply handler or, when it named none, its application.
+    BMessenger ReturnAddress() const { return m_returnAddress; }
+    bool IsSourceRemote() const;
+    /// True while the sender is blocked until this message is answered or destroyed.
+    bool IsSourceWaiting() const { return m_replyChannel != nullptr; }
+    /// Fails harmlessly for a message that was never sent.
+    status_t SendReply(const BMessage* reply, BHandler* replyTo = nullptr,
+                       bigtime_t timeout = B_INFINITE_TIMEOUT);
+    status_t SendReply(uint32 command, BHandler* replyTo = nullptr);
+
+    bool WasDropped() const { return m_drop.has_value(); }
+    /// In screen coordinates. `offset` receives the pointer's place within the dragged outline.
+    BPoint DropPoint(BPoint* offset = nullptr) const;
+    void SetDropPoint(BPoint screenPoint, BPoint offset = {});
+
+    /// Items of one field may always differ in size, so the last two parameters change nothing.
+    /// A flattened message may be added as `B_MESSAGE_TYPE`, which saves unflattening it.
+    status_t AddData(const char* name, type_code type, const void* data, ssize_t size,
+                     bool fixedSize = true, int32 count = 1);
+    /// `type` may be `B_ANY_TYPE`. The data is not aligned: copy it out with memcpy.
+    status_t FindData(const char* name, type_code type, int32 index, const void** data,
+                      ssize_t* size) const;
+    status_t FindData(const char* name, type_code type, const void** data, ssize_t* size) const;
+    status_t ReplaceData(const char* name, type_code type, int32 index, const void* data,
+                         ssize_t size);
+    status_t ReplaceData(const char* name, type_code type, const void* data, ssize_t size);
+    bool HasData(const char* name, type_code type, int32 index = 0) const;
+
+    /// Null is added as the empty text.
+    status_t AddString(const char* name, const char* text);
+    status_t AddString(const char* name, std::string_view text);
+    status_t FindString(const char* name, int32 index, const char** text) const;
+    status_t FindString(const char* name, const char** text) const;
+    const char* FindString(const char* name, int32 index = 0) const;
+    status_t ReplaceString(const char* name, int32 index, const char* text);
+    status_t ReplaceString(const char* name, const char* text);
+    bool HasString(const char* name, int32 index = 0) const;
+
+    status_t AddMessage(const char* name, const BMessage* message);
+    status_t FindMessage(const char* name, int32 index, BMessage* message) const;
+    status_t FindMessage(const char* name, BMessage* message) const;
+    status_t ReplaceMessage(const char* name, int32 index, const BMessage* message);
+    status_t ReplaceMessage(const char* name, const BMessage* message);
+    bool HasMessage(const char* name, int32 index = 0) const;
+
+    status_t AddRef(const char* name, const entry_ref* ref);
+    status_t FindRef(const char* name, int32 index, entry_ref* ref) const;
+    status_t FindRef(const char* name, entry_ref* ref) const;
+    status_t ReplaceRef(const char* name, int32 index, const entry_ref* ref);
+    status_t ReplaceRef(const char* name, const entry_ref* ref);
+    bool HasRef(const char* name, int32 index = 0) const;
+
+    /// A pointer sent by another process is never found.
+    status_t AddPointer(const char* name, const void* pointer);
+    status_t FindPointer(const char* name, int32 index, void** pointer) const;
+    status_t FindPointer(const char* name, void** pointer) const;
+    status_t ReplacePointer(const char* name, const void* pointer);
+    bool HasPointer(const char* name, int32 index = 0) const;
+
+// Declares AddInt32, FindInt32, ReplaceInt32 and HasInt32, and their like.
+#define TIDEWATER_VALUE_FIELD(Name, Type, code)                                                    \
+    status_t Add##Name(const char* name, Type value) {                                             \
+        return m_fields.Add(name, code, &value, sizeof value);                                     \
+    }                                                                                              \
+    status_t Find##Name(const char* name, int32 index, Type* value) const {                        \
+        return m_fields.Read(name, code, index, value);                                            \
+    }                                                                                              \
+    status_t Find##Name(const char* name, Type* value) const {                                     \
+        return Find##Name(name, 0, value);                                                         \
+    }                                                                                              \
+    Type Find##Name(const char* name, int32 index = 0) const {                                     \
+        Type value{};                                                                              \
+        Find##Name(name, index, &value);                                                           \
+        return value;                                                                              \
+    }                                                                                              \
+    status_t Replace##Name(const char* name, int32 index, Type value) {                            \
+        return m_fields.Replace(name, code, index, &value, sizeof value);                          \
+    }                                                                                              \
+    status_t Replace##Name(const char* name, Type value) {                                         \
+        return Replace##Name(name, 0, value);                                                      \
+    }                                                                                              \
+    bool Has##Name(const char* name, int32 index = 0) const {                                      \
+        return HasData(name, code, index);                                                         \
+    }
+
+    TIDEWATER_VALUE_FIELD(Bool, bool, B_BOOL_TYPE)
+    TIDEWATER_VALUE_FIELD(Int8, int8, B_INT8_TYPE)
+    TIDEWATER_VALUE_FIELD(Int16, int16, B_INT16_TYPE)
+    TIDEWATER_VALUE_FIELD(Int32, int32, B_INT32_TYPE)
+    TIDEWATER_VALUE_FIELD(Int64, int64, B_INT64_TYPE)
+    TIDEWATER_VALUE_FIELD(Float, float, B_FLOAT_TYPE)
+    TIDEWATER_VALUE_FIELD(Double, double, B_DOUBLE_TYPE)
+    TIDEWATER_VALUE_FIELD(Point, BPoint, B_POINT_TYPE)
+    TIDEWATER_VALUE_FIELD(Rect, BRect, B_RECT_TYPE)
+    TIDEWATER_VALUE_FIELD(Messenger, BMessenger, B_MESSENGER_TYPE)
+#undef TIDEWATER_VALUE_FIELD
+
+    /// Uids, kinds and flags are unsigned, and are kept in int32 fields.
+    status_t FindInt32(const char* name, int32 index, uint32* value) const {
+        return m_fields.Read(name, B_INT32_TYPE, index, value);
+    }
+    status_t FindInt32(const char* name, uint32* value) const {
+        return FindInt32(name, 0, value);
+    }
+
+private:
+    friend class BMessenger;
+    friend class InboundConnection;
+    friend class LooperPort;
+    friend class OutboundConnection;
+
+    struct Drop {
+        BPoint point;
+        BPoint offset;
+    };
+
+    FieldTable m_fields;
+    BMessenger m_returnAddress;
+    std::unique_ptr<ReplyChannel> m_replyChannel;
+    std::optional<Drop> m_drop;
+};

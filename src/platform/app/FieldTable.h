@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+#include <string_view>
+#include <vector>
+
+/// The fields of a `BMessage`.
+///
+/// Names and items lie in one block of bytes that the tables point into by offset. A message of any
+/// size is therefore four allocations, and unflattening is one copy and one pass over it.
+class FieldTable {
+public:
+    struct Field {
+        uint32 nameOffset;
+        uint32 nameLength;
+        uint32 hash;
+        int32 nextInBucket;
+        type_code type;
+        uint32 firstItem;
+        uint32 count;
+        uint32 capacity;
+    };
+
+    int32 Count() const { return static_cast<int32>(m_fields.size()); }
+    const Field& At(int32 index) const { return m_fields[index]; }
+    const Field* Find(const char* name) const;
+    const char* NameOf(const Field& field) const { return m_bytes.data() + field.nameOffset; }
+    std::string_view ItemOf(const Field& field, uint32 index) const;
+
+    status_t Get(const char* name, type_code type, int32 index, std::string_view* item) const;
+    /// For types of a fixed size, which `value` must have.
+    status_t Read(const char* name, type_code type, int32 index, void* value) const;
+
+    /// These trust that the data is well formed for its type. It may lie within this table.
+    status_t Add(const char* name, type_code type, const void* data, size_t size);
+    status_t AddText(const char* name, type_code type, std::string_view text);
+    status_t Replace(const char* name, type_code type, int32 index, const void* data, size_t size);
+
+    status_t RemoveItem(const char* name, int32 index);
+    status_t RemoveField(const char* name);
+    void Clear();
+
+    size_t FlattenedSize() const;
+    void Flatten(uint32 what, char* buffer, size_t size) const;
+
+    enum class Origin { Checked, Unchecked, OtherProcess };
+    /// Leaves the table empty on failure. Nested messages of a `Checked` origin are not walked
+    /// again.
+    [[nodiscard]] bool Unflatten(std::string_view flat, Origin origin, uint32* what);
+
+private:
+    struct Item {
+        uint32 offset;
+        uint32 size;
+    };
+    class Indexer;
+
+    int32 IndexOf(std::string_view name, uint32 hash) const;
+    status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
+    status_t Append(const char* name, type_code type, std::string_view data, bool terminate);
+    std::vector<char> ReserveBytes(size_t more);
+    uint32 Store(std::string_view data, bool terminate);
+    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type);
+    void AddItem(Field& field, Item item);
+    void Rehash(size_t fieldCount);
+    void Discard(size_t size);
+
+    std::vector<char> m_bytes;
+    std::vector<Field> m_fields;
+    std::vector<Item> m_items;
+    std::vector<int32> m_buckets;
+    size_t m_discarded = 0;
+};
