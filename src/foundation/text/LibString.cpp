@@ -1,0 +1,205 @@
+#include "foundation/text/LibString.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr size_t kMaxCapacity = std::numeric_limits<int32>::max();
+
+char* Allocate(size_t capacity) {
+    // Running out of indexes is treated like running out of memory.
+    if (capacity > kMaxCapacity)
+        std::abort();
+    return new char[capacity];
+}
+
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+} // namespace
+
+LibString::LibString(const char* text) {
+    *this = text;
+}
+
+LibString::LibString(std::string_view text) {
+    SetTo(text);
+}
+
+LibString::LibString(const LibString& other) {
+    SetTo(other.View());
+}
+
+LibString::LibString(LibString&& other) noexcept {
+    *this = std::move(other);
+}
+
+LibString::LibString(int32 size) {
+    SetBuffer(size);
+}
+
+LibString::~LibString() {
+    delete[] m_buffer;
+}
+
+LibString& LibString::operator=(const char* text) {
+    return text ? SetTo(text) : *this;
+}
+
+LibString& LibString::operator=(const LibString& other) {
+    return this == &other ? *this : SetTo(other.View());
+}
+
+LibString& LibString::operator=(LibString&& other) noexcept {
+    if (this != &other) {
+        delete[] m_buffer;
+        m_buffer = std::exchange(other.m_buffer, nullptr);
+        m_length = std::exchange(other.m_length, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+LibString& LibString::SetTo(std::string_view text) {
+    text = UpToNul(text);
+    if (text.empty()) {
+        Clear();
+        return *this;
+    }
+
+    // Records keep their strings for long, so a buffer that is far too large is given up.
+    const size_t needed = text.size() + 1;
+    const size_t capacity = m_capacity;
+    if (needed <= capacity && capacity <= 2 * needed) {
+        std::memmove(m_buffer, text.data(), text.size());
+    } else {
+        char* buffer = Allocate(needed);
+        text.copy(buffer, text.size());
+        delete[] std::exchange(m_buffer, buffer);
+        m_capacity = static_cast<int32>(needed);
+    }
+    SetLength(text.size());
+    return *this;
+}
+
+LibString::operator char*() {
+    if (!m_buffer)
+        SetBuffer(0);
+    m_length = kUncounted;
+    return m_buffer;
+}
+
+void LibString::SetBuffer(int32 size) {
+    Clear();
+    const size_t capacity = static_cast<size_t>(std::max(size, 0)) + 1;
+    m_buffer = Allocate(capacity);
+    m_capacity = static_cast<int32>(capacity);
+    std::memset(m_buffer, 0, capacity);
+}
+
+void LibString::Clear() {
+    delete[] std::exchange(m_buffer, nullptr);
+    m_length = 0;
+    m_capacity = 0;
+}
+
+const char* LibString::Concat(const char* text) {
+    return (*this += text).String();
+}
+
+void LibString::Concat(char c) {
+    *this += c;
+}
+
+LibString& LibString::Append(std::string_view text) {
+    text = UpToNul(text);
+    if (text.empty())
+        return *this;
+
+    const size_t length = Length();
+    const size_t needed = length + text.size() + 1;
+    if (needed <= static_cast<size_t>(m_capacity)) {
+        std::memmove(m_buffer + length, text.data(), text.size());
+    } else {
+        const size_t capacity = std::max(needed, std::min(2 * length, kMaxCapacity));
+        char* buffer = Allocate(capacity);
+        std::memcpy(buffer, String(), length);
+        text.copy(buffer + length, text.size());
+        delete[] std::exchange(m_buffer, buffer);
+        m_capacity = static_cast<int32>(capacity);
+    }
+    SetLength(needed - 1);
+    return *this;
+}
+
+LibString& LibString::operator+=(const char* text) {
+    return text ? Append(text) : *this;
+}
+
+void LibString::PrePend(const char* text) {
+    Insert(-1, text);
+}
+
+void LibString::Insert(int32 position, const char* text) {
+    if (position < -1 || position >= Length())
+        Concat(text);
+    else if (text)
+        Splice(position + 1, 0, text);
+}
+
+bool LibString::Read(const char* path, int32 bufferSize) {
+    FILE* file = path ? std::fopen(path, "re") : nullptr;
+    if (!file)
+        return false;
+
+    constexpr int32 kSmallestBuffer = 2;
+    std::string piece(std::max(bufferSize, kSmallestBuffer), '\0');
+    while (std::fgets(piece.data(), static_cast<int>(piece.size()), file))
+        Concat(piece.c_str());
+    const bool complete = !std::ferror(file);
+    std::fclose(file);
+    return complete;
+}
+
+void LibString::PrintToStream() const {
+    std::fprintf(stderr, "LibString:: <%s>, buffer %" PRId32 "\n", String(), Capacity());
+}
+
+void LibString::PrintDecimalToStream() const {
+    for (const char c : View())
+        std::fprintf(stderr, "%d,", static_cast<signed char>(c));
+    std::fputs("\n", stderr);
+}
+
+int32 LibString::CountBytes() const {
+    return static_cast<int32>(std::strlen(m_buffer));
+}
+
+void LibString::SetLength(size_t length) {
+    if (m_buffer)
+        m_buffer[length] = '\0';
+    m_length = static_cast<int32>(length);
+}
+
+void LibString::Splice(size_t from, size_t count, std::string_view text) {
+    const std::string_view old = View();
+    const std::string_view tail = old.substr(from + count);
+    const size_t length = from + text.size() + tail.size();
+    if (text.size() > count) {
+        LibString grown(static_cast<int32>(length));
+        grown.Append(old.substr(0, from)).Append(text).Append(tail);
+        *this = std::move(grown);
+    } else if (count > 0) {
+        if (!text.empty())
+            std::memmove(m_buffer + from, text.data(), text.size());
+        std::memmove(m_buffer + from + text.size(), tail.data(), tail.size());
+        SetLength(length);
+    }
+}
