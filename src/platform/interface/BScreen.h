@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/interface/DrawingConstants.h"
+#include "platform/interface/GraphicsDefs.h"
 #include "platform/support/BRect.h"
 #include "platform/support/Color.h"
 

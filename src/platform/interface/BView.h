@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/app/BHandler.h"
-#include "platform/interface/BFont.h"
-#include "platform/interface/DrawingConstants.h"
+#include "platform/interface/Graphics.h"
 #include "platform/interface/InterfaceConstants.h"
 #include "platform/support/BRect.h"
 #include "platform/support/Color.h"
@@ -10,17 +9,13 @@
 #include <memory>
 #include <vector>
 
-class BBitmap;
-class BPicture;
-class BPolygon;
-class BRegion;
 class BScrollBar;
 class BWindow;
 class Canvas;
 
 /// A rectangle of a window that draws itself and takes input. It owns its children. While it is in
 /// a window, callers hold that window's lock; outside one it works too, but draws nothing.
-class BView : public BHandler {
+class BView : public BHandler, public Graphics {
 public:
     BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
     ~BView() override;
@@ -152,78 +147,13 @@ public:
     }
     rgb_color ViewColor() const { return m_viewColor; }
 
-    // Pen state, which lasts from call to call.
-    virtual void SetHighColor(rgb_color color);
-    void SetHighColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255) {
-        SetHighColor(rgb_color{red, green, blue, alpha});
-    }
-    rgb_color HighColor() const;
-    virtual void SetLowColor(rgb_color color);
-    void SetLowColor(uint8 red, uint8 green, uint8 blue, uint8 alpha = 255) {
-        SetLowColor(rgb_color{red, green, blue, alpha});
-    }
-    rgb_color LowColor() const;
-    virtual void SetDrawingMode(drawing_mode mode);
-    drawing_mode DrawingMode() const;
-    virtual void SetPenSize(float size);
-    float PenSize() const;
-    void MovePenTo(BPoint where);
-    void MovePenTo(float x, float y) { MovePenTo(BPoint(x, y)); }
-    void MovePenBy(float x, float y) { MovePenTo(PenLocation() + BPoint(x, y)); }
-    BPoint PenLocation() const;
-    void PushState();
-    void PopState();
-    /// Null lifts the constraint.
-    void ConstrainClippingRegion(const BRegion* region);
-    void GetClippingRegion(BRegion* region) const;
-
-    // Text.
-    virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
-    void GetFont(BFont* font) const;
-    void SetFontSize(float size);
-    void GetFontHeight(font_height* height) const;
-    float StringWidth(const char* text) const;
-    float StringWidth(const char* text, int32 length) const;
-    void DrawString(const char* text);
-    void DrawString(const char* text, int32 length);
-    void DrawString(const char* text, BPoint baseline);
-    void DrawString(const char* text, int32 length, BPoint baseline);
-
-    // Shapes.
-    void StrokeLine(BPoint to, pattern fill = B_SOLID_HIGH);
-    void StrokeLine(BPoint from, BPoint to, pattern fill = B_SOLID_HIGH);
-    void BeginLineArray(int32 count);
-    void AddLine(BPoint from, BPoint to, rgb_color color);
-    void EndLineArray();
-    void StrokeRect(BRect rect, pattern fill = B_SOLID_HIGH);
-    void FillRect(BRect rect, pattern fill = B_SOLID_HIGH);
-    void InvertRect(BRect rect);
-    void StrokeRoundRect(BRect rect, float xRadius, float yRadius, pattern fill = B_SOLID_HIGH);
-    void FillRoundRect(BRect rect, float xRadius, float yRadius, pattern fill = B_SOLID_HIGH);
-    void StrokeEllipse(BRect rect, pattern fill = B_SOLID_HIGH);
-    void FillEllipse(BRect rect, pattern fill = B_SOLID_HIGH);
-    void StrokeTriangle(BPoint a, BPoint b, BPoint c, pattern fill = B_SOLID_HIGH);
-    void FillTriangle(BPoint a, BPoint b, BPoint c, pattern fill = B_SOLID_HIGH);
-    void StrokePolygon(const BPolygon* polygon, bool closed = true, pattern fill = B_SOLID_HIGH);
-    void FillPolygon(const BPolygon* polygon, pattern fill = B_SOLID_HIGH);
-
-    // Bitmaps and pictures.
-    void DrawBitmap(const BBitmap* bitmap);
-    void DrawBitmap(const BBitmap* bitmap, BPoint where);
-    void DrawBitmap(const BBitmap* bitmap, BRect destination);
-    void DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
-    void CopyBits(BRect source, BRect destination);
-    void BeginPicture(BPicture* picture);
-    BPicture* EndPicture();
-    void DrawPicture(const BPicture* picture);
-    void DrawPicture(const BPicture* picture, BPoint where);
-    void Flush() const {}
-    void Sync() const {}
-
 private:
     friend class BWindow;
     friend class MouseDispatcher;
     friend class WindowPainter;
+
+    PaintTarget WindowTarget() const override;
+    void InvalidateArea(BRect rect) override { Invalidate(rect); }
 
     void Attach(BWindow* window);
     void Detach();
