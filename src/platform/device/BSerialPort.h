@@ -54,6 +54,7 @@ public:
 
 private:
     status_t Configure();
+    status_t ApplySettings();
     status_t WaitFor(short event, bigtime_t timeout);
 
     // Shared while the descriptor is in use, exclusive while it is replaced.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-class entry_ref;
+struct entry_ref;
 
 struct media_raw_audio_format {
     /// Sample formats; the low four bits are the size of a sample.
@@ -45,7 +45,7 @@ public:
     std::string FileContents() const;
 
 private:
-    void LoadWave(std::string_view file);
+    void LoadWave(std::string_view chunks);
 
     media_raw_audio_format m_format;
     std::string m_data;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/storage/BNode.h"
-#include "platform/support/BDataIO.h"
+#include "platform/support/BPositionIO.h"
 
 /// An open plain file; links are followed. Reads and writes return the bytes moved or a
 /// negative status. To replace a file that matters, use `ReplaceFile` (FileContents.h).

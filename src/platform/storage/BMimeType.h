@@ -4,7 +4,7 @@
 
 #include <string>
 
-class entry_ref;
+struct entry_ref;
 
 /// A file type or application signature, and what the user's type registry knows of it.
 /// Types compare without regard to case.

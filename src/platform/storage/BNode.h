@@ -6,7 +6,7 @@
 #include <vector>
 
 class BEntry;
-class entry_ref;
+struct entry_ref;
 
 struct attr_info {
     type_code type = 0;

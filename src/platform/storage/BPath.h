@@ -5,7 +5,7 @@
 #include <string>
 
 class BEntry;
-class entry_ref;
+struct entry_ref;
 
 /// An absolute path without ".", ".." or doubled slashes. Nothing needs to exist there.
 class BPath {

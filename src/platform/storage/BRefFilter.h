@@ -1,7 +1,7 @@
 #pragma once
 
 class BNode;
-class entry_ref;
+struct entry_ref;
 struct stat;
 
 /// Decides which entries a file panel lists.

@@ -7,6 +7,7 @@
 
 class BFile;
 class ResourceTable;
+struct Resource;
 
 /// The typed, numbered and named blocks of data that belong to a program file
 /// (docs/storage.md). Opening is cheap: a process reads each container once.
@@ -51,7 +52,7 @@ public:
 
 private:
     void Load();
-    status_t Store(const struct Resource& resource);
+    status_t Store(const Resource& resource);
 
     BPath m_program;
     bool m_writable = false;

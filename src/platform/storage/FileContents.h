@@ -13,5 +13,8 @@
 /// the old contents whole. Follows a link; keeps permissions and attributes.
 [[nodiscard]] status_t ReplaceFile(const char* path, std::string_view contents);
 
+/// The same, after creating the folders that lead to the file.
+[[nodiscard]] status_t ReplaceFileWithFolders(const char* path, std::string_view contents);
+
 /// Writes all the bytes to a descriptor.
 [[nodiscard]] status_t WriteFully(int descriptor, std::string_view bytes);

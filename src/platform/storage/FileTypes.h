@@ -19,6 +19,8 @@ inline constexpr char kVcalendarType[] = "text/x-vcalendar";
 inline constexpr char kLdifType[] = "text/x-ldif";
 inline constexpr char kMailType[] = "text/x-email";
 
+inline constexpr char kFileTypeAttribute[] = "type";
+
 /// The SQLite application id that marks a data file: "TWPD".
 constexpr uint32 kDataFileApplicationId = 0x54575044;
 

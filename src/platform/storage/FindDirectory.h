@@ -32,5 +32,4 @@ enum directory_which : int32 {
 status_t find_directory(directory_which which, BPath* path, bool create = false);
 
 /// `name` in the folder where the platform keeps its own data for the user.
-/// The folder that holds it is created.
 BPath UserDataPath(const char* name);

@@ -5,8 +5,7 @@
 
 /// Names a file or folder by its absolute path, which is also its flattened form.
 /// The entry need not exist.
-class entry_ref {
-public:
+struct entry_ref {
     entry_ref() = default;
 
     /// Takes the path as it is. `BEntry::GetRef` makes a reference from any other path.

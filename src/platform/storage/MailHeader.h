@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/storage/AttributeStore.h"
+
+#include <string_view>
+
+/// Whether the text begins with the header of a mail.
+bool LooksLikeMail(std::string_view text);
+
+/// The "MAIL:" attributes that the header of a mail file yields, with texts in UTF-8.
+AttributeMap MailAttributesOf(const char* path);

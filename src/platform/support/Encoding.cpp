@@ -1,0 +1,68 @@
+#include "platform/support/Encoding.h"
+
+#include "platform/support/Types.h"
+
+namespace {
+
+constexpr std::string_view kBase64Digits =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kLettersAndDigits = kBase64Digits.substr(0, 62);
+
+} // namespace
+
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& byte : lower) {
+        if (byte >= 'A' && byte <= 'Z') {
+            byte += 'a' - 'A';
+        }
+    }
+    return lower;
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+    std::string text;
+    for (size_t at = 0; at < bytes.size(); at += 3) {
+        const std::string_view group = bytes.substr(at, 3);
+        uint32 bits = 0;
+        for (size_t index = 0; index < group.size(); ++index) {
+            bits |= static_cast<uint8>(group[index]) << (16 - 8 * index);
+        }
+        for (size_t index = 0; index < 4; ++index) {
+            text += index <= group.size() ? kBase64Digits[(bits >> (18 - 6 * index)) & 63] : '=';
+        }
+    }
+    return text;
+}
+
+std::string DecodeBase64(std::string_view text) {
+    std::string bytes;
+    uint32 bits = 0;
+    int bitCount = 0;
+    for (const char digit : text) {
+        const size_t value = kBase64Digits.find(digit);
+        if (value == std::string_view::npos) {
+            continue;
+        }
+        bits = bits << 6 | value;
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            bytes += static_cast<char>(bits >> bitCount);
+        }
+    }
+    return bytes;
+}
+
+std::string PercentEncode(std::string_view text, std::string_view kept) {
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char byte : text) {
+        if (kLettersAndDigits.find(byte) != text.npos || kept.find(byte) != text.npos) {
+            encoded += byte;
+        } else {
+            encoded += {'%', kHexDigits[static_cast<uint8>(byte) >> 4], kHexDigits[byte & 15]};
+        }
+    }
+    return encoded;
+}

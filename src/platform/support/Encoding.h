@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Changes only A to Z, whatever the locale.
+std::string AsciiLower(std::string_view text);
+
+/// One line, padded with "=".
+std::string EncodeBase64(std::string_view bytes);
+
+/// Skips everything that is not a base64 digit.
+std::string DecodeBase64(std::string_view text);
+
+/// Writes every byte as %XX, except ASCII letters, digits and those in `kept`.
+std::string PercentEncode(std::string_view text, std::string_view kept);
