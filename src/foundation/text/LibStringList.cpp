@@ -1,5 +1,7 @@
 #include "foundation/text/LibStringList.h"
 
+#include "platform/app/BMessage.h"
+
 #include <unordered_set>
 
 bool LibStringList::Add(const char* text) {
@@ -26,6 +28,23 @@ void LibStringList::RemoveDuplicates() {
         if (!seen.insert(item->View()).second)
             Remove();
     }
+}
+
+void LibStringList::Append(const BMessage& message, const char* name) {
+    for (int32 index = 0; const char* text = message.FindString(name, index); ++index)
+        Add(text);
+}
+
+void LibStringList::SetTo(const BMessage& message, const char* name) {
+    if (!message.HasString(name))
+        return;
+    Clear();
+    Append(message, name);
+}
+
+void LibStringList::GetFrom(BMessage& message, const char* name) const {
+    for (const LibString* item : *this)
+        message.AddString(name, item->String());
 }
 
 void LibStringList::PrintToStream() const {

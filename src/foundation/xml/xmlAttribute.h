@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+
+#include <cstdio>
+
+/// A name with a value: an attribute of an element, or an entity. Compares by name alone.
+class xmlAttribute {
+public:
+    xmlAttribute() = default;
+    xmlAttribute(const char* name, const char* value) : m_name(name), m_value(value) {}
+    xmlAttribute(const xmlAttribute&) = default;
+    xmlAttribute& operator=(const xmlAttribute&) = default;
+    virtual ~xmlAttribute() = default;
+
+    const LibString& Name() const { return m_name; }
+    /// As written, with its entity references unresolved.
+    const LibString& Value() const { return m_value; }
+    void SetName(const char* name) { m_name = name; }
+    void SetValue(const char* value) { m_value = value; }
+    void MakeEmpty();
+
+    bool operator==(const xmlAttribute& other) const { return m_name == other.m_name; }
+    bool operator>(const xmlAttribute& other) const { return m_name > other.m_name; }
+
+    void PrintToStream(int32 level, FILE* stream) const;
+
+private:
+    LibString m_name;
+    LibString m_value;
+};

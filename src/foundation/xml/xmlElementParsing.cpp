@@ -1,0 +1,109 @@
+#include "foundation/text/Ascii.h"
+#include "foundation/text/LibDataParser.h"
+#include "foundation/xml/xmlElement.h"
+#include "foundation/xml/xmlMarkers.h"
+
+#include <memory>
+
+namespace {
+
+constexpr size_t kNotFound = std::string_view::npos;
+
+} // namespace
+
+bool xmlElement::Parse(const LibParsePoint& start, const LibDataParser& text) {
+    return ParseNode(start, text, 0);
+}
+
+bool xmlElement::ParseNode(const LibParsePoint& start, const LibDataParser& text, int32 depth) {
+    m_aborted = false;
+    MakeEmpty();
+    if (text.Rest(start).empty() || m_type == kUnknown || depth > kMaxDepth)
+        return false;
+
+    m_beginning = m_ending = start;
+    if (m_type == kText)
+        return ParseText(text);
+
+    LibString tagText;
+    if (!ReadTagText(text, tagText))
+        return false;
+    bool standsAlone = false;
+    if (!ParseTag(tagText, standsAlone, text)) {
+        MakeEmpty();
+        return false;
+    }
+    m_closed = m_emptyForm = standsAlone;
+    return standsAlone ? !m_aborted : ParseContent(text, depth);
+}
+
+bool xmlElement::ParseText(const LibDataParser& text) {
+    const std::string_view rest = text.Rest(m_ending);
+    const size_t end = rest.find('<');
+    const std::string_view run = rest.substr(0, end);
+    m_allWhiteSpace = run.find_first_not_of(xml::kWhiteSpace) == kNotFound;
+    m_ending.AutoIncrement(run);
+    m_contents.SetTo(end == kNotFound ? run : ascii::Trim(run));
+    return true;
+}
+
+bool xmlElement::ReadTagText(const LibDataParser& text, LibString& tagText) {
+    const std::string_view rest = text.Rest(m_ending);
+    if (rest.starts_with(xml::kCommentStart))
+        return text.GetUntilAndIncluding(m_ending, xml::kCommentEnd.data(), tagText);
+    if (rest.starts_with(xml::kCDataStart))
+        return text.GetUntilAndIncluding(m_ending, xml::kCDataEnd.data(), tagText);
+    return text.GetUntilAndIncluding(m_ending, '>', tagText);
+}
+
+bool xmlElement::ParseContent(const LibDataParser& text, int32 depth) {
+    for (auto rest = text.Rest(m_ending); !rest.empty(); rest = text.Rest(m_ending)) {
+        // Listed only once it proves to be neither an end tag nor the space between two tags.
+        auto child = std::make_unique<xmlElement>("", rest.front() == '<' ? kElement : kText);
+        child->m_document = m_document;
+        child->m_parent = this;
+        if (!child->ParseNode(m_ending, text, depth + 1))
+            return false;
+        m_ending = child->m_ending;
+
+        if (child->m_tag.BeginsWith("/")) {
+            m_closed = ascii::Trim(child->m_tag.View().substr(1)) == m_tag.View();
+            if (!m_closed)
+                MakeEmpty();
+            return m_closed && !m_aborted;
+        }
+        if (child->m_type != kText || !child->m_contents.IsEmpty())
+            m_children.Insert(child.release());
+    }
+    return true;
+}
+
+bool xmlElement::ParseCDATASection(const LibString& tagText, const LibDataParser& text) {
+    std::string_view section = tagText.View();
+    if (section.size() <= xml::kCDataStart.size()) {
+        std::fprintf(stderr, "Length of tag is too short, length is %" PRId32 "\n",
+                     tagText.Length());
+        return false;
+    }
+    if (!section.starts_with(xml::kCDataStart)) {
+        std::fprintf(stderr, "tag does not begin with \"<![CDATA[\" it begins with %s\n",
+                     LibString(section.substr(0, xml::kCDataStart.size())).String());
+        return false;
+    }
+
+    m_type = kCData;
+    section.remove_prefix(xml::kCDataStart.size());
+    m_contents.SetTo(section.substr(0, section.rfind(xml::kCDataEnd)));
+
+    for (auto rest = text.Rest(m_ending); rest.starts_with(xml::kCDataEnd);
+         rest = text.Rest(m_ending)) {
+        const size_t end = rest.find(xml::kCDataEnd, xml::kCDataEnd.size());
+        if (end == kNotFound) {
+            std::fputs("We ran out of room!\n", stderr);
+            return false;
+        }
+        m_contents.Append(rest.substr(0, end));
+        m_ending.AutoIncrement(rest.substr(0, end + xml::kCDataEnd.size()));
+    }
+    return true;
+}
