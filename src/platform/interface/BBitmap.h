@@ -10,6 +10,7 @@
 class Artwork;
 class BMessage;
 class BView;
+struct PixelBuffer;
 
 /// Pixels in rows that are padded to four bytes. A new bitmap is transparent, or black when its
 /// colour space is `B_RGB32`. One made from SVG is drawn from that source, sharp at any scale,
@@ -31,8 +32,8 @@ public:
     /// Reads PNG, JPEG, SVG and the like. Null when the file is no picture.
     static std::unique_ptr<BBitmap> FromFile(const char* path);
 
-    /// Pixels go into "_frame", "_cspace" and "_data"; a source goes into "svg", which is enough
-    /// to make a bitmap.
+    /// Pixels go into "_frame", "_cspace" and "_data". A source goes into "svg" in place of the
+    /// pixels, and that string alone is enough to make a bitmap.
     status_t Archive(BMessage* archive, bool deep = true) const;
 
     bool IsValid() const { return m_space != B_NO_COLOR_SPACE; }
@@ -52,7 +53,8 @@ public:
     /// From the top-left pixel; transparent outside.
     rgb_color ColorAt(int32 x, int32 y) const;
 
-    /// The bitmap owns its views, and what they draw goes into its pixels at once.
+    /// The bitmap owns its views, and what they draw goes into its pixels at once. They keep
+    /// the place they had when they were added, and have no window.
     void AddChild(BView* view);
     bool RemoveChild(BView* view);
     bool Lock();
@@ -64,10 +66,13 @@ public:
 private:
     class Offscreen;
 
+    static std::unique_ptr<BBitmap> FromArtwork(std::shared_ptr<const Artwork> artwork);
+
     void Allocate(BRect bounds, color_space space);
     int32 PixelWidth() const { return m_bounds.IntegerWidth() + 1; }
     int32 PixelHeight() const { return m_bounds.IntegerHeight() + 1; }
-    void RenderSource() const;
+    uint8 BlankByte() const;
+    PixelBuffer Pixels() const;
 
     BRect m_bounds;
     color_space m_space = B_NO_COLOR_SPACE;

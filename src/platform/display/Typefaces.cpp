@@ -1,0 +1,176 @@
+#include "platform/display/Typefaces.h"
+
+#include "platform/display/DisplayThread.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Typefaces {
+
+namespace {
+
+// The windows are laid out for a narrow face; the others are its closest stand-ins.
+const QStringList kDefaultChoices = {"Liberation Sans", "Arimo", "Nimbus Sans"};
+const QStringList kFixedChoices = {"Liberation Mono", "Cousine", "DejaVu Sans Mono"};
+
+// The em of most fonts, at which their advances are whole numbers.
+constexpr int kMeasuringSize = 2048;
+constexpr uint16 kStyleFaces = B_BOLD_FACE | B_ITALIC_FACE;
+
+std::vector<std::string> ListFamilies() {
+    QStringList installed = QFontDatabase::families();
+    installed.removeIf([](const QString& name) {
+        return name.toUtf8().size() > B_FONT_FAMILY_LENGTH || QFontDatabase::isPrivateFamily(name);
+    });
+    std::vector<std::string> families;
+    const auto takeFirstOf = [&](const QStringList& choices, const QString& fallback) {
+        const auto found = std::ranges::find_first_of(choices, installed);
+        const QString name = found != choices.end() ? *found : fallback;
+        installed.removeAll(name);
+        families.push_back(name.toStdString());
+    };
+    takeFirstOf(kDefaultChoices, "Sans Serif");
+    takeFirstOf(kFixedChoices, "Monospace");
+    for (const QString& name : installed)
+        families.push_back(name.toStdString());
+    return families;
+}
+
+/// Whether the character's width depends on its neighbours: marks, joining scripts, emoji.
+bool NeedsShaping(QChar character) {
+    switch (character.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return character.category() == QChar::Other_Format;
+    default:
+        return true;
+    }
+}
+
+/// One family in one style, measured in ems.
+class Face {
+public:
+    explicit Face(const BFont& font) : m_font(font) {
+        const QFontMetricsF metrics = Metrics();
+        m_height = {Ems(metrics.ascent()), Ems(metrics.descent()),
+                    std::max(0.0f, Ems(metrics.leading()))};
+        for (size_t code = 0; code < m_ascii.size(); ++code) {
+            const auto character = static_cast<char>(code);
+            m_ascii[code] = Ems(metrics.horizontalAdvance(NativeText({&character, 1})));
+        }
+    }
+
+    font_height Height() const { return m_height; }
+
+    double Width(std::string_view text) {
+        double width = 0;
+        for (const uchar byte : text) {
+            if (byte >= m_ascii.size())
+                return Width(NativeText(text));
+            width += m_ascii[byte];
+        }
+        return width;
+    }
+
+private:
+    static float Ems(qreal dots) { return static_cast<float>(dots / kMeasuringSize); }
+
+    QFontMetricsF Metrics() const { return QFontMetricsF(NativeFont(m_font, kMeasuringSize)); }
+
+    double Width(const QString& text) {
+        if (std::ranges::any_of(text, NeedsShaping))
+            return Ems(Metrics().horizontalAdvance(text));
+        const std::scoped_lock lock(m_mutex);
+        double width = 0;
+        for (const QChar character : text) {
+            const auto [entry, isNew] = m_others.try_emplace(character.unicode());
+            if (isNew)
+                entry->second = Ems(Metrics().horizontalAdvance(QString(character)));
+            width += entry->second;
+        }
+        return width;
+    }
+
+    const BFont m_font;
+    font_height m_height;
+    std::array<float, 128> m_ascii;
+    std::mutex m_mutex;
+    std::unordered_map<char16_t, float> m_others;
+};
+
+Face& FaceOf(const BFont& font) {
+    const int key = font.FamilyIndex() << 2 | (font.Face() & kStyleFaces);
+    thread_local int lastKey = -1;
+    thread_local Face* lastFace = nullptr;
+    if (key != lastKey) {
+        Families(); // Starts the display, which must not happen under the lock.
+        // Never destroyed: windows may still be measuring while the process ends.
+        static auto& faces = *new std::map<int, Face>;
+        static std::mutex mutex;
+        const std::scoped_lock lock(mutex);
+        lastFace = &faces.try_emplace(key, font).first->second;
+        lastKey = key;
+    }
+    return *lastFace;
+}
+
+} // namespace
+
+const std::vector<std::string>& Families() {
+    static const auto& families = *[] {
+        DisplayThread::Start();
+        return new std::vector(ListFamilies());
+    }();
+    return families;
+}
+
+std::optional<uint16> FindFamily(std::string_view name) {
+    const auto found = std::ranges::find(Families(), name);
+    if (found == Families().end())
+        return std::nullopt;
+    return static_cast<uint16>(found - Families().begin());
+}
+
+font_height Height(const BFont& font) {
+    const font_height ems = FaceOf(font).Height();
+    return {ems.ascent * font.Size(), ems.descent * font.Size(), ems.leading * font.Size()};
+}
+
+float Width(const BFont& font, std::string_view text) {
+    return static_cast<float>(FaceOf(font).Width(text) * font.Size());
+}
+
+QFont NativeFont(const BFont& font, int dots) {
+    QFont native(QString::fromStdString(Families()[font.FamilyIndex()]));
+    native.setPixelSize(dots);
+    native.setBold(font.Face() & B_BOLD_FACE);
+    native.setItalic(font.Face() & B_ITALIC_FACE);
+    native.setUnderline(font.Face() & B_UNDERSCORE_FACE);
+    native.setKerning(false);
+    native.setHintingPreference(QFont::PreferVerticalHinting);
+    native.setStyleStrategy(static_cast<QFont::StyleStrategy>(
+        QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
+    return native;
+}
+
+QString NativeText(std::string_view text) {
+    QString native = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (QChar& character : native) {
+        if (character.unicode() < ' ' || character.unicode() == 0x7f)
+            character = ' ';
+    }
+    return native;
+}
+
+} // namespace Typefaces

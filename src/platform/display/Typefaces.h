@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/interface/BFont.h"
+
+#include <optional>
+#include <vector>
+
+class QFont;
+class QString;
+
+/// The installed font families and their measurements, for any thread.
+namespace Typefaces {
+
+inline constexpr uint16 kDefaultFamily = 0;
+inline constexpr uint16 kFixedFamily = 1;
+
+const std::vector<std::string>& Families();
+std::optional<uint16> FindFamily(std::string_view name);
+
+font_height Height(const BFont& font);
+float Width(const BFont& font, std::string_view text);
+
+/// The font at `dots` to the em, set up so that it advances exactly as `Width` says.
+QFont NativeFont(const BFont& font, int dots);
+/// Control characters, which have no picture, become blanks.
+QString NativeText(std::string_view text);
+
+} // namespace Typefaces
