@@ -80,12 +80,16 @@ void Renderer::Paint(const DrawCommand& command, BPoint origin, const BRegion& c
     m_origin = origin;
 
     QRegion dots;
+    // On paper views keep their fractional places, which whole pixels would cut into.
+    const float slack = OnPaper() ? 0.5f : 0;
     for (BRect rect : clip.Rects())
-        dots += Dots(rect, m_scale);
+        dots += Dots(rect.InsetByCopy(-slack, -slack), m_scale);
     m_visible = dots.boundingRect();
 
     m_painter.save();
-    m_painter.setClipRegion(dots);
+    // A clip costs more room in a PDF than most of what is drawn inside it.
+    if (!OnPaper() || !clip.RectAt(0).Contains(Extent(command).OffsetByCopy(origin)))
+        m_painter.setClipRegion(dots);
     // Half-covered dots would not come back when they are inverted again.
     m_painter.setRenderHint(QPainter::Antialiasing, !Inverts());
     if (Inverts() && !OnPaper())

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct SystemFonts {
-    static constexpr BFont kPlain;
+    static constexpr BFont kPlain{};
     static constexpr BFont kBold{Typefaces::kDefaultFamily, B_BOLD_FACE, kPlain.m_size};
     static constexpr BFont kFixed{Typefaces::kFixedFamily, B_REGULAR_FACE, kPlain.m_size};
 };
