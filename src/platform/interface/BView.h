@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/app/BHandler.h"
+#include "platform/app/BMessage.h"
 #include "platform/interface/Graphics.h"
 #include "platform/interface/InterfaceConstants.h"
-#include "platform/support/BRect.h"
-#include "platform/support/Color.h"
 
-#include <memory>
 #include <vector>
 
 class BScrollBar;
+class BScrollView;
 class BWindow;
-class Canvas;
 
 /// A rectangle of a window that draws itself and takes input. It owns its children. While it is in
 /// a window, callers hold that window's lock; outside one it works too, but draws nothing.
@@ -45,7 +43,7 @@ public:
     virtual void WindowActivated(bool active) {}
     virtual void Pulse() {}
 
-    /// Scrolls for the wheel. Drops and wheel turns that it cannot use go on to the parent.
+    /// Scrolls for the wheel. What it cannot use goes on to the parent, and in the end to the window.
     void MessageReceived(BMessage* message) override;
 
     uint32 Flags() const { return m_flags; }
@@ -105,17 +103,17 @@ public:
     BScrollBar* ScrollBar(orientation direction) const { return m_scrollBars[direction]; }
     /// For a scroll bar to say that it targets this view, or with null that it no longer does.
     void SetScrollBar(orientation direction, BScrollBar* bar) { m_scrollBars[direction] = bar; }
-    virtual void TargetedByScrollView(class BScrollView* scrollView) {}
+    virtual void TargetedByScrollView(BScrollView* scrollView) {}
 
     // Keys.
     virtual void MakeFocus(bool focus = true);
     bool IsFocus() const;
-    /// The base moves the focus for Tab and presses the window's default button for Enter.
+    /// The base moves the focus on for Tab.
     virtual void KeyDown(const char* bytes, int32 numBytes);
     /// The base passes the message to the window's `MessageReceived`.
     virtual void KeyUp(const char* bytes, int32 numBytes);
-    /// Enter presses the default button in place of reaching the focused view, unless that view or
-    /// one of its ancestors answers true.
+    /// The focused view gets Enter, and then the default button is pressed, unless that view or one
+    /// of its ancestors answers true.
     virtual bool TakesEnterKey() const { return false; }
 
     // The mouse.
@@ -147,24 +145,40 @@ public:
     }
     rgb_color ViewColor() const { return m_viewColor; }
 
+protected:
+    PaintTarget WindowTarget() const override;
+    void InvalidateArea(BRect rect) override { Invalidate(rect); }
+
 private:
     friend class BWindow;
     friend class MouseDispatcher;
     friend class WindowPainter;
 
-    PaintTarget WindowTarget() const override;
-    void InvalidateArea(BRect rect) override { Invalidate(rect); }
+    /// Where the view lies in its window, in whole pixels.
+    struct Placement {
+        BPoint origin;
+        /// What its ancestors let show of it; invalid when that is nothing.
+        BRect visible;
+    };
 
-    void Attach(BWindow* window);
-    void Detach();
     void SetWindow(BWindow* window);
     void CallAttachHooks();
     void CallDetachHooks();
+    /// True for the view itself too.
     bool Holds(const BView* view) const;
     BView* Sibling(int32 distance) const;
+    /// The view and its descendants, parents first.
+    void Collect(std::vector<BView*>* views);
+    void PassOn(BMessage* message);
+
     void SetFrame(BRect frame);
     void FollowParent(BPoint growth);
+    Placement Place() const;
+    Placement PlaceWithin(const Placement& parent) const;
+    BView* ViewAt(BPoint windowPoint, const Placement& placement);
+
     bool ScrollByWheel(const BMessage& message);
+    void TakeEditCommandAsKey();
 
     BRect m_frame;
     BPoint m_scrollPosition;

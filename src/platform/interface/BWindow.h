@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/app/BLooper.h"
+#include "platform/display/WindowState.h"
 #include "platform/interface/BView.h"
 
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <string>
+#include <optional>
 #include <vector>
 
 class BButton;
@@ -26,7 +27,6 @@ public:
             uint32 workspaces = B_CURRENT_WORKSPACE);
     ~BWindow() override;
 
-    void Quit() override;
     void Close() { Quit(); }
     void DispatchMessage(BMessage* message, BHandler* handler) override;
 
@@ -56,15 +56,15 @@ public:
 
     /// The window's name stays the title that it was made with.
     void SetTitle(const char* title);
-    const char* Title() const { return m_title.c_str(); }
+    const char* Title() const { return m_state.title.c_str(); }
     void SetLook(window_look look);
-    window_look Look() const { return m_look; }
+    window_look Look() const { return m_state.look; }
     void SetFeel(window_feel feel);
-    window_feel Feel() const { return m_feel; }
+    window_feel Feel() const { return m_state.feel; }
     void SetFlags(uint32 flags);
-    uint32 Flags() const { return m_flags; }
+    uint32 Flags() const { return m_state.flags; }
     window_type Type() const;
-    bool IsModal() const { return m_feel == B_MODAL_APP_WINDOW_FEEL; }
+    bool IsModal() const { return m_state.feel == B_MODAL_APP_WINDOW_FEEL; }
 
     // Geometry. `Frame` and `Bounds` never wait for the lock.
     BRect Frame() const;
@@ -103,7 +103,6 @@ public:
 
     /// For views with `B_PULSE_NEEDED`; half a second unless set, and 0 is off.
     void SetPulseRate(bigtime_t rate);
-    bigtime_t PulseRate() const { return m_pulseRate; }
 
     // Keys.
     /// Takes the message over. Command is always among the modifiers. Without a target the message
@@ -122,17 +121,49 @@ public:
 private:
     friend class BView;
 
-    void SetFocus(BView* view);
+    struct Shortcut {
+        uint32 key;
+        uint32 modifiers;
+        std::unique_ptr<BMessage> message;
+        std::optional<BMessenger> target;
+    };
 
-    std::string m_title;
-    window_look m_look;
-    window_feel m_feel;
-    uint32 m_flags;
-    uint32 m_workspaces;
+    bool DispatchToWindow(BMessage* message);
+    void ChangeState(auto change);
+    void ChangeActivation(bool active);
+    /// Visits the views that are in the window both now and when their turn comes.
+    void ForEachView(auto visit);
+    void NoteViewFlags(uint32 flags);
+    void ViewLeft(const BView* view);
+
+    void RequestFrame(BRect frame);
+    void AdoptFrame(BRect frame);
+
+    void SetFocus(BView* view);
+    void ReleaseFocusWithin(const BView* view);
+    void MoveFocus(uint32 modifiers);
+    void DispatchKeyDown(BMessage* message);
+    void DispatchKeyUp(BMessage* message);
+    bool InvokeShortcut(uint32 key, uint32 modifiers);
+    BButton* ButtonForEnter() const;
+
+    WindowState m_state;
+    /// Guards the writing of the frame, and its reading without the window's lock.
+    mutable std::mutex m_frameLock;
+    BRect m_unzoomedFrame;
+    std::atomic<uint32> m_workspaces;
     std::atomic<int32> m_hideLevel = 1;
     std::atomic<bool> m_active = false;
-    bigtime_t m_pulseRate = 500'000;
+    bool m_pulseRateChosen = false;
+
+    std::unique_ptr<DisplayWindow> m_display;
+    std::unique_ptr<BView> m_root;
+    std::unique_ptr<WindowPainter> m_painter;
+    std::unique_ptr<MouseDispatcher> m_mouse;
+
     BView* m_focus = nullptr;
+    const BView* m_losingFocus = nullptr;
     BButton* m_defaultButton = nullptr;
     BMenuBar* m_keyMenuBar = nullptr;
+    std::vector<Shortcut> m_shortcuts;
 };

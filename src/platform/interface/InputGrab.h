@@ -25,6 +25,6 @@ public:
     static constexpr uint32 kCancelled = '_GRC';
 
 private:
-    std::shared_ptr<InputQueue> m_queue;
+    std::unique_ptr<InputQueue> m_queue;
     uint32 m_initialButtons = 0;
 };

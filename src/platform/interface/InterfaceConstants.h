@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/support/Types.h"
+#include "platform/app/MessageCodes.h"
 
 // The edges of its parent that a view keeps its distance from. Left and top unless told otherwise.
 constexpr uint32 B_FOLLOW_NONE = 0;
@@ -28,7 +28,7 @@ constexpr uint32 B_NAVIGABLE_JUMP = 1 << 13;
 /// The view's drawing is not clipped by its children, and it gets `DrawAfterChildren`.
 constexpr uint32 B_DRAW_ON_CHILDREN = 1 << 14;
 
-// What `BView::SetMouseEventMask` and `BView::SetEventMask` ask for, and their options.
+// What `BView::SetMouseEventMask` asks for, and its options.
 constexpr uint32 B_POINTER_EVENTS = 1 << 0;
 constexpr uint32 B_LOCK_WINDOW_FOCUS = 1 << 0;
 constexpr uint32 B_NO_POINTER_HISTORY = 1 << 1;
@@ -77,27 +77,13 @@ constexpr int32 B_F2_KEY = 3;
 constexpr int32 B_F10_KEY = 11;
 constexpr int32 B_F12_KEY = 13;
 
-// Input messages. All carry "when" (int64) and "modifiers" (int32).
-/// "bytes" (string), "raw_char" (int32, as without modifiers) and "key" (int32).
-constexpr uint32 B_KEY_DOWN = '_KYD';
-constexpr uint32 B_KEY_UP = '_KYU';
-/// "screen_where", "where" (in the view's coordinates), "buttons" and, for a press, "clicks".
-constexpr uint32 B_MOUSE_DOWN = '_MDN';
-constexpr uint32 B_MOUSE_UP = '_MUP';
-constexpr uint32 B_MOUSE_MOVED = '_MMV';
-/// "delta_x" and "delta_y" (float) in notches, positive towards the right and the bottom. It goes
-/// to `MessageReceived` of the view under the pointer and climbs from there.
-constexpr uint32 B_MOUSE_WHEEL_CHANGED = '_MWC';
-
-/// Files ("refs") or text ("text/plain") dragged from the desktop.
-constexpr uint32 B_SIMPLE_DATA = 'DATA';
-
-// Editing commands, which the window sends to the focused view for Command+X, C, V, A and Z.
-constexpr uint32 B_CUT = 'CCUT';
-constexpr uint32 B_COPY = 'COPY';
-constexpr uint32 B_PASTE = 'PSTE';
-constexpr uint32 B_SELECT_ALL = 'SALL';
-constexpr uint32 B_UNDO = 'UNDO';
+// Every input message has "when" (int64) and "modifiers" (int32).
+//  - Keys add "bytes" (string), "raw_char" (int32: the character without modifiers) and "key".
+//  - The mouse adds "screen_where", "where" (in the view), "buttons" and, for a press, "clicks".
+//  - The wheel adds "delta_x" and "delta_y" (float), in notches towards the right and the bottom.
+//    It goes to `MessageReceived` of the view under the pointer.
+//  - A drop goes there too, as the dragged message with "_drop_point_" (on the screen) added.
+// Command+X, C, V, A and Z reach the focused view as `B_CUT` and its kin.
 
 enum window_look {
     B_TITLED_WINDOW_LOOK,
@@ -148,7 +134,7 @@ enum orientation { B_HORIZONTAL = 0, B_VERTICAL = 1 };
 enum border_style { B_PLAIN_BORDER, B_FANCY_BORDER, B_NO_BORDER };
 enum button_width { B_WIDTH_AS_USUAL, B_WIDTH_FROM_WIDEST, B_WIDTH_FROM_LABEL };
 
-/// The modifier keys that are held now.
+/// The modifier keys that are held now or, while a key is being handled, that were held with it.
 uint32 modifiers();
 
 /// The longest pause between the two clicks of a double click.

@@ -1,0 +1,140 @@
+#include "platform/display/NativeWindow.h"
+
+#include "platform/display/Desktop.h"
+#include "platform/display/EventTranslation.h"
+#include "platform/display/WindowStack.h"
+#include "platform/interface/Theme.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+namespace {
+
+QColor ToColor(rgb_color color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+Qt::WindowFlags FlagsFor(const WindowState& state) {
+    if (!state.TakesFocus() && !state.HasTitleBar())
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    if (!state.HasTitleBar())
+        return Qt::Tool | Qt::FramelessWindowHint;
+
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (state.feel == B_MODAL_APP_WINDOW_FEEL)
+        flags |= Qt::Dialog;
+    else if (state.look == B_FLOATING_WINDOW_LOOK)
+        flags |= Qt::Tool;
+    else
+        flags |= Qt::Window;
+    flags.setFlag(Qt::WindowCloseButtonHint, !(state.flags & B_NOT_CLOSABLE));
+    flags.setFlag(Qt::WindowMinimizeButtonHint, !(state.flags & B_NOT_MINIMIZABLE));
+    flags.setFlag(Qt::WindowMaximizeButtonHint,
+                  !(state.flags & (B_NOT_ZOOMABLE | B_NOT_RESIZABLE)));
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !state.TakesFocus());
+    return flags;
+}
+
+} // namespace
+
+NativeWindow::NativeWindow(std::shared_ptr<WindowLink> link) : m_link(std::move(link)) {
+    m_state.frameSerial = -1;
+}
+
+NativeWindow::~NativeWindow() {
+    m_link->native = nullptr;
+}
+
+void NativeWindow::Apply(const WindowState& state) {
+    const QScopedValueRollback applying(m_applying, true);
+    const WindowState old = std::exchange(m_state, state);
+    const bool frameChanged = state.frameSerial != old.frameSerial;
+    if (!frameChanged)
+        m_state.frame = old.frame;
+
+    if (flags() != FlagsFor(state))
+        setFlags(FlagsFor(state));
+    setTitle(QString::fromStdString(state.title));
+    ApplyGeometry(frameChanged || (state.visible && !old.visible));
+
+    if (state.visible && !old.visible)
+        WindowStack::Get().Show(this);
+    else if (!state.visible && old.visible)
+        WindowStack::Get().Hide(this);
+}
+
+void NativeWindow::ApplyGeometry(bool frameChanged) {
+    const QRect outer = Desktop::ToNative(OuterFrame());
+    const int extra = 1 + 2 * qRound(m_state.BorderWidth());
+    const auto toSize = [&](BPoint limit) {
+        return m_state.flags & B_NOT_RESIZABLE
+                   ? outer.size()
+                   : QSize(qRound(limit.x) + extra, qRound(limit.y) + extra);
+    };
+    setMinimumSize(toSize(m_state.minimumSize));
+    setMaximumSize(toSize(m_state.maximumSize));
+    if (frameChanged)
+        setGeometry(outer);
+}
+
+BRect NativeWindow::OuterFrame() const {
+    return m_state.frame.InsetByCopy(-m_state.BorderWidth(), -m_state.BorderWidth());
+}
+
+void NativeWindow::Refresh(const QRect& area) {
+    const int border = qRound(m_state.BorderWidth());
+    update(area.translated(border, border).adjusted(-1, -1, 1, 1));
+}
+
+void NativeWindow::Render(QPainter& painter) const {
+    const int border = qRound(m_state.BorderWidth());
+    const QRect outer(QPoint(), Desktop::ToNative(OuterFrame()).size());
+    const QRect content = outer.adjusted(border, border, -border, -border);
+    if (border > 0)
+        painter.fillRect(outer, ToColor(theme::kBorder));
+    painter.fillRect(content, ToColor(theme::kPanel));
+    painter.setClipRect(content, Qt::IntersectClip);
+
+    const std::lock_guard guard(m_link->lock);
+    painter.drawImage(content.topLeft(), m_link->image);
+}
+
+void NativeWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Render(painter);
+}
+
+bool NativeWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Close:
+        RequestClose();
+        event->ignore();
+        return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        ReportFrame();
+        break;
+    default:
+        if (RouteInputEvent(this, event))
+            return true;
+    }
+    return QRasterWindow::event(event);
+}
+
+void NativeWindow::ReportFrame() {
+    if (m_applying || !m_state.visible || Desktop::IsOffscreen())
+        return;
+    const float border = m_state.BorderWidth();
+    const BRect frame = Desktop::FromNative(geometry()).InsetByCopy(border, border);
+    if (frame == std::exchange(m_state.frame, frame))
+        return;
+    BMessage report(kFrameReported);
+    report.AddRect("frame", frame);
+    report.AddInt32("serial", m_state.frameSerial);
+    Send(report);
+}
+
+void NativeWindow::RequestClose() {
+    if (!(m_state.flags & B_NOT_CLOSABLE) && !WindowStack::Get().Blocker(this))
+        Send(BMessage(B_QUIT_REQUESTED));
+}

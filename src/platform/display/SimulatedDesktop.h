@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/support/BRect.h"
+#include "platform/support/Color.h"
+
+#include <string>
+#include <vector>
+
+class BMessenger;
+
+/// Plays the person and the window manager of the offscreen display. What it does enters as Qt
+/// events, where a real desktop's events enter. Points are on the screen.
+namespace SimulatedDesktop {
+
+void SetModifiers(uint32 modifiers);
+/// Moves the pointer and then holds exactly these buttons.
+void SetPointer(BPoint where, uint32 buttons);
+void TurnWheel(BPoint where, float notches);
+/// To the active window. `character` is one UTF-8 character or the byte of a special key; for
+/// `B_FUNCTION_KEY`, `key` tells which.
+void SetKey(bool down, const std::string& character, int32 key = 0);
+/// Drags files, or else text, in from another program and lets go.
+void Drop(BPoint where, const std::vector<std::string>& paths, const std::string& text);
+void ClickCloseBox(const BMessenger& window);
+
+bool SavePicture(BRect area, const std::string& path);
+rgb_color ColorAt(BPoint where);
+
+} // namespace SimulatedDesktop

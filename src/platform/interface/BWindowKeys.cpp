@@ -1,0 +1,163 @@
+#include "platform/interface/BWindow.h"
+
+#include "platform/interface/controls/BButton.h"
+#include "platform/interface/menus/BMenuBar.h"
+#include "platform/support/BAutolock.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::pair<uint32, uint32> kEditCommands[] = {
+    {'x', B_CUT}, {'c', B_COPY}, {'v', B_PASTE}, {'a', B_SELECT_ALL}, {'z', B_UNDO},
+};
+
+uint32 LowerCase(uint32 key) {
+    return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
+}
+
+std::string BytesOf(const BMessage& message) {
+    const char* bytes = message.FindString("bytes");
+    return bytes ? bytes : "";
+}
+
+bool IsCharacter(uint32 key) {
+    return key >= B_SPACE && key != B_DELETE;
+}
+
+} // namespace
+
+void BWindow::SetFocus(BView* view) {
+    if (view == m_focus)
+        return;
+    // The view that loses the focus may remove the one that is to get it.
+    const BMessenger address(view);
+    ReleaseFocusWithin(m_root.get());
+    if (address.Target() == view)
+        m_focus = view;
+}
+
+void BWindow::ReleaseFocusWithin(const BView* view) {
+    BView* focus = m_focus;
+    if (!view->Holds(focus) || focus == m_losingFocus)
+        return;
+    const BView* outer = std::exchange(m_losingFocus, focus);
+    focus->MakeFocus(false);
+    m_losingFocus = outer;
+    if (m_focus == focus)
+        m_focus = nullptr;
+}
+
+void BWindow::MoveFocus(uint32 modifiers) {
+    std::vector<BView*> views;
+    m_root->Collect(&views);
+
+    // With Command, only the first stop of each group counts.
+    std::vector<BView*> stops;
+    bool groupBegun = true;
+    for (BView* view : views) {
+        groupBegun |= (view->Flags() & B_NAVIGABLE_JUMP) != 0;
+        const bool navigable = (view->Flags() & B_NAVIGABLE) && !view->IsHidden(nullptr);
+        if (view == m_focus || (navigable && (groupBegun || !(modifiers & B_COMMAND_KEY)))) {
+            stops.push_back(view);
+            groupBegun = false;
+        }
+    }
+    if (stops.empty())
+        return;
+    if (modifiers & B_SHIFT_KEY)
+        std::ranges::reverse(stops);
+    const auto current = std::ranges::find(stops, m_focus);
+    BView* next = stops.end() - current > 1 ? current[1] : stops.front();
+    if (next != m_focus)
+        next->MakeFocus(true);
+}
+
+void BWindow::DispatchKeyDown(BMessage* message) {
+    if (IsHidden())
+        return;
+    const uint32 modifiers = message->FindInt32("modifiers");
+    const uint32 character = message->FindInt32("raw_char");
+    const int32 key = message->FindInt32("key");
+    if ((modifiers & B_COMMAND_KEY) &&
+        (InvokeShortcut(LowerCase(character), modifiers) || IsCharacter(character)))
+        return;
+    if (key == B_F10_KEY && modifiers == 0 && m_keyMenuBar) {
+        m_keyMenuBar->OpenFromKeyboard();
+        return;
+    }
+
+    const BButton* button = character == B_ENTER ? ButtonForEnter() : nullptr;
+    const bool asksForHelp = key == B_F1_KEY && (modifiers & B_SHIFT_KEY);
+    const std::string bytes = BytesOf(*message);
+    if (m_focus && !asksForHelp && !bytes.empty())
+        m_focus->KeyDown(bytes.c_str(), static_cast<int32>(bytes.size()));
+    else if (character == B_TAB)
+        MoveFocus(modifiers);
+    else
+        MessageReceived(message);
+
+    if (button && button == m_defaultButton && button->IsEnabled() && !button->IsHidden())
+        m_defaultButton->Invoke();
+}
+
+void BWindow::DispatchKeyUp(BMessage* message) {
+    const std::string bytes = BytesOf(*message);
+    if (m_focus && !bytes.empty())
+        m_focus->KeyUp(bytes.c_str(), static_cast<int32>(bytes.size()));
+    else
+        MessageReceived(message);
+}
+
+BButton* BWindow::ButtonForEnter() const {
+    for (const BView* view = m_focus; view; view = view->Parent()) {
+        if (view->TakesEnterKey())
+            return nullptr;
+    }
+    return m_defaultButton;
+}
+
+void BWindow::SetDefaultButton(BButton* button) {
+    const BAutolock lock(this);
+    for (BButton* changed : {std::exchange(m_defaultButton, button), button}) {
+        if (changed)
+            changed->Invalidate();
+    }
+}
+
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message, BHandler* target) {
+    const BAutolock lock(this);
+    RemoveShortcut(key, modifiers);
+    m_shortcuts.push_back({LowerCase(key), modifiers | B_COMMAND_KEY,
+                           std::unique_ptr<BMessage>(message),
+                           target ? std::optional<BMessenger>(target) : std::nullopt});
+}
+
+void BWindow::RemoveShortcut(uint32 key, uint32 modifiers) {
+    const BAutolock lock(this);
+    std::erase_if(m_shortcuts, [&](const Shortcut& shortcut) {
+        return shortcut.key == LowerCase(key) && shortcut.modifiers == (modifiers | B_COMMAND_KEY);
+    });
+}
+
+bool BWindow::InvokeShortcut(uint32 key, uint32 modifiers) {
+    for (const Shortcut& shortcut : m_shortcuts) {
+        if (shortcut.key == key && shortcut.modifiers == modifiers) {
+            const BMessenger usual(m_focus ? static_cast<BHandler*>(m_focus) : this);
+            shortcut.target.value_or(usual).SendMessage(shortcut.message.get());
+            return true;
+        }
+    }
+    if (m_keyMenuBar && key <= B_DELETE &&
+        m_keyMenuBar->InvokeShortcut(static_cast<char>(key), modifiers))
+        return true;
+    for (const auto& [letter, command] : kEditCommands) {
+        if (letter == key && modifiers == B_COMMAND_KEY && m_focus) {
+            BMessage message(command);
+            m_focus->MessageReceived(&message);
+            return true;
+        }
+    }
+    return false;
+}

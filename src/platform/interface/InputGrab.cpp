@@ -1,0 +1,27 @@
+#include "platform/interface/InputGrab.h"
+
+#include "platform/display/DisplayThread.h"
+#include "platform/display/InputRouter.h"
+#include "platform/display/InputState.h"
+
+namespace {
+
+void AnnounceGrabs() {
+    DisplayThread::Post([] { InputRouter::Get().GrabsChanged(); });
+}
+
+} // namespace
+
+InputGrab::InputGrab() : m_queue(std::make_unique<InputQueue>()) {
+    m_initialButtons = InputState::Get().BeginGrab(m_queue.get());
+    AnnounceGrabs();
+}
+
+InputGrab::~InputGrab() {
+    InputState::Get().EndGrab(m_queue.get());
+    AnnounceGrabs();
+}
+
+BMessage InputGrab::Next(bigtime_t timeout) {
+    return InputState::Get().NextGrabbed(m_queue.get(), timeout);
+}
