@@ -228,7 +228,7 @@ void InputRouter::Forget(const NativeWindow* window) {
     if (window == m_hovered)
         SetHovered(nullptr);
     if (window == m_lastClick.window)
-        m_lastClick = {};
+        ForgetClicks();
 }
 
 void InputRouter::SetHovered(NativeWindow* window) {

@@ -24,6 +24,8 @@ public:
     void SetModifiers(uint32 modifiers);
     /// `source` is where the desktop delivered the event, null for no window of ours.
     void PointerChanged(NativeWindow* source, BPoint where, uint32 buttons);
+    /// The next press is a first click, however soon it comes.
+    void ForgetClicks() { m_lastClick = {}; }
     void PointerLeft(const NativeWindow* source);
     void WheelTurned(NativeWindow* source, BPoint where, BPoint notches);
     void KeyChanged(NativeWindow* source, bool down, const KeyStroke& stroke);

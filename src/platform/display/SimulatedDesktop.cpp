@@ -57,6 +57,10 @@ void SimulatedDesktop::SetPointer(BPoint where, uint32 buttons) {
     DisplayThread::Call([=] { SendPointerEvent(where, buttons); });
 }
 
+void SimulatedDesktop::PauseBetweenClicks() {
+    DisplayThread::Call([] { InputRouter::Get().ForgetClicks(); });
+}
+
 void SimulatedDesktop::TurnWheel(BPoint where, float notches) {
     DisplayThread::Call([=] {
         NativeWindow* window = WindowStack::Get().WindowAt(where);

@@ -15,6 +15,8 @@ namespace SimulatedDesktop {
 void SetModifiers(uint32 modifiers);
 /// Moves the pointer and then holds exactly these buttons.
 void SetPointer(BPoint where, uint32 buttons);
+/// Stands for the pause that keeps two clicks from being a double click.
+void PauseBetweenClicks();
 void TurnWheel(BPoint where, float notches);
 /// To the active window. `character` is one UTF-8 character or the byte of a special key; for
 /// `B_FUNCTION_KEY`, `key` tells which.
