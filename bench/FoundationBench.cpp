@@ -1,0 +1,96 @@
+#include "Limit.h"
+#include "foundation/text/LibDataParser.h"
+#include "foundation/text/LibStringList.h"
+#include "foundation/xml/xmlDocument.h"
+
+#include <cstdlib>
+#include <malloc.h>
+
+namespace {
+
+constexpr int32 kMegabyte = 1 << 20;
+constexpr int32 kRecords = 50000;
+
+/// How much longer work of the full size takes than work of a tenth of it. The small work is
+/// repeated, so that both measurements last as long and are disturbed alike.
+double Scaling(int32 size, void (*work)(int32)) {
+    // Else only the large work would hand its memory back and pay for fresh pages in each round.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
+
+    const double tenSmall = Seconds([=] {
+        for (int round = 0; round < 10; ++round)
+            work(size / 10);
+    });
+    return 10 * Seconds([=] { work(size); }) / tenSmall;
+}
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+LibString Repeated(const char* piece, int32 bytes) {
+    LibString text;
+    while (text.Length() < bytes)
+        text += piece;
+    return text;
+}
+
+void AppendString(int32 bytes) {
+    Repeated("word ", bytes);
+}
+
+void ReplaceInString(int32 bytes) {
+    LibString text = Repeated("one line\r\n", bytes);
+    text.ReplaceAll("\r\n", "\n");
+    Require(!text.Contain('\r'));
+}
+
+void ParseAndWriteXml(int32 bytes) {
+    LibString text = Repeated("<CONTACT uid=\"7\"><NAME>Ann O&apos;Neil</NAME><NOTE>Met at the "
+                              "spring fair; prefers to be called after six.</NOTE></CONTACT>",
+                              bytes);
+    text.PrePend("<BOOK>");
+    text += "</BOOK>";
+    LibDataParser parser;
+    parser.Initialize(text);
+
+    xmlDocument document;
+    Require(document.Parse(parser));
+    document.SetWriteOptions(xmlDocument::kOmitDeclaration);
+    LibString written;
+    document.WriteTo(written);
+    Require(written == text);
+}
+
+void FillAndWalkList(int32 count) {
+    LibStringList list;
+    for (int32 index = 0; index < count; ++index)
+        list.Add("name");
+
+    int32 bytes = 0;
+    for (const LibString* item = list.First(); item; item = list.Next())
+        bytes += item->Length();
+    for (int32 index = 0; index < count; ++index)
+        bytes -= list.Get(index)->Length();
+    Require(bytes == 0);
+}
+
+} // namespace
+
+LIMIT(string_append_scaling, 12) {
+    return Scaling(10 * kMegabyte, AppendString);
+}
+
+LIMIT(string_replace_scaling, 12) {
+    return Scaling(10 * kMegabyte, ReplaceInString);
+}
+
+LIMIT(xml_parse_and_write_scaling, 12) {
+    return Scaling(10 * kMegabyte, ParseAndWriteXml);
+}
+
+LIMIT(list_fill_and_walk_scaling, 12) {
+    return Scaling(kRecords, FillAndWalkList);
+}
