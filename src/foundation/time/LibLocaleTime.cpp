@@ -63,8 +63,11 @@ LibString LibLocaleTime::FormatForEntry(const LibTime& time) const {
         return format.Format(time);
 
     format.m_showSuffix = true;
-    if (!IsAfternoon(m_afterNoonSuffix))
-        format.m_afterNoonSuffix = " PM";
+    // The user's suffix may be empty or the same as the one for the morning.
+    for (const char* standIn : {" PM", " P"}) {
+        if (!IsAfternoon(format.m_afterNoonSuffix))
+            format.m_afterNoonSuffix = standIn;
+    }
     return format.Format(time);
 }
 

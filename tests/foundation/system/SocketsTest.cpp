@@ -1,0 +1,98 @@
+#include "foundation/system/netConnection.h"
+#include "foundation/system/netPacket.h"
+#include "foundation/text/LibString.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr int32 kPatience = 10000;
+
+std::string Bytes(const netPacket& packet) {
+    return {packet.Data(), packet.Data() + packet.Size()};
+}
+
+TEST(Packet, EncodesBigEndianAndReadsBack) {
+    netPacket inner;
+    inner.InsertInt16(-2);
+    inner.InsertString("ab");
+    EXPECT_EQ(Bytes(inner), "\xFF\xFE\0\0\0\3ab\0"s);
+
+    netPacket outer;
+    outer.InsertFloat64(2.5);
+    outer.InsertPacket(inner);
+    double real = 0;
+    int16 number = 0;
+    LibString text;
+    netPacket copy;
+    ASSERT_TRUE(outer.RemoveFloat64(real) && outer.RemovePacket(copy));
+    ASSERT_TRUE(copy.RemoveInt16(number) && copy.RemoveString(text));
+    EXPECT_EQ(real, 2.5);
+    EXPECT_EQ(number, -2);
+    EXPECT_STREQ(text, "ab");
+}
+
+TEST(Packet, NeverReadsPastItsEnd) {
+    netPacket packet;
+    packet.InsertInt32(1000);
+    packet.InsertData("abc", 3);
+    LibString text;
+    int32 number = 0;
+    EXPECT_FALSE(packet.RemoveString(text));
+    EXPECT_FALSE(packet.RemoveInt32(number));
+    EXPECT_TRUE(packet.VerifySizeRemaining(3));
+}
+
+TEST(Address, DescribesItselfAndKnowsTheHost) {
+    LibString text;
+    netAddress("192.168.1.2", 80).Description(text);
+    EXPECT_STREQ(text, "80:192.168.1.2");
+    EXPECT_TRUE(netAddress("224.0.0.1", 0).IsMultiCast());
+
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    netConnection::GetCurrentHostName(text, false);
+    EXPECT_STREQ(text, name);
+}
+
+class Connection : public testing::Test {
+protected:
+    void SetUp() override {
+        netConnection listener;
+        netAddress address("127.0.0.1", 0);
+        ASSERT_EQ(listener.Bind(address), 0);
+        ASSERT_EQ(listener.Listen(1), 0);
+        ASSERT_EQ(m_sender.Connect(address), 0);
+        m_receiver.reset(listener.Accept(kPatience));
+        ASSERT_TRUE(m_receiver);
+    }
+
+    netConnection m_sender;
+    std::unique_ptr<netConnection> m_receiver;
+    netPacket m_received{16};
+};
+
+TEST_F(Connection, ReceivesAPacketThatArrivesInPieces) {
+    const std::string content(8 << 20, 'x');
+    netPacket packet;
+    packet.InsertData(content.data(), static_cast<int32>(content.size()));
+    const std::jthread sending([&] { m_sender.Send(packet); });
+    EXPECT_EQ(m_receiver->Receive(m_received), packet.Size());
+    EXPECT_TRUE(Bytes(m_received) == content);
+}
+
+TEST_F(Connection, RefusesAbsurdLengthsAndCutPackets) {
+    const std::string stream = "\xFF\xFF\xFF\xFF"s + "\x7F\0\0\0"s + "\0\0\0\x09short"s;
+    m_sender.Send(stream.data(), static_cast<int32>(stream.size()));
+    m_sender.Close();
+    for (int32 expected : {-1, -1, -1, 0})
+        EXPECT_EQ(m_receiver->Receive(m_received), expected);
+    EXPECT_EQ(m_received.Size(), 0);
+    EXPECT_LT(m_received.Capacity(), 1000);
+}
+
+} // namespace
