@@ -5,19 +5,23 @@
 
 #include <cstdlib>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
 constexpr int32 kMegabyte = 1 << 20;
 constexpr int32 kRecords = 50000;
 
+/// Else only the large work would hand its memory back and pay for fresh pages in each round.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
+}
+
 /// How much longer work of the full size takes than work of a tenth of it. The small work is
 /// repeated, so that both measurements last as long and are disturbed alike.
 double Scaling(int32 size, void (*work)(int32)) {
-    // Else only the large work would hand its memory back and pay for fresh pages in each round.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
-
+    KeepFreedMemory();
     const double tenSmall = Seconds([=] {
         for (int round = 0; round < 10; ++round)
             work(size / 10);
@@ -47,7 +51,9 @@ void ReplaceInString(int32 bytes) {
     Require(!text.Contain('\r'));
 }
 
-void ParseAndWriteXml(int32 bytes) {
+/// All documents are parsed before the first is written. A lone small tree would stay in the
+/// processor's cache, which a large one cannot, and the figure would measure the cache.
+double ParseAndWriteXml(int32 documents, int32 bytes) {
     LibString text = Repeated("<CONTACT uid=\"7\"><NAME>Ann O&apos;Neil</NAME><NOTE>Met at the "
                               "spring fair; prefers to be called after six.</NOTE></CONTACT>",
                               bytes);
@@ -56,12 +62,17 @@ void ParseAndWriteXml(int32 bytes) {
     LibDataParser parser;
     parser.Initialize(text);
 
-    xmlDocument document;
-    Require(document.Parse(parser));
-    document.SetWriteOptions(xmlDocument::kOmitDeclaration);
-    LibString written;
-    document.WriteTo(written);
-    Require(written == text);
+    return Seconds([&] {
+        std::vector<xmlDocument> books(documents);
+        for (xmlDocument& book : books)
+            Require(book.Parse(parser));
+        for (xmlDocument& book : books) {
+            LibString written;
+            book.SetWriteOptions(xmlDocument::kOmitDeclaration);
+            book.WriteTo(written);
+            Require(written == text);
+        }
+    });
 }
 
 void FillAndWalkList(int32 count) {
@@ -88,7 +99,8 @@ LIMIT(string_replace_scaling, 12) {
 }
 
 LIMIT(xml_parse_and_write_scaling, 12) {
-    return Scaling(10 * kMegabyte, ParseAndWriteXml);
+    KeepFreedMemory();
+    return 10 * ParseAndWriteXml(1, 10 * kMegabyte) / ParseAndWriteXml(10, kMegabyte);
 }
 
 LIMIT(list_fill_and_walk_scaling, 12) {
