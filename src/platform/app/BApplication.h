@@ -72,9 +72,12 @@ public:
     static void UnregisterWindow(BWindow* window);
 
 private:
+    status_t Register();
     void RegisterOrHandOver();
     void Launch();
     void DispatchArguments(const BMessage& message);
+    bool QuitWindows(bool ask);
+    void SetCursorHidden(bool hidden);
 
     std::unique_ptr<Registration> m_registration;
     std::atomic<bool> m_launching = true;

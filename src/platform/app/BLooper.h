@@ -86,6 +86,7 @@ private:
     friend class BHandler;
     friend class LooperPort;
 
+    void EndThread();
     /// Returns with the lock held.
     void Loop();
     void Dispatch(std::unique_ptr<BMessage> message, int32 handlerToken);
@@ -94,4 +95,5 @@ private:
     BHandler* m_preferred = nullptr;
     BMessage* m_current = nullptr;
     bool m_quitting = false;
+    bool m_deletesItself = true;
 };

@@ -13,7 +13,7 @@
 class BDataIO;
 class BHandler;
 class ReplyChannel;
-struct entry_ref;
+class entry_ref;
 
 /// A command and named fields, each a list of items of one type. Fields keep the order in which
 /// they were added, and the empty name is a valid name.

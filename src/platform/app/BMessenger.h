@@ -45,13 +45,11 @@ public:
 private:
     friend class InboundConnection;
     friend class LooperPort;
-    friend class OutboundConnection;
 
     static constexpr team_id kOutsideProgram = -2;
 
     BMessenger(team_id team, int32 looperToken, int32 handlerToken);
-    status_t Exchange(const BMessage& message, BMessage* reply, bigtime_t deliveryTimeout,
-                      bigtime_t replyTimeout) const;
+    status_t AskLooper(const BMessage& message, BMessage* reply, bigtime_t timeout) const;
 
     team_id m_team = -1;
     int32 m_looperToken = 0;

@@ -56,6 +56,7 @@ private:
     };
     class Indexer;
 
+    static uint32 Hash(std::string_view name);
     int32 IndexOf(std::string_view name, uint32 hash) const;
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate);

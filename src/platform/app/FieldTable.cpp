@@ -1,0 +1,239 @@
+#include "platform/app/FieldTable.h"
+
+#include "platform/app/FlatFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kFirstByteCapacity = 128;
+constexpr size_t kFirstFieldCapacity = 8;
+constexpr size_t kGarbageAllowance = 4096;
+
+} // namespace
+
+uint32 FieldTable::Hash(std::string_view name) {
+    constexpr uint64 kMultiplier = 0x9E3779B97F4A7C15;
+    uint64 hash = name.size();
+    const auto mix = [&hash](uint32 word) { hash = (std::rotl(hash, 29) ^ word) * kMultiplier; };
+    if (name.size() < sizeof(uint32)) {
+        for (const char letter : name)
+            mix(static_cast<uchar>(letter));
+    } else {
+        const size_t last = name.size() - sizeof(uint32);
+        for (size_t at = 0; at < last; at += sizeof(uint32))
+            mix(FlatFormat::Load32(name.data() + at));
+        mix(FlatFormat::Load32(name.data() + last));
+    }
+    return static_cast<uint32>(hash >> 40);
+}
+
+int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
+    if (m_buckets.empty())
+        return -1;
+    int32 index = m_buckets[hash & (m_buckets.size() - 1)];
+    while (index >= 0) {
+        const Field& field = m_fields[index];
+        if (field.hash == hash && std::string_view(NameOf(field), field.nameLength) == name)
+            break;
+        index = field.nextInBucket;
+    }
+    return index;
+}
+
+const FieldTable::Field* FieldTable::Find(const char* name) const {
+    if (!name)
+        return nullptr;
+    const std::string_view key = name;
+    const int32 index = IndexOf(key, Hash(key));
+    return index < 0 ? nullptr : &m_fields[index];
+}
+
+std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {
+    const Item item = m_items[field.firstItem + index];
+    return {m_bytes.data() + item.offset, item.size};
+}
+
+status_t FieldTable::Locate(const char* name, type_code type, int32 index, const Field** field) const {
+    *field = Find(name);
+    if (!*field)
+        return B_NAME_NOT_FOUND;
+    if (type != B_ANY_TYPE && type != (*field)->type)
+        return B_BAD_TYPE;
+    return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
+}
+
+status_t FieldTable::Get(const char* name, type_code type, int32 index, std::string_view* item) const {
+    const Field* field = nullptr;
+    const status_t status = Locate(name, type, index, &field);
+    if (status == B_OK)
+        *item = ItemOf(*field, index);
+    return status;
+}
+
+status_t FieldTable::Read(const char* name, type_code type, int32 index, void* value) const {
+    std::string_view item;
+    if (const status_t status = Get(name, type, index, &item); status != B_OK)
+        return status;
+    if (type == B_BOOL_TYPE)
+        *static_cast<bool*>(value) = item[0] != 0;
+    else
+        std::memcpy(value, item.data(), item.size());
+    return B_OK;
+}
+
+status_t FieldTable::Add(const char* name, type_code type, const void* data, size_t size) {
+    return Append(name, type, {static_cast<const char*>(data), size}, false);
+}
+
+status_t FieldTable::AddText(const char* name, type_code type, std::string_view text) {
+    return Append(name, type, text, true);
+}
+
+status_t FieldTable::Append(const char* name, type_code type, std::string_view data, bool terminate) {
+    if (!name)
+        return B_BAD_VALUE;
+    const std::string_view key = name;
+    const uint32 hash = Hash(key);
+    int32 index = IndexOf(key, hash);
+    if (index >= 0 && m_fields[index].type != type)
+        return B_BAD_TYPE;
+    const size_t needed = key.size() + data.size() + 2;
+    if (m_bytes.size() + needed > FlatFormat::kMaxSize)
+        return B_NO_MEMORY;
+
+    const std::vector<char> outgrown = ReserveBytes(needed);
+    if (index < 0) {
+        index = Count();
+        AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type);
+    }
+    AddItem(m_fields[index], {Store(data, terminate), static_cast<uint32>(data.size() + terminate)});
+    return B_OK;
+}
+
+status_t FieldTable::Replace(const char* name, type_code type, int32 index, const void* data, size_t size) {
+    const Field* field = nullptr;
+    if (const status_t status = Locate(name, type, index, &field); status != B_OK)
+        return status;
+    Item& item = m_items[field->firstItem + index];
+    if (size == item.size) {
+        if (size > 0)
+            std::memmove(m_bytes.data() + item.offset, data, size);
+        return B_OK;
+    }
+    if (m_bytes.size() + size > FlatFormat::kMaxSize)
+        return B_NO_MEMORY;
+
+    const std::vector<char> outgrown = ReserveBytes(size);
+    const size_t oldSize = item.size;
+    item = {Store({static_cast<const char*>(data), size}, false), static_cast<uint32>(size)};
+    Discard(oldSize);
+    return B_OK;
+}
+
+status_t FieldTable::RemoveItem(const char* name, int32 index) {
+    const Field* found = nullptr;
+    if (const status_t status = Locate(name, B_ANY_TYPE, index, &found); status != B_OK)
+        return status;
+    if (found->count == 1)
+        return RemoveField(name);
+
+    Field& field = m_fields[found - m_fields.data()];
+    const auto items = m_items.begin() + field.firstItem;
+    const size_t size = items[index].size;
+    std::copy(items + index + 1, items + field.count, items + index);
+    --field.count;
+    Discard(size);
+    return B_OK;
+}
+
+status_t FieldTable::RemoveField(const char* name) {
+    const Field* field = Find(name);
+    if (!field)
+        return B_NAME_NOT_FOUND;
+    size_t size = field->nameLength + 1;
+    for (uint32 index = 0; index < field->count; ++index)
+        size += ItemOf(*field, index).size();
+    m_fields.erase(m_fields.begin() + (field - m_fields.data()));
+    Rehash(m_fields.size());
+    Discard(size);
+    return B_OK;
+}
+
+void FieldTable::Clear() {
+    m_bytes.clear();
+    m_fields.clear();
+    m_items.clear();
+    m_buckets.clear();
+    m_discarded = 0;
+}
+
+// Returns the old block, for the caller to keep while it may still be copying from it.
+std::vector<char> FieldTable::ReserveBytes(size_t more) {
+    std::vector<char> block;
+    if (m_bytes.size() + more > m_bytes.capacity()) {
+        block.reserve(std::max({m_bytes.size() + more, 2 * m_bytes.size(), kFirstByteCapacity}));
+        block.assign(m_bytes.begin(), m_bytes.end());
+        block.swap(m_bytes);
+    }
+    return block;
+}
+
+uint32 FieldTable::Store(std::string_view data, bool terminate) {
+    const size_t offset = m_bytes.size();
+    m_bytes.resize(offset + data.size() + terminate);
+    data.copy(m_bytes.data() + offset, data.size());
+    return static_cast<uint32>(offset);
+}
+
+void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type) {
+    if (m_fields.size() == m_buckets.size())
+        Rehash(m_fields.size() * 4);
+    int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
+    m_fields.push_back({nameOffset, nameLength, hash, bucket, type, static_cast<uint32>(m_items.size()), 0, 0});
+    bucket = Count() - 1;
+}
+
+// A field's items lie side by side. When another field's are in the way, they move to the end and
+// take twice the room, so that filling parallel arrays stays linear.
+void FieldTable::AddItem(Field& field, Item item) {
+    if (field.count < field.capacity) {
+        m_items[field.firstItem + field.count] = item;
+    } else if (field.firstItem + field.count == m_items.size()) {
+        m_items.push_back(item);
+        ++field.capacity;
+    } else {
+        const size_t first = m_items.size();
+        field.capacity = 2 * field.count + 2;
+        m_items.resize(first + field.capacity);
+        std::copy_n(m_items.begin() + field.firstItem, field.count, m_items.begin() + first);
+        field.firstItem = static_cast<uint32>(first);
+        m_items[first + field.count] = item;
+    }
+    ++field.count;
+}
+
+void FieldTable::Rehash(size_t fieldCount) {
+    fieldCount = std::max(fieldCount, kFirstFieldCapacity);
+    m_fields.reserve(fieldCount);
+    m_items.reserve(fieldCount);
+    m_buckets.assign(std::bit_ceil(fieldCount), -1);
+    for (int32 index = 0; index < Count(); ++index) {
+        int32& bucket = m_buckets[m_fields[index].hash & (m_buckets.size() - 1)];
+        m_fields[index].nextInBucket = bucket;
+        bucket = index;
+    }
+}
+
+// Replaced and removed bytes stay where they are until they outweigh the rest.
+void FieldTable::Discard(size_t size) {
+    m_discarded += size;
+    if (m_discarded < kGarbageAllowance || m_discarded < m_bytes.size() / 2)
+        return;
+    FieldTable compact;
+    for (const Field& field : m_fields) {
+        for (uint32 index = 0; index < field.count; ++index)
+            compact.Append(NameOf(field), field.type, ItemOf(field, index), false);
+    }
+    *this = std::move(compact);
+}

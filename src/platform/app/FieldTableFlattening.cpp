@@ -1,0 +1,242 @@
+#include "platform/app/FieldTable.h"
+#include "platform/app/FlatFormat.h"
+
+using namespace FlatFormat;
+
+namespace {
+
+constexpr uint8 kMoreDigits = 0x80;
+constexpr int kDigitBits = 7;
+
+size_t CountSize(uint32 count) {
+    return count < kMoreDigits ? 1 : (std::bit_width(count) + kDigitBits - 1) / kDigitBits;
+}
+
+class Writer {
+public:
+    explicit Writer(char* buffer) : m_at(buffer) {}
+
+    void Byte(uint8 byte) { *m_at++ = static_cast<char>(byte); }
+    void Bytes(std::string_view bytes) {
+        std::memcpy(m_at, bytes.data(), bytes.size());
+        m_at += bytes.size();
+    }
+    void Word(uint32 word) { Bytes({reinterpret_cast<const char*>(&word), sizeof word}); }
+    void Count(size_t count) {
+        for (; count >= kMoreDigits; count >>= kDigitBits)
+            Byte(static_cast<uint8>(count | kMoreDigits));
+        Byte(static_cast<uint8>(count));
+    }
+
+private:
+    char* m_at;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : m_rest(bytes) {}
+
+    size_t Left() const { return m_rest.size(); }
+
+    bool Bytes(size_t size, std::string_view* bytes) {
+        if (size > m_rest.size())
+            return false;
+        *bytes = {m_rest.data(), size};
+        m_rest.remove_prefix(size);
+        return true;
+    }
+
+    bool Count(uint32* count) {
+        uint64 value = 0;
+        for (int shift = 0; shift < 32 && !m_rest.empty(); shift += kDigitBits) {
+            const auto digit = static_cast<uint8>(m_rest.front());
+            m_rest.remove_prefix(1);
+            value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
+            if (digit < kMoreDigits) {
+                *count = static_cast<uint32>(value);
+                return value <= kMaxSize;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+bool IsTerminated(std::string_view text) { return !text.empty() && text.back() == '\0'; }
+
+/// Follows a walk without keeping anything.
+struct Checker {
+    void Begin(uint32 fieldCount) {}
+    bool Field(std::string_view name, type_code type) { return true; }
+    void Item(std::string_view item) {}
+};
+
+/// Checks a flattened message and shows its fields to a visitor.
+class Walker {
+public:
+    /// For another process's message, the bytes walked must be writable: its pointers are turned
+    /// into plain numbers there, at every depth.
+    explicit Walker(FieldTable::Origin origin) : m_origin(origin) {}
+
+    template <typename Visitor> bool Message(std::string_view flat, int depth, Visitor& visitor) {
+        if (depth > kMaxDepth || flat.size() < kHeaderSize || ClaimedSize(flat.data()) != flat.size())
+            return false;
+        constexpr size_t kSmallestField = 5;
+        Reader reader(flat.substr(kHeaderSize));
+        uint32 count = 0;
+        if (!reader.Count(&count) || count > reader.Left() / kSmallestField)
+            return false;
+        visitor.Begin(count);
+        for (; count > 0; --count) {
+            if (!Field(reader, depth, visitor))
+                return false;
+        }
+        return reader.Left() == 0;
+    }
+
+    bool Item(type_code type, std::string_view item, int depth) {
+        if (IsText(type))
+            return IsTerminated(item);
+        if (type != B_MESSAGE_TYPE || m_origin == FieldTable::Origin::Checked)
+            return true;
+        Checker checker;
+        return Message(item, depth + 1, checker);
+    }
+
+private:
+    template <typename Visitor> bool Field(Reader& reader, int depth, Visitor& visitor) {
+        uint32 length = 0;
+        std::string_view name;
+        KnownType type{};
+        uint32 count = 0;
+        if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) || name.find('\0') != length)
+            return false;
+        if (!Type(reader, &type) || !reader.Count(&count) || count == 0)
+            return false;
+        if (!visitor.Field({name.data(), length}, type.type))
+            return false;
+
+        for (; count > 0; --count) {
+            uint32 size = type.size;
+            std::string_view item;
+            if ((size == 0 && !reader.Count(&size)) || !reader.Bytes(size, &item))
+                return false;
+            if (type.size == 0 && !Item(type.type, item, depth))
+                return false;
+            visitor.Item(item);
+        }
+        return true;
+    }
+
+    bool Type(Reader& reader, KnownType* type) {
+        std::string_view bytes;
+        if (!reader.Bytes(1, &bytes) || static_cast<uint8>(bytes[0]) >= std::size(kKnownTypes))
+            return false;
+        const char& tag = bytes[0];
+        if (tag == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+            const_cast<char&>(tag) = TagOf(B_INT64_TYPE);
+        if (tag != 0) {
+            *type = kKnownTypes[static_cast<uint8>(tag)];
+            return true;
+        }
+        if (!reader.Bytes(sizeof(type_code), &bytes))
+            return false;
+        // A known type in this form would escape the check of its size.
+        *type = {Load32(bytes.data()), 0};
+        return TagOf(type->type) == 0;
+    }
+
+    FieldTable::Origin m_origin;
+};
+
+} // namespace
+
+bool FlatFormat::IsWellFormedItem(type_code type, std::string_view item) {
+    if (const uint32 size = FixedSizeOf(type))
+        return item.size() == size;
+    return Walker(FieldTable::Origin::Unchecked).Item(type, item, 1);
+}
+
+/// Builds the tables over bytes that are already in place.
+class FieldTable::Indexer {
+public:
+    explicit Indexer(FieldTable& table) : m_table(table) {}
+
+    void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount); }
+
+    bool Field(std::string_view name, type_code type) {
+        const uint32 hash = Hash(name);
+        if (m_table.IndexOf(name, hash) >= 0)
+            return false;
+        m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), hash, type);
+        return true;
+    }
+
+    void Item(std::string_view item) {
+        m_table.m_items.push_back({OffsetOf(item), static_cast<uint32>(item.size())});
+        FieldTable::Field& field = m_table.m_fields.back();
+        field.capacity = ++field.count;
+    }
+
+private:
+    uint32 OffsetOf(std::string_view part) const { return static_cast<uint32>(part.data() - m_table.m_bytes.data()); }
+
+    FieldTable& m_table;
+};
+
+bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
+    // Copied first, since `flat` may be one of this table's own items.
+    std::vector<char> bytes(flat.begin(), flat.end());
+    Clear();
+    m_bytes = std::move(bytes);
+
+    Indexer indexer(*this);
+    const bool sound = Walker(origin).Message({m_bytes.data(), m_bytes.size()}, 1, indexer);
+    *what = sound ? Load32(m_bytes.data() + kWhatOffset) : 0;
+    if (!sound)
+        Clear();
+    return sound;
+}
+
+size_t FieldTable::FlattenedSize() const {
+    size_t size = kHeaderSize + CountSize(Count());
+    for (const Field& field : m_fields) {
+        const uint8 tag = TagOf(field.type);
+        size += CountSize(field.nameLength) + field.nameLength + 1;
+        size += 1 + (tag == 0 ? sizeof field.type : 0) + CountSize(field.count);
+        if (const size_t itemSize = kKnownTypes[tag].size) {
+            size += itemSize * field.count;
+            continue;
+        }
+        for (uint32 index = 0; index < field.count; ++index) {
+            const uint32 itemSize = m_items[field.firstItem + index].size;
+            size += CountSize(itemSize) + itemSize;
+        }
+    }
+    return size;
+}
+
+void FieldTable::Flatten(uint32 what, char* buffer, size_t size) const {
+    Writer writer(buffer);
+    writer.Bytes(kMagic);
+    writer.Word(static_cast<uint32>(size));
+    writer.Word(what);
+    writer.Count(m_fields.size());
+    for (const Field& field : m_fields) {
+        const uint8 tag = TagOf(field.type);
+        writer.Count(field.nameLength);
+        writer.Bytes({NameOf(field), field.nameLength + 1});
+        writer.Byte(tag);
+        if (tag == 0)
+            writer.Word(field.type);
+        writer.Count(field.count);
+        for (uint32 index = 0; index < field.count; ++index) {
+            const std::string_view item = ItemOf(field, index);
+            if (kKnownTypes[tag].size == 0)
+                writer.Count(item.size());
+            writer.Bytes(item);
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "platform/app/remote/FrameSocket.h"
+
+#include "platform/app/BMessage.h"
+#include "platform/app/FlatFormat.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace {
+
+constexpr char kCancelled = 0;
+constexpr char kConfirmed = 1;
+constexpr size_t kReadSize = 64 * 1024;
+
+size_t FrameSize(const FrameHeader& header) { return sizeof header + header.size + sizeof kConfirmed; }
+
+} // namespace
+
+bool FrameSocket::IsPeerGone() const { return WaitFor(POLLRDHUP, 0); }
+
+void FrameSocket::WaitForInput(bigtime_t deadline) const { WaitFor(POLLIN, deadline); }
+
+bool FrameSocket::WaitFor(short events, bigtime_t deadline) const {
+    constexpr bigtime_t kSecond = 1'000'000;
+    pollfd watched{m_socket.Get(), events, 0};
+    int ready = 0;
+    do {
+        const bigtime_t left = std::max<bigtime_t>(deadline - system_time(), 0);
+        const timespec timeout{left / kSecond, left % kSecond * 1000};
+        ready = ppoll(&watched, 1, deadline == B_INFINITE_TIMEOUT ? nullptr : &timeout, nullptr);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+status_t FrameSocket::Send(FrameHeader header, const BMessage* message, bigtime_t deadline) {
+    if (m_outputLock.LockWithTimeout(deadline - system_time()) != B_OK)
+        return B_TIMED_OUT;
+    status_t status = WriteOutput(deadline);
+    if (status == B_OK)
+        status = WriteFrame(header, message, deadline);
+    m_outputLock.Unlock();
+    return status;
+}
+
+status_t FrameSocket::WriteFrame(FrameHeader header, const BMessage* message, bigtime_t deadline) {
+    header.size = message ? static_cast<uint32>(message->FlattenedSize()) : 0;
+    m_output.assign(FrameSize(header), kConfirmed);
+    std::memcpy(m_output.data(), &header, sizeof header);
+    status_t status = message ? message->Flatten(m_output.data() + sizeof header, header.size) : B_OK;
+    if (status == B_OK)
+        status = WriteOutput(deadline);
+
+    if (m_output.size() == FrameSize(header))
+        m_output.clear();
+    else if (!m_output.empty())
+        m_output.back() = kCancelled;
+    return status;
+}
+
+status_t FrameSocket::WriteOutput(bigtime_t deadline) {
+    status_t status = B_OK;
+    size_t written = 0;
+    while (written < m_output.size() && status == B_OK) {
+        const ssize_t count = send(m_socket.Get(), m_output.data() + written, m_output.size() - written, MSG_NOSIGNAL);
+        if (count >= 0)
+            written += count;
+        else if (errno != EAGAIN && errno != EINTR)
+            status = B_BAD_PORT_ID;
+        else if (!WaitFor(POLLOUT, deadline))
+            status = B_TIMED_OUT;
+    }
+    m_output.erase(0, written);
+    return status;
+}
+
+status_t FrameSocket::Receive(const Receiver& receiver) {
+    if (m_input.size() < m_inputSize + kReadSize)
+        m_input.resize(m_inputSize + kReadSize);
+    const ssize_t count = recv(m_socket.Get(), m_input.data() + m_inputSize, kReadSize, 0);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return B_WOULD_BLOCK;
+    if (count <= 0)
+        return B_BAD_PORT_ID;
+    m_inputSize += count;
+
+    std::string_view rest(m_input.data(), m_inputSize);
+    while (rest.size() >= sizeof(FrameHeader)) {
+        FrameHeader header;
+        std::memcpy(&header, rest.data(), sizeof header);
+        if (header.size > FlatFormat::kMaxSize) {
+            shutdown(m_socket.Get(), SHUT_RDWR);
+            return B_BAD_PORT_ID;
+        }
+        if (rest.size() < FrameSize(header))
+            break;
+        if (rest[FrameSize(header) - 1] == kConfirmed)
+            receiver(header, rest.substr(sizeof header, header.size));
+        rest.remove_prefix(FrameSize(header));
+    }
+    if (rest.data() != m_input.data())
+        std::memmove(m_input.data(), rest.data(), rest.size());
+    m_inputSize = rest.size();
+    return B_OK;
+}

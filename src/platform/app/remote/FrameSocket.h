@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/app/BMessenger.h"
+#include "platform/support/BLocker.h"
+#include "platform/support/FileDescriptor.h"
+
+#include <functional>
+#include <string>
+#include <thread>
+
+struct FrameHeader {
+    /// Of the flattened message that follows; 0 in the answer "no reply will come".
+    uint32 size = 0;
+    /// Pairs a reply with its request; 0 for a one-way message.
+    uint32 request = 0;
+    /// The `system_time` at which the sender stops waiting for the reply.
+    bigtime_t deadline = 0;
+    BMessenger target;
+    BMessenger returnAddress;
+};
+
+/// Messages over a stream socket. A frame is a header, a flattened message, and one byte that tells
+/// whether the sender still stands by it: a send that times out halfway cannot be taken back, so the
+/// next send completes it as a cancelled frame.
+class FrameSocket {
+public:
+    using Receiver = std::function<void(const FrameHeader& header, std::string_view flat)>;
+
+    explicit FrameSocket(FileDescriptor socket) : m_socket(std::move(socket)) {}
+
+    int Descriptor() const { return m_socket.Get(); }
+    bool IsPeerGone() const;
+
+    /// For any thread. Once this succeeds the frame arrives, even if this process exits at once.
+    status_t Send(FrameHeader header, const BMessage* message, bigtime_t deadline);
+
+    /// For one thread at a time. Takes what has arrived, and hands over each frame that is complete.
+    /// `B_WOULD_BLOCK` when nothing had arrived; `B_BAD_PORT_ID` when nothing more ever will.
+    status_t Receive(const Receiver& receiver);
+    void WaitForInput(bigtime_t deadline) const;
+
+private:
+    bool WaitFor(short events, bigtime_t deadline) const;
+    status_t WriteFrame(FrameHeader header, const BMessage* message, bigtime_t deadline);
+    status_t WriteOutput(bigtime_t deadline);
+
+    FileDescriptor m_socket;
+    BLocker m_outputLock;
+    std::string m_output;
+    std::string m_input;
+    size_t m_inputSize = 0;
+};
+
+/// Asks `done` over and over for a moment, and returns its last answer. Waking a sleeping thread
+/// costs several times as much as a whole request, so both ends poll briefly before they sleep.
+template <typename Predicate> bool PollBriefly(Predicate done) {
+    constexpr bigtime_t kPollTime = 100;
+    const bigtime_t end = system_time() + kPollTime;
+    while (!done()) {
+        if (system_time() >= end)
+            return false;
+        // The other end may be waiting for this very processor.
+        std::this_thread::yield();
+    }
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "platform/app/remote/InboundConnection.h"
+
+#include "platform/app/LooperPort.h"
+#include "platform/app/ReplyChannel.h"
+
+#include <sys/epoll.h>
+
+class InboundConnection::Channel : public ReplyChannel {
+public:
+    Channel(std::shared_ptr<InboundConnection> connection, const FrameHeader& request)
+        : m_connection(std::move(connection)), m_request(request.request), m_deadline(request.deadline) {}
+
+    ~Channel() override {
+        if (!m_answered)
+            Answer(nullptr);
+    }
+
+    status_t Send(const BMessage& reply) override { return Answer(&reply); }
+
+private:
+    // A sender that has given up no longer reads, and must not hold this program up.
+    status_t Answer(const BMessage* reply) {
+        m_answered = true;
+        return m_connection->m_socket.Send({.request = m_request}, reply, m_deadline);
+    }
+
+    std::shared_ptr<InboundConnection> m_connection;
+    uint32 m_request;
+    bigtime_t m_deadline;
+    bool m_answered = false;
+};
+
+InboundConnection::InboundConnection(FileDescriptor socket, int watchList)
+    : m_socket(std::move(socket)), m_watchList(watchList) {
+    Watch(EPOLL_CTL_ADD, EPOLLIN);
+}
+
+bool InboundConnection::Pump() {
+    const std::lock_guard lock(m_inputMutex);
+    const auto deliver = [this](const FrameHeader& header, std::string_view flat) { Deliver(header, flat); };
+    return m_socket.Receive(deliver) != B_BAD_PORT_ID;
+}
+
+void InboundConnection::Deliver(const FrameHeader& header, std::string_view flat) {
+    auto message = std::make_unique<BMessage>();
+    message->m_returnAddress = header.returnAddress;
+    std::shared_ptr<InboundConnection> caller;
+    if (header.request != 0) {
+        caller = shared_from_this();
+        message->m_replyChannel = std::make_unique<Channel>(caller, header);
+    }
+    const auto port = LooperPort::Find(header.target);
+    if (port && message->m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess, &message->what))
+        port->Post({std::move(message), header.target.m_handlerToken, std::move(caller)});
+}
+
+void InboundConnection::PollForRequest(LooperPort& port) {
+    Watch(EPOLL_CTL_MOD, 0);
+    PollBriefly([&] { return !Pump() || port.HasMessages(); });
+    Watch(EPOLL_CTL_MOD, EPOLLIN);
+}
+
+void InboundConnection::Watch(int operation, uint32 events) {
+    epoll_event event{events, {.fd = m_socket.Descriptor()}};
+    epoll_ctl(m_watchList, operation, m_socket.Descriptor(), &event);
+}

@@ -1,0 +1,117 @@
+#include "platform/app/remote/OutboundConnection.h"
+
+#include "platform/app/LooperPort.h"
+#include "platform/app/ReplyChannel.h"
+#include "platform/app/remote/RuntimeFolder.h"
+#include "platform/support/TimedWait.h"
+
+#include <algorithm>
+#include <map>
+
+struct OutboundConnection::Call {
+    uint32 request;
+    BMessage* reply;
+    std::optional<status_t> result;
+};
+
+std::shared_ptr<OutboundConnection> OutboundConnection::To(team_id team) {
+    if (team <= 0 || team == current_team())
+        return nullptr;
+    // Never destroyed, since threads may outlive main.
+    static auto& mutex = *new std::mutex;
+    static auto& connections = *new std::map<team_id, std::shared_ptr<OutboundConnection>>;
+
+    const std::lock_guard lock(mutex);
+    if (const auto found = connections.find(team); found != connections.end() && !found->second->m_broken)
+        return found->second;
+    std::erase_if(connections, [](const auto& entry) { return !entry.second->IsAlive(); });
+    FileDescriptor socket = RuntimeFolder::Connect(team);
+    if (!socket.IsOpen())
+        return nullptr;
+    return connections[team] = std::make_shared<OutboundConnection>(std::move(socket));
+}
+
+bool OutboundConnection::IsAlive() {
+    if (m_socket.IsPeerGone())
+        m_broken = true;
+    return !m_broken;
+}
+
+status_t OutboundConnection::Send(const BMessage& message, const BMessenger& target, const BMessenger& returnAddress, bigtime_t timeout) {
+    return SendFrame({.target = target, .returnAddress = returnAddress}, message, timeout);
+}
+
+status_t OutboundConnection::SendFrame(const FrameHeader& header, const BMessage& message, bigtime_t timeout) {
+    const status_t status = m_socket.Send(header, &message, DeadlineAfter(timeout));
+    if (status == B_BAD_PORT_ID)
+        m_broken = true;
+    return status;
+}
+
+status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& target, BMessage* reply, bigtime_t deliveryTimeout, bigtime_t replyTimeout) {
+    std::unique_lock lock(m_mutex);
+    m_lastRequest = std::max<uint32>(m_lastRequest + 1, 1);
+    Call call{m_lastRequest, reply};
+    m_calls.push_back(&call);
+    lock.unlock();
+
+    const FrameHeader header{.request = call.request, .deadline = DeadlineAfter(replyTimeout), .target = target, .returnAddress = LooperPort::ApplicationAddress(current_team())};
+    status_t status = SendFrame(header, message, deliveryTimeout);
+
+    lock.lock();
+    if (status == B_OK)
+        status = Await(call, lock, DeadlineAfter(replyTimeout));
+    std::erase(m_calls, &call);
+    return status;
+}
+
+// One of the waiting threads reads the socket, on behalf of them all.
+status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& lock, bigtime_t deadline) {
+    while (!call.result) {
+        if (system_time() >= deadline)
+            return B_TIMED_OUT;
+        if (m_reading) {
+            WaitUntil(m_changed, lock, deadline, [&] { return call.result || !m_reading; });
+            continue;
+        }
+        m_reading = true;
+        lock.unlock();
+        const status_t status = ReadReplies(deadline);
+        lock.lock();
+        m_reading = false;
+        m_changed.notify_all();
+        if (status == B_BAD_PORT_ID) {
+            m_broken = true;
+            return call.result.value_or(status);
+        }
+    }
+    return *call.result;
+}
+
+status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
+    const FrameSocket::Receiver complete = [this](const FrameHeader& header, std::string_view flat) { Complete(header, flat); };
+    status_t status = B_WOULD_BLOCK;
+    const auto receive = [&] {
+        status = m_socket.Receive(complete);
+        return status != B_WOULD_BLOCK;
+    };
+    if (!PollBriefly(receive)) {
+        m_socket.WaitForInput(deadline);
+        receive();
+    }
+    return status;
+}
+
+void OutboundConnection::Complete(const FrameHeader& header, std::string_view flat) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = std::ranges::find(m_calls, header.request, &Call::request);
+    if (found == m_calls.end())
+        return;
+    Call& call = **found;
+    if (flat.empty())
+        call.result = kNotAnswered;
+    else if (call.reply->m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess, &call.reply->what))
+        call.result = B_OK;
+    else
+        call.result = B_BAD_DATA;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/app/BRoster.h"
+#include "platform/support/FileDescriptor.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+/// A running program's claim to its signature: a file in the runtime folder that it keeps locked.
+/// The kernel drops the lock however the program ends, so a file left behind counts for nothing.
+class Registration {
+public:
+    /// `B_ALREADY_RUNNING` when another program holds the signature.
+    static status_t Claim(const char* signature, std::unique_ptr<Registration>* registration);
+    static std::optional<app_info> Find(const char* signature);
+    static std::vector<app_info> All();
+
+    explicit Registration(FileDescriptor file) : m_file(std::move(file)) {}
+    ~Registration();
+
+private:
+    FileDescriptor m_file;
+};
