@@ -100,10 +100,13 @@ bool ChildProcess::RunWithInput(const Arguments& arguments, std::string_view inp
     return succeeded;
 }
 
-status_t ChildProcess::Start(const Arguments& arguments) {
+status_t ChildProcess::Start(const Arguments& arguments, pid_t* started) {
     const pid_t child = Spawn(arguments, {.ownGroup = true});
     if (child < 0) {
         return B_LAUNCH_FAILED;
+    }
+    if (started) {
+        *started = child;
     }
     std::thread(Succeeds, child).detach();
     return B_OK;

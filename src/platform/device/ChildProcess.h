@@ -22,6 +22,6 @@ BPath Find(const char* name);
 [[nodiscard]] bool RunWithInput(const Arguments& arguments, std::string_view input);
 
 /// Lets the program run on by itself, in a process group of its own.
-status_t Start(const Arguments& arguments);
+status_t Start(const Arguments& arguments, pid_t* started = nullptr);
 
 } // namespace ChildProcess
