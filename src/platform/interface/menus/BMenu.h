@@ -2,6 +2,7 @@
 
 #include "platform/interface/BView.h"
 
+#include <functional>
 #include <vector>
 
 class BMenuItem;
@@ -72,15 +73,20 @@ protected:
     BMenu(BRect frame, const char* name, uint32 resizingMode, uint32 flags, menu_layout layout);
 
 private:
+    friend class BMenuBar;
     friend class BMenuItem;
     friend class MenuTracker;
+    friend class MenuWindow;
 
     bool Insert(BMenuItem* item, int32 index);
+    void Release(BMenuItem* item);
+    BMenuItem* FindItemIf(const std::function<bool(BMenuItem&)>& matches) const;
     void ItemMarked(BMenuItem* item);
+    void UpdateSuperitemLabel();
     void ItemsChanged();
     void Redraw(const BMenuItem* item);
     void Select(BMenuItem* item);
-    BMenuItem* ItemUnder(BPoint where);
+    BMenuItem* ItemUnder(BPoint where) const;
     BWindow* OwnerWindow() const;
 
     void LayOut();
@@ -93,6 +99,8 @@ private:
     BMenuItem* m_selected = nullptr;
     menu_layout m_layout;
     BRect m_extent;
+    /// A column is at least as wide as the field that it drops from.
+    float m_minWidth = 0;
     /// The font size that the frames were worked out for; 0 when they are stale.
     float m_laidOutSize = 0;
     bool m_enabled = true;

@@ -23,5 +23,7 @@ public:
     bool InvokeShortcut(char key, uint32 modifiers);
 
 private:
+    void Track(const BPoint* press);
+
     bool m_resizeToFit;
 };

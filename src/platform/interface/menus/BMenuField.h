@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/interface/BView.h"
+#include "platform/interface/controls/InheritedBackground.h"
 
 #include <string>
 
 class BMenu;
 class BMenuBar;
 class BMenuItem;
+class MenuFieldButton;
 
 /// A button that shows the current choice of a menu and drops that menu, with an optional label to
 /// its left. Owns the menu. A click does not take the keyboard focus.
@@ -18,14 +20,14 @@ public:
 
     BMenu* Menu() const { return m_menu; }
     /// The button; its font is the one the choice is shown in.
-    BMenuBar* MenuBar() const { return m_bar; }
+    BMenuBar* MenuBar() const;
     /// The item whose label the button shows.
     BMenuItem* MenuItem() const;
 
     virtual void SetLabel(const char* label);
     const char* Label() const { return m_label.c_str(); }
     virtual void SetEnabled(bool enabled);
-    bool IsEnabled() const;
+    bool IsEnabled() const { return m_enabled; }
     /// Where the label ends and the button starts.
     void SetDivider(float divider);
     float Divider() const { return m_divider; }
@@ -34,10 +36,14 @@ public:
     void Draw(BRect updateRect) override;
     void KeyDown(const char* bytes, int32 numBytes) override;
     void MakeFocus(bool focused = true) override;
+    void WindowActivated(bool active) override;
 
 private:
     std::string m_label;
     BMenu* m_menu;
-    BMenuBar* m_bar;
+    MenuFieldButton* m_button;
     float m_divider = 0;
+    bool m_enabled = true;
+    bool m_navigableWhenEnabled = false;
+    InheritedBackground m_background{*this};
 };

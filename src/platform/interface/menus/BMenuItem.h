@@ -55,9 +55,11 @@ protected:
 
 private:
     friend class BMenu;
-    friend class MenuTracker;
+    friend class BMenuBar;
 
+    void ReplaceTarget(const BMessenger& from, const BMessenger& to);
     std::string ShortcutText() const;
+    float TrailingWidth() const;
     void DrawDecorations();
 
     std::string m_label;
