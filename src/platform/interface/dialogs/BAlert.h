@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/interface/BWindow.h"
+#include "platform/interface/UserWait.h"
 
 #include <array>
 #include <memory>
@@ -39,8 +40,6 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
-    struct Answer;
-
     void AddButtons(BView& parent, const std::array<const char*, 3>& labels, button_width width);
     void Present();
     bool PressShortcut(const BMessage& keyDown);
@@ -50,5 +49,7 @@ private:
     std::vector<BButton*> m_buttons;
     std::array<char, 3> m_shortcuts{};
     std::unique_ptr<BInvoker> m_invoker;
-    std::shared_ptr<Answer> m_answer;
+    UserWait m_wait;
+    bool m_callerWaits = false;
+    bool m_answered = false;
 };

@@ -5,9 +5,9 @@
 class BMessage;
 class BRefFilter;
 class BWindow;
-class FilePanelWindow;
-struct entry_ref;
+class entry_ref;
 
+enum node_flavor : uint32 { B_FILE_NODE = 1, B_SYMLINK_NODE = 2, B_DIRECTORY_NODE = 4 };
 enum file_panel_mode { B_OPEN_PANEL, B_SAVE_PANEL };
 enum file_panel_button { B_CANCEL_BUTTON, B_DEFAULT_BUTTON };
 
@@ -47,7 +47,7 @@ public:
     void Rewind();
     status_t GetNextSelectedRef(entry_ref* ref);
 
-    /// The hooks run in the panel's thread, with its window locked.
+    /// The hooks run with the panel's window locked.
     virtual void WasHidden() {}
     virtual void SelectionChanged() {}
     virtual void SendMessage(const BMessenger* target, BMessage* message);

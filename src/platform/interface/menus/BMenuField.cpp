@@ -58,7 +58,7 @@ void BMenuField::SetDivider(float divider) {
 }
 
 void BMenuField::AttachedToWindow() {
-    m_background.Adopt();
+    m_background.Adopt(*this);
 }
 
 void BMenuField::Draw(BRect) {

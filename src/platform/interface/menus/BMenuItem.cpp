@@ -98,7 +98,7 @@ status_t BMenuItem::Invoke(BMessage* message) {
         return BInvoker::Invoke(&copy);
 
     // A pop-up menu hangs from no window; it belongs to the one that opened it.
-    BLooper* caller = BLooper::LooperForThread(find_thread(nullptr));
+    BLooper* caller = BLooper::LooperForThread(current_thread());
     return caller ? caller->PostMessage(&copy) : B_BAD_VALUE;
 }
 

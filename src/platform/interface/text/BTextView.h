@@ -7,6 +7,7 @@
 #include <string>
 
 class BClipboard;
+class BScrollView;
 class StyledText;
 class TextHistory;
 class TextLayout;
@@ -62,6 +63,7 @@ public:
 
     void SetTextRect(BRect rect);
     BRect TextRect() const { return m_textRect; }
+    /// Without wrapping the view is a one-line field: the user cannot enter tabs or line breaks.
     void SetWordWrap(bool wrap);
     bool DoesWordWrap() const { return m_wrap; }
     void SetAlignment(alignment align);
@@ -96,6 +98,8 @@ public:
     void MakeFocus(bool focused = true) override;
     void MessageReceived(BMessage* message) override;
     void MouseDown(BPoint where) override;
+    bool TakesEnterKey() const override { return m_editable && m_wrap; }
+    void TargetedByScrollView(BScrollView* scrollView) override;
     void WindowActivated(bool active) override;
 
 private:
@@ -106,6 +110,8 @@ private:
     void Edit(int32 start, int32 end, const std::string& text, bool typed);
     void Enter(const std::string& text, bool typed);
     std::string Admit(const std::string& text) const;
+    uint32 Modifiers() const;
+    void CommandKeyDown(char key, uint32 modifierKeys);
     void Erase(bool forward, bool wholeWord);
     void Navigate(char key, uint32 modifierKeys);
     int32 OffsetAfterKey(char key, bool byWord);
@@ -119,12 +125,13 @@ private:
     void DrawLine(int32 line);
     void DrawSelection(int32 line);
     void LayoutChanged();
-    void UpdateScrollBars();
-    void Redraw();
+    float ScrollRange() const;
+    void UpdateScrollBar();
 
     std::unique_ptr<StyledText> m_text;
     std::unique_ptr<TextLayout> m_layout;
     std::unique_ptr<TextHistory> m_history;
+    BScrollView* m_scrollView = nullptr;
     BRect m_textRect;
     int32 m_anchor = 0;
     int32 m_caret = 0;
