@@ -13,6 +13,7 @@ void AnnounceGrabs() {
 } // namespace
 
 InputGrab::InputGrab() : m_queue(std::make_unique<InputQueue>()) {
+    m_initialPointer = InputState::Get().Pointer().where;
     m_initialButtons = InputState::Get().BeginGrab(m_queue.get());
     AnnounceGrabs();
 }

@@ -21,10 +21,13 @@ public:
 
     /// The buttons that were held when the grab began; their release will arrive.
     uint32 InitialButtons() const { return m_initialButtons; }
+    /// Where the pointer was then, on the screen.
+    BPoint InitialPointer() const { return m_initialPointer; }
 
     static constexpr uint32 kCancelled = '_GRC';
 
 private:
     std::unique_ptr<InputQueue> m_queue;
     uint32 m_initialButtons = 0;
+    BPoint m_initialPointer;
 };
