@@ -147,6 +147,38 @@ void DrawRadioButton(Graphics* view, BRect rect, bool on, State state) {
     view->FillEllipse(rect.InsetByCopy(inset, inset));
 }
 
+void DrawPointerThumb(Graphics* view, BRect rect, State state) {
+    const BRect body = rect.InsetByCopy(1, 0);
+    const float shoulder = body.bottom - body.Width() / 2;
+    const BPoint outline[] = {body.LeftTop(),
+                              body.RightTop(),
+                              {body.right, shoulder},
+                              {Center(body).x, body.bottom},
+                              {body.left, shoulder}};
+
+    const SavedGraphicsState saved(view);
+    UsePen(view, FaceColor(state));
+    view->FillPolygon(outline, 5);
+    UsePen(view, state.enabled && !state.focused ? kThumbPressed : BorderColor(state));
+    view->StrokePolygon(outline, 5);
+}
+
+void DrawTab(Graphics* view, BRect rect, rgb_color pageColor, bool selected) {
+    const SavedGraphicsState saved(view);
+    BRegion visible(BRect(rect.left, rect.top, rect.right, rect.bottom - (selected ? 0 : 1)));
+    view->ConstrainClippingRegion(&visible);
+    // The plate runs on below the clipping, so that only its upper corners are round.
+    const BRect plate(rect.left, rect.top, rect.right, rect.bottom + 2 * kCornerRadius);
+    if (!selected) {
+        DrawPlate(view, plate.InsetByCopy(1, 2), kTrack, kBorderLight);
+        return;
+    }
+    DrawPlate(view, plate, pageColor, kBorder);
+    visible.Set(BRect(rect.left, rect.top, rect.right, rect.top + 1));
+    view->ConstrainClippingRegion(&visible);
+    DrawPlate(view, plate, kAccent, kAccent);
+}
+
 float CenteredBaseline(const Graphics* view, BRect rect) {
     font_height height;
     view->GetFontHeight(&height);

@@ -80,6 +80,10 @@ void DrawCheckMark(Graphics* view, BRect rect, rgb_color color = kText);
 /// The square or disc alone; 13 pixels suit the plain font.
 void DrawCheckBox(Graphics* view, BRect rect, bool on, State state);
 void DrawRadioButton(Graphics* view, BRect rect, bool on, State state);
+/// A slider's thumb that points down.
+void DrawPointerThumb(Graphics* view, BRect rect, State state);
+/// The bottom row of `rect` lies on the page's border, which the selected tab opens.
+void DrawTab(Graphics* view, BRect rect, rgb_color pageColor, bool selected);
 
 /// The baseline that centres the view's font between the top and bottom of `rect`.
 float CenteredBaseline(const Graphics* view, BRect rect);

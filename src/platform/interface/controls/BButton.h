@@ -19,6 +19,8 @@ public:
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;
     void KeyDown(const char* bytes, int32 numBytes) override;
+    /// Enter presses the button that has the focus, in place of the default button.
+    bool TakesEnterKey() const override { return true; }
     void GetPreferredSize(float* width, float* height) override;
 
 private:

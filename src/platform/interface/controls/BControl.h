@@ -4,6 +4,7 @@
 
 #include "platform/app/BInvoker.h"
 #include "platform/interface/BView.h"
+#include "platform/interface/Theme.h"
 #include "platform/interface/controls/InheritedBackground.h"
 
 enum { B_CONTROL_OFF = 0, B_CONTROL_ON = 1 };
@@ -41,8 +42,7 @@ protected:
     /// Shows the control pressed while the mouse button is held over it, and operates it when the
     /// button is released there.
     void TrackClick();
-    bool IsPressed() const { return m_pressed; }
-    bool ShowsFocus() const;
+    theme::State LookState() const;
 
 private:
     void SetPressed(bool pressed);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "platform/interface/BView.h"
-
-class BMessageRunner;
 
 constexpr float B_V_SCROLL_BAR_WIDTH = 14;
 constexpr float B_H_SCROLL_BAR_HEIGHT = 14;
@@ -44,17 +42,13 @@ public:
     void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
     void MouseUp(BPoint where) override;
     void MessageReceived(BMessage* message) override;
-    void DetachedFromWindow() override;
 
 private:
-    enum class Gesture { None, Dragging, PagingBack, PagingForward };
-
     float Along(BPoint point) const;
     float TrackLength() const;
     float ThumbLength() const;
-    void PageTowardPointer();
-    void RepeatPaging();
-    void EndGesture();
+    int32 SideOfThumb(BPoint point) const;
+    void PageWhileHeld(BPoint where);
 
     BView* m_target = nullptr;
     orientation m_orientation;
@@ -65,11 +59,6 @@ private:
     float m_smallStep = 16;
     float m_largeStep = 100;
     bool m_stepsChosen = false;
-
-    Gesture m_gesture = Gesture::None;
-    bool m_hovered = false;
-    float m_pointer = 0;
-    float m_grip = 0;
-    bigtime_t m_pressTime = 0;
-    std::unique_ptr<BMessageRunner> m_repeater;
+    /// While the thumb is dragged, how far along it the pointer holds it.
+    std::optional<float> m_grip;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/interface/BView.h"
 #include "platform/interface/controls/BScrollBar.h"
+#include "platform/interface/controls/InheritedBackground.h"
 
 /// Wraps a view in a border and scroll bars, all of which lie outside the frame that the view had.
 /// The view becomes a child.
@@ -20,6 +21,7 @@ public:
     void SetBorderHighlighted(bool highlighted);
     bool IsBorderHighlighted() const { return m_highlighted; }
 
+    void AttachedToWindow() override;
     void Draw(BRect updateRect) override;
 
 private:
@@ -28,4 +30,5 @@ private:
     BScrollBar* m_verticalBar = nullptr;
     border_style m_border;
     bool m_highlighted = false;
+    InheritedBackground m_background{*this};
 };

@@ -27,6 +27,7 @@ private:
     friend class BTabView;
 
     BView* m_page;
+    BView* m_owner = nullptr;
     std::optional<std::string> m_label;
     bool m_selected = false;
     // The frames of the page and its container when the page was last put away.

@@ -35,7 +35,6 @@ public:
     BRect TabFrame(int32 index) const;
 
     void AttachedToWindow() override;
-    void AllAttached() override;
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;
     void KeyDown(const char* bytes, int32 numBytes) override;
@@ -45,6 +44,7 @@ private:
     BRect ContainerFrame() const;
     float NaturalWidth(const BTab& tab) const;
     void DrawTab(int32 index);
+    void InvalidateTabs();
     void ShowPage(BTab& tab);
     void PutPageAway(BTab& tab);
 

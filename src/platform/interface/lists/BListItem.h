@@ -7,7 +7,7 @@ class BView;
 struct ListRow;
 
 /// One row of a list view. It covers its height plus one pixels, and is in one list at a time.
-/// An item may be deleted while it is listed, as long as its row is removed before the next use.
+/// An item may be deleted while it is listed, if its row is then removed by index or `MakeEmpty`.
 class BListItem {
 public:
     explicit BListItem(uint32 outlineLevel = 0, bool expanded = true);
@@ -42,6 +42,7 @@ private:
     friend class BOutlineListView;
 
     void SetSelected(bool selected);
+    void UpdateRow();
 
     ListRow* m_shownRow = nullptr;
     ListRow* m_outlineRow = nullptr;

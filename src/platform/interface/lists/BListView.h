@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/app/BInvoker.h"
-#include "platform/interface/BFont.h"
 #include "platform/interface/BView.h"
 #include "platform/interface/lists/BListItem.h"
 
@@ -82,17 +81,21 @@ public:
     /// Called from `MouseDown` once the pressed row is selected. True when it tracked a drag.
     virtual bool InitiateDrag(BPoint point, int32 index, bool wasSelected) { return false; }
 
-    void AttachedToWindow() override;
+    void TargetedByScrollView(BScrollView* scrollView) override;
+    void MessageReceived(BMessage* message) override;
     void Draw(BRect updateRect) override;
     void FrameResized(float width, float height) override;
     void MouseDown(BPoint where) override;
     void KeyDown(const char* bytes, int32 numBytes) override;
+    bool TakesEnterKey() const override { return true; }
     void MakeFocus(bool focus = true) override;
     void SetFont(const BFont* font, uint32 mask = B_FONT_ALL) override;
 
 protected:
     virtual void DrawItem(BListItem* item, BRect frame, bool complete = false);
     void ScrollToItem(int32 index);
+    /// The row that the arrow keys move on from, or -1.
+    int32 LeadIndex() const;
 
 private:
     bool InsertRow(BListItem* item, int32 index);
@@ -100,12 +103,14 @@ private:
     bool RemoveRows(int32 index, int32 count);
     void RowsChangedFrom(int32 top);
     void MeasureItems();
+    void ClearRows();
     void UpdateScrollBar();
     BRect RowFrame(const ListRow* row) const;
 
     bool SetRowSelected(ListRow* row, bool selected);
     bool DeselectOutside(int32 from, int32 to);
     void AnnounceSelection();
+    void InvokeOrPressDefaultButton();
     void SelectFromAnchor(int32 index);
     void SelectByClick(int32 index, uint32 modifiers);
     void MoveSelection(char key);
@@ -114,7 +119,7 @@ private:
     std::unique_ptr<RowSequence> m_rows;
     std::unique_ptr<BMessage> m_selectionMessage;
     list_view_type m_type;
-    BFont m_measuredFont;
+    bool m_drawing = false;
     // Where a range made with Shift starts, and the row that the arrow keys move on from.
     ListRow* m_anchor = nullptr;
     ListRow* m_lead = nullptr;

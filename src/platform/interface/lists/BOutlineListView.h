@@ -54,6 +54,7 @@ private:
     int32 ShownBefore(int32 fullIndex) const;
     bool HasChildren(const BListItem* item) const;
     ListRow* FirstUnder(const BListItem* superitem) const;
+    static ListRow* NextUnder(const BListItem* superitem, const ListRow* row, bool skipDescendants);
     void Toggle(BListItem* item);
 
     /// A row is marked while it is shown.

@@ -1,0 +1,189 @@
+#include "platform/interface/lists/RowSequence.h"
+
+#include <algorithm>
+
+#include "platform/interface/lists/BListItem.h"
+
+namespace {
+
+using Side = ListRow* ListRow::*;
+
+ListRow::Totals OwnShare(const ListRow* row) {
+    return {1, row->height, row->marked ? 1 : 0};
+}
+
+void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
+    sum.rows += part.rows;
+    sum.height += part.height;
+    sum.marks += part.marks;
+}
+
+void Recount(ListRow* row) {
+    row->totals = OwnShare(row);
+    row->lowestLevel = row->level;
+    for (const ListRow* child : {row->left, row->right}) {
+        if (!child)
+            continue;
+        Add(row->totals, child->totals);
+        row->lowestLevel = std::min(row->lowestLevel, child->lowestLevel);
+    }
+}
+
+bool Reaches(const ListRow* subtree, uint32 level) {
+    return subtree && subtree->lowestLevel <= level;
+}
+
+/// The first row of at most that level that is met when walking from `row` toward `ahead`.
+ListRow* Walk(const ListRow* row, uint32 level, Side behind, Side ahead) {
+    while (!Reaches(row->*ahead, level)) {
+        while (row->parent && row->parent->*ahead == row)
+            row = row->parent;
+        ListRow* passed = row->parent;
+        if (!passed || passed->level <= level)
+            return passed;
+        row = passed;
+    }
+    for (ListRow* found = row->*ahead;;) {
+        if (Reaches(found->*behind, level))
+            found = found->*behind;
+        else if (found->level <= level)
+            return found;
+        else
+            found = found->*ahead;
+    }
+}
+
+} // namespace
+
+ListRow* RowSequence::Insert(int32 index, BListItem* item) {
+    m_random = m_random * 1664525 + 1013904223;
+    auto* row = new ListRow{
+        .item = item, .level = item->OutlineLevel(), .sequence = this, .priority = m_random};
+    item->*m_link = row;
+    m_cursor = nullptr;
+
+    ListRow** slot = &m_root;
+    while (*slot) {
+        row->parent = *slot;
+        const int32 leftRows = TotalsOf(row->parent->left).rows;
+        if (index <= leftRows) {
+            slot = &row->parent->left;
+        } else {
+            index -= leftRows + 1;
+            slot = &row->parent->right;
+        }
+    }
+    *slot = row;
+    while (row->parent && row->parent->priority < row->priority)
+        RotateUp(row);
+    Changed(row);
+    return row;
+}
+
+void RowSequence::Remove(ListRow* row) {
+    while (row->left || row->right) {
+        const bool leftRises =
+            !row->right || (row->left && row->left->priority > row->right->priority);
+        RotateUp(leftRises ? row->left : row->right);
+    }
+    SlotOf(row) = nullptr;
+    Changed(row->parent);
+    Destroy(row);
+}
+
+void RowSequence::Clear() {
+    Destroy(m_root);
+    m_root = nullptr;
+}
+
+void RowSequence::Changed(ListRow* row) {
+    for (; row; row = row->parent)
+        Recount(row);
+}
+
+ListRow::Totals RowSequence::Before(const ListRow* row) {
+    ListRow::Totals sum = TotalsOf(row->left);
+    for (; row->parent; row = row->parent) {
+        if (row->parent->right != row)
+            continue;
+        Add(sum, TotalsOf(row->parent->left));
+        Add(sum, OwnShare(row->parent));
+    }
+    return sum;
+}
+
+ListRow* RowSequence::Find(const BListItem* item) const {
+    ListRow* row = item ? item->*m_link : nullptr;
+    return row && row->sequence == this ? row : nullptr;
+}
+
+ListRow* RowSequence::At(int32 index) const {
+    if (m_cursor && index == m_cursorIndex + 1)
+        m_cursor = Next(m_cursor);
+    else if (!m_cursor || index != m_cursorIndex)
+        m_cursor = Descend(&ListRow::Totals::rows, index);
+    m_cursorIndex = index;
+    return m_cursor;
+}
+
+ListRow* RowSequence::Next(const ListRow* row) {
+    return NextUpToLevel(row, UINT32_MAX);
+}
+
+ListRow* RowSequence::NextUpToLevel(const ListRow* row, uint32 level) {
+    return Walk(row, level, &ListRow::left, &ListRow::right);
+}
+
+ListRow* RowSequence::PreviousUpToLevel(const ListRow* row, uint32 level) {
+    return Walk(row, level, &ListRow::right, &ListRow::left);
+}
+
+ListRow* RowSequence::Descend(int32 ListRow::Totals::*measure, int32 position) const {
+    if (position < 0)
+        return nullptr;
+    ListRow* row = m_root;
+    while (row) {
+        const int32 start = TotalsOf(row->left).*measure;
+        const int32 end = start + OwnShare(row).*measure;
+        if (position < start) {
+            row = row->left;
+        } else if (position >= end) {
+            position -= end;
+            row = row->right;
+        } else {
+            break;
+        }
+    }
+    return row;
+}
+
+ListRow*& RowSequence::SlotOf(const ListRow* row) {
+    if (!row->parent)
+        return m_root;
+    return row->parent->left == row ? row->parent->left : row->parent->right;
+}
+
+void RowSequence::RotateUp(ListRow* row) {
+    ListRow* parent = row->parent;
+    ListRow*& inner = parent->left == row ? row->right : row->left;
+    SlotOf(row) = inner;
+    if (inner)
+        inner->parent = parent;
+    SlotOf(parent) = row;
+    row->parent = parent->parent;
+    inner = parent;
+    parent->parent = row;
+    Recount(parent);
+    Recount(row);
+}
+
+void RowSequence::Destroy(ListRow* subtree) {
+    if (!subtree)
+        return;
+    Destroy(subtree->left);
+    Destroy(subtree->right);
+    if (subtree->item)
+        subtree->item->*m_link = nullptr;
+    m_cursor = nullptr;
+    delete subtree;
+}
