@@ -1,0 +1,35 @@
+#include "foundation/files/StoredFiles.h"
+
+#include "foundation/files/LibFile.h"
+#include "foundation/files/LibFileTools.h"
+#include "platform/storage/FileContents.h"
+
+#include <cstdio>
+
+bool DeliverStoredFile(std::string_view bytes, const char* name, const char* destination,
+                       bool unzip, const char* caller) {
+    BPath stored;
+    LibUniqueName(stored, "zip");
+    if (ReplaceFile(stored.Path(), bytes) != B_OK) {
+        std::fprintf(stderr, "Error initializine file in %s\n", caller);
+        return false;
+    }
+    bool delivered = false;
+    if (!unzip) {
+        delivered = LibMove(stored.Path(), destination);
+    } else if (LibUnzip(stored.Path())) {
+        BPath temporary;
+        BPath destinationFolder;
+        stored.GetParent(&temporary);
+        BPath(destination).GetParent(&destinationFolder);
+        const BPath entry(temporary.Path(), name);
+        delivered = LibExists(entry.Path()) && entry != BPath(destination)
+                        ? LibMove(entry.Path(), destination)
+                        : destinationFolder == temporary && LibExists(destination);
+    }
+    LibUnlink(stored.Path());
+    if (delivered) {
+        Libmimeset(destination);
+    }
+    return delivered;
+}

@@ -1,0 +1,72 @@
+#include "platform/app/BMessage.h"
+#include "platform/device/BMailMessage.h"
+#include "platform/device/OutsidePrograms.h"
+#include "platform/storage/entry_ref.h"
+#include "support/FakeTools.h"
+#include "support/TestPaths.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(OutsidePrograms, TheBrowserGetsOneHarmlessArgument) {
+    FakeTools tools;
+    tools.Add("xdg-open");
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.org/?a=$(b) c", "https://example.org/?a=$(b) c\n"},
+        {"www.example.org:8080/x", "http://www.example.org:8080/x\n"},
+        {"--manual", "http://--manual\n"},
+    };
+    for (const auto& [address, expected] : cases) {
+        BMessage request(B_ARGV_RECEIVED);
+        request.AddString("argv", "browser");
+        request.AddString("argv", address);
+        ASSERT_EQ(OutsidePrograms::Deliver(kBrowserSignature, &request), B_OK);
+        EXPECT_EQ(tools.TakeRun("xdg-open"), expected);
+    }
+}
+
+TEST(OutsidePrograms, TheFileManagerOpensAnEntryOrShowsItsFolder) {
+    FakeTools tools;
+    tools.Add("xdg-open");
+    const entry_ref ref(HomePath("folder/a file"));
+    WriteFile(ref.Path(), "");
+    BMessage request(B_REFS_RECEIVED);
+    request.AddRef("refs", &ref);
+    OutsidePrograms::Deliver(kFileManagerSignature, &request);
+    EXPECT_EQ(tools.TakeRun("xdg-open"), HomePath("folder/a file\n"));
+    request.what = kShowEntryInfo;
+    OutsidePrograms::Deliver(kFileManagerSignature, &request);
+    EXPECT_EQ(tools.TakeRun("xdg-open"), HomePath("folder\n"));
+}
+
+TEST(OutsidePrograms, TheMailerTakesBothOptionFormsAndAnAddressCannotAttachFiles) {
+    FakeTools tools;
+    tools.Add("xdg-email");
+    OutsidePrograms::Launch(kMailerSignature,
+                            {"mailto:a@x?attach=/f", "-subject", "-body", "-body \"a&\"b\"\""});
+    EXPECT_EQ(tools.TakeRun("xdg-email"),
+              "mailto:a@x%3Fattach%3D%2Ff?subject=-body&body=a%26%22b%22\n");
+}
+
+TEST(MailMessage, GoesToSendmailAndReportsARefusal) {
+    FakeTools tools;
+    tools.Add("sendmail");
+    WriteFile(HomePath("my card.vcf"), "card");
+    BMailMessage mail;
+    EXPECT_NE(mail.Send(true), B_OK);
+    mail.AddHeaderField("To: ", "a@x\nBcc: b@x");
+    mail.AddHeaderField("Subject: ", "Grüße");
+    mail.AddContent("Hello", 5);
+    mail.AddEnclosure(HomePath("my card.vcf").c_str());
+    ASSERT_EQ(mail.Send(true), B_OK);
+    const std::string run = tools.TakeRun("sendmail");
+    EXPECT_THAT(run, StartsWith("-t\n-i\nTo: a@x Bcc: b@x\nSubject: =?UTF-8?B?R3LDvMOfZQ==?=\n"));
+    EXPECT_THAT(run, HasSubstr("\n\nSGVsbG8=\n"));
+    EXPECT_THAT(run, HasSubstr("text/x-vcard"));
+    EXPECT_THAT(run, HasSubstr("my%20card.vcf"));
+
+    tools.Add("sendmail", 75);
+    EXPECT_NE(mail.Send(true), B_OK);
+}
