@@ -48,7 +48,7 @@ void LibSound::Archive(BMessage& archive) const {
     if (!m_sound)
         return;
     const media_raw_audio_format& format = m_sound->Format();
-    archive.AddData("data", B_ANY_TYPE, m_sound->Data(), static_cast<ssize_t>(m_sound->Size()));
+    archive.AddData("data", B_RAW_TYPE, m_sound->Data(), static_cast<ssize_t>(m_sound->Size()));
     archive.AddFloat("frame_rate", format.frame_rate);
     archive.AddInt32("channel_count", static_cast<int32>(format.channel_count));
     archive.AddInt32("format", static_cast<int32>(format.format));

@@ -239,7 +239,7 @@ bool DateTemplateMatch::Complete() {
     int64 month = f.month + m_relativeMonths;
     int64 year = f.year;
     CarryMonths(month, year);
-    if (!std::in_range<int>(year))
+    if (!std::in_range<int16>(year))
         return false;
     f.month = static_cast<int>(month);
     f.year = static_cast<int>(year);
