@@ -12,8 +12,10 @@ namespace {
 constexpr int32 kMegabyte = 1 << 20;
 constexpr int32 kRecords = 50000;
 
-/// Else only the large work would hand its memory back and pay for fresh pages in each round.
-void KeepFreedMemory() {
+/// Lets every round start from the same heap: freed pages are kept, so that the large work alone
+/// does not pay for fresh ones, and freed blocks are merged, so that no round scatters the next.
+void SteadyTheHeap() {
+    mallopt(M_MXFAST, 0);
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1024 * kMegabyte);
 }
@@ -21,7 +23,7 @@ void KeepFreedMemory() {
 /// How much longer work of the full size takes than work of a tenth of it. The small work is
 /// repeated, so that both measurements last as long and are disturbed alike.
 double Scaling(int32 size, void (*work)(int32)) {
-    KeepFreedMemory();
+    SteadyTheHeap();
     const double tenSmall = Seconds([=] {
         for (int round = 0; round < 10; ++round)
             work(size / 10);
@@ -99,7 +101,7 @@ LIMIT(string_replace_scaling, 12) {
 }
 
 LIMIT(xml_parse_and_write_scaling, 12) {
-    KeepFreedMemory();
+    SteadyTheHeap();
     return 10 * ParseAndWriteXml(1, 10 * kMegabyte) / ParseAndWriteXml(10, kMegabyte);
 }
 
