@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+
+#include "platform/interface/controls/BScrollView.h"
+#include "platform/interface/lists/BListView.h"
+#include "platform/interface/lists/BStringItem.h"
+
+namespace {
+
+class SizedItem : public BStringItem {
+public:
+    explicit SizedItem(float height) : BStringItem("") { SetHeight(height); }
+    void Update(BView*, const BFont*) override {}
+};
+
+void ExpectRows(const BListView& list, const std::vector<BListItem*>& expected) {
+    ASSERT_EQ(list.CountItems(), std::ssize(expected));
+    float top = 0;
+    int32 selected = 0;
+    for (int32 index = 0; const BListItem* item : expected) {
+        const BRect frame(0, top, list.Bounds().right, top + item->Height());
+        ASSERT_EQ(list.ItemAt(index), item);
+        ASSERT_EQ(list.IndexOf(item), index);
+        ASSERT_EQ(list.ItemFrame(index), frame);
+        ASSERT_EQ(list.IndexOf(frame.LeftTop()), index);
+        ASSERT_EQ(list.IndexOf(frame.RightBottom()), index);
+        if (item->IsSelected()) {
+            ASSERT_EQ(list.CurrentSelection(selected++), index);
+        }
+        top = frame.bottom + 1;
+        ++index;
+    }
+    ASSERT_EQ(list.IndexOf(BPoint(0, top)), -1);
+    ASSERT_EQ(list.CurrentSelection(selected), -1);
+}
+
+TEST(ListRows, AgreeWithAPlainArrayThroughRandomChanges) {
+    std::mt19937 random(7);
+    const auto below = [&](size_t limit) { return static_cast<int32>(random() % limit); };
+    std::deque<SizedItem> items;
+    std::vector<BListItem*> rows;
+    BListView list(BRect(0, 0, 99, 99), "list", B_MULTIPLE_SELECTION_LIST);
+
+    for (int32 round = 0; round < 1500 && !HasFailure(); ++round) {
+        const int32 change = rows.empty() ? 0 : below(8);
+        const int32 at = below(rows.size() + (change < 3 ? 1 : 0));
+        if (change < 3) {
+            rows.insert(rows.begin() + at, &items.emplace_back(below(20)));
+            list.AddItem(rows[at], at);
+        } else if (change == 3) {
+            list.RemoveItem(rows[at]);
+            EXPECT_FALSE(rows[at]->IsSelected());
+            rows.erase(rows.begin() + at);
+        } else if (change == 4) {
+            BListItem* moved = rows[at];
+            const int32 to = below(rows.size());
+            rows.erase(rows.begin() + at);
+            rows.insert(rows.begin() + to, moved);
+            list.MoveItem(at, to);
+        } else if (change == 5) {
+            list.Select(at, at + below(5), below(4) != 0);
+        } else if (change == 6) {
+            rows[at]->SetHeight(below(20));
+        } else if (below(10) == 0) {
+            const auto lower = [](BListItem* a, BListItem* b) { return a->Height() < b->Height(); };
+            std::stable_sort(rows.begin(), rows.end(), lower);
+            list.SortItems(lower);
+        }
+        ExpectRows(list, rows);
+    }
+}
+
+TEST(ListRows, RefuseWhatWouldCorruptThem) {
+    BStringItem first("first");
+    BStringItem second("second");
+    BListView list(BRect(0, 0, 99, 99), "list");
+    BListView other(BRect(0, 0, 99, 99), "other");
+    list.AddItem(&first);
+
+    EXPECT_FALSE(list.AddItem(&first));
+    EXPECT_FALSE(other.AddItem(&first));
+    EXPECT_FALSE(other.RemoveItem(&first));
+    EXPECT_FALSE(list.AddItem(&second, 2));
+    EXPECT_FALSE(list.MoveItem(0, -1));
+    EXPECT_EQ(list.RemoveItem(1), nullptr);
+    list.AddItem(&second);
+    BListItem* const twice[] = {&second, &second};
+    EXPECT_FALSE(list.ReorderItems(twice, 2));
+    EXPECT_FALSE(list.HasItem(std::make_unique<BStringItem>(first).get()));
+    ExpectRows(list, {&first, &second});
+}
+
+TEST(ListRows, ItemsAndListMayBeDeletedInEitherOrder) {
+    BStringItem survivor("survivor");
+    auto list = std::make_unique<BListView>(BRect(0, 0, 99, 99), "list");
+    list->AddItem(new BStringItem("a"));
+    list->AddItem(new BStringItem("b"));
+    list->Select(1);
+    for (int32 index = 0; index < list->CountItems(); ++index)
+        delete list->ItemAt(index);
+    list->MakeEmpty();
+    EXPECT_EQ(list->CurrentSelection(), -1);
+
+    list->AddItem(&survivor);
+    list = std::make_unique<BListView>(BRect(0, 0, 99, 99), "next");
+    EXPECT_TRUE(list->AddItem(&survivor));
+}
+
+TEST(ListRows, ScrollBarFollowsRowsSizeAndFontWhileDetached) {
+    std::vector<BStringItem> items(100, BStringItem("row"));
+    auto* list = new BListView(BRect(0, 0, 99, 99), "list", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL);
+    for (BStringItem& item : items)
+        list->AddItem(&item);
+    BScrollView scrollView("scroll", list, B_FOLLOW_ALL, 0, false, true);
+    const auto expectEndShows = [&] {
+        scrollView.ScrollBar(B_VERTICAL)->SetValue(1e6);
+        EXPECT_EQ(list->Bounds().bottom, list->ItemFrame(list->CountItems() - 1).bottom);
+    };
+
+    expectEndShows();
+    scrollView.ResizeBy(0, 50);
+    expectEndShows();
+    const float before = list->ContentHeight();
+    list->SetFontSize(20);
+    EXPECT_GT(list->ContentHeight(), before);
+    expectEndShows();
+
+    list->Select(40);
+    list->ScrollToSelection();
+    EXPECT_EQ(scrollView.ScrollBar(B_VERTICAL)->Value(), list->ItemFrame(40).top);
+    list->RemoveItems(2, 98);
+    EXPECT_EQ(list->Bounds().top, 0);
+}
+
+} // namespace
