@@ -3,8 +3,10 @@
 #include "platform/display/Desktop.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/NativeWindow.h"
+#include "platform/display/ProgramIcon.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,6 +40,7 @@ WindowStack& WindowStack::Get() {
 
 WindowStack::WindowStack() {
     if (!Desktop::IsOffscreen()) {
+        QGuiApplication::setWindowIcon(ProgramIcon());
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                          [this](QWindow* focus) { FocusChanged(focus); });
     }

@@ -107,6 +107,7 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     const std::string id = Output("xdotool getactivewindow");
     EXPECT_EQ(Output("xdotool getwindowname " + id), "Zoë");
     EXPECT_TRUE(Prints("xprop -id " + id, "maximum size: 600 by 400"));
+    EXPECT_TRUE(Prints("xprop -id " + id + " -f _NET_WM_ICON 32c _NET_WM_ICON", "= 16, 16"));
     EXPECT_TRUE(WaitUntil([&] { return ColorAt(page) == kGreen; }));
 
     after("mousemove 210 170 mousedown 1", "down 10/20");
