@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "foundation/time/LibDateTime.h"
+#include "model/records/pimObject.h"
+
+#include <memory>
+
+enum pimAccess : uint32 {
+    kAccessPrivate = 'priv',
+    kAccessProtected = 'prot',
+    kAccessPublic = 'publ',
+};
+
+/// A record that the user sees as a thing of its own: a contact, event, group, note or web link.
+class pimAttachable : public pimObject {
+public:
+    explicit pimAttachable(uint32 kind);
+    pimAttachable(const pimAttachable& other);
+    ~pimAttachable() override;
+    /// Unlike a copy, the target keeps its own time of creation.
+    pimAttachable& operator=(const pimAttachable& other);
+
+    pimAccess Access() const { return m_access; }
+    /// Empty for a code that is none of the three.
+    LibString AccessName() const;
+    void SetAccess(pimAccess access) { m_access = access; }
+    /// Ignores anything but one of the three names, spelt exactly.
+    void SetAccess(const char* name);
+
+    const LibString& Description() const { return m_description; }
+    void SetDescription(const char* description) { m_description = description; }
+
+    const LibDateTime& Created() const { return m_created; }
+    void SetCreated(const LibDateTime& moment) { m_created = moment; }
+    /// Never set by the record itself.
+    const LibDateTime& LastModified() const { return m_lastModified; }
+    void SetLastModified(const LibDateTime& moment) { m_lastModified = moment; }
+
+    /// What an outside source keeps with the record. The message's `what` names the source, and it
+    /// replaces an earlier message of the same source.
+    void AddSyncSource(const BMessage& source);
+    /// Leaves `source` alone when there is none with this code.
+    bool SyncSourceAt(uint32 code, BMessage& source) const;
+    bool RemoveSyncSource(uint32 code);
+
+    /// Empties only the description.
+    void MakeEmpty() override;
+    void Restore(const BMessage& archive, int32 index = 0) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+private:
+    int32 SyncSourceIndex(uint32 code) const;
+    void SetSyncSources(const BMessage* sources);
+
+    pimAccess m_access = kAccessPublic;
+    LibString m_description;
+    LibDateTime m_created;
+    LibDateTime m_lastModified = m_created;
+    std::unique_ptr<BMessage> m_syncSources; ///< Most records have none.
+};

@@ -1,0 +1,49 @@
+#include "model/records/pimObject.h"
+
+#include "platform/app/BMessage.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+std::atomic<uint32> indexedUidChanges = 0;
+
+} // namespace
+
+pimObject::pimObject(const pimObject& other)
+    : m_kind(other.m_kind), m_uid(other.m_uid), m_revision(other.m_revision),
+      m_flags(other.m_flags) {}
+
+pimObject& pimObject::operator=(const pimObject& other) {
+    m_kind = other.m_kind;
+    SetUid(other.m_uid);
+    m_revision = other.m_revision;
+    m_flags = other.m_flags;
+    return *this;
+}
+
+void pimObject::SetUid(uint32 uid) {
+    if (m_indexed && uid != m_uid)
+        ++indexedUidChanges;
+    m_uid = uid;
+}
+
+uint32 pimObject::IndexedUidChanges() {
+    return indexedUidChanges;
+}
+
+void pimObject::Restore(const BMessage& archive, int32 index) {
+    SetUid(static_cast<uint32>(archive.FindInt32("uid", index)));
+    m_flags = archive.FindInt32("flags", index);
+}
+
+void pimObject::Archive(BMessage& archive) const {
+    archive.AddInt32("uid", static_cast<int32>(m_uid));
+    archive.AddInt32("flags", m_flags);
+}
+
+void pimObject::PrintToStream(bool) const {
+    std::fprintf(stderr, "pimObect kind %" PRId32 ", uid %" PRId32 ", rev %" PRId32 "\n",
+                 static_cast<int32>(m_kind), static_cast<int32>(m_uid), m_revision);
+}

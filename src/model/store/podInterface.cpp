@@ -1,0 +1,198 @@
+#include "model/store/podInterface.h"
+
+#include "foundation/time/LibDateTime.h"
+#include "platform/app/BApplication.h"
+#include "platform/app/BMessage.h"
+#include "platform/app/BRoster.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "platform/support/StatusText.h"
+
+namespace {
+
+constexpr bigtime_t kTimeout = 5'000'000;
+// Opening checks the whole file and copying writes it, which a slow disk can make long.
+constexpr bigtime_t kWholeFileTimeout = 120'000'000;
+
+BMessage KindRequest(uint32 what, uint32 kind) {
+    BMessage request(what);
+    request.AddInt64("k", kind);
+    return request;
+}
+
+BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
+    BMessage request = KindRequest(what, kind);
+    request.AddInt32("u", static_cast<int32>(uid));
+    return request;
+}
+
+} // namespace
+
+podInterface::podInterface() {
+    Connect();
+}
+
+podInterface::~podInterface() {
+    UnSubscribe();
+}
+
+void podInterface::Connect() {
+    if (!be_roster->IsRunning(kQuarrySignature))
+        be_roster->Launch(kQuarrySignature);
+    {
+        const std::lock_guard lock(m_serverLock);
+        m_server = BMessenger(kQuarrySignature);
+    }
+    Subscribe();
+}
+
+BMessenger podInterface::Server() {
+    const std::lock_guard lock(m_serverLock);
+    return m_server;
+}
+
+void podInterface::Subscribe() {
+    BMessage request(DB_SUBSCRIBE);
+    PostToServer(request);
+    m_signature = be_app ? be_app->Signature() : "";
+}
+
+void podInterface::UnSubscribe() {
+    BMessage request(DB_UNSUBSCRIBE);
+    request.AddString("mime", m_signature.String());
+    PostToServer(request);
+}
+
+status_t podInterface::Open(const char* path, const char* mimeType, bool backup) {
+    if (!Server().IsValid())
+        Connect();
+
+    BMessage request(DB_OPEN);
+    request.AddString("path", path);
+    request.AddString("mime", mimeType);
+    request.AddBool("backup", backup);
+    BMessage reply;
+    const status_t status = Ask(request, reply, kWholeFileTimeout);
+    if (status == B_OK)
+        m_failureReported = false;
+    return status;
+}
+
+void podInterface::Close() {
+    Post(DB_CLOSE);
+}
+
+void podInterface::Store(uint32 kind, uint32 uid, const BMessage& record) {
+    BMessage request = RecordRequest(DB_STORE, kind, uid);
+    request.AddMessage("d", &record);
+    Post(std::move(request));
+}
+
+void podInterface::Delete(uint32 kind, uint32 uid) {
+    Post(RecordRequest(DB_REMOVE, kind, uid));
+}
+
+void podInterface::Commit() {
+    Post(DB_COMMIT);
+}
+
+void podInterface::SuspendNotification(uint32 kind) {
+    Post(KindRequest(DB_SUSPEND_NOTIFY, kind));
+}
+
+void podInterface::ResumeNotification(uint32 kind) {
+    Post(KindRequest(DB_RESUME_NOTIFY, kind));
+}
+
+status_t podInterface::Obtain(uint32 kind, uint32 uid, BMessage& record) {
+    BMessage reply;
+    const status_t status = Ask(RecordRequest(DB_OBTAIN, kind, uid), reply, kTimeout);
+    return status == B_OK ? reply.FindMessage("d", &record) : status;
+}
+
+status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMessage& record) {
+    BMessage request = KindRequest(DB_OBTAIN, kind);
+    request.AddInt32("occ", position);
+    BMessage reply;
+    status_t status = Ask(request, reply, kTimeout);
+    if (status == B_OK)
+        status = reply.FindMessage("d", &record);
+    return status == B_OK ? reply.FindInt32("u", &uid) : status;
+}
+
+status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,
+                                LibDateTime& modified, LibString& version) {
+    BMessage reply;
+    const status_t status = Ask(DB_STATS, reply, kTimeout);
+    fileSize = reply.FindInt64("fsize");
+    dataSize = reply.FindInt64("dsize");
+    created.SetIso8601(LibString(reply.FindString("created")));
+    modified.SetIso8601(LibString(reply.FindString("lmodified")));
+    version = reply.FindString("app_vers");
+    return status;
+}
+
+void podInterface::GetPath(LibString& path) {
+    BMessage reply;
+    Ask(DB_GET_PATH, reply, kTimeout);
+    path = reply.FindString("path");
+}
+
+void podInterface::Defragment() {
+    Post(DB_DEFRAGMENT);
+}
+
+status_t podInterface::CopyTo(const LibString& path) {
+    BMessage request(DB_COPY_TO);
+    request.AddString("path", path.String());
+    BMessage reply;
+    return Ask(request, reply, kWholeFileTimeout);
+}
+
+status_t podInterface::PostToServer(BMessage& request, BMessage* reply) {
+    if (reply)
+        return Server().SendMessage(&request, reply, kTimeout, kTimeout);
+    return Server().SendMessage(&request, be_app, kTimeout);
+}
+
+void podInterface::Post(BMessage request) {
+    const status_t status = PostToServer(request);
+    if (status == B_OK || !be_app || m_failureReported.exchange(true))
+        return;
+    BMessage failure(MSG_DB_NOTIFICATION);
+    failure.AddInt32("action", DB_FAILED);
+    failure.AddInt32("request", static_cast<int32>(request.what));
+    failure.AddInt32("status", status);
+    be_app->PostMessage(&failure);
+}
+
+status_t podInterface::Ask(const BMessage& request, BMessage& reply, bigtime_t patience) {
+    status_t status = Server().SendMessage(&request, &reply, kTimeout, patience);
+    if (status == B_OK && reply.FindInt32("status", &status) != B_OK)
+        status = B_BAD_DATA;
+    return status;
+}
+
+LibString DatabaseStatusText(status_t status) {
+    switch (status) {
+    case DB_NOT_HELD:
+        return "The record is not in the file.";
+    case DB_NO_FILE:
+        return "No file is open.";
+    case DB_NOT_A_DATA_FILE:
+        return "It is not a Tidewater Planner file.";
+    case DB_DAMAGED:
+        return "The file is damaged.";
+    case DB_TOO_NEW:
+        return "The file was written by a newer version of Tidewater Planner.";
+    case DB_FILE_GONE:
+        return "The file was deleted or replaced by another program.";
+    case B_BAD_PORT_ID:
+        return "The database server is not running.";
+    case B_TIMED_OUT:
+        return "The database server does not answer.";
+    default:
+        LibString text = StatusText(status);
+        text += ".";
+        return text;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "model/Codes.h"
+#include "platform/app/BMessenger.h"
+
+#include <atomic>
+#include <mutex>
+
+class LibDateTime;
+
+/// The client of the database server: one method for each request. Any thread may call it.
+///
+/// Changes are sent without waiting. When they cannot be delivered or written, the application gets
+/// one `MSG_DB_NOTIFICATION` with the action `DB_FAILED`, and no more until saving has worked
+/// again. Of the other statuses only `DB_NOT_HELD` means that a record is missing.
+class podInterface {
+public:
+    /// Launches the server when it is not running, and subscribes the application.
+    podInterface();
+    virtual ~podInterface();
+
+    void Subscribe();
+    void UnSubscribe();
+
+    /// Waits for the outcome. After a failure the file that was open before is still open.
+    /// A server that has ended is launched again.
+    [[nodiscard]] status_t Open(const char* path, const char* mimeType, bool backup);
+    void Close();
+
+    void Store(uint32 kind, uint32 uid, const BMessage& record);
+    void Delete(uint32 kind, uint32 uid);
+    void Commit();
+    /// Until it is resumed, this program's own changes to the kind are not echoed to it.
+    void SuspendNotification(uint32 kind);
+    void ResumeNotification(uint32 kind);
+
+    /// The outputs are left alone unless the result is `B_OK`.
+    [[nodiscard]] status_t Obtain(uint32 kind, uint32 uid, BMessage& record);
+    /// Positions count from 0; `DB_NOT_HELD` ends the kind.
+    [[nodiscard]] status_t ObtainNext(uint32 kind, int32 position, uint32& uid, BMessage& record);
+
+    status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
+                      LibString& version);
+    /// Empty when no file is open.
+    void GetPath(LibString& path);
+    void Defragment();
+    /// Waits for the outcome. The copy also holds changes that could not be written to the file.
+    [[nodiscard]] status_t CopyTo(const LibString& path);
+
+    /// Two-way when there is a `reply`. Returns how the sending went, not the server's status.
+    status_t PostToServer(BMessage& request, BMessage* reply = nullptr);
+
+private:
+    void Connect();
+    BMessenger Server();
+    void Post(BMessage request);
+    status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
+
+    LibString m_signature;
+    std::mutex m_serverLock;
+    BMessenger m_server;
+    std::atomic<bool> m_failureReported = false;
+};
+
+/// Why a request failed, as a sentence for an error box.
+LibString DatabaseStatusText(status_t status);

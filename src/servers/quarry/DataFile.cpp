@@ -1,0 +1,233 @@
+#include "servers/quarry/DataFile.h"
+
+#include "model/Codes.h"
+#include "platform/support/StatusText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64 kReadAheadRecords = 128;
+
+/// Where a link leads; the path itself when it cannot be followed.
+std::string RealPath(const std::string& path) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? path : real.string();
+}
+
+} // namespace
+
+DataFile::~DataFile() {
+    FinishBackup();
+    if (m_anchor >= 0)
+        close(m_anchor);
+}
+
+status_t DataFile::Open(const std::string& path) {
+    m_path = path;
+    m_realPath = RealPath(path);
+    status_t status = CreatePrivateFile(m_realPath);
+    if (status != B_OK && access(m_realPath.c_str(), F_OK) == 0)
+        status = CheckFileHeader(m_realPath);
+    if (status == B_OK)
+        status = m_database.Open(m_realPath);
+
+    // The first read rolls back what a crash left, so only then is the size known.
+    int64 pages = 0;
+    if (status == B_OK)
+        status = m_database.Ask("PRAGMA page_count", pages);
+    if (status == B_OK)
+        status = pages == 0 ? Create() : CheckContent(m_database, m_realPath);
+
+    // Closing any other kind of descriptor would drop SQLite's locks on the file.
+    if (status == B_OK)
+        m_anchor = open(m_realPath.c_str(), O_PATH | O_CLOEXEC);
+    return status;
+}
+
+status_t DataFile::Create() {
+    m_created = true;
+    chmod(m_realPath.c_str(), S_IRUSR | S_IWUSR);
+
+    // A backup beside a missing or empty file may be all that is left of that file. Moving it out
+    // of the way keeps the new file's backup from replacing it.
+    const std::string aside = BackupPath() + "-" + std::to_string(std::time(nullptr));
+    rename(BackupPath().c_str(), aside.c_str());
+    return CreateTables(m_database);
+}
+
+std::string DataFile::BackupPath() const {
+    return m_realPath + ".backup";
+}
+
+void DataFile::StartBackup() {
+    FinishBackup();
+    if (m_created)
+        return;
+    m_backup = std::thread([source = m_realPath, target = BackupPath()] {
+        Database database;
+        status_t status = database.Open(source);
+        if (status == B_OK)
+            status = WriteCopy(database, target);
+        if (status != B_OK)
+            std::fprintf(stderr, "Quarry: cannot write %s: %s\n", target.c_str(),
+                         StatusText(status));
+    });
+}
+
+void DataFile::FinishBackup() {
+    if (m_backup.joinable())
+        m_backup.join();
+}
+
+bool DataFile::IsAt(const std::string& path) const {
+    struct stat ours {};
+    struct stat theirs {};
+    return fstat(m_anchor, &ours) == 0 && stat(path.c_str(), &theirs) == 0 &&
+           ours.st_dev == theirs.st_dev && ours.st_ino == theirs.st_ino;
+}
+
+bool DataFile::FollowMove() {
+    if (IsAt(m_realPath))
+        return false;
+    std::error_code error;
+    const std::string moved = fs::read_symlink("/proc/self/fd/" + std::to_string(m_anchor), error);
+
+    // The journal must lie beside the file, and a connection remembers the name it was opened by.
+    if (error || !IsAt(moved) || m_database.Open(moved) != B_OK)
+        return false;
+    m_path = moved;
+    m_realPath = moved;
+    return true;
+}
+
+void DataFile::Store(RecordKey key, std::string record) {
+    m_changes.insert_or_assign(key, std::move(record));
+    m_uidsByKind.erase(key.kind);
+}
+
+void DataFile::Remove(RecordKey key) {
+    m_changes.insert_or_assign(key, std::nullopt);
+    m_uidsByKind.erase(key.kind);
+}
+
+void DataFile::TakeChangesFrom(DataFile& other) {
+    m_changes.merge(other.m_changes);
+    m_uidsByKind.clear();
+}
+
+status_t DataFile::Commit() {
+    if (m_changes.empty())
+        return B_OK;
+    if (!IsAt(m_realPath))
+        return DB_FILE_GONE;
+    const status_t status = WriteChanges(m_database, m_changes);
+    if (status == B_OK) {
+        m_changes.clear();
+        m_readAhead.clear();
+    }
+    return status;
+}
+
+status_t DataFile::Fetch(RecordKey key, std::string_view& record) {
+    if (const auto change = m_changes.find(key); change != m_changes.end()) {
+        if (!change->second)
+            return DB_NOT_HELD;
+        record = *change->second;
+        return B_OK;
+    }
+    if (!m_readAhead.contains(key)) {
+        if (const status_t status = ReadAhead(key); status != B_OK)
+            return status;
+    }
+    const auto found = m_readAhead.find(key);
+    if (found == m_readAhead.end())
+        return DB_NOT_HELD;
+    record = found->second;
+    return B_OK;
+}
+
+// Each query locks the file, which costs more than reading a record, and clients walk whole kinds.
+status_t DataFile::ReadAhead(RecordKey first) {
+    m_readAhead.clear();
+    return m_database.Run(
+        "SELECT uid, message FROM records WHERE kind = ? AND uid >= ? ORDER BY uid LIMIT ?",
+        {int64{first.kind}, int64{first.uid}, kReadAheadRecords}, [&](const Database::Row& row) {
+            const RecordKey key{first.kind, static_cast<uint32>(row.Number(0))};
+            m_readAhead.emplace_hint(m_readAhead.end(), key, row.Bytes(1));
+        });
+}
+
+status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
+    if (!m_uidsByKind.contains(kind)) {
+        if (const status_t status = ListUids(kind); status != B_OK)
+            return status;
+    }
+    const std::vector<uint32>& uids = m_uidsByKind[kind];
+    if (position < 0 || static_cast<size_t>(position) >= uids.size())
+        return DB_NOT_HELD;
+    uid = uids[position];
+    return B_OK;
+}
+
+status_t DataFile::ListUids(uint32 kind) {
+    std::set<uint32> uids;
+    const status_t status =
+        m_database.Run("SELECT uid FROM records WHERE kind = ? ORDER BY uid", {int64{kind}},
+                       [&](const Database::Row& row) {
+                           uids.insert(uids.end(), static_cast<uint32>(row.Number(0)));
+                       });
+    if (status != B_OK)
+        return status;
+
+    for (const auto& [key, record] : m_changes) {
+        if (key.kind == kind && record)
+            uids.insert(key.uid);
+        else if (key.kind == kind)
+            uids.erase(key.uid);
+    }
+    m_uidsByKind[kind].assign(uids.begin(), uids.end());
+    return B_OK;
+}
+
+status_t DataFile::GetStatistics(Statistics& statistics) {
+    int64 pageSize = 0;
+    int64 pages = 0;
+    int64 freePages = 0;
+    status_t status = m_database.Ask("PRAGMA page_size", pageSize);
+    if (status == B_OK)
+        status = m_database.Ask("PRAGMA page_count", pages);
+    if (status == B_OK)
+        status = m_database.Ask("PRAGMA freelist_count", freePages);
+    if (status != B_OK)
+        return status;
+
+    statistics.fileSize = pages * pageSize;
+    statistics.dataSize = (pages - freePages) * pageSize;
+    return m_database.Run("SELECT created, modified FROM stamps", {},
+                          [&](const Database::Row& row) {
+                              statistics.created = row.Number(0);
+                              statistics.modified = row.Number(1);
+                          });
+}
+
+status_t DataFile::Defragment() {
+    FinishBackup();
+    return m_database.Run("VACUUM");
+}
+
+status_t DataFile::CopyTo(const std::string& path) {
+    if (IsAt(path))
+        return B_NOT_ALLOWED;
+    FinishBackup();
+    return WriteCopy(m_database, RealPath(path), m_changes);
+}

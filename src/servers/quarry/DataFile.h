@@ -1,0 +1,70 @@
+#pragma once
+
+#include "servers/quarry/DataFileFormat.h"
+
+#include <ctime>
+#include <thread>
+#include <vector>
+
+/// One open data file. Changes wait in memory, where reads see them, until `Commit` writes them in
+/// one transaction. When that fails they go on waiting, so that a later commit or a copy saves
+/// them.
+class DataFile {
+public:
+    struct Statistics {
+        int64 fileSize = 0;
+        int64 dataSize = 0;
+        std::time_t created = 0;
+        std::time_t modified = 0;
+    };
+
+    DataFile() = default;
+    /// Waits for the backup. Changes that were not committed are dropped.
+    ~DataFile();
+
+    /// Creates a missing or empty file. Any file but a sound data file is refused and left as it
+    /// is. Call once.
+    [[nodiscard]] status_t Open(const std::string& path);
+    /// Renews the copy beside the file, in the background. A file that `Open` created has none.
+    void StartBackup();
+    void FinishBackup();
+
+    /// The path as it was given, or as it is since the file moved.
+    const std::string& Path() const { return m_path; }
+    bool IsAt(const std::string& path) const;
+    /// Goes on under the file's new name when it was renamed, and says whether it was.
+    bool FollowMove();
+
+    void Store(RecordKey key, std::string record);
+    void Remove(RecordKey key);
+    bool HasChanges() const { return !m_changes.empty(); }
+    void TakeChangesFrom(DataFile& other);
+    [[nodiscard]] status_t Commit();
+
+    /// The record stays valid until the next call.
+    [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record);
+    /// Positions count the records of one kind from 0, in the order of their uids.
+    [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
+
+    [[nodiscard]] status_t GetStatistics(Statistics& statistics);
+    [[nodiscard]] status_t Defragment();
+    /// The copy includes the changes that are still waiting.
+    [[nodiscard]] status_t CopyTo(const std::string& path);
+
+private:
+    [[nodiscard]] status_t Create();
+    [[nodiscard]] status_t ListUids(uint32 kind);
+    [[nodiscard]] status_t ReadAhead(RecordKey first);
+    std::string BackupPath() const;
+
+    Database m_database;
+    std::string m_path;
+    std::string m_realPath;
+    int m_anchor = -1; ///< Names the file wherever it moves.
+    bool m_created = false;
+    std::thread m_backup;
+
+    Changes m_changes;
+    std::map<uint32, std::vector<uint32>> m_uidsByKind;
+    std::map<RecordKey, std::string> m_readAhead;
+};

@@ -1,0 +1,187 @@
+#include "servers/quarry/DataFileFormat.h"
+
+#include "model/Codes.h"
+#include "platform/storage/FileTypes.h"
+#include "platform/support/StatusText.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <endian.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int64 kSchemaVersion = 1;
+
+/// Any change to one eight-byte word changes the sum. Stored in files: do not alter.
+int64 Checksum(RecordKey key, std::string_view bytes) {
+    constexpr uint64 kMultiplier = 0x9e3779b97f4a7c15;
+    uint64 sum = (uint64{key.kind} << 32 | key.uid) + bytes.size();
+    for (size_t at = 0; at < bytes.size(); at += sizeof(uint64)) {
+        uint64 word = 0;
+        if (bytes.size() - at >= sizeof word)
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+        else
+            std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+        sum = std::rotl(sum * kMultiplier, 29) ^ le64toh(word);
+    }
+    return static_cast<int64>(sum);
+}
+
+status_t CheckStructure(Database& database, const std::string& path) {
+    bool sound = false;
+    int64 pageSize = 0;
+    status_t status = database.Run("PRAGMA integrity_check(1)", {},
+                                   [&](const Database::Row& row) { sound = row.Bytes(0) == "ok"; });
+    if (status == B_OK)
+        status = database.Ask("PRAGMA page_size", pageSize);
+    if (status != B_OK)
+        return status;
+
+    // SQLite pads a last page that was cut short with zeros and says nothing.
+    std::error_code ignored;
+    return sound && std::filesystem::file_size(path, ignored) % pageSize == 0 ? B_OK : DB_DAMAGED;
+}
+
+status_t CheckRecords(Database& database) {
+    bool sound = true;
+    const status_t status = database.Run(
+        "SELECT kind, uid, checksum, message FROM records", {}, [&](const Database::Row& row) {
+            const RecordKey key{static_cast<uint32>(row.Number(0)),
+                                static_cast<uint32>(row.Number(1))};
+            sound = sound && Checksum(key, row.Bytes(3)) == row.Number(2);
+        });
+    return status == B_OK && !sound ? DB_DAMAGED : status;
+}
+
+status_t WriteChange(Database& database, RecordKey key, const std::optional<std::string>& record) {
+    const int64 kind = key.kind;
+    const int64 uid = key.uid;
+    if (!record)
+        return database.Run("DELETE FROM records WHERE kind = ? AND uid = ?", {kind, uid});
+    return database.Run("INSERT INTO records VALUES (?1, ?2, ?3, ?4) "
+                        "ON CONFLICT DO UPDATE SET checksum = ?3, message = ?4",
+                        {kind, uid, Checksum(key, *record), *record});
+}
+
+status_t Synchronise(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return StatusFromErrno(errno);
+    const status_t status = fsync(descriptor) == 0 ? B_OK : StatusFromErrno(errno);
+    close(descriptor);
+    return status;
+}
+
+status_t FillCopy(Database& source, const std::string& path, const Changes& changes) {
+    Database copy;
+    status_t status = copy.Open(path);
+    if (status == B_OK)
+        status = copy.Run("PRAGMA journal_mode = OFF"); // A failed copy is thrown away whole.
+    if (status == B_OK)
+        status = source.CopyInto(copy);
+    if (status == B_OK && !changes.empty())
+        status = WriteChanges(copy, changes);
+    return status;
+}
+
+} // namespace
+
+status_t CreatePrivateFile(const std::string& path) {
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return StatusFromErrno(errno);
+    close(descriptor);
+    return B_OK;
+}
+
+status_t CheckFileHeader(const std::string& path) {
+    constexpr char kMagic[] = "SQLite format 3";
+    constexpr size_t kApplicationIdOffset = 68;
+
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return StatusFromErrno(errno);
+    char header[kApplicationIdOffset + sizeof(uint32)] = {};
+    struct stat info {};
+    const bool regular = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    const ssize_t length = regular ? read(descriptor, header, sizeof header) : -1;
+    close(descriptor);
+
+    uint32 id = 0;
+    std::memcpy(&id, header + kApplicationIdOffset, sizeof id);
+    const bool ours =
+        std::memcmp(header, kMagic, sizeof kMagic) == 0 && be32toh(id) == kDataFileApplicationId;
+    return length == 0 || ours ? B_OK : DB_NOT_A_DATA_FILE;
+}
+
+status_t CreateTables(Database& database) {
+    const std::string statements[] = {
+        "PRAGMA application_id = " + std::to_string(kDataFileApplicationId),
+        "PRAGMA user_version = " + std::to_string(kSchemaVersion),
+        "CREATE TABLE records (kind INTEGER NOT NULL, uid INTEGER NOT NULL, "
+        "checksum INTEGER NOT NULL, message BLOB NOT NULL, UNIQUE (kind, uid))",
+        "CREATE TABLE stamps (created INTEGER NOT NULL, modified INTEGER NOT NULL)",
+    };
+    // Records are a kilobyte or two, which would leave much of a small page unused.
+    if (const status_t status = database.Run("PRAGMA page_size = 16384"); status != B_OK)
+        return status;
+    return database.Transact([&] {
+        for (const std::string& statement : statements) {
+            if (const status_t status = database.Run(statement); status != B_OK)
+                return status;
+        }
+        return database.Run("INSERT INTO stamps VALUES (?1, ?1)", {std::time(nullptr)});
+    });
+}
+
+status_t CheckContent(Database& database, const std::string& path) {
+    int64 version = 0;
+    status_t status = database.Ask("PRAGMA user_version", version);
+    if (status == B_OK && version != kSchemaVersion)
+        status = version > kSchemaVersion ? DB_TOO_NEW : DB_DAMAGED;
+    if (status == B_OK)
+        status = CheckStructure(database, path);
+    return status == B_OK ? CheckRecords(database) : status;
+}
+
+status_t WriteChanges(Database& database, const Changes& changes) {
+    return database.Transact([&] {
+        for (const auto& [key, record] : changes) {
+            if (const status_t status = WriteChange(database, key, record); status != B_OK)
+                return status;
+        }
+        return database.Run("UPDATE stamps SET modified = ?", {std::time(nullptr)});
+    });
+}
+
+status_t WriteCopy(Database& source, const std::string& path, const Changes& changes) {
+    // A fixed name, so that the next copy clears away what a killed one left.
+    const std::filesystem::path target(path);
+    const std::string partial = target.parent_path() / ("." + target.filename().string() + ".part");
+    unlink(partial.c_str());
+    status_t status = CreatePrivateFile(partial);
+    if (status == B_OK)
+        status = FillCopy(source, partial, changes);
+    if (status == B_OK)
+        status = Synchronise(partial);
+    if (status == B_OK) {
+        // The journal of the file being replaced would be rolled back into the copy.
+        unlink((path + "-journal").c_str());
+        if (rename(partial.c_str(), path.c_str()) != 0)
+            status = StatusFromErrno(errno);
+    }
+    if (status != B_OK) {
+        unlink(partial.c_str());
+        return status;
+    }
+    // Some file systems cannot synchronise a folder, and the copy is in place either way.
+    Synchronise(target.parent_path());
+    return B_OK;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a data file holds, and how a sound one is told from any other file.
+
+#include "servers/quarry/Database.h"
+
+#include <compare>
+#include <map>
+#include <optional>
+
+struct RecordKey {
+    uint32 kind = 0;
+    uint32 uid = 0;
+
+    auto operator<=>(const RecordKey&) const = default;
+};
+
+/// Flattened records to write; one without a value is to be removed.
+using Changes = std::map<RecordKey, std::optional<std::string>>;
+
+/// Makes an empty file that only its owner can read; `B_FILE_EXISTS` when the name is taken.
+[[nodiscard]] status_t CreatePrivateFile(const std::string& path);
+
+/// Looks at the first bytes only, so that SQLite never touches a file that is not ours. An empty
+/// file passes.
+[[nodiscard]] status_t CheckFileHeader(const std::string& path);
+
+/// Makes an empty database a data file without records.
+[[nodiscard]] status_t CreateTables(Database& database);
+
+/// Reads the whole file: its version, its structure and every record's checksum.
+[[nodiscard]] status_t CheckContent(Database& database, const std::string& path);
+
+/// Writes all of the changes, or none.
+[[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);
+
+/// Copies `source` with `changes` on top. What is at `path` is replaced only by a complete copy.
+[[nodiscard]] status_t WriteCopy(Database& source, const std::string& path,
+                                 const Changes& changes = {});

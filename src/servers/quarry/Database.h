@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// One SQLite connection, with failures as the protocol's status codes.
+class Database {
+public:
+    /// Text is bound as a blob.
+    using Value = std::variant<int64, std::string_view>;
+
+    /// Valid only during the call that it is handed to.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
+        int64 Number(int column) const;
+        std::string_view Bytes(int column) const;
+
+    private:
+        sqlite3_stmt* m_statement;
+    };
+    using RowHandler = std::function<void(const Row&)>;
+
+    Database();
+    ~Database();
+
+    /// The file must exist. On failure the connection stays as it was.
+    [[nodiscard]] status_t Open(const std::string& path);
+
+    /// Runs one statement, which stays prepared for the next call with the same text.
+    [[nodiscard]] status_t Run(std::string_view sql, std::initializer_list<Value> values = {},
+                               const RowHandler& onRow = {});
+    /// Runs a statement that gives one number.
+    [[nodiscard]] status_t Ask(std::string_view sql, int64& answer);
+
+    /// Commits when `work` succeeds; otherwise, or when the commit fails, nothing has changed.
+    [[nodiscard]] status_t Transact(const std::function<status_t()>& work);
+
+    /// Replaces the content of `target` with a committed state of this database. Other connections
+    /// can write meanwhile.
+    [[nodiscard]] status_t CopyInto(Database& target);
+
+private:
+    struct Connection;
+
+    status_t Status(int result) const;
+
+    std::unique_ptr<Connection> m_connection;
+};

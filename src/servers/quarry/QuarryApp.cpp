@@ -1,0 +1,267 @@
+#include "servers/quarry/QuarryApp.h"
+
+#include "model/Codes.h"
+#include "platform/app/BMessage.h"
+#include "platform/storage/InstalledPrograms.h"
+
+#include <utility>
+
+namespace {
+
+constexpr bigtime_t kSilenceBeforeCommit = 1'000'000;
+constexpr bigtime_t kSilenceCheckInterval = 100'000;
+
+uint32 KindOf(const BMessage& request) {
+    return static_cast<uint32>(request.FindInt64("k"));
+}
+
+team_id SenderOf(const BMessage& request) {
+    return request.ReturnAddress().Team();
+}
+
+BMessage Notification(uint32 action) {
+    BMessage notification(MSG_DB_NOTIFICATION);
+    notification.AddInt32("action", static_cast<int32>(action));
+    return notification;
+}
+
+void AddRecord(BMessage& message, std::string_view record) {
+    message.AddData("d", B_MESSAGE_TYPE, record.data(), std::ssize(record));
+}
+
+std::string LocalIso8601(std::time_t moment) {
+    std::tm local{};
+    char text[32] = {};
+    if (localtime_r(&moment, &local))
+        std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &local);
+    return text;
+}
+
+/// Null unless the request names a full path; this program's working folder is not the sender's.
+const char* PathOf(const BMessage& request) {
+    const char* path = request.FindString("path");
+    return path && path[0] == '/' ? path : nullptr;
+}
+
+} // namespace
+
+QuarryApp::QuarryApp() : BApplication(kQuarrySignature) {}
+
+void QuarryApp::MessageReceived(BMessage* message) {
+    if (message->what == SystemWatcher::kFileMoved) {
+        FollowMove();
+        return;
+    }
+
+    BMessage reply(message->what);
+    const std::optional<status_t> status = Serve(*message, reply);
+    if (!status) {
+        BApplication::MessageReceived(message);
+    } else if (message->IsSourceWaiting()) {
+        reply.AddInt32("status", *status);
+        message->SendReply(&reply);
+    }
+}
+
+std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& reply) {
+    const auto reported = [&](status_t status) {
+        if (status != B_OK && !request.IsSourceWaiting())
+            ReportFailure(request.what, status);
+        return status;
+    };
+
+    switch (request.what) {
+    case DB_SUBSCRIBE:
+        m_subscribers.Add(request.ReturnAddress());
+        return B_OK;
+    case DB_UNSUBSCRIBE:
+        m_subscribers.Remove(SenderOf(request));
+        return B_OK;
+    case DB_SUSPEND_NOTIFY:
+    case DB_RESUME_NOTIFY:
+        m_subscribers.SetSuspended(SenderOf(request), KindOf(request),
+                                   request.what == DB_SUSPEND_NOTIFY);
+        return B_OK;
+    case DB_OPEN:
+        return reported(Open(request));
+    case DB_CLOSE:
+        return Close();
+    case DB_STORE:
+    case DB_REMOVE:
+        return reported(Change(request));
+    case DB_COMMIT:
+        return Commit();
+    case DB_OBTAIN:
+        return Obtain(request, reply);
+    case DB_STATS:
+        return GetStatistics(reply);
+    case DB_GET_PATH:
+        return GetPath(reply);
+    case DB_DEFRAGMENT:
+        return reported(Defragment());
+    case DB_COPY_TO:
+        return reported(CopyTo(request));
+    default:
+        return std::nullopt;
+    }
+}
+
+bool QuarryApp::QuitRequested() {
+    Close();
+    return true;
+}
+
+void QuarryApp::Pulse() {
+    if (system_time() - m_lastChange >= kSilenceBeforeCommit)
+        Commit();
+}
+
+status_t QuarryApp::Open(const BMessage& request) {
+    const char* path = PathOf(request);
+    if (!path)
+        return B_BAD_VALUE;
+    Commit();
+    if (m_file)
+        m_file->FinishBackup();
+
+    auto file = std::make_unique<DataFile>();
+    if (const status_t status = file->Open(path); status != B_OK)
+        return status;
+    if (m_file && m_file->IsAt(path))
+        file->TakeChangesFrom(*m_file);
+    m_file = std::move(file);
+    m_savingFailed = false;
+    m_watcher.Watch(path);
+    if (request.FindBool("backup"))
+        m_file->StartBackup();
+    return B_OK;
+}
+
+status_t QuarryApp::Close() {
+    const status_t status = Commit();
+    m_file.reset();
+    return status;
+}
+
+status_t QuarryApp::Change(const BMessage& request) {
+    if (!m_file)
+        return DB_NO_FILE;
+    RecordKey key{KindOf(request)};
+    if (!request.HasInt64("k") || request.FindInt32("u", &key.uid) != B_OK)
+        return B_BAD_VALUE;
+
+    std::string_view record;
+    if (request.what == DB_STORE) {
+        const void* data = nullptr;
+        ssize_t size = 0;
+        // A record that cannot be read back would keep the whole file from loading.
+        if (request.FindData("d", B_MESSAGE_TYPE, &data, &size) != B_OK ||
+            BMessage().Unflatten(static_cast<const char*>(data), size) != B_OK)
+            return B_BAD_VALUE;
+        record = {static_cast<const char*>(data), static_cast<size_t>(size)};
+        m_file->Store(key, std::string(record));
+    } else {
+        m_file->Remove(key);
+    }
+    m_lastChange = system_time();
+    if (PulseRate() == 0)
+        SetPulseRate(kSilenceCheckInterval);
+
+    if (m_subscribers.AnyoneHears(key.kind, SenderOf(request))) {
+        BMessage notification = Notification(request.what);
+        notification.AddInt32("u", static_cast<int32>(key.uid));
+        if (request.what == DB_STORE) {
+            notification.AddInt64("k", key.kind);
+            AddRecord(notification, record);
+        } else {
+            notification.AddInt32("k", static_cast<int32>(key.kind)); // As subscribers read it.
+        }
+        m_subscribers.NotifyChange(std::move(notification), key.kind, SenderOf(request));
+    }
+    return B_OK;
+}
+
+status_t QuarryApp::Commit() {
+    SetPulseRate(0);
+    if (!m_file)
+        return DB_NO_FILE;
+    FollowMove();
+    const status_t status = m_file->Commit();
+    if (status == B_OK)
+        m_savingFailed = false;
+    else
+        ReportFailure(DB_COMMIT, status);
+    return status;
+}
+
+status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
+    if (!m_file)
+        return DB_NO_FILE;
+    RecordKey key{KindOf(request)};
+    int32 position = 0;
+    status_t status = B_OK;
+    if (request.FindInt32("occ", &position) == B_OK)
+        status = m_file->UidAt(key.kind, position, key.uid);
+    else if (request.FindInt32("u", &key.uid) != B_OK)
+        status = B_BAD_VALUE;
+
+    std::string_view record;
+    if (status == B_OK)
+        status = m_file->Fetch(key, record);
+    if (status == B_OK) {
+        reply.AddInt32("u", static_cast<int32>(key.uid));
+        AddRecord(reply, record);
+    }
+    return status;
+}
+
+status_t QuarryApp::GetStatistics(BMessage& reply) {
+    if (!m_file)
+        return DB_NO_FILE;
+    DataFile::Statistics statistics;
+    if (const status_t status = m_file->GetStatistics(statistics); status != B_OK)
+        return status;
+    reply.AddInt64("fsize", statistics.fileSize);
+    reply.AddInt64("dsize", statistics.dataSize);
+    reply.AddString("created", LocalIso8601(statistics.created));
+    reply.AddString("lmodified", LocalIso8601(statistics.modified));
+    reply.AddString("app_vers", QUARRY_VERSION);
+    return B_OK;
+}
+
+status_t QuarryApp::GetPath(BMessage& reply) {
+    FollowMove();
+    reply.AddString("path", m_file ? m_file->Path().c_str() : "");
+    return m_file ? B_OK : DB_NO_FILE;
+}
+
+status_t QuarryApp::Defragment() {
+    const status_t status = Commit();
+    return status == B_OK ? m_file->Defragment() : status;
+}
+
+status_t QuarryApp::CopyTo(const BMessage& request) {
+    const char* path = PathOf(request);
+    if (!path)
+        return B_BAD_VALUE;
+    Commit(); // When this fails, a copy is the way to save the changes.
+    return m_file ? m_file->CopyTo(path) : DB_NO_FILE;
+}
+
+void QuarryApp::FollowMove() {
+    if (!m_file || !m_file->FollowMove())
+        return;
+    BMessage notification = Notification(DB_MOVED);
+    notification.AddString("path", m_file->Path());
+    m_subscribers.NotifyAll(notification);
+}
+
+void QuarryApp::ReportFailure(uint32 request, status_t status) {
+    const bool saving = request == DB_STORE || request == DB_REMOVE || request == DB_COMMIT;
+    if (saving && std::exchange(m_savingFailed, true))
+        return;
+    BMessage notification = Notification(DB_FAILED);
+    notification.AddInt32("request", static_cast<int32>(request));
+    notification.AddInt32("status", status);
+    m_subscribers.NotifyAll(notification);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/app/BApplication.h"
+#include "servers/quarry/DataFile.h"
+#include "servers/quarry/Subscribers.h"
+#include "servers/quarry/SystemWatcher.h"
+
+/// The database server: holds one data file and answers requests in the order they arrive.
+/// A sender that waits gets the outcome as "status"; otherwise failures go to the subscribers.
+class QuarryApp : public BApplication {
+public:
+    QuarryApp();
+
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override;
+    void Pulse() override;
+
+private:
+    /// Empty for a message that is no request.
+    std::optional<status_t> Serve(const BMessage& request, BMessage& reply);
+
+    status_t Open(const BMessage& request);
+    status_t Close();
+    status_t Change(const BMessage& request);
+    status_t Commit();
+    status_t Obtain(const BMessage& request, BMessage& reply);
+    status_t GetStatistics(BMessage& reply);
+    status_t GetPath(BMessage& reply);
+    status_t Defragment();
+    status_t CopyTo(const BMessage& request);
+
+    void FollowMove();
+    void ReportFailure(uint32 request, status_t status);
+
+    std::unique_ptr<DataFile> m_file;
+    Subscribers m_subscribers;
+    SystemWatcher m_watcher{*this};
+    bigtime_t m_lastChange = 0;
+    /// Subscribers are told when saving stops working, not at each further attempt.
+    bool m_savingFailed = false;
+};

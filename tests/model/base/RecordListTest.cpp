@@ -1,0 +1,112 @@
+#include "model/records/UidIndexed.h"
+#include "model/records/pimAttachable.h"
+#include "model/records/pimObjectList.h"
+#include "model/records/pimUids.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+struct Thing : pimAttachable {
+    Thing() : pimAttachable('thng') {}
+};
+
+struct ThingList : pimObjectList<Thing> {
+    const char* RestoreTag() const override { return "description"; }
+};
+
+BMessage Source(uint32 code, const char* id) {
+    BMessage source(code);
+    source.AddString("uid", id);
+    return source;
+}
+
+} // namespace
+
+TEST(RecordList, IssuesUidsAboveThoseItWasGiven) {
+    ThingList list;
+    EXPECT_EQ(list.Create()->Uid(), 1u);
+    list.Add(7);
+    list.Add(2);
+    const Thing* chosen = list.FindByUid(90, true);
+    EXPECT_EQ(list.FindByUid(90, true), chosen);
+    EXPECT_EQ(list.Create()->Uid(), 8u);
+}
+
+TEST(RecordList, RestoresWhatItArchived) {
+    ThingList list;
+    list.Create()->SetFlags(pimObject::kDeleted);
+    Thing* second = list.Add(41);
+    second->SetDescription("second");
+    second->SetAccess("Private");
+    second->SetAccess("protected");
+    second->SetCreated(LibDateTime(7, 5, 2001));
+    for (const BMessage& source : {Source('vcal', "a"), Source('palm', "b"), Source('vcal', "c")})
+        second->AddSyncSource(source);
+    BMessage archive;
+    list.Archive(archive);
+
+    ThingList restored;
+    restored.Add(99);
+    restored.Restore(archive);
+    ASSERT_EQ(restored.Size(), 2);
+    EXPECT_EQ(restored.LastUid(), 41u);
+    EXPECT_EQ(restored.CountDeleted(), 1);
+    Thing& thing = *restored.Get(1);
+    EXPECT_EQ(thing.Description(), "second");
+    EXPECT_EQ(thing.AccessName(), "Private");
+    EXPECT_EQ(thing.Created(), second->Created());
+
+    BMessage source;
+    EXPECT_TRUE(thing.SyncSourceAt('vcal', source));
+    EXPECT_STREQ(source.FindString("uid"), "c");
+    EXPECT_TRUE(thing.RemoveSyncSource('vcal'));
+    EXPECT_FALSE(thing.RemoveSyncSource('vcal'));
+
+    Thing assigned;
+    assigned = thing;
+    EXPECT_TRUE(assigned.SyncSourceAt('palm', source));
+    EXPECT_NE(assigned.Created(), thing.Created());
+}
+
+TEST(RecordList, TheIndexAgreesWithAWalkAfterAnyChange) {
+    constexpr uint32 kUids = 40;
+    UidIndexed<ThingList> list;
+    std::mt19937 random(1);
+    const auto anyUid = [&] { return static_cast<uint32>(random() % kUids); };
+    const auto anyIndex = [&] { return static_cast<int32>(random() % (list.Size() + 1)); };
+    const std::function<void()> changes[] = {
+        [&] { list.Add(anyUid()); },
+        [&] { list.FindByUid(anyUid(), true); },
+        [&] { list.RemoveByUid(anyUid()); },
+        [&] { list.Remove(anyIndex()); },
+        [&] { list.Add(0)->SetUid(anyUid()); },
+        [&] { list.FindByUid(anyUid(), true)->SetUid(anyUid()); },
+        [&] { list.InsertAfter(new Thing, list.Size() / 2); },
+        [&] { list.SortAscend(); },
+        [&] { list.Size() > 15 ? list.Clear() : void(); },
+    };
+
+    for (int round = 0; round < 3000; ++round) {
+        for (int count = round % 3; count >= 0; --count)
+            changes[random() % std::size(changes)]();
+        for (uint32 uid = 0; uid < kUids; ++uid) {
+            const Thing* walked =
+                list.FindIf([=](const Thing& thing) { return thing.Uid() == uid; });
+            ASSERT_EQ(list.FindByUid(uid), walked) << "round " << round;
+        }
+    }
+}
+
+TEST(Uids, HoldEachUidOnceInOrder) {
+    BMessage archive;
+    for (const int32 uid : {5, 3, 5})
+        archive.AddInt32("uid", uid);
+    pimUids uids;
+    uids.Add(9);
+    uids.Restore(archive);
+    ASSERT_EQ(uids.Size(), 2);
+    EXPECT_EQ(*uids.Get(0), 5u);
+    EXPECT_EQ(*uids.Get(1), 3u);
+}

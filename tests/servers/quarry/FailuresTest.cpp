@@ -1,0 +1,164 @@
+#include "QuarryFixture.h"
+
+#include "platform/app/BRoster.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "support/Eventually.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Patched(std::string bytes, size_t at, std::string_view patch) {
+    return bytes.replace(at, patch.size(), patch);
+}
+
+} // namespace
+
+TEST_F(QuarryTest, RefusesUnsoundFilesAndKeepsTheOpenOne) {
+    Store(1, "needle");
+    Store(2, std::string(100'000, 'x'));
+    Commit();
+    const std::string sound = ReadFile(m_path);
+    const std::string contacts = Contacts();
+    constexpr size_t kVersionByte = 63;
+    constexpr size_t kApplicationId = 68;
+
+    const struct {
+        const char* name;
+        std::string content;
+        status_t status;
+    } cases[] = {
+        {"text", "Dear diary", DB_NOT_A_DATA_FILE},
+        {"foreign", Patched(sound, kApplicationId, "ABCD"), DB_NOT_A_DATA_FILE},
+        {"newer", Patched(sound, kVersionByte, "\x02"), DB_TOO_NEW},
+        {"halved", sound.substr(0, sound.size() / 2), DB_DAMAGED},
+        {"clipped", sound.substr(0, sound.size() - 1), DB_DAMAGED},
+        {"altered", Patched(sound, sound.find("needle"), "noodle"), DB_DAMAGED},
+    };
+    for (const auto& [name, content, status] : cases) {
+        const std::string path = HomePath(name);
+        WriteFile(path, content);
+        WriteFile(path + ".backup", sound);
+        EXPECT_EQ(Open(path, true), status) << name;
+        EXPECT_TRUE(ReadFile(path) == content) << name;
+        EXPECT_TRUE(ReadFile(path + ".backup") == sound) << name;
+        EXPECT_TRUE(Contacts() == contacts) << name;
+    }
+    EXPECT_EQ(Open(HomePath("")), DB_NOT_A_DATA_FILE);
+    EXPECT_EQ(Open(HomePath("missing/Work")), B_ENTRY_NOT_FOUND);
+}
+
+TEST_F(QuarryTest, TheBackupOutlivesAnEmptiedFile) {
+    Store(1, "one");
+    ASSERT_EQ(Open(m_path, true), B_OK);
+    EXPECT_TRUE(Eventually([&] { return ContactsIn(m_path + ".backup") == "1=one "; }));
+
+    ASSERT_EQ(Open(HomePath("Other")), B_OK);
+    WriteFile(m_path, "");
+    ASSERT_EQ(Open(m_path, true), B_OK);
+    ASSERT_EQ(Open(m_path, true), B_OK);
+    m_server->Stop();
+    int survivors = 0;
+    for (const auto& entry : fs::directory_iterator(HomePath("")))
+        survivors += entry.is_regular_file() && ContactsIn(entry.path()) == "1=one ";
+    EXPECT_EQ(survivors, 1);
+}
+
+TEST_F(QuarryTest, AFullDiskIsReportedAndTheChangesAreSavedOnceThereIsRoom) {
+    Store(1, "one");
+    Commit();
+    m_server->LimitFileSize(static_cast<off_t>(fs::file_size(m_path)));
+    const std::string large(200'000, 'x');
+    Store(1, "uno");
+    Store(2, large);
+    Commit();
+    EXPECT_NE(m_app.Next(DB_FAILED).FindInt32("status"), B_OK);
+    EXPECT_EQ(ContactsIn(m_path), "1=one ");
+
+    m_server->LimitFileSize(-1);
+    Commit();
+    EXPECT_TRUE(ContactsIn(m_path) == "1=uno 2=" + large + " ");
+}
+
+TEST_F(QuarryTest, ACopyRescuesChangesToAReadOnlyOrDeletedFile) {
+    Store(1, "one");
+    Commit();
+    fs::permissions(m_path, fs::perms::owner_read);
+    ASSERT_EQ(Open(m_path), B_OK);
+    Store(2, "two");
+    Commit();
+    EXPECT_EQ(m_app.Next(DB_FAILED).FindInt32("status"), B_PERMISSION_DENIED);
+    EXPECT_EQ(ContactsIn(m_path), "1=one ");
+
+    const std::string copy = HomePath("Copy");
+    ASSERT_EQ(m_client.CopyTo(copy.c_str()), B_OK);
+    ASSERT_EQ(Open(copy), B_OK);
+    fs::remove(copy);
+    Store(3, "three");
+    Commit();
+    EXPECT_EQ(m_app.Next(DB_FAILED).FindInt32("status"), DB_FILE_GONE);
+    ASSERT_EQ(m_client.CopyTo(copy.c_str()), B_OK);
+    EXPECT_EQ(ContactsIn(copy), "1=one 2=two 3=three ");
+}
+
+TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
+    Store(1, "one");
+    Commit();
+    m_server->Stop(SIGKILL);
+    EXPECT_EQ(Contacts(), "failed");
+    Store(2, "two");
+    EXPECT_EQ(m_app.Next(DB_FAILED).FindInt32("status"), B_BAD_PORT_ID);
+
+    ASSERT_EQ(Open(m_path), B_OK);
+    EXPECT_EQ(Contacts(), "1=one ");
+    BMessenger(kQuarrySignature).SendMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(Eventually([] { return !be_roster->IsRunning(kQuarrySignature); }));
+}
+
+// Set QUARRY_KILLS for a longer run.
+TEST_F(QuarryTest, AKillLeavesEveryConfirmedBatchAndNeverHalfOfOne) {
+    constexpr uint32 kBatchSize = 30;
+    const char* wanted = std::getenv("QUARRY_KILLS");
+    const int kills = wanted ? std::atoi(wanted) : 25;
+    std::mt19937 random(1);
+
+    const auto text = [](int batch) {
+        return std::to_string(batch) + std::string(2000 + batch % 7 * 900, '.');
+    };
+    const auto contactsAfter = [&](int batch) {
+        std::string contacts;
+        for (uint32 uid = 1; uid <= kBatchSize; ++uid)
+            contacts += std::to_string(uid) + "=" + text(batch) + " ";
+        return contacts;
+    };
+    const auto save = [&](int batch) {
+        for (uint32 uid = 1; uid <= kBatchSize; ++uid)
+            Store(uid, text(batch));
+        m_client.Commit();
+        return OpenPath() == m_path;
+    };
+
+    int batch = 0;
+    for (int round = 0; round < kills; ++round) {
+        m_client.SuspendNotification(KIND_CONTACT);
+        ASSERT_TRUE(save(++batch));
+        const std::chrono::microseconds delay(random() % 30'000);
+        std::thread killer([&] {
+            std::this_thread::sleep_for(delay);
+            m_server->Stop(SIGKILL);
+        });
+        while (save(++batch)) {
+        }
+        killer.join();
+
+        m_server.emplace();
+        ASSERT_EQ(Open(m_path), B_OK) << "round " << round;
+        const std::string found = Contacts();
+        ASSERT_TRUE(found == contactsAfter(batch - 1) || found == contactsAfter(batch))
+            << "round " << round;
+    }
+}

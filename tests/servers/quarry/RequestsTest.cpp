@@ -1,0 +1,122 @@
+#include "QuarryFixture.h"
+
+#include "foundation/time/LibDateTime.h"
+#include "platform/app/BRoster.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "support/Eventually.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST_F(QuarryTest, FetchesSeeChangesBeforeAndAfterTheirCommit) {
+    EXPECT_EQ(Contacts(), "");
+    Store(9, "nine");
+    Store(2, "two");
+    Store(5, "five");
+    Store(2, "party", KIND_EVENT);
+    Commit();
+    EXPECT_EQ(Contacts(), "2=two 5=five 9=nine ");
+
+    Store(2, "deux");
+    Store(0xfffffffe, "last");
+    m_client.Delete(KIND_CONTACT, 5);
+    const std::string expected = "2=deux 9=nine 4294967294=last ";
+    EXPECT_EQ(Contacts(), expected);
+    Commit();
+    EXPECT_EQ(Contacts(), expected);
+    EXPECT_EQ(ContactsIn(m_path), expected);
+
+    BMessage record;
+    EXPECT_EQ(m_client.Obtain(KIND_EVENT, 2, record), B_OK);
+    EXPECT_EQ(m_client.Obtain(KIND_CONTACT, 5, record), DB_NOT_HELD);
+    EXPECT_STREQ(record.FindString("text"), "party");
+    m_client.Close();
+    EXPECT_EQ(m_client.Obtain(KIND_CONTACT, 5, record), DB_NO_FILE);
+    EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(QuarryTest, EchoesChangesUnlessTheirKindIsSuspended) {
+    m_client.SuspendNotification(KIND_CONTACT);
+    Store(1, "quiet");
+    Store(2, "party", KIND_EVENT);
+    m_client.ResumeNotification(KIND_CONTACT);
+    Store(3, "loud");
+    m_client.Delete(KIND_EVENT, 2);
+
+    EXPECT_EQ(m_app.Next(DB_STORE).FindInt64("k"), KIND_EVENT);
+    const BMessage echo = m_app.Next(DB_STORE);
+    BMessage record;
+    echo.FindMessage("d", &record);
+    EXPECT_EQ(echo.FindInt32("u"), 3);
+    EXPECT_STREQ(record.FindString("text"), "loud");
+    EXPECT_TRUE(echo.FindBool("own"));
+    EXPECT_EQ(m_app.Next(DB_REMOVE).FindInt32("k"), static_cast<int32>(KIND_EVENT));
+}
+
+TEST_F(QuarryTest, SavesStoresThatNoCommitFollows) {
+    Store(1, "silence");
+    EXPECT_TRUE(Eventually([&] { return ContactsIn(m_path) == "1=silence "; }));
+
+    Store(1, "open");
+    ASSERT_EQ(Open(HomePath("Other")), B_OK);
+    EXPECT_EQ(ContactsIn(m_path), "1=open ");
+
+    Store(1, "terminate");
+    OpenPath();
+    EXPECT_TRUE(m_server->Stop(SIGTERM));
+    EXPECT_EQ(ContactsIn(HomePath("Other")), "1=terminate ");
+}
+
+TEST_F(QuarryTest, FollowsARenamedFile) {
+    const std::string moved = HomePath("Renamed");
+    fs::rename(m_path, moved);
+    EXPECT_EQ(m_app.Next(DB_MOVED).FindString("path"), moved);
+    Store(1, "one");
+    Commit();
+    EXPECT_EQ(ContactsIn(moved), "1=one ");
+    EXPECT_FALSE(fs::exists(m_path));
+}
+
+TEST_F(QuarryTest, CopiesOverAnotherFileButNeverOverItself) {
+    Store(1, "one");
+    WriteFile(HomePath("Copy"), "older");
+    EXPECT_EQ(m_client.CopyTo(HomePath("Copy").c_str()), B_OK);
+    EXPECT_EQ(ContactsIn(HomePath("Copy")), "1=one ");
+
+    fs::create_symlink(m_path, HomePath("Link"));
+    EXPECT_EQ(m_client.CopyTo(HomePath("Link").c_str()), B_NOT_ALLOWED);
+    EXPECT_EQ(m_client.CopyTo(HomePath("missing/Copy").c_str()), B_ENTRY_NOT_FOUND);
+    EXPECT_EQ(OpenPath(), m_path);
+}
+
+TEST_F(QuarryTest, DefragmentingReclaimsWhatTheStatisticsShow) {
+    int64 fileSize = 0;
+    int64 dataSize = 0;
+    LibDateTime created;
+    LibDateTime modified;
+    LibString version;
+    const auto measure = [&] {
+        EXPECT_EQ(m_client.GetStats(fileSize, dataSize, created, modified, version), B_OK);
+        EXPECT_EQ(fileSize, static_cast<int64>(fs::file_size(m_path)));
+    };
+
+    Store(1, std::string(500'000, 'x'));
+    Commit();
+    Store(1, "short");
+    Commit();
+    measure();
+    EXPECT_LT(dataSize, fileSize / 2);
+
+    m_client.Defragment();
+    measure();
+    EXPECT_EQ(dataSize, fileSize);
+    EXPECT_FALSE(version.IsEmpty());
+    EXPECT_EQ(ContactsIn(m_path), "1=short ");
+}
+
+TEST(Companion, RunsUntilAskedToQuit) {
+    ASSERT_EQ(be_roster->Launch(kCompanionSignature), B_OK);
+    EXPECT_EQ(BMessenger(kCompanionSignature).SendMessage(B_QUIT_REQUESTED), B_OK);
+    EXPECT_TRUE(Eventually([] { return !be_roster->IsRunning(kCompanionSignature); }));
+}

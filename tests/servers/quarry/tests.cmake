@@ -1,0 +1,2 @@
+target_link_libraries(${target} PRIVATE model quarry_server)
+add_dependencies(${target} Quarry TidewaterZidovirOvr)
