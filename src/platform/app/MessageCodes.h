@@ -35,6 +35,7 @@ constexpr uint32 B_SIMPLE_DATA = 'DATA';       ///< Dropped files, as "refs".
 constexpr uint32 B_MIME_DATA = 'MIME';         ///< Dropped data, in a field named after its type.
 constexpr uint32 B_SAVE_REQUESTED = 'SAVE';    ///< From a save panel: "directory" and "name".
 constexpr uint32 B_UNDO = 'UNDO';
+constexpr uint32 B_REDO = 'REDO';
 constexpr uint32 B_CUT = 'CCUT';
 constexpr uint32 B_COPY = 'COPY';
 constexpr uint32 B_PASTE = 'PSTE';

@@ -43,7 +43,8 @@ public:
     virtual void WindowActivated(bool active) {}
     virtual void Pulse() {}
 
-    /// Scrolls for the wheel. What it cannot use goes on to the parent, and in the end to the window.
+    /// Scrolls for the wheel. What it cannot use goes on to the parent, and in the end to the
+    /// window.
     void MessageReceived(BMessage* message) override;
 
     uint32 Flags() const { return m_flags; }
@@ -121,6 +122,8 @@ public:
     virtual void MouseDown(BPoint where) {}
     virtual void MouseUp(BPoint where) {}
     virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) {}
+    /// Whether the pointer turns into the text cursor over this view.
+    virtual bool WantsTextCursor() const { return false; }
     /// The pointer now, also outside the window. With `checkQueue`, pending updates are drawn
     /// first, and a release that is still queued is reported even if the button is down again.
     void GetMouse(BPoint* where, uint32* buttons, bool checkQueue = true);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::pair<uint32, uint32> kEditCommands[] = {
-    {'x', B_CUT}, {'c', B_COPY}, {'v', B_PASTE}, {'a', B_SELECT_ALL}, {'z', B_UNDO},
+    {'x', B_CUT}, {'c', B_COPY}, {'v', B_PASTE}, {'a', B_SELECT_ALL}, {'z', B_UNDO}, {'y', B_REDO},
 };
 
 uint32 LowerCase(uint32 key) {
@@ -152,6 +152,8 @@ bool BWindow::InvokeShortcut(uint32 key, uint32 modifiers) {
     if (m_keyMenuBar && key <= B_DELETE &&
         m_keyMenuBar->InvokeShortcut(static_cast<char>(key), modifiers))
         return true;
+    if (key == 'z' && modifiers == (B_COMMAND_KEY | B_SHIFT_KEY))
+        return InvokeShortcut('y', B_COMMAND_KEY);
     for (const auto& [letter, command] : kEditCommands) {
         if (letter == key && modifiers == B_COMMAND_KEY && m_focus) {
             BMessage message(command);

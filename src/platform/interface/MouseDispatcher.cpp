@@ -1,6 +1,7 @@
 #include "platform/interface/MouseDispatcher.h"
 
 #include "platform/app/BMessageQueue.h"
+#include "platform/display/DesktopCursor.h"
 #include "platform/interface/BWindow.h"
 
 #include <utility>
@@ -122,8 +123,15 @@ void MouseDispatcher::Hover(BView* view, BMessage* message) {
     BView* old = std::exchange(m_hovered, view);
     if (old && old != view)
         old->MouseMoved(PointIn(old, message), B_EXITED_VIEW, dragged);
+    ShowTextCursor(m_hovered && !dragged && m_hovered->WantsTextCursor());
     if (m_hovered)
-        view->MouseMoved(PointIn(view, message), old == view ? B_INSIDE_VIEW : B_ENTERED_VIEW, dragged);
+        view->MouseMoved(PointIn(view, message), old == view ? B_INSIDE_VIEW : B_ENTERED_VIEW,
+                         dragged);
+}
+
+void MouseDispatcher::ShowTextCursor(bool show) {
+    if (std::exchange(m_textCursor, show) || show)
+        DesktopCursor::Get().SetCursor(show ? B_I_BEAM_CURSOR : B_HAND_CURSOR);
 }
 
 void MouseDispatcher::Drop(const BMessage& message) {
@@ -143,7 +151,8 @@ void MouseDispatcher::HandToViewUnderPointer(BMessage* message, BPoint screenPoi
 }
 
 BView* MouseDispatcher::ViewAt(BPoint screenPoint) const {
-    return m_window.IsHidden() ? nullptr : m_window.FindView(m_window.ConvertFromScreen(screenPoint));
+    return m_window.IsHidden() ? nullptr
+                               : m_window.FindView(m_window.ConvertFromScreen(screenPoint));
 }
 
 bool MouseDispatcher::IsOvertaken() const {

@@ -29,6 +29,7 @@ private:
     void Release(BMessage* message);
     void Move(BMessage* message);
     void Hover(BView* view, BMessage* message);
+    void ShowTextCursor(bool show);
     void Drop(const BMessage& message);
     void HandToViewUnderPointer(BMessage* message, BPoint screenPoint);
     BView* ViewAt(BPoint screenPoint) const;
@@ -39,6 +40,7 @@ private:
     BView* m_pressed = nullptr;
     BView* m_captor = nullptr;
     std::optional<BMessage> m_dragged;
+    bool m_textCursor = false;
 
     int32 m_gesture = 0;
     bool m_releaseUnseen = false;

@@ -1,5 +1,6 @@
 #include "platform/interface/menus/MenuTracker.h"
 
+#include "platform/display/DesktopCursor.h"
 #include "platform/interface/menus/BMenu.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "platform/support/BAutolock.h"
@@ -52,12 +53,13 @@ BMenuItem* MenuTracker::TrackDropDown(BMenu& menu, BRect button) {
 }
 
 BMenuItem* MenuTracker::Run() {
+    DesktopCursor::Get().SetCursor(B_HAND_CURSOR);
     m_origin = m_pointer = m_grab.InitialPointer();
     m_dragging = m_grab.InitialButtons() != 0;
     while (!m_finished) {
-        const BMessage event = m_grab.Next(m_deadline == B_INFINITE_TIMEOUT
-                                               ? B_INFINITE_TIMEOUT
-                                               : std::max<bigtime_t>(m_deadline - system_time(), 0));
+        const BMessage event = m_grab.Next(
+            m_deadline == B_INFINITE_TIMEOUT ? B_INFINITE_TIMEOUT
+                                             : std::max<bigtime_t>(m_deadline - system_time(), 0));
         const BPoint where = event.FindPoint("screen_where");
         switch (event.what) {
         case 0:
@@ -152,8 +154,8 @@ std::optional<MenuTracker::Hit> MenuTracker::HitTest(BPoint screenPoint) const {
 
 void MenuTracker::MouseMoved(BPoint screenPoint) {
     m_pointer = screenPoint;
-    m_armed = m_armed || std::hypot(screenPoint.x - m_origin.x, screenPoint.y - m_origin.y) >
-                             kClickTolerance;
+    m_armed = m_armed ||
+              std::hypot(screenPoint.x - m_origin.x, screenPoint.y - m_origin.y) > kClickTolerance;
     if (m_scrollDirection != 0)
         m_deadline = B_INFINITE_TIMEOUT;
     m_scrollDirection = 0;
@@ -227,7 +229,7 @@ void MenuTracker::WheelTurned(float notches) {
 void MenuTracker::TimerFired() {
     // Closing what lies below also clears the deadline.
     ShowSubmenuOf(m_timerLevel);
-    if (m_scrollDirection != 0 &&
-        m_levels[m_timerLevel].window->ScrollBy(static_cast<float>(m_scrollDirection) * kScrollStep))
+    if (m_scrollDirection != 0 && m_levels[m_timerLevel].window->ScrollBy(
+                                      static_cast<float>(m_scrollDirection) * kScrollStep))
         m_deadline = system_time() + kScrollInterval;
 }

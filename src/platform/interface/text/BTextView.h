@@ -99,10 +99,16 @@ public:
     void MessageReceived(BMessage* message) override;
     void MouseDown(BPoint where) override;
     bool TakesEnterKey() const override { return m_editable && m_wrap; }
+    bool WantsTextCursor() const override { return m_editable || m_selectable; }
     void TargetedByScrollView(BScrollView* scrollView) override;
     void WindowActivated(bool active) override;
 
+protected:
+    /// The user changed the text by a shortcut or a drop, neither of which passes `KeyDown`.
+    virtual void EditedByCommand() {}
+
 private:
+    bool RunCommand(const BMessage& message);
     int32 SelectionStart() const;
     int32 SelectionEnd() const;
     void SetSelection(int32 anchor, int32 caret);
@@ -111,7 +117,6 @@ private:
     void Enter(const std::string& text, bool typed);
     std::string Admit(const std::string& text) const;
     uint32 Modifiers() const;
-    void CommandKeyDown(char key, uint32 modifierKeys);
     void Erase(bool forward, bool wholeWord);
     void Navigate(char key, uint32 modifierKeys);
     int32 OffsetAfterKey(char key, bool byWord);

@@ -4,7 +4,6 @@
 #include "platform/interface/text/TextLayout.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -60,22 +59,31 @@ void BTextView::Paste(BClipboard* clipboard) {
 }
 
 void BTextView::MessageReceived(BMessage* message) {
-    if (message->WasDropped() && m_editable && message->HasData(kTextField, B_ANY_TYPE))
-        return AcceptDrop(*message);
-    switch (message->what) {
-    case B_CUT:
-        return Cut(be_clipboard);
-    case B_COPY:
-        return Copy(be_clipboard);
-    case B_PASTE:
-        return Paste(be_clipboard);
-    case B_SELECT_ALL:
-        return m_selectable ? SelectAll() : void();
-    case B_UNDO:
-        return Undo();
-    default:
+    const uint64 revision = m_text->Revision();
+    if (!RunCommand(*message))
         BView::MessageReceived(message);
-    }
+    else if (m_text->Revision() != revision)
+        EditedByCommand();
+}
+
+bool BTextView::RunCommand(const BMessage& message) {
+    if (message.WasDropped() && m_editable && message.HasData(kTextField, B_ANY_TYPE))
+        AcceptDrop(message);
+    else if (message.what == B_CUT)
+        Cut(be_clipboard);
+    else if (message.what == B_COPY)
+        Copy(be_clipboard);
+    else if (message.what == B_PASTE)
+        Paste(be_clipboard);
+    else if (message.what == B_SELECT_ALL && m_selectable)
+        SelectAll();
+    else if (message.what == B_UNDO)
+        Undo();
+    else if (message.what == B_REDO)
+        Redo();
+    else
+        return false;
+    return true;
 }
 
 void BTextView::AcceptDrop(const BMessage& message) {
@@ -97,7 +105,8 @@ std::string BTextView::Admit(const std::string& text) const {
     std::string admitted = WithPlainNewlines(text);
     if (!m_wrap) {
         admitted.erase(admitted.find_last_not_of('\n') + 1);
-        std::ranges::replace_if(admitted, [](char c) { return c == '\n' || c == '\t'; }, ' ');
+        std::ranges::replace_if(
+            admitted, [](char c) { return c == '\n' || c == '\t'; }, ' ');
     }
     std::erase_if(admitted, [this](char c) {
         const auto byte = static_cast<uint8>(c);
@@ -146,16 +155,8 @@ void BTextView::KeyDown(const char* bytes, int32 numBytes) {
         if (static_cast<uint8>(key) < B_SPACE)
             return BView::KeyDown(bytes, numBytes);
     }
-    if (held & B_COMMAND_KEY)
-        CommandKeyDown(key, held);
-    else
+    if (!(held & B_COMMAND_KEY))
         Enter(std::string(bytes, static_cast<size_t>(numBytes)), true);
-}
-
-void BTextView::CommandKeyDown(char key, uint32 modifierKeys) {
-    const int letter = std::tolower(static_cast<uint8>(key));
-    if (letter == 'y' || (letter == 'z' && (modifierKeys & B_SHIFT_KEY)))
-        Redo();
 }
 
 void BTextView::Erase(bool forward, bool wholeWord) {
@@ -246,12 +247,10 @@ void BTextView::TrackSelection(BPoint where, int32 clicks) {
     for (uint32 buttons = 1; buttons != 0 && Window();) {
         BPoint now;
         GetMouse(&now, &buttons);
-        // After a quick click the pointer may be far away by the time the press is handled.
-        if (buttons == 0)
-            break;
         extendTo(now);
         if (!Bounds().Contains(now))
             ScrollToOffset(m_caret);
-        snooze(kTrackingInterval);
+        if (buttons != 0)
+            snooze(kTrackingInterval);
     }
 }

@@ -34,6 +34,7 @@ void StyledText::Replace(int32 start, int32 end, const std::string& text) {
     const TextStyle style =
         m_typing.start == start ? m_typing.style : StyleAt(start < end ? start : start - 1);
     m_typing.start = kNowhere;
+    ++m_revision;
 
     SplitAt(end);
     std::erase_if(m_runs, [&](const Run& run) { return run.start >= start && run.start < end; });

@@ -29,6 +29,8 @@ public:
     const std::string& String() const { return m_text; }
     int32 Length() const { return static_cast<int32>(m_text.size()); }
     char At(int32 offset) const { return m_text[static_cast<size_t>(offset)]; }
+    /// Counts the replacements.
+    uint64 Revision() const { return m_revision; }
     std::string Slice(int32 start, int32 end) const;
 
     /// The new text takes the style of what it replaces, or else of what precedes it.
@@ -69,4 +71,5 @@ private:
     /// Never empty; the first starts at 0.
     std::vector<Run> m_runs;
     Run m_typing;
+    uint64 m_revision = 0;
 };
