@@ -1,10 +1,12 @@
 #include <deque>
 
 #include "Gallery.h"
+#include "platform/interface/BPicture.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BColorControl.h"
+#include "platform/interface/controls/BPictureButton.h"
 #include "platform/interface/controls/BRadioButton.h"
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/interface/controls/BSlider.h"
@@ -50,6 +52,16 @@ BSlider* MakeSlider() {
     return slider;
 }
 
+BPictureButton* MakePictureButton(BRect frame) {
+    auto* button = new BPictureButton(frame, "picture", nullptr, nullptr, nullptr);
+    BPicture picture;
+    button->BeginPicture(&picture);
+    theme::DrawButtonFace(button, button->Bounds(), {});
+    theme::DrawCheckMark(button, button->Bounds(), theme::kAccent);
+    button->SetEnabledOff(button->EndPicture());
+    return button;
+}
+
 BView* MakeControlsPage(BRect frame) {
     BView* page = MakePanel(frame, "Controls");
     page->AddChild(MakeChoices<BCheckBox>(10, "Check boxes"));
@@ -64,7 +76,8 @@ BView* MakeControlsPage(BRect frame) {
     progress->Update(42, "Margaret Lindqvist", "42/100");
     page->AddChild(progress);
 
-    page->AddChild(new BStringView(Place(10, 264, 120, 15), "note", "A line of plain text"));
+    page->AddChild(new BStringView(Place(10, 265, 115, 15), "note", "A line of plain text"));
+    page->AddChild(MakePictureButton(Place(133, 262, 22, 22)));
     for (float left = 162; const char* label : {"Apply", "Cancel", "OK"}) {
         page->AddChild(new BButton(Place(left, 262, 64, 22), label, label, nullptr));
         left += 71;
