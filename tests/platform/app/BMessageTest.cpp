@@ -1,0 +1,185 @@
+#include "platform/app/BMessage.h"
+
+#include "platform/storage/entry_ref.h"
+#include "platform/support/BMallocIO.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Flat(const BMessage& message) {
+    std::string flat(message.FlattenedSize(), '\0');
+    EXPECT_EQ(message.Flatten(flat.data(), flat.size()), B_OK);
+    return flat;
+}
+
+BMessage EveryType() {
+    BMessage inner('innr');
+    inner.AddString("", "nameless");
+    const entry_ref ref("/home/ann/Contacts");
+
+    BMessage message('full');
+    message.AddBool("bool", true);
+    message.AddInt8("int8", -8);
+    message.AddInt16("int16", -16);
+    message.AddInt32("int32", -32);
+    message.AddInt64("int64", int64{1} << 40);
+    message.AddFloat("float", 1.5f);
+    message.AddDouble("double", 2.25);
+    message.AddPoint("point", BPoint(1, 2));
+    message.AddRect("rect", BRect(1, 2, 3, 4));
+    message.AddString("text", std::string(200, 'x'));
+    message.AddString("text", nullptr);
+    message.AddRef("ref", &ref);
+    message.AddMessage("message", &inner);
+    message.AddData("raw", B_RAW_TYPE, "a\0b", 3);
+    message.AddData("raw", B_RAW_TYPE, nullptr, 0);
+    return message;
+}
+
+/// A message of the given fields, with a sound header.
+std::string WithHeader(const std::string& body) {
+    const auto size = static_cast<uint32>(12 + body.size());
+    return "TWM\1"s + std::string(reinterpret_cast<const char*>(&size), 4) + "tahw" + body;
+}
+
+TEST(BMessage, EveryTypeSurvivesAStream) {
+    BMallocIO stream;
+    ASSERT_EQ(EveryType().Flatten(&stream), B_OK);
+    ASSERT_EQ(BMessage('next').Flatten(&stream), B_OK);
+    stream.Seek(0, SEEK_SET);
+
+    BMessage read;
+    ASSERT_EQ(read.Unflatten(&stream), B_OK);
+    EXPECT_EQ(Flat(read), Flat(EveryType()));
+    EXPECT_TRUE(read.FindBool("bool"));
+    EXPECT_EQ(read.FindInt16("int16"), -16);
+    EXPECT_EQ(read.FindInt64("int64"), int64{1} << 40);
+    EXPECT_EQ(read.FindDouble("double"), 2.25);
+    EXPECT_EQ(read.FindRect("rect"), BRect(1, 2, 3, 4));
+    EXPECT_STREQ(read.FindString("text", 1), "");
+    entry_ref ref;
+    EXPECT_EQ(read.FindRef("ref", &ref), B_OK);
+    EXPECT_STREQ(ref.Name(), "Contacts");
+    ASSERT_EQ(read.FindMessage("message", &read), B_OK);
+    EXPECT_STREQ(read.FindString(""), "nameless");
+
+    EXPECT_EQ(read.Unflatten(&stream), B_OK);
+    EXPECT_EQ(read.what, uint32{'next'});
+    EXPECT_EQ(read.Unflatten(&stream), B_BAD_DATA);
+}
+
+TEST(BMessage, StoredFormDoesNotChange) {
+    BMessage message('what');
+    message.AddInt32("uid", 7);
+    message.AddString("n", "Ann");
+    message.AddInt32("uid", 258);
+    message.AddData("r", B_RAW_TYPE, "z", 1);
+    EXPECT_EQ(Flat(message), WithHeader("\3" "\3uid\0\1\2\7\0\0\0\2\1\0\0" "\1n\0\2\1\4Ann\0" "\1r\0\0TWAR\1\1z"s));
+}
+
+TEST(BMessage, FailedCallsChangeNothing) {
+    BMessage message = EveryType();
+    int32 value = 5;
+    EXPECT_EQ(message.FindInt32("int64", &value), B_BAD_TYPE);
+    EXPECT_EQ(message.FindInt32("missing", &value), B_NAME_NOT_FOUND);
+    EXPECT_EQ(message.FindInt32("int32", 1, &value), B_BAD_INDEX);
+    EXPECT_EQ(message.FindInt32("int32", -1, &value), B_BAD_INDEX);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(message.AddInt32("text", 1), B_BAD_TYPE);
+    EXPECT_EQ(message.ReplaceInt32("missing", 1), B_NAME_NOT_FOUND);
+    EXPECT_EQ(message.AddData("int32", B_INT32_TYPE, "12", 2), B_BAD_VALUE);
+    EXPECT_EQ(message.AddData("text", B_STRING_TYPE, "open", 4), B_BAD_VALUE);
+    EXPECT_EQ(message.AddData("message", B_MESSAGE_TYPE, "junk", 4), B_BAD_VALUE);
+    EXPECT_NE(message.SendReply('oops'), B_OK);
+    EXPECT_EQ(Flat(message), Flat(EveryType()));
+}
+
+TEST(BMessage, EditingEqualsBuildingAfresh) {
+    constexpr int32 kCount = 3000;
+    const auto text = [](int32 index) { return "item " + std::to_string(index); };
+    BMessage edited;
+    BMessage fresh;
+    for (int32 index = 0; index < kCount; ++index) {
+        edited.AddString("text", "?");
+        edited.AddInt32(text(index % 50).c_str(), index);
+        edited.AddString("gone", edited.FindString("text", index));
+        fresh.AddString("text", text(index));
+        fresh.AddInt32(text(index % 50).c_str(), index);
+    }
+    ASSERT_EQ(edited.Unflatten(Flat(edited).data(), edited.FlattenedSize()), B_OK);
+    for (int32 index = 0; index < kCount; ++index) {
+        edited.ReplaceString("text", index, std::string(100, '-').c_str());
+        edited.ReplaceString("text", index, text(index).c_str());
+    }
+    edited.AddString("text", "removed");
+    edited.AddString("text", "last");
+    fresh.AddString("text", "last");
+    EXPECT_EQ(edited.RemoveData("text", kCount), B_OK);
+    EXPECT_EQ(edited.RemoveName("gone"), B_OK);
+    EXPECT_EQ(Flat(edited), Flat(fresh));
+
+    const char* name = nullptr;
+    type_code type = 0;
+    int32 count = 0;
+    ASSERT_EQ(edited.GetInfo(B_INT32_TYPE, 49, &name, &type, &count), B_OK);
+    EXPECT_STREQ(name, "item 49");
+    EXPECT_EQ(count, kCount / 50);
+    EXPECT_EQ(edited.GetInfo(B_ANY_TYPE, 51, &name, &type), B_BAD_INDEX);
+}
+
+TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
+    const std::string sound = Flat(EveryType());
+    std::vector<std::string> cases = {
+        sound + "x",
+        "TWM\2" + sound.substr(4),
+        WithHeader("\xff\xff\xff\xff\x7f"s),          // field count
+        WithHeader("\1\1a\0\1\xff\xff\xff\1abcd"s),   // item count
+        WithHeader("\1\1a\0\2\1\2no"s),               // unterminated text
+        WithHeader("\1\1a\0\0GNOL\1\1x"s),            // an int32 of one byte
+        WithHeader("\1\1a\0\x70\1\1x"s),              // unknown tag
+        WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s),      // one name twice
+        WithHeader("\1\1a\0\4\1\4junk"s),             // nested
+    };
+    for (size_t size = 0; size < sound.size(); ++size)
+        cases.push_back(sound.substr(0, size));
+    for (const std::string& flat : cases) {
+        BMessage message = EveryType();
+        EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_BAD_DATA) << testing::PrintToString(flat);
+        EXPECT_TRUE(message.IsEmpty() && message.what == 0);
+    }
+}
+
+TEST(BMessage, WhateverIsAcceptedCanBeWrittenAndReadAgain) {
+    const std::string sound = Flat(EveryType());
+    for (size_t at = 0; at < sound.size(); ++at) {
+        for (const int byte : {0, 1, 2, 4, 0x7f, 0x80, 0xff}) {
+            std::string flat = sound;
+            flat[at] = static_cast<char>(byte);
+            BMallocIO stream(flat.data(), flat.size());
+            if (BMessage message; message.Unflatten(&stream) == B_OK) {
+                message.FindBool("bool");
+                flat = Flat(message);
+                EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK) << at;
+            }
+        }
+    }
+}
+
+TEST(BMessage, NestsNoDeeperThanCanBeReadBack) {
+    BMessage message;
+    int depth = 1;
+    for (BMessage outer; depth < 1000 && outer.AddMessage("m", &message) == B_OK; ++depth)
+        message = std::exchange(outer, BMessage());
+    EXPECT_EQ(depth, 64);
+
+    const std::string flat = Flat(message);
+    EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK);
+    const std::string size{static_cast<char>(flat.size() | 0x80), static_cast<char>(flat.size() >> 7)};
+    const std::string deeper = WithHeader("\1\1m\0\4\1"s + size + flat);
+    EXPECT_EQ(message.Unflatten(deeper.data(), deeper.size()), B_BAD_DATA);
+}
+
+} // namespace
