@@ -12,9 +12,13 @@ namespace {
 constexpr ssize_t kSize = 2048;
 constexpr int kExchanges = 2000;
 
-bool Send(int socket, const char* buffer) { return send(socket, buffer, kSize, MSG_NOSIGNAL) == kSize; }
+bool Send(int socket, const char* buffer) {
+    return send(socket, buffer, kSize, MSG_NOSIGNAL) == kSize;
+}
 
-bool Receive(int socket, char* buffer) { return recv(socket, buffer, kSize, MSG_WAITALL) == kSize; }
+bool Receive(int socket, char* buffer) {
+    return recv(socket, buffer, kSize, MSG_WAITALL) == kSize;
+}
 
 double MeasureOne() {
     int sockets[2];
@@ -24,7 +28,8 @@ double MeasureOne() {
     const pid_t child = fork();
     if (child == 0) {
         close(sockets[0]);
-        while (Receive(sockets[1], buffer) && Send(sockets[1], buffer)) {}
+        while (Receive(sockets[1], buffer) && Send(sockets[1], buffer)) {
+        }
         _exit(0);
     }
     close(sockets[1]);

@@ -87,9 +87,10 @@ LIMIT(two_way_send_in_exchanges, 0.6) {
     const double unit = ExchangeSeconds(kRounds);
     const EchoServer server;
     return Seconds([&] {
-        for (int round = 0; round < kRounds; ++round)
-            server.Ask();
-    }) / unit;
+               for (int round = 0; round < kRounds; ++round)
+                   server.Ask();
+           }) /
+           unit;
 }
 
 LIMIT(idle_share_of_a_processor, 0.001) {
@@ -110,15 +111,18 @@ LIMIT(read_100_fields_in_exchanges, 0.25) {
     record.Flatten(flat.data(), std::ssize(flat));
 
     return Seconds([&] {
-        for (int round = 0; round < kRounds; ++round) {
-            BMessage read;
-            read.Unflatten(flat.data(), std::ssize(flat));
-            for (const std::string& name : names) {
-                if (!read.FindString(name.c_str()))
-                    std::abort();
-            }
-        }
-    }) / ExchangeSeconds(kRounds);
+               for (int round = 0; round < kRounds; ++round) {
+                   BMessage read;
+                   read.Unflatten(flat.data(), std::ssize(flat));
+                   for (const std::string& name : names) {
+                       if (!read.FindString(name.c_str()))
+                           std::abort();
+                   }
+               }
+           }) /
+           ExchangeSeconds(kRounds);
 }
 
-LIMIT(parallel_arrays_tenfold, 25) { return ParallelArraySeconds(50'000) / ParallelArraySeconds(5'000); }
+LIMIT(parallel_arrays_tenfold, 25) {
+    return ParallelArraySeconds(50'000) / ParallelArraySeconds(5'000);
+}

@@ -35,7 +35,8 @@ bool StartsWithOption(const BMessage& arguments) {
 /// Paths behind an option belong to that option, and are not documents.
 BMessage FilesAmong(const BMessage& arguments) {
     BMessage files(B_REFS_RECEIVED);
-    for (int32 index = 1; !StartsWithOption(arguments) && arguments.HasString("argv", index); ++index) {
+    for (int32 index = 1; !StartsWithOption(arguments) && arguments.HasString("argv", index);
+         ++index) {
         const BPath path(arguments.FindString("argv", index));
         if (const entry_ref ref(path.Path()); access(ref.Path(), F_OK) == 0)
             files.AddRef("refs", &ref);
@@ -49,7 +50,8 @@ bool HandOverTo(const char* signature) {
     if (request.IsEmpty())
         request.what = kRelaunched;
     BMessage reply;
-    return BMessenger(signature).SendMessage(&request, &reply, kHandOverTimeout, kHandOverTimeout) != B_BAD_PORT_ID;
+    return BMessenger(signature).SendMessage(&request, &reply, kHandOverTimeout,
+                                             kHandOverTimeout) != B_BAD_PORT_ID;
 }
 
 } // namespace
@@ -78,7 +80,8 @@ void BApplication::RegisterOrHandOver() {
         if (status == B_OK)
             return;
         if (status != B_ALREADY_RUNNING) {
-            std::fprintf(stderr, "Other programs cannot reach %s: %s\n", Signature(), StatusText(status));
+            std::fprintf(stderr, "Other programs cannot reach %s: %s\n", Signature(),
+                         StatusText(status));
             return;
         }
         if (HandOverTo(Signature()))
@@ -125,7 +128,9 @@ void BApplication::Quit() {
     port->Locker().UnlockFully();
 }
 
-bool BApplication::QuitRequested() { return QuitWindows(true); }
+bool BApplication::QuitRequested() {
+    return QuitWindows(true);
+}
 
 void BApplication::DispatchMessage(BMessage* message, BHandler* handler) {
     switch (handler == this ? message->what : 0) {

@@ -33,7 +33,9 @@ std::atomic<CursorDisplay*> cursorDisplay = nullptr;
 
 } // namespace
 
-int32 BApplication::CountWindows() { return static_cast<int32>(OpenWindows().size()); }
+int32 BApplication::CountWindows() {
+    return static_cast<int32>(OpenWindows().size());
+}
 
 BWindow* BApplication::WindowAt(int32 index) {
     const std::vector<OpenWindow> windows = OpenWindows();
@@ -48,7 +50,8 @@ void BApplication::RegisterWindow(BWindow* window, BLooper* looper) {
 
 void BApplication::UnregisterWindow(BWindow* window) {
     const std::lock_guard lock(TheList().mutex);
-    std::erase_if(TheList().windows, [window](const OpenWindow& open) { return open.window == window; });
+    std::erase_if(TheList().windows,
+                  [window](const OpenWindow& open) { return open.window == window; });
 }
 
 bool BApplication::QuitWindows(bool ask) {
@@ -69,16 +72,22 @@ bool BApplication::QuitWindows(bool ask) {
     return true;
 }
 
-void BApplication::SetCursorDisplay(CursorDisplay* display) { cursorDisplay = display; }
+void BApplication::SetCursorDisplay(CursorDisplay* display) {
+    cursorDisplay = display;
+}
 
 void BApplication::SetCursor(const void* cursor) {
     if (CursorDisplay* display = cursorDisplay)
         display->SetCursor(cursor);
 }
 
-void BApplication::ShowCursor() { SetCursorHidden(false); }
+void BApplication::ShowCursor() {
+    SetCursorHidden(false);
+}
 
-void BApplication::HideCursor() { SetCursorHidden(true); }
+void BApplication::HideCursor() {
+    SetCursorHidden(true);
+}
 
 void BApplication::SetCursorHidden(bool hidden) {
     m_cursorHidden = hidden;

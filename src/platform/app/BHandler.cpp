@@ -25,9 +25,13 @@ void BHandler::MessageReceived(BMessage* message) {
         next->MessageReceived(message);
 }
 
-void BHandler::SetName(const char* name) { m_name = name ? name : ""; }
+void BHandler::SetName(const char* name) {
+    m_name = name ? name : "";
+}
 
-bool BHandler::LockLooper() { return LockLooperWithTimeout(B_INFINITE_TIMEOUT) == B_OK; }
+bool BHandler::LockLooper() {
+    return LockLooperWithTimeout(B_INFINITE_TIMEOUT) == B_OK;
+}
 
 status_t BHandler::LockLooperWithTimeout(bigtime_t timeout) {
     const auto port = LooperPort::Find(Looper());

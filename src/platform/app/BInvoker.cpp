@@ -17,7 +17,9 @@ status_t BInvoker::SetMessage(BMessage* message) {
     return B_OK;
 }
 
-uint32 BInvoker::Command() const { return m_message ? m_message->what : 0; }
+uint32 BInvoker::Command() const {
+    return m_message ? m_message->what : 0;
+}
 
 status_t BInvoker::SetTarget(const BHandler* handler, const BLooper* looper) {
     status_t status = B_OK;
@@ -30,7 +32,9 @@ status_t BInvoker::SetTarget(BMessenger target) {
     return B_OK;
 }
 
-void BInvoker::SetHandlerForReply(BHandler* handler) { m_replyTo = BMessenger(handler); }
+void BInvoker::SetHandlerForReply(BHandler* handler) {
+    m_replyTo = BMessenger(handler);
+}
 
 status_t BInvoker::Invoke(BMessage* message) {
     return m_target.SendMessage(message ? message : m_message.get(), m_replyTo);

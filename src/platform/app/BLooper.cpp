@@ -56,7 +56,9 @@ void BLooper::EndThread() {
     port->WaitForEnd();
 }
 
-bool BLooper::QuitRequested() { return true; }
+bool BLooper::QuitRequested() {
+    return true;
+}
 
 void BLooper::Loop() {
     BLocker& locker = m_port->Locker();
@@ -96,13 +98,21 @@ void BLooper::DispatchMessage(BMessage* message, BHandler* handler) {
         Quit();
 }
 
-BMessage* BLooper::DetachCurrentMessage() { return std::exchange(m_current, nullptr); }
+BMessage* BLooper::DetachCurrentMessage() {
+    return std::exchange(m_current, nullptr);
+}
 
-BMessageQueue* BLooper::MessageQueue() const { return &m_port->Queue(); }
+BMessageQueue* BLooper::MessageQueue() const {
+    return &m_port->Queue();
+}
 
-status_t BLooper::PostMessage(uint32 command) { return PostMessage(command, this); }
+status_t BLooper::PostMessage(uint32 command) {
+    return PostMessage(command, this);
+}
 
-status_t BLooper::PostMessage(const BMessage* message) { return PostMessage(message, this); }
+status_t BLooper::PostMessage(const BMessage* message) {
+    return PostMessage(message, this);
+}
 
 status_t BLooper::PostMessage(uint32 command, BHandler* handler, BHandler* replyTo) {
     const BMessage message(command);
@@ -115,17 +125,26 @@ status_t BLooper::PostMessage(const BMessage* message, BHandler* handler, BHandl
     return status == B_OK ? target.SendMessage(message, replyTo) : status;
 }
 
-int32 BLooper::StartTimer(const BMessage& message, BHandler* handler, bigtime_t delay, bigtime_t interval) {
+int32 BLooper::StartTimer(const BMessage& message, BHandler* handler, bigtime_t delay,
+                          bigtime_t interval) {
     return m_port->StartTimer(message, (handler ? handler : this)->m_token, delay, interval);
 }
 
-void BLooper::StopTimer(int32 timer) { m_port->StopTimer(timer); }
+void BLooper::StopTimer(int32 timer) {
+    m_port->StopTimer(timer);
+}
 
-void BLooper::SetPulseRate(bigtime_t interval) { m_port->SetPulseRate(interval); }
+void BLooper::SetPulseRate(bigtime_t interval) {
+    m_port->SetPulseRate(interval);
+}
 
-bigtime_t BLooper::PulseRate() const { return m_port->PulseRate(); }
+bigtime_t BLooper::PulseRate() const {
+    return m_port->PulseRate();
+}
 
-bool BLooper::Lock() { return LockWithTimeout(B_INFINITE_TIMEOUT) == B_OK; }
+bool BLooper::Lock() {
+    return LockWithTimeout(B_INFINITE_TIMEOUT) == B_OK;
+}
 
 // These go through the directory rather than `m_port`, since the looper may be ending meanwhile.
 status_t BLooper::LockWithTimeout(bigtime_t timeout) {
@@ -138,13 +157,21 @@ void BLooper::Unlock() {
         port->Locker().Unlock();
 }
 
-bool BLooper::IsLocked() const { return m_port->Locker().IsLocked(); }
+bool BLooper::IsLocked() const {
+    return m_port->Locker().IsLocked();
+}
 
-thread_id BLooper::LockingThread() const { return m_port->Locker().LockingThread(); }
+thread_id BLooper::LockingThread() const {
+    return m_port->Locker().LockingThread();
+}
 
-int32 BLooper::CountLocks() const { return m_port->Locker().CountLocks(); }
+int32 BLooper::CountLocks() const {
+    return m_port->Locker().CountLocks();
+}
 
-thread_id BLooper::Thread() const { return m_port->Thread(); }
+thread_id BLooper::Thread() const {
+    return m_port->Thread();
+}
 
 BLooper* BLooper::LooperForThread(thread_id thread) {
     for (const auto& port : LooperPort::All()) {

@@ -15,7 +15,8 @@ BMessage::~BMessage() = default;
 
 // A waiting sender is answered once, so its channel stays with the message that was delivered.
 BMessage::BMessage(const BMessage& other)
-    : what(other.what), m_fields(other.m_fields), m_returnAddress(other.m_returnAddress), m_drop(other.m_drop) {}
+    : what(other.what), m_fields(other.m_fields), m_returnAddress(other.m_returnAddress),
+      m_drop(other.m_drop) {}
 
 BMessage& BMessage::operator=(const BMessage& other) {
     what = other.what;
@@ -38,9 +39,13 @@ status_t BMessage::MakeEmpty() {
     return B_OK;
 }
 
-status_t BMessage::RemoveName(const char* name) { return m_fields.RemoveField(name); }
+status_t BMessage::RemoveName(const char* name) {
+    return m_fields.RemoveField(name);
+}
 
-status_t BMessage::RemoveData(const char* name, int32 index) { return m_fields.RemoveItem(name, index); }
+status_t BMessage::RemoveData(const char* name, int32 index) {
+    return m_fields.RemoveItem(name, index);
+}
 
 int32 BMessage::CountNames(type_code type) const {
     if (type == B_ANY_TYPE)
@@ -67,7 +72,8 @@ status_t BMessage::GetInfo(const char* name, type_code* type, int32* count) cons
     return B_OK;
 }
 
-status_t BMessage::GetInfo(type_code wanted, int32 index, const char** name, type_code* type, int32* count) const {
+status_t BMessage::GetInfo(type_code wanted, int32 index, const char** name, type_code* type,
+                           int32* count) const {
     if (index < 0)
         return B_BAD_INDEX;
     const bool any = wanted == B_ANY_TYPE;
@@ -82,7 +88,9 @@ status_t BMessage::GetInfo(type_code wanted, int32 index, const char** name, typ
     return B_BAD_INDEX;
 }
 
-ssize_t BMessage::FlattenedSize() const { return static_cast<ssize_t>(m_fields.FlattenedSize()); }
+ssize_t BMessage::FlattenedSize() const {
+    return static_cast<ssize_t>(m_fields.FlattenedSize());
+}
 
 status_t BMessage::Flatten(char* buffer, ssize_t size) const {
     const size_t needed = m_fields.FlattenedSize();
@@ -149,4 +157,6 @@ BPoint BMessage::DropPoint(BPoint* offset) const {
     return drop.point;
 }
 
-void BMessage::SetDropPoint(BPoint screenPoint, BPoint offset) { m_drop = Drop{screenPoint, offset}; }
+void BMessage::SetDropPoint(BPoint screenPoint, BPoint offset) {
+    m_drop = Drop{screenPoint, offset};
+}

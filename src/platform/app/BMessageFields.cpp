@@ -13,7 +13,8 @@ namespace {
 
 bool IsAcceptable(type_code type, const void* data, ssize_t size) {
     return type != B_ANY_TYPE && size >= 0 && (data || size == 0) &&
-           FlatFormat::IsWellFormedItem(type, {static_cast<const char*>(data), static_cast<size_t>(size)});
+           FlatFormat::IsWellFormedItem(
+               type, {static_cast<const char*>(data), static_cast<size_t>(size)});
 }
 
 /// Empty, and so unacceptable, when there is no message or it cannot be flattened.
@@ -24,15 +25,19 @@ std::string Flattened(const BMessage* message) {
     return flat;
 }
 
-uint64 AddressOf(const void* pointer) { return reinterpret_cast<uintptr_t>(pointer); }
+uint64 AddressOf(const void* pointer) {
+    return reinterpret_cast<uintptr_t>(pointer);
+}
 
 } // namespace
 
-status_t BMessage::AddData(const char* name, type_code type, const void* data, ssize_t size, bool, int32) {
+status_t BMessage::AddData(const char* name, type_code type, const void* data, ssize_t size, bool,
+                           int32) {
     return IsAcceptable(type, data, size) ? m_fields.Add(name, type, data, size) : B_BAD_VALUE;
 }
 
-status_t BMessage::FindData(const char* name, type_code type, int32 index, const void** data, ssize_t* size) const {
+status_t BMessage::FindData(const char* name, type_code type, int32 index, const void** data,
+                            ssize_t* size) const {
     std::string_view item;
     if (const status_t status = m_fields.Get(name, type, index, &item); status != B_OK)
         return status;
@@ -43,12 +48,15 @@ status_t BMessage::FindData(const char* name, type_code type, int32 index, const
     return B_OK;
 }
 
-status_t BMessage::FindData(const char* name, type_code type, const void** data, ssize_t* size) const {
+status_t BMessage::FindData(const char* name, type_code type, const void** data,
+                            ssize_t* size) const {
     return FindData(name, type, 0, data, size);
 }
 
-status_t BMessage::ReplaceData(const char* name, type_code type, int32 index, const void* data, ssize_t size) {
-    return IsAcceptable(type, data, size) ? m_fields.Replace(name, type, index, data, size) : B_BAD_VALUE;
+status_t BMessage::ReplaceData(const char* name, type_code type, int32 index, const void* data,
+                               ssize_t size) {
+    return IsAcceptable(type, data, size) ? m_fields.Replace(name, type, index, data, size)
+                                          : B_BAD_VALUE;
 }
 
 status_t BMessage::ReplaceData(const char* name, type_code type, const void* data, ssize_t size) {
@@ -86,11 +94,17 @@ status_t BMessage::ReplaceString(const char* name, int32 index, const char* text
     return m_fields.Replace(name, B_STRING_TYPE, index, text, std::strlen(text) + 1);
 }
 
-status_t BMessage::FindString(const char* name, const char** text) const { return FindString(name, 0, text); }
+status_t BMessage::FindString(const char* name, const char** text) const {
+    return FindString(name, 0, text);
+}
 
-status_t BMessage::ReplaceString(const char* name, const char* text) { return ReplaceString(name, 0, text); }
+status_t BMessage::ReplaceString(const char* name, const char* text) {
+    return ReplaceString(name, 0, text);
+}
 
-bool BMessage::HasString(const char* name, int32 index) const { return HasData(name, B_STRING_TYPE, index); }
+bool BMessage::HasString(const char* name, int32 index) const {
+    return HasData(name, B_STRING_TYPE, index);
+}
 
 status_t BMessage::AddMessage(const char* name, const BMessage* message) {
     const std::string flat = Flattened(message);
@@ -101,7 +115,9 @@ status_t BMessage::FindMessage(const char* name, int32 index, BMessage* message)
     std::string_view flat;
     if (const status_t status = m_fields.Get(name, B_MESSAGE_TYPE, index, &flat); status != B_OK)
         return status;
-    return message->m_fields.Unflatten(flat, FieldTable::Origin::Checked, &message->what) ? B_OK : B_BAD_DATA;
+    return message->m_fields.Unflatten(flat, FieldTable::Origin::Checked, &message->what)
+               ? B_OK
+               : B_BAD_DATA;
 }
 
 status_t BMessage::ReplaceMessage(const char* name, int32 index, const BMessage* message) {
@@ -109,11 +125,17 @@ status_t BMessage::ReplaceMessage(const char* name, int32 index, const BMessage*
     return ReplaceData(name, B_MESSAGE_TYPE, index, flat.data(), std::ssize(flat));
 }
 
-status_t BMessage::FindMessage(const char* name, BMessage* message) const { return FindMessage(name, 0, message); }
+status_t BMessage::FindMessage(const char* name, BMessage* message) const {
+    return FindMessage(name, 0, message);
+}
 
-status_t BMessage::ReplaceMessage(const char* name, const BMessage* message) { return ReplaceMessage(name, 0, message); }
+status_t BMessage::ReplaceMessage(const char* name, const BMessage* message) {
+    return ReplaceMessage(name, 0, message);
+}
 
-bool BMessage::HasMessage(const char* name, int32 index) const { return HasData(name, B_MESSAGE_TYPE, index); }
+bool BMessage::HasMessage(const char* name, int32 index) const {
+    return HasData(name, B_MESSAGE_TYPE, index);
+}
 
 status_t BMessage::AddRef(const char* name, const entry_ref* ref) {
     return ref ? m_fields.AddText(name, B_REF_TYPE, ref->Path()) : B_BAD_VALUE;
@@ -133,11 +155,17 @@ status_t BMessage::ReplaceRef(const char* name, int32 index, const entry_ref* re
     return m_fields.Replace(name, B_REF_TYPE, index, ref->Path(), std::strlen(ref->Path()) + 1);
 }
 
-status_t BMessage::FindRef(const char* name, entry_ref* ref) const { return FindRef(name, 0, ref); }
+status_t BMessage::FindRef(const char* name, entry_ref* ref) const {
+    return FindRef(name, 0, ref);
+}
 
-status_t BMessage::ReplaceRef(const char* name, const entry_ref* ref) { return ReplaceRef(name, 0, ref); }
+status_t BMessage::ReplaceRef(const char* name, const entry_ref* ref) {
+    return ReplaceRef(name, 0, ref);
+}
 
-bool BMessage::HasRef(const char* name, int32 index) const { return HasData(name, B_REF_TYPE, index); }
+bool BMessage::HasRef(const char* name, int32 index) const {
+    return HasData(name, B_REF_TYPE, index);
+}
 
 status_t BMessage::AddPointer(const char* name, const void* pointer) {
     const uint64 address = AddressOf(pointer);
@@ -152,11 +180,15 @@ status_t BMessage::FindPointer(const char* name, int32 index, void** pointer) co
     return status;
 }
 
-status_t BMessage::FindPointer(const char* name, void** pointer) const { return FindPointer(name, 0, pointer); }
+status_t BMessage::FindPointer(const char* name, void** pointer) const {
+    return FindPointer(name, 0, pointer);
+}
 
 status_t BMessage::ReplacePointer(const char* name, const void* pointer) {
     const uint64 address = AddressOf(pointer);
     return m_fields.Replace(name, B_POINTER_TYPE, 0, &address, sizeof address);
 }
 
-bool BMessage::HasPointer(const char* name, int32 index) const { return HasData(name, B_POINTER_TYPE, index); }
+bool BMessage::HasPointer(const char* name, int32 index) const {
+    return HasData(name, B_POINTER_TYPE, index);
+}

@@ -12,7 +12,8 @@ std::string CodeText(uint32 code) {
     std::string letters;
     for (int shift = 24; shift >= 0; shift -= 8)
         letters += static_cast<char>(code >> shift);
-    const bool readable = std::ranges::all_of(letters, [](char letter) { return letter >= ' ' && letter <= '~'; });
+    const bool readable =
+        std::ranges::all_of(letters, [](char letter) { return letter >= ' ' && letter <= '~'; });
     return readable ? "'" + letters + "'" : std::to_string(code);
 }
 
@@ -47,9 +48,11 @@ void Print(const BMessage& message, int indent) {
     const char* name = "";
     type_code type = 0;
     int32 count = 0;
-    for (int32 field = 0; message.GetInfo(B_ANY_TYPE, field, &name, &type, &count) == B_OK; ++field) {
+    for (int32 field = 0; message.GetInfo(B_ANY_TYPE, field, &name, &type, &count) == B_OK;
+         ++field) {
         for (int32 index = 0; index < count; ++index) {
-            std::fprintf(stderr, "%*s%s[%" PRId32 "] %s = %s\n", indent + kStep, "", name, index, CodeText(type).c_str(), ItemText(message, name, type, index).c_str());
+            std::fprintf(stderr, "%*s%s[%" PRId32 "] %s = %s\n", indent + kStep, "", name, index,
+                         CodeText(type).c_str(), ItemText(message, name, type, index).c_str());
             if (BMessage nested; message.FindMessage(name, index, &nested) == B_OK)
                 Print(nested, indent + 2 * kStep);
         }
@@ -58,4 +61,6 @@ void Print(const BMessage& message, int indent) {
 
 } // namespace
 
-void BMessage::PrintToStream() const { Print(*this, 0); }
+void BMessage::PrintToStream() const {
+    Print(*this, 0);
+}

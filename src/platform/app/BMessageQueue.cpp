@@ -11,7 +11,8 @@ int32 BMessageQueue::CountMessages() const {
 
 BMessage* BMessageQueue::FindMessage(int32 index) const {
     const std::lock_guard lock(m_port.m_mutex);
-    return index >= 0 && index < std::ssize(m_port.m_queue) ? m_port.m_queue[index].message.get() : nullptr;
+    return index >= 0 && index < std::ssize(m_port.m_queue) ? m_port.m_queue[index].message.get()
+                                                            : nullptr;
 }
 
 BMessage* BMessageQueue::FindMessage(uint32 what, int32 index) const {
@@ -25,7 +26,9 @@ BMessage* BMessageQueue::FindMessage(uint32 what, int32 index) const {
 
 std::unique_ptr<BMessage> BMessageQueue::RemoveMessage(const BMessage* message) {
     const std::lock_guard lock(m_port.m_mutex);
-    const auto found = std::ranges::find_if(m_port.m_queue, [message](const auto& delivery) { return delivery.message.get() == message; });
+    const auto found = std::ranges::find_if(m_port.m_queue, [message](const auto& delivery) {
+        return delivery.message.get() == message;
+    });
     if (found == m_port.m_queue.end())
         return nullptr;
     std::unique_ptr<BMessage> removed = std::move(found->message);

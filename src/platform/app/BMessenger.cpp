@@ -14,7 +14,8 @@
 namespace {
 
 /// A messenger to an outside program holds its place in this table.
-constexpr const char* kOutsideSignatures[] = {kBrowserSignature, kFileManagerSignature, kMailerSignature};
+constexpr const char* kOutsideSignatures[] = {kBrowserSignature, kFileManagerSignature,
+                                              kMailerSignature};
 
 int32 OutsideIndexOf(const char* signature) {
     for (int32 index = 0; signature && index < std::ssize(kOutsideSignatures); ++index) {
@@ -89,7 +90,9 @@ bool BMessenger::IsValid() const {
     return connection && connection->IsAlive();
 }
 
-bool BMessenger::IsTargetLocal() const { return m_team == current_team(); }
+bool BMessenger::IsTargetLocal() const {
+    return m_team == current_team();
+}
 
 BHandler* BMessenger::Target(BLooper** looper) const {
     const auto port = LooperPort::Find(*this);
@@ -98,7 +101,9 @@ BHandler* BMessenger::Target(BLooper** looper) const {
     return port ? port->FindHandler(m_handlerToken) : nullptr;
 }
 
-bool BMessenger::LockTarget() const { return LockTargetWithTimeout(B_INFINITE_TIMEOUT) == B_OK; }
+bool BMessenger::LockTarget() const {
+    return LockTargetWithTimeout(B_INFINITE_TIMEOUT) == B_OK;
+}
 
 status_t BMessenger::LockTargetWithTimeout(bigtime_t timeout) const {
     const auto port = LooperPort::Find(*this);
@@ -110,17 +115,21 @@ status_t BMessenger::SendMessage(uint32 command, BHandler* replyTo) const {
     return SendMessage(&message, replyTo);
 }
 
-status_t BMessenger::SendMessage(const BMessage* message, BHandler* replyTo, bigtime_t timeout) const {
+status_t BMessenger::SendMessage(const BMessage* message, BHandler* replyTo,
+                                 bigtime_t timeout) const {
     return SendMessage(message, BMessenger(replyTo), timeout);
 }
 
-status_t BMessenger::SendMessage(const BMessage* message, BMessenger replyTo, bigtime_t timeout) const {
+status_t BMessenger::SendMessage(const BMessage* message, BMessenger replyTo,
+                                 bigtime_t timeout) const {
     if (!message)
         return B_BAD_VALUE;
     if (m_team == kOutsideProgram)
-        return IsValid() ? OutsidePrograms::Deliver(kOutsideSignatures[m_looperToken], message) : B_BAD_PORT_ID;
+        return IsValid() ? OutsidePrograms::Deliver(kOutsideSignatures[m_looperToken], message)
+                         : B_BAD_PORT_ID;
 
-    const BMessenger returnAddress = replyTo.m_team > 0 ? replyTo : LooperPort::ApplicationAddress(current_team());
+    const BMessenger returnAddress =
+        replyTo.m_team > 0 ? replyTo : LooperPort::ApplicationAddress(current_team());
     if (const auto port = LooperPort::Find(*this)) {
         auto copy = std::make_unique<BMessage>(*message);
         copy->m_returnAddress = returnAddress;
@@ -135,7 +144,8 @@ status_t BMessenger::SendMessage(const BMessage* message, BMessenger replyTo, bi
     return connection->Send(*message, *this, returnAddress, timeout);
 }
 
-status_t BMessenger::SendMessage(const BMessage* message, BMessage* reply, bigtime_t deliveryTimeout, bigtime_t replyTimeout) const {
+status_t BMessenger::SendMessage(const BMessage* message, BMessage* reply,
+                                 bigtime_t deliveryTimeout, bigtime_t replyTimeout) const {
     if (!message || !reply)
         return B_BAD_VALUE;
     status_t status = B_BAD_PORT_ID;

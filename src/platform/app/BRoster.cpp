@@ -15,7 +15,8 @@
 namespace {
 
 constexpr BRoster kRoster;
-constexpr const char* kOwnSignatures[] = {kPlannerSignature, kAdminSignature, kQuarrySignature, kCompanionSignature};
+constexpr const char* kOwnSignatures[] = {kPlannerSignature, kAdminSignature, kQuarrySignature,
+                                          kCompanionSignature};
 constexpr bigtime_t kLaunchTimeout = 20'000'000;
 constexpr bigtime_t kLaunchPause = 1000;
 
@@ -38,7 +39,8 @@ ChildProcess::Arguments CommandLine(const BPath& executable, const BMessage* mes
 
 /// The team that holds the signature: `child`, or one that somebody else started at the same time.
 team_id AwaitRegistration(const char* signature, team_id child) {
-    for (const bigtime_t deadline = DeadlineAfter(kLaunchTimeout); system_time() < deadline; snooze(kLaunchPause)) {
+    for (const bigtime_t deadline = DeadlineAfter(kLaunchTimeout); system_time() < deadline;
+         snooze(kLaunchPause)) {
         const bool childLives = kill(child, 0) == 0;
         const team_id team = be_roster->TeamFor(signature);
         if (team > 0 || !childLives)
@@ -48,13 +50,15 @@ team_id AwaitRegistration(const char* signature, team_id child) {
 }
 
 /// `signature` is null for a program that is not ours, and so will never register.
-status_t LaunchProgram(const BPath& executable, const char* signature, const BMessage* message, team_id* launched) {
+status_t LaunchProgram(const BPath& executable, const char* signature, const BMessage* message,
+                       team_id* launched) {
     team_id team = be_roster->TeamFor(signature);
     const bool wasRunning = team > 0;
     if (!wasRunning) {
         if (executable.InitCheck() != B_OK)
             return B_LAUNCH_FAILED;
-        if (const status_t status = ChildProcess::Start(CommandLine(executable, message), &team); status != B_OK)
+        if (const status_t status = ChildProcess::Start(CommandLine(executable, message), &team);
+            status != B_OK)
             return status;
         if (signature)
             team = AwaitRegistration(signature, team);
@@ -72,7 +76,9 @@ status_t LaunchProgram(const BPath& executable, const char* signature, const BMe
 
 const BRoster* const be_roster = &kRoster;
 
-bool BRoster::IsRunning(const char* signature) const { return TeamFor(signature) > 0; }
+bool BRoster::IsRunning(const char* signature) const {
+    return TeamFor(signature) > 0;
+}
 
 team_id BRoster::TeamFor(const char* signature) const {
     const auto program = Registration::Find(signature);
@@ -97,19 +103,30 @@ status_t BRoster::Launch(const char* signature, const BMessage* message, team_id
         return B_BAD_VALUE;
     if (OutsidePrograms::Handles(signature))
         return OutsidePrograms::Deliver(signature, message);
-    const bool ours = IsRunning(signature) || std::ranges::any_of(kOwnSignatures, [&](const char* own) { return strcasecmp(own, signature) == 0; });
-    return LaunchProgram(InstalledPrograms::Find(signature), ours ? signature : nullptr, message, team);
+    const bool ours =
+        IsRunning(signature) || std::ranges::any_of(kOwnSignatures, [&](const char* own) {
+            return strcasecmp(own, signature) == 0;
+        });
+    return LaunchProgram(InstalledPrograms::Find(signature), ours ? signature : nullptr, message,
+                         team);
 }
 
-status_t BRoster::Launch(const entry_ref* executable, const BMessage* message, team_id* team) const {
+status_t BRoster::Launch(const entry_ref* executable, const BMessage* message,
+                         team_id* team) const {
     const BEntry entry(executable);
     if (!entry.Exists())
         return B_ENTRY_NOT_FOUND;
     const BPath path(&entry);
-    const auto own = std::ranges::find_if(kOwnSignatures, [&](const char* signature) { return InstalledPrograms::Find(signature) == path; });
+    const auto own = std::ranges::find_if(kOwnSignatures, [&](const char* signature) {
+        return InstalledPrograms::Find(signature) == path;
+    });
     return LaunchProgram(path, own == std::end(kOwnSignatures) ? nullptr : *own, message, team);
 }
 
-status_t BRoster::StartWatching(BMessenger target, uint32 events) const { return RosterWatcher::Instance().Add(target, events); }
+status_t BRoster::StartWatching(BMessenger target, uint32 events) const {
+    return RosterWatcher::Instance().Add(target, events);
+}
 
-status_t BRoster::StopWatching(BMessenger target) const { return RosterWatcher::Instance().Remove(target); }
+status_t BRoster::StopWatching(BMessenger target) const {
+    return RosterWatcher::Instance().Remove(target);
+}

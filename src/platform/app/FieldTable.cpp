@@ -54,7 +54,8 @@ std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {
     return {m_bytes.data() + item.offset, item.size};
 }
 
-status_t FieldTable::Locate(const char* name, type_code type, int32 index, const Field** field) const {
+status_t FieldTable::Locate(const char* name, type_code type, int32 index,
+                            const Field** field) const {
     *field = Find(name);
     if (!*field)
         return B_NAME_NOT_FOUND;
@@ -63,7 +64,8 @@ status_t FieldTable::Locate(const char* name, type_code type, int32 index, const
     return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
 }
 
-status_t FieldTable::Get(const char* name, type_code type, int32 index, std::string_view* item) const {
+status_t FieldTable::Get(const char* name, type_code type, int32 index,
+                         std::string_view* item) const {
     const Field* field = nullptr;
     const status_t status = Locate(name, type, index, &field);
     if (status == B_OK)
@@ -90,7 +92,8 @@ status_t FieldTable::AddText(const char* name, type_code type, std::string_view 
     return Append(name, type, text, true);
 }
 
-status_t FieldTable::Append(const char* name, type_code type, std::string_view data, bool terminate) {
+status_t FieldTable::Append(const char* name, type_code type, std::string_view data,
+                            bool terminate) {
     if (!name)
         return B_BAD_VALUE;
     const std::string_view key = name;
@@ -107,11 +110,13 @@ status_t FieldTable::Append(const char* name, type_code type, std::string_view d
         index = Count();
         AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type);
     }
-    AddItem(m_fields[index], {Store(data, terminate), static_cast<uint32>(data.size() + terminate)});
+    AddItem(m_fields[index],
+            {Store(data, terminate), static_cast<uint32>(data.size() + terminate)});
     return B_OK;
 }
 
-status_t FieldTable::Replace(const char* name, type_code type, int32 index, const void* data, size_t size) {
+status_t FieldTable::Replace(const char* name, type_code type, int32 index, const void* data,
+                             size_t size) {
     const Field* field = nullptr;
     if (const status_t status = Locate(name, type, index, &field); status != B_OK)
         return status;
@@ -190,7 +195,8 @@ void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, typ
     if (m_fields.size() == m_buckets.size())
         Rehash(m_fields.size() * 4);
     int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
-    m_fields.push_back({nameOffset, nameLength, hash, bucket, type, static_cast<uint32>(m_items.size()), 0, 0});
+    m_fields.push_back(
+        {nameOffset, nameLength, hash, bucket, type, static_cast<uint32>(m_items.size()), 0, 0});
     bucket = Count() - 1;
 }
 

@@ -64,7 +64,9 @@ private:
     std::string_view m_rest;
 };
 
-bool IsTerminated(std::string_view text) { return !text.empty() && text.back() == '\0'; }
+bool IsTerminated(std::string_view text) {
+    return !text.empty() && text.back() == '\0';
+}
 
 /// Follows a walk without keeping anything.
 struct Checker {
@@ -80,8 +82,10 @@ public:
     /// into plain numbers there, at every depth.
     explicit Walker(FieldTable::Origin origin) : m_origin(origin) {}
 
-    template <typename Visitor> bool Message(std::string_view flat, int depth, Visitor& visitor) {
-        if (depth > kMaxDepth || flat.size() < kHeaderSize || ClaimedSize(flat.data()) != flat.size())
+    template <typename Visitor>
+    bool Message(std::string_view flat, int depth, Visitor& visitor) {
+        if (depth > kMaxDepth || flat.size() < kHeaderSize ||
+            ClaimedSize(flat.data()) != flat.size())
             return false;
         constexpr size_t kSmallestField = 5;
         Reader reader(flat.substr(kHeaderSize));
@@ -106,7 +110,8 @@ public:
     }
 
 private:
-    template <typename Visitor> bool Field(Reader& reader, int depth, Visitor& visitor) {
+    template <typename Visitor>
+    bool Field(Reader& reader, int depth, Visitor& visitor) {
         uint32 length = 0;
         std::string_view name;
         KnownType type{};
@@ -181,7 +186,9 @@ public:
     }
 
 private:
-    uint32 OffsetOf(std::string_view part) const { return static_cast<uint32>(part.data() - m_table.m_bytes.data()); }
+    uint32 OffsetOf(std::string_view part) const {
+        return static_cast<uint32>(part.data() - m_table.m_bytes.data());
+    }
 
     FieldTable& m_table;
 };

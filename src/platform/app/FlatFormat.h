@@ -9,7 +9,8 @@
 /// The flattened form of a message; see docs/message-format.md.
 namespace FlatFormat {
 
-static_assert(std::endian::native == std::endian::little, "values are stored as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "values are stored as they lie in memory");
 
 constexpr std::string_view kMagic{"TWM\1", 4};
 constexpr size_t kSizeOffset = 4;
@@ -51,9 +52,13 @@ constexpr uint8 TagOf(type_code type) {
     return 0;
 }
 
-constexpr uint32 FixedSizeOf(type_code type) { return kKnownTypes[TagOf(type)].size; }
+constexpr uint32 FixedSizeOf(type_code type) {
+    return kKnownTypes[TagOf(type)].size;
+}
 
-constexpr bool IsText(type_code type) { return type == B_STRING_TYPE || type == B_REF_TYPE; }
+constexpr bool IsText(type_code type) {
+    return type == B_STRING_TYPE || type == B_REF_TYPE;
+}
 
 inline uint32 Load32(const char* at) {
     uint32 value;

@@ -17,9 +17,12 @@ status_t LooperPort::Post(Delivery delivery) {
     return B_OK;
 }
 
-void LooperPort::PostEnd() { Post({.message = std::make_unique<BMessage>(), .endsLoop = true}); }
+void LooperPort::PostEnd() {
+    Post({.message = std::make_unique<BMessage>(), .endsLoop = true});
+}
 
-int32 LooperPort::StartTimer(const BMessage& message, int32 handlerToken, bigtime_t delay, bigtime_t interval) {
+int32 LooperPort::StartTimer(const BMessage& message, int32 handlerToken, bigtime_t delay,
+                             bigtime_t interval) {
     const std::lock_guard lock(m_mutex);
     AddTimer({++m_lastTimer, message, handlerToken, DeadlineAfter(delay), interval});
     return m_lastTimer;
@@ -53,7 +56,9 @@ std::vector<LooperPort::Timer>::iterator LooperPort::NextTimer() {
     return std::ranges::min_element(m_timers, {}, &Timer::due);
 }
 
-bigtime_t LooperPort::NextDue() { return m_timers.empty() ? B_INFINITE_TIMEOUT : NextTimer()->due; }
+bigtime_t LooperPort::NextDue() {
+    return m_timers.empty() ? B_INFINITE_TIMEOUT : NextTimer()->due;
+}
 
 bool LooperPort::MarkStarted() {
     const std::lock_guard lock(m_mutex);

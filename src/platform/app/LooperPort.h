@@ -52,7 +52,8 @@ public:
     status_t Post(Delivery delivery);
     /// Ends the loop once everything queued so far is handled.
     void PostEnd();
-    int32 StartTimer(const BMessage& message, int32 handlerToken, bigtime_t delay, bigtime_t interval);
+    int32 StartTimer(const BMessage& message, int32 handlerToken, bigtime_t delay,
+                     bigtime_t interval);
     void StopTimer(int32 id);
     void SetPulseRate(bigtime_t interval);
     bigtime_t PulseRate();

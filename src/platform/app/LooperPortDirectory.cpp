@@ -16,7 +16,8 @@ Directory& TheDirectory() {
     return *directory;
 }
 
-template <typename Map, typename Key> std::shared_ptr<LooperPort> LookUp(const Map& map, Key key) {
+template <typename Map, typename Key>
+std::shared_ptr<LooperPort> LookUp(const Map& map, Key key) {
     const std::lock_guard lock(TheDirectory().mutex);
     const auto found = map.find(key);
     return found == map.end() ? nullptr : found->second;
@@ -24,7 +25,8 @@ template <typename Map, typename Key> std::shared_ptr<LooperPort> LookUp(const M
 
 } // namespace
 
-LooperPort::LooperPort(BLooper* looper) : m_looper(looper), m_token(static_cast<BHandler*>(looper)->m_token) {}
+LooperPort::LooperPort(BLooper* looper)
+    : m_looper(looper), m_token(static_cast<BHandler*>(looper)->m_token) {}
 
 std::shared_ptr<LooperPort> LooperPort::Open(BLooper* looper) {
     auto port = std::make_shared<LooperPort>(looper);
@@ -62,7 +64,9 @@ void LooperPort::Close() {
     m_locker.Close();
 }
 
-std::shared_ptr<LooperPort> LooperPort::Find(const BLooper* looper) { return LookUp(TheDirectory().byLooper, looper); }
+std::shared_ptr<LooperPort> LooperPort::Find(const BLooper* looper) {
+    return LookUp(TheDirectory().byLooper, looper);
+}
 
 std::shared_ptr<LooperPort> LooperPort::Find(const BMessenger& target) {
     return target.IsTargetLocal() ? LookUp(TheDirectory().byToken, target.m_looperToken) : nullptr;
@@ -76,9 +80,12 @@ std::vector<std::shared_ptr<LooperPort>> LooperPort::All() {
     return ports;
 }
 
-BMessenger LooperPort::ApplicationAddress(team_id team) { return {team, kApplicationToken, kApplicationToken}; }
+BMessenger LooperPort::ApplicationAddress(team_id team) {
+    return {team, kApplicationToken, kApplicationToken};
+}
 
-// The application has one address only, so that messengers to it compare equal however they were made.
+// The application has one address only, so that messengers to it compare equal however they were
+// made.
 BMessenger LooperPort::AddressOf(const BHandler* handler) const {
     const int32 looperToken = m_isApplication ? kApplicationToken : m_token;
     if (handler == m_looper)
@@ -96,7 +103,8 @@ void LooperPort::AddHandler(BHandler* handler) {
 void LooperPort::RemoveHandler(BHandler* handler) {
     const std::lock_guard lock(m_mutex);
     m_handlers.erase(handler->m_token);
-    std::erase_if(m_timers, [&](const Timer& timer) { return timer.handlerToken == handler->m_token; });
+    std::erase_if(m_timers,
+                  [&](const Timer& timer) { return timer.handlerToken == handler->m_token; });
     handler->m_looper = nullptr;
 }
 

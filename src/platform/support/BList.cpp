@@ -28,7 +28,9 @@ bool BList::ReplaceItem(int32 index, void* item) {
     return true;
 }
 
-bool BList::RemoveItem(const void* item) { return RemoveItems(IndexOf(item), 1); }
+bool BList::RemoveItem(const void* item) {
+    return RemoveItems(IndexOf(item), 1);
+}
 
 void* BList::RemoveItem(int32 index) {
     void* item = ItemAt(index);
@@ -45,5 +47,6 @@ bool BList::RemoveItems(int32 index, int32 count) {
 }
 
 void BList::SortItems(int (*compare)(const void*, const void*)) {
-    std::ranges::stable_sort(m_items, [compare](void* left, void* right) { return compare(&left, &right) < 0; });
+    std::ranges::stable_sort(
+        m_items, [compare](void* left, void* right) { return compare(&left, &right) < 0; });
 }

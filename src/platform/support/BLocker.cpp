@@ -28,7 +28,8 @@ status_t BLocker::LockWithTimeout(bigtime_t timeout) {
     } else {
         Waiter waiter;
         m_waiters.push_back(&waiter);
-        WaitUntil(waiter.changed, lock, DeadlineAfter(timeout), [this] { return m_closed || IsLocked(); });
+        WaitUntil(waiter.changed, lock, DeadlineAfter(timeout),
+                  [this] { return m_closed || IsLocked(); });
         std::erase(m_waiters, &waiter);
         if (!IsLocked())
             return m_closed ? B_BAD_VALUE : B_TIMED_OUT;

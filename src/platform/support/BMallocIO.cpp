@@ -1,6 +1,7 @@
 #include "platform/support/BMallocIO.h"
 
-BMallocIO::BMallocIO(const void* data, size_t size) : m_bytes(static_cast<const char*>(data), size) {}
+BMallocIO::BMallocIO(const void* data, size_t size)
+    : m_bytes(static_cast<const char*>(data), size) {}
 
 ssize_t BMallocIO::ReadAt(off_t position, void* buffer, size_t size) {
     if (position < 0)

@@ -7,7 +7,8 @@
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor = -1) : m_descriptor(descriptor) {}
-    FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     FileDescriptor& operator=(FileDescriptor&& other) noexcept {
         std::swap(m_descriptor, other.m_descriptor);
         return *this;

@@ -45,7 +45,9 @@ std::shared_ptr<SpawnedThread> SpawnedThread::Find(thread_id thread) {
     return found == TheTable().threads.end() ? nullptr : found->second;
 }
 
-SpawnedThread* SpawnedThread::Current() { return current; }
+SpawnedThread* SpawnedThread::Current() {
+    return current;
+}
 
 void SpawnedThread::Run(thread_func function, void* data) {
     current = this;
@@ -118,4 +120,6 @@ bool SpawnedThread::Describe(thread_info* info) {
     return !m_ended;
 }
 
-void NameCurrentThread(const char* name) { prctl(PR_SET_NAME, name); }
+void NameCurrentThread(const char* name) {
+    prctl(PR_SET_NAME, name);
+}

@@ -14,7 +14,9 @@ constexpr int32 kIntelX86 = 0x1000;
 constexpr int32 kAmdX86 = 0x1100;
 constexpr int32 kPersonalComputer = 2;
 
-std::string CpuValue(std::string_view key) { return ReadKernelValue("/proc/cpuinfo", key); }
+std::string CpuValue(std::string_view key) {
+    return ReadKernelValue("/proc/cpuinfo", key);
+}
 
 double CpuNumber(std::string_view key) {
     const std::string text = CpuValue(key);
@@ -28,7 +30,9 @@ void DescribeMachine(std::string_view machine, system_info* info) {
         info->cpu_type = kArm;
     } else if (machine == "x86_64" || machine.ends_with("86")) {
         const std::string vendor = CpuValue("vendor_id");
-        info->cpu_type = vendor == "GenuineIntel" ? kIntelX86 : vendor == "AuthenticAMD" ? kAmdX86 : kOtherX86;
+        info->cpu_type = vendor == "GenuineIntel"   ? kIntelX86
+                         : vendor == "AuthenticAMD" ? kAmdX86
+                                                    : kOtherX86;
         info->platform_type = kPersonalComputer;
     }
 }
@@ -44,7 +48,8 @@ void DescribeBuild(const std::string& version, system_info* info) {
         const size_t time = colon - 5;
         const size_t date = version.find_first_not_of(' ', time - kDateLength);
         info->kernel_build_time = version.substr(time, kTimeLength);
-        info->kernel_build_date = version.substr(date, time - date) + version.substr(version.rfind(' ') + 1);
+        info->kernel_build_date =
+            version.substr(date, time - date) + version.substr(version.rfind(' ') + 1);
     } else if (open != std::string::npos && version.ends_with(')')) {
         info->kernel_build_date = version.substr(open + 1, version.size() - open - 2);
     } else {

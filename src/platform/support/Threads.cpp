@@ -15,7 +15,8 @@ thread_local team_id cachedTeam = 0;
 void CacheIds() {
     cachedThread = gettid();
     cachedTeam = getpid();
-    [[maybe_unused]] static const int refreshAfterFork = pthread_atfork(nullptr, nullptr, [] { cachedThread = 0; });
+    [[maybe_unused]] static const int refreshAfterFork =
+        pthread_atfork(nullptr, nullptr, [] { cachedThread = 0; });
 }
 
 status_t SetSuspended(thread_id thread, bool suspended) {
@@ -74,9 +75,13 @@ bool thread_should_stop() {
     return spawned && spawned->ShouldStop();
 }
 
-status_t suspend_thread(thread_id thread) { return SetSuspended(thread, true); }
+status_t suspend_thread(thread_id thread) {
+    return SetSuspended(thread, true);
+}
 
-status_t resume_thread(thread_id thread) { return SetSuspended(thread, false); }
+status_t resume_thread(thread_id thread) {
+    return SetSuspended(thread, false);
+}
 
 status_t set_thread_priority(thread_id thread, int32 priority) {
     const auto spawned = SpawnedThread::Find(thread);

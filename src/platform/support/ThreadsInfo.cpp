@@ -45,7 +45,9 @@ status_t get_thread_info(thread_id thread, thread_info* info) {
     uint64 userTicks = 0;
     uint64 kernelTicks = 0;
     if (close == std::string::npos ||
-        std::sscanf(line.c_str() + close, ") %c %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %" SCNu64 " %" SCNu64, &state, &userTicks, &kernelTicks) != 3)
+        std::sscanf(line.c_str() + close,
+                    ") %c %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %" SCNu64 " %" SCNu64, &state,
+                    &userTicks, &kernelTicks) != 3)
         return B_BAD_THREAD_ID;
 
     *info = {};

@@ -6,7 +6,8 @@
 
 /// Waits for `done`, but no longer than until `deadline`, a `system_time` that may be infinite.
 template <typename Predicate>
-bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, bigtime_t deadline, Predicate done) {
+bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
+               bigtime_t deadline, Predicate done) {
     if (deadline == B_INFINITE_TIMEOUT) {
         changed.wait(lock, done);
         return true;

@@ -7,13 +7,21 @@ std::atomic<uint64> generation = 0;
 
 } // namespace
 
-ThreadActivity* ThreadActivity::Current() { return currentActivity; }
+ThreadActivity* ThreadActivity::Current() {
+    return currentActivity;
+}
 
-void ThreadActivity::SetCurrent(ThreadActivity* activity) { currentActivity = activity; }
+void ThreadActivity::SetCurrent(ThreadActivity* activity) {
+    currentActivity = activity;
+}
 
-uint64 ThreadActivity::Generation() { return generation; }
+uint64 ThreadActivity::Generation() {
+    return generation;
+}
 
-void ThreadActivity::NoteWork() { ++generation; }
+void ThreadActivity::NoteWork() {
+    ++generation;
+}
 
 WaitScope::WaitScope() : m_activity(currentActivity) {
     if (currentActivity)

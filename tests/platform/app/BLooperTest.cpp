@@ -26,7 +26,8 @@ TEST(BLooper, HandlesEverythingQueuedBeforeItQuits) {
         ASSERT_EQ(inbox->PostMessage(command), B_OK);
         sent.push_back(command);
     }
-    EXPECT_EQ(inbox->MessageQueue()->FindMessage(4000, 0), inbox->MessageQueue()->FindMessage(4000));
+    EXPECT_EQ(inbox->MessageQueue()->FindMessage(4000, 0),
+              inbox->MessageQueue()->FindMessage(4000));
     inbox->Lock();
     inbox->Quit();
 
@@ -158,7 +159,9 @@ TEST(BApplication, LaunchesBeforeItsQueueAndQuitsOnlyWhenEveryWindowAgrees) {
     struct Application : BApplication {
         Application() : BApplication("application/x-test") {}
         void ReadyToRun() override { log += IsLaunching() ? "ready " : "late "; }
-        void MessageReceived(BMessage*) override { log += IsLaunching() ? "early " : std::to_string(CountWindows()) + " "; }
+        void MessageReceived(BMessage*) override {
+            log += IsLaunching() ? "early " : std::to_string(CountWindows()) + " ";
+        }
         std::string log;
     } application;
 

@@ -77,7 +77,10 @@ TEST(BMessage, StoredFormDoesNotChange) {
     message.AddString("n", "Ann");
     message.AddInt32("uid", 258);
     message.AddData("r", B_RAW_TYPE, "z", 1);
-    EXPECT_EQ(Flat(message), WithHeader("\3" "\3uid\0\1\2\7\0\0\0\2\1\0\0" "\1n\0\2\1\4Ann\0" "\1r\0\0TWAR\1\1z"s));
+    EXPECT_EQ(Flat(message), WithHeader("\3"
+                                        "\3uid\0\1\2\7\0\0\0\2\1\0\0"
+                                        "\1n\0\2\1\4Ann\0"
+                                        "\1r\0\0TWAR\1\1z"s));
 }
 
 TEST(BMessage, FailedCallsChangeNothing) {
@@ -135,19 +138,20 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
     std::vector<std::string> cases = {
         sound + "x",
         "TWM\2" + sound.substr(4),
-        WithHeader("\xff\xff\xff\xff\x7f"s),          // field count
-        WithHeader("\1\1a\0\1\xff\xff\xff\1abcd"s),   // item count
-        WithHeader("\1\1a\0\2\1\2no"s),               // unterminated text
-        WithHeader("\1\1a\0\0GNOL\1\1x"s),            // an int32 of one byte
-        WithHeader("\1\1a\0\x70\1\1x"s),              // unknown tag
-        WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s),      // one name twice
-        WithHeader("\1\1a\0\4\1\4junk"s),             // nested
+        WithHeader("\xff\xff\xff\xff\x7f"s),        // field count
+        WithHeader("\1\1a\0\1\xff\xff\xff\1abcd"s), // item count
+        WithHeader("\1\1a\0\2\1\2no"s),             // unterminated text
+        WithHeader("\1\1a\0\0GNOL\1\1x"s),          // an int32 of one byte
+        WithHeader("\1\1a\0\x70\1\1x"s),            // unknown tag
+        WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s),    // one name twice
+        WithHeader("\1\1a\0\4\1\4junk"s),           // nested
     };
     for (size_t size = 0; size < sound.size(); ++size)
         cases.push_back(sound.substr(0, size));
     for (const std::string& flat : cases) {
         BMessage message = EveryType();
-        EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_BAD_DATA) << testing::PrintToString(flat);
+        EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_BAD_DATA)
+            << testing::PrintToString(flat);
         EXPECT_TRUE(message.IsEmpty() && message.what == 0);
     }
 }
@@ -177,7 +181,8 @@ TEST(BMessage, NestsNoDeeperThanCanBeReadBack) {
 
     const std::string flat = Flat(message);
     EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK);
-    const std::string size{static_cast<char>(flat.size() | 0x80), static_cast<char>(flat.size() >> 7)};
+    const std::string size{static_cast<char>(flat.size() | 0x80),
+                           static_cast<char>(flat.size() >> 7)};
     const std::string deeper = WithHeader("\1\1m\0\4\1"s + size + flat);
     EXPECT_EQ(message.Unflatten(deeper.data(), deeper.size()), B_BAD_DATA);
 }

@@ -34,7 +34,8 @@ protected:
         return BMessenger(kQuarrySignature);
     }
 
-    static status_t Log(const BMessenger& peer, const std::string& text, bigtime_t timeout = B_INFINITE_TIMEOUT) {
+    static status_t Log(const BMessenger& peer, const std::string& text,
+                        bigtime_t timeout = B_INFINITE_TIMEOUT) {
         BMessage message(kLog);
         message.AddString("text", text);
         return peer.SendMessage(&message, BMessenger(), timeout);
@@ -162,7 +163,8 @@ TEST_F(Roster, AKilledPeerIsNoticedAndCanBeLaunchedAgain) {
     const BMessenger successor = Launch();
     m_inbox->Await(3);
     successor.SendMessage(B_QUIT_REQUESTED);
-    EXPECT_EQ(Commands(m_inbox->Await(4)), (std::vector{B_SOME_APP_LAUNCHED, B_SOME_APP_QUIT, B_SOME_APP_LAUNCHED, B_SOME_APP_QUIT}));
+    EXPECT_EQ(Commands(m_inbox->Await(4)), (std::vector{B_SOME_APP_LAUNCHED, B_SOME_APP_QUIT,
+                                                        B_SOME_APP_LAUNCHED, B_SOME_APP_QUIT}));
     EXPECT_EQ(be_roster->StopWatching(BMessenger(m_inbox)), B_OK);
 }
 

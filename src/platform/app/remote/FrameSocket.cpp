@@ -14,13 +14,19 @@ constexpr char kCancelled = 0;
 constexpr char kConfirmed = 1;
 constexpr size_t kReadSize = 64 * 1024;
 
-size_t FrameSize(const FrameHeader& header) { return sizeof header + header.size + sizeof kConfirmed; }
+size_t FrameSize(const FrameHeader& header) {
+    return sizeof header + header.size + sizeof kConfirmed;
+}
 
 } // namespace
 
-bool FrameSocket::IsPeerGone() const { return WaitFor(POLLRDHUP, 0); }
+bool FrameSocket::IsPeerGone() const {
+    return WaitFor(POLLRDHUP, 0);
+}
 
-void FrameSocket::WaitForInput(bigtime_t deadline) const { WaitFor(POLLIN, deadline); }
+void FrameSocket::WaitForInput(bigtime_t deadline) const {
+    WaitFor(POLLIN, deadline);
+}
 
 bool FrameSocket::WaitFor(short events, bigtime_t deadline) const {
     constexpr bigtime_t kSecond = 1'000'000;
@@ -48,7 +54,8 @@ status_t FrameSocket::WriteFrame(FrameHeader header, const BMessage* message, bi
     header.size = message ? static_cast<uint32>(message->FlattenedSize()) : 0;
     m_output.assign(FrameSize(header), kConfirmed);
     std::memcpy(m_output.data(), &header, sizeof header);
-    status_t status = message ? message->Flatten(m_output.data() + sizeof header, header.size) : B_OK;
+    status_t status =
+        message ? message->Flatten(m_output.data() + sizeof header, header.size) : B_OK;
     if (status == B_OK)
         status = WriteOutput(deadline);
 
@@ -63,7 +70,8 @@ status_t FrameSocket::WriteOutput(bigtime_t deadline) {
     status_t status = B_OK;
     size_t written = 0;
     while (written < m_output.size() && status == B_OK) {
-        const ssize_t count = send(m_socket.Get(), m_output.data() + written, m_output.size() - written, MSG_NOSIGNAL);
+        const ssize_t count = send(m_socket.Get(), m_output.data() + written,
+                                   m_output.size() - written, MSG_NOSIGNAL);
         if (count >= 0)
             written += count;
         else if (errno != EAGAIN && errno != EINTR)

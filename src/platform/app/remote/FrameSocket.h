@@ -20,8 +20,8 @@ struct FrameHeader {
 };
 
 /// Messages over a stream socket. A frame is a header, a flattened message, and one byte that tells
-/// whether the sender still stands by it: a send that times out halfway cannot be taken back, so the
-/// next send completes it as a cancelled frame.
+/// whether the sender still stands by it: a send that times out halfway cannot be taken back, so
+/// the next send completes it as a cancelled frame.
 class FrameSocket {
 public:
     using Receiver = std::function<void(const FrameHeader& header, std::string_view flat)>;
@@ -34,8 +34,9 @@ public:
     /// For any thread. Once this succeeds the frame arrives, even if this process exits at once.
     status_t Send(FrameHeader header, const BMessage* message, bigtime_t deadline);
 
-    /// For one thread at a time. Takes what has arrived, and hands over each frame that is complete.
-    /// `B_WOULD_BLOCK` when nothing had arrived; `B_BAD_PORT_ID` when nothing more ever will.
+    /// For one thread at a time. Takes what has arrived, and hands over each frame that is
+    /// complete. `B_WOULD_BLOCK` when nothing had arrived; `B_BAD_PORT_ID` when nothing more ever
+    /// will.
     status_t Receive(const Receiver& receiver);
     void WaitForInput(bigtime_t deadline) const;
 
@@ -53,7 +54,8 @@ private:
 
 /// Asks `done` over and over for a moment, and returns its last answer. Waking a sleeping thread
 /// costs several times as much as a whole request, so both ends poll briefly before they sleep.
-template <typename Predicate> bool PollBriefly(Predicate done) {
+template <typename Predicate>
+bool PollBriefly(Predicate done) {
     constexpr bigtime_t kPollTime = 100;
     const bigtime_t end = system_time() + kPollTime;
     while (!done()) {

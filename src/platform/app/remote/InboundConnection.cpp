@@ -8,7 +8,8 @@
 class InboundConnection::Channel : public ReplyChannel {
 public:
     Channel(std::shared_ptr<InboundConnection> connection, const FrameHeader& request)
-        : m_connection(std::move(connection)), m_request(request.request), m_deadline(request.deadline) {}
+        : m_connection(std::move(connection)), m_request(request.request),
+          m_deadline(request.deadline) {}
 
     ~Channel() override {
         if (!m_answered)
@@ -37,7 +38,9 @@ InboundConnection::InboundConnection(FileDescriptor socket, int watchList)
 
 bool InboundConnection::Pump() {
     const std::lock_guard lock(m_inputMutex);
-    const auto deliver = [this](const FrameHeader& header, std::string_view flat) { Deliver(header, flat); };
+    const auto deliver = [this](const FrameHeader& header, std::string_view flat) {
+        Deliver(header, flat);
+    };
     return m_socket.Receive(deliver) != B_BAD_PORT_ID;
 }
 

@@ -15,7 +15,8 @@ using Connections = std::map<int, std::shared_ptr<InboundConnection>>;
 void Accept(int listening, int watchList, Connections& connections) {
     FileDescriptor socket(accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (const int descriptor = socket.Get(); descriptor < 0) {
-        // Out of descriptors, the caller stays in the backlog and would wake this thread without end.
+        // Out of descriptors, the caller stays in the backlog and would wake this thread without
+        // end.
         constexpr bigtime_t kPause = 10'000;
         snooze(kPause);
     } else if (RuntimeFolder::IsPeerThisUser(socket)) {

@@ -22,7 +22,8 @@ std::shared_ptr<OutboundConnection> OutboundConnection::To(team_id team) {
     static auto& connections = *new std::map<team_id, std::shared_ptr<OutboundConnection>>;
 
     const std::lock_guard lock(mutex);
-    if (const auto found = connections.find(team); found != connections.end() && !found->second->m_broken)
+    if (const auto found = connections.find(team);
+        found != connections.end() && !found->second->m_broken)
         return found->second;
     std::erase_if(connections, [](const auto& entry) { return !entry.second->IsAlive(); });
     FileDescriptor socket = RuntimeFolder::Connect(team);
@@ -37,25 +38,31 @@ bool OutboundConnection::IsAlive() {
     return !m_broken;
 }
 
-status_t OutboundConnection::Send(const BMessage& message, const BMessenger& target, const BMessenger& returnAddress, bigtime_t timeout) {
+status_t OutboundConnection::Send(const BMessage& message, const BMessenger& target,
+                                  const BMessenger& returnAddress, bigtime_t timeout) {
     return SendFrame({.target = target, .returnAddress = returnAddress}, message, timeout);
 }
 
-status_t OutboundConnection::SendFrame(const FrameHeader& header, const BMessage& message, bigtime_t timeout) {
+status_t OutboundConnection::SendFrame(const FrameHeader& header, const BMessage& message,
+                                       bigtime_t timeout) {
     const status_t status = m_socket.Send(header, &message, DeadlineAfter(timeout));
     if (status == B_BAD_PORT_ID)
         m_broken = true;
     return status;
 }
 
-status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& target, BMessage* reply, bigtime_t deliveryTimeout, bigtime_t replyTimeout) {
+status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& target, BMessage* reply,
+                                 bigtime_t deliveryTimeout, bigtime_t replyTimeout) {
     std::unique_lock lock(m_mutex);
     m_lastRequest = std::max<uint32>(m_lastRequest + 1, 1);
     Call call{m_lastRequest, reply};
     m_calls.push_back(&call);
     lock.unlock();
 
-    const FrameHeader header{.request = call.request, .deadline = DeadlineAfter(replyTimeout), .target = target, .returnAddress = LooperPort::ApplicationAddress(current_team())};
+    const FrameHeader header{.request = call.request,
+                             .deadline = DeadlineAfter(replyTimeout),
+                             .target = target,
+                             .returnAddress = LooperPort::ApplicationAddress(current_team())};
     status_t status = SendFrame(header, message, deliveryTimeout);
 
     lock.lock();
@@ -66,7 +73,8 @@ status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& targ
 }
 
 // One of the waiting threads reads the socket, on behalf of them all.
-status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& lock, bigtime_t deadline) {
+status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& lock,
+                                   bigtime_t deadline) {
     while (!call.result) {
         if (system_time() >= deadline)
             return B_TIMED_OUT;
@@ -89,7 +97,8 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
 }
 
 status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
-    const FrameSocket::Receiver complete = [this](const FrameHeader& header, std::string_view flat) { Complete(header, flat); };
+    const FrameSocket::Receiver complete =
+        [this](const FrameHeader& header, std::string_view flat) { Complete(header, flat); };
     status_t status = B_WOULD_BLOCK;
     const auto receive = [&] {
         status = m_socket.Receive(complete);
@@ -110,7 +119,8 @@ void OutboundConnection::Complete(const FrameHeader& header, std::string_view fl
     Call& call = **found;
     if (flat.empty())
         call.result = kNotAnswered;
-    else if (call.reply->m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess, &call.reply->what))
+    else if (call.reply->m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess,
+                                            &call.reply->what))
         call.result = B_OK;
     else
         call.result = B_BAD_DATA;

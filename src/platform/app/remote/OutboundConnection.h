@@ -14,8 +14,10 @@ public:
     explicit OutboundConnection(FileDescriptor socket) : m_socket(std::move(socket)) {}
 
     bool IsAlive();
-    status_t Send(const BMessage& message, const BMessenger& target, const BMessenger& returnAddress, bigtime_t timeout);
-    status_t Ask(const BMessage& message, const BMessenger& target, BMessage* reply, bigtime_t deliveryTimeout, bigtime_t replyTimeout);
+    status_t Send(const BMessage& message, const BMessenger& target,
+                  const BMessenger& returnAddress, bigtime_t timeout);
+    status_t Ask(const BMessage& message, const BMessenger& target, BMessage* reply,
+                 bigtime_t deliveryTimeout, bigtime_t replyTimeout);
 
 private:
     struct Call;

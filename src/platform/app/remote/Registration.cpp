@@ -30,29 +30,37 @@ std::string PathFor(std::string signature) {
 }
 
 bool SetLock(const FileDescriptor& file, short type, off_t byte) {
-    struct flock lock{.l_type = type, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
+    struct flock lock {
+        .l_type = type, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1
+    };
     return fcntl(file.Get(), F_OFD_SETLK, &lock) == 0;
 }
 
 bool IsReady(const FileDescriptor& file) {
-    struct flock lock{.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = kReadyByte, .l_len = 1};
+    struct flock lock {
+        .l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = kReadyByte, .l_len = 1
+    };
     return fcntl(file.Get(), F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 /// Locks make no file events, so watchers are woken by a change of the file's time.
-void WakeWatchers(const FileDescriptor& file) { futimens(file.Get(), nullptr); }
+void WakeWatchers(const FileDescriptor& file) {
+    futimens(file.Get(), nullptr);
+}
 
 /// The file holds the team, the signature and the executable, with line feeds between them.
 std::optional<app_info> Read(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     char buffer[2 * PATH_MAX];
-    const ssize_t size = file.IsOpen() && IsReady(file) ? read(file.Get(), buffer, sizeof buffer) : 0;
+    const ssize_t size =
+        file.IsOpen() && IsReady(file) ? read(file.Get(), buffer, sizeof buffer) : 0;
     const std::string text(buffer, size > 0 ? size : 0);
     const size_t first = text.find('\n');
     const size_t second = text.find('\n', first + 1);
     if (second == std::string::npos)
         return std::nullopt;
-    return app_info{std::atoi(text.c_str()), entry_ref(text.substr(second + 1)), text.substr(first + 1, second - first - 1)};
+    return app_info{std::atoi(text.c_str()), entry_ref(text.substr(second + 1)),
+                    text.substr(first + 1, second - first - 1)};
 }
 
 } // namespace
@@ -60,14 +68,18 @@ std::optional<app_info> Read(const std::string& path) {
 status_t Registration::Claim(const char* signature, std::unique_ptr<Registration>* registration) {
     if (RuntimeFolder::Path().empty())
         return B_PERMISSION_DENIED;
-    FileDescriptor file(open(PathFor(signature).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    FileDescriptor file(
+        open(PathFor(signature).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.IsOpen())
         return StatusFromErrno(errno);
     if (!SetLock(file, F_WRLCK, kClaimByte))
         return errno == EAGAIN || errno == EACCES ? B_ALREADY_RUNNING : StatusFromErrno(errno);
 
-    const std::string text = std::to_string(current_team()) + "\n" + signature + "\n" + InstalledPrograms::Running().Path();
-    if (ftruncate(file.Get(), 0) != 0 || write(file.Get(), text.data(), text.size()) != std::ssize(text) || !SetLock(file, F_WRLCK, kReadyByte))
+    const std::string text = std::to_string(current_team()) + "\n" + signature + "\n" +
+                             InstalledPrograms::Running().Path();
+    if (ftruncate(file.Get(), 0) != 0 ||
+        write(file.Get(), text.data(), text.size()) != std::ssize(text) ||
+        !SetLock(file, F_WRLCK, kReadyByte))
         return B_IO_ERROR;
     WakeWatchers(file);
     *registration = std::make_unique<Registration>(std::move(file));

@@ -68,7 +68,8 @@ void RosterWatcher::WaitForChange() {
     poll(watched.data(), watched.size(), seesEverything ? -1 : kFallbackMilliseconds);
 
     char events[4096];
-    while (read(m_folderEvents.Get(), events, sizeof events) > 0) {}
+    while (read(m_folderEvents.Get(), events, sizeof events) > 0) {
+    }
     for (size_t index = 0; index < m_programs.size(); ++index) {
         if (watched[index].revents != 0)
             AnnounceEnd(m_programs[index]);
@@ -78,7 +79,8 @@ void RosterWatcher::WaitForChange() {
 void RosterWatcher::Survey() {
     const std::vector<app_info> running = Registration::All();
     for (auto program = m_programs.begin(); program != m_programs.end();) {
-        if (std::ranges::any_of(running, [&](const app_info& info) { return IsSameRun(info, program->info); })) {
+        if (std::ranges::any_of(
+                running, [&](const app_info& info) { return IsSameRun(info, program->info); })) {
             ++program;
         } else {
             AnnounceEnd(*program);
@@ -86,9 +88,11 @@ void RosterWatcher::Survey() {
         }
     }
     for (const app_info& info : running) {
-        if (std::ranges::any_of(m_programs, [&](const Program& known) { return IsSameRun(info, known.info); }))
+        if (std::ranges::any_of(m_programs,
+                                [&](const Program& known) { return IsSameRun(info, known.info); }))
             continue;
-        m_programs.push_back({info, FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, info.team, 0)))});
+        m_programs.push_back(
+            {info, FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, info.team, 0)))});
         Announce(info, B_REQUEST_LAUNCHED);
     }
 }
@@ -106,6 +110,7 @@ void RosterWatcher::Announce(const app_info& program, uint32 event) {
 
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_subscribers, [&](const Subscriber& subscriber) {
-        return (subscriber.events & event) && subscriber.target.SendMessage(&notice) == B_BAD_PORT_ID;
+        return (subscriber.events & event) &&
+               subscriber.target.SendMessage(&notice) == B_BAD_PORT_ID;
     });
 }

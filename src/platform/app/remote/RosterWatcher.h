@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-/// The thread behind the roster's launch and quit notices. It sleeps until a registration changes or
-/// a registered process ends.
+/// The thread behind the roster's launch and quit notices. It sleeps until a registration changes
+/// or a registered process ends.
 class RosterWatcher {
 public:
     /// Starts on first use and lasts as long as the process.

@@ -17,7 +17,8 @@ constexpr int kBacklog = 128;
 bool MakePrivate(const std::string& path) {
     mkdir(path.c_str(), S_IRWXU);
     struct stat status;
-    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() &&
            ((status.st_mode & ACCESSPERMS) == S_IRWXU || chmod(path.c_str(), S_IRWXU) == 0);
 }
 
@@ -28,24 +29,30 @@ std::string Under(const char* variable, const char* name) {
 
 std::string ChooseFolder() {
     // Anyone could have taken the name in /tmp, hence the last resort.
-    for (const std::string& path : {Under("XDG_RUNTIME_DIR", "tidewater"), "/tmp/tidewater-" + std::to_string(geteuid()), Under("HOME", ".tidewater-run")}) {
+    for (const std::string& path :
+         {Under("XDG_RUNTIME_DIR", "tidewater"), "/tmp/tidewater-" + std::to_string(geteuid()),
+          Under("HOME", ".tidewater-run")}) {
         if (MakePrivate(path))
             return path;
     }
     return "";
 }
 
-std::string SocketName(team_id team) { return "/" + std::to_string(team) + kSocketSuffix; }
+std::string SocketName(team_id team) {
+    return "/" + std::to_string(team) + kSocketSuffix;
+}
 
 /// Makes a socket and binds or connects it to the team's address.
 FileDescriptor Attach(team_id team, int (*attach)(int, const sockaddr*, socklen_t)) {
     // An address holds about a hundred bytes, so the folder is named by a descriptor.
     const FileDescriptor folder(open(RuntimeFolder::Path().c_str(), O_PATH | O_CLOEXEC));
     sockaddr_un address{AF_UNIX, {}};
-    ("/proc/self/fd/" + std::to_string(folder.Get()) + SocketName(team)).copy(address.sun_path, sizeof address.sun_path - 1);
+    ("/proc/self/fd/" + std::to_string(folder.Get()) + SocketName(team))
+        .copy(address.sun_path, sizeof address.sun_path - 1);
 
     FileDescriptor result(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!folder.IsOpen() || attach(result.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (!folder.IsOpen() ||
+        attach(result.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return FileDescriptor();
     return result;
 }
@@ -79,5 +86,6 @@ FileDescriptor RuntimeFolder::Connect(team_id team) {
 bool RuntimeFolder::IsPeerThisUser(const FileDescriptor& socket) {
     ucred peer{};
     socklen_t size = sizeof peer;
-    return getsockopt(socket.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+    return getsockopt(socket.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
 }

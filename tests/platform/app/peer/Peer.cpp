@@ -30,7 +30,8 @@ public:
     void RefsReceived(BMessage* message) override {
         entry_ref ref;
         message->FindRef("refs", &ref);
-        m_log.AddString("text", (IsLaunching() ? "launched with " : "handed ") + std::string(ref.Name()));
+        m_log.AddString("text",
+                        (IsLaunching() ? "launched with " : "handed ") + std::string(ref.Name()));
     }
 
     void ReadyToRun() override { m_log.AddString("text", "ready"); }
