@@ -133,8 +133,9 @@ AttributeStore::AttributeStore(const char* path) : m_path(path) {
         if (!mark->empty() && mark->find_first_not_of("0123456789-") == std::string::npos) {
             m_table = UserTable(*mark);
         }
-    } else if (errno == ENOTSUP) {
-        m_hasExtendedAttributes = false;
+    } else if (errno == ENOTSUP || access(TableBeside(path).Path(), F_OK) == 0) {
+        // Such a table also arrives with a folder that was copied from a memory stick.
+        m_tableIsBeside = true;
         m_table = TableBeside(path);
     }
 }
@@ -170,7 +171,10 @@ status_t AttributeStore::Set(const std::string& name, const Attribute& attribute
         if (SetAttribute(m_path, name, attribute)) {
             return B_OK;
         }
-        if (!IsOutOfRoom(errno)) {
+        if (errno == ENOTSUP) {
+            m_tableIsBeside = true;
+            m_table = TableBeside(m_path.c_str());
+        } else if (!IsOutOfRoom(errno)) {
             return LastSystemError();
         }
     }
@@ -196,7 +200,7 @@ status_t AttributeStore::WriteTable(const AttributeMap& attributes) {
         return LastSystemError();
     }
     const std::string owner = OwnerPrefix(m_path);
-    if (!m_hasExtendedAttributes || std::string_view(m_table.Leaf()).starts_with(owner)) {
+    if (m_tableIsBeside || std::string_view(m_table.Leaf()).starts_with(owner)) {
         return ReplaceFileWithFolders(m_table.Path(), Flattened(attributes));
     }
     const BPath table = UserTable(owner + std::to_string(std::random_device()()));
@@ -213,9 +217,18 @@ status_t AttributeStore::WriteTable(const AttributeMap& attributes) {
 status_t AttributeStore::Copy(const char* from, const char* to) {
     status_t result = B_OK;
     const auto note = [&](status_t status) { result = result == B_OK ? status : result; };
-    AttributeStore target(to);
-    for (const auto& [name, attribute] : AttributeStore(from).GetAll()) {
-        note(target.Set(name, attribute));
+    if (const AttributeMap attributes = AttributeStore(from).GetAll(); !attributes.empty()) {
+        // The copy of a read-only file is read-only too, and would refuse its attributes.
+        struct stat info = {};
+        const bool wasReadOnly = stat(to, &info) == 0 && (info.st_mode & S_IWUSR) == 0 &&
+                                 chmod(to, info.st_mode | S_IWUSR) == 0;
+        AttributeStore target(to);
+        for (const auto& [name, attribute] : attributes) {
+            note(target.Set(name, attribute));
+        }
+        if (wasReadOnly) {
+            chmod(to, info.st_mode);
+        }
     }
     if (BNode(from).IsDirectory()) {
         for (const std::string& name : BDirectory(from).EntryNames()) {

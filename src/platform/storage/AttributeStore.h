@@ -38,7 +38,7 @@ private:
     status_t WriteTable(const AttributeMap& attributes);
 
     std::string m_path;
-    bool m_hasExtendedAttributes = true;
+    bool m_tableIsBeside = false;
 
     // Unset while the extended attributes hold everything.
     BPath m_table;

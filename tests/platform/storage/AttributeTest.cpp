@@ -81,6 +81,11 @@ TEST(Attributes, FollowTheirFileOnAFileSystemThatHasNone) {
     ASSERT_EQ(entry.Rename("second"), B_OK);
     EXPECT_EQ(TextOf("bare/sub/second", "META:name"), "Ada");
     EXPECT_EQ(BDirectory(HomePath("bare/sub").c_str()).CountEntries(), 1);
+
+    std::rename(HomePath("bare/sub").c_str(), HomePath("brought home").c_str());
+    EXPECT_EQ(TextOf("brought home/second", "META:name"), "Ada");
+    std::rename(HomePath("brought home").c_str(), HomePath("bare/sub").c_str());
+
     entry.Remove();
     EXPECT_TRUE(MakeFile("bare/sub/second").AttrNames().empty());
 }
@@ -124,8 +129,9 @@ TEST(FileTypes, AStoredTypeHoldsUntilTheContentSaysOtherwise) {
 }
 
 TEST(MailAttributes, ComeFromTheHeaderUnlessStored) {
-    const std::string header = "From: =?ISO-8859-1?Q?Ren=E9_M=FC?=\r\n =?utf-8?B?bGxlcg==?= <r@x>\r\n"
-                               "subject: two\r\n lines =?broken\r\nTo: header@x\r\n\r\n";
+    const std::string header =
+        "From: =?ISO-8859-1?Q?Ren=E9_M=FC?=\r\n =?utf-8?B?bGxlcg==?= <r@x>\r\n"
+        "subject: two\r\n lines =?broken\r\nTo: header@x\r\n\r\n";
     BNode mail = MakeFile("a.eml", header + "Cc: body\r\n");
     mail.WriteAttrString("MAIL:to", "stored@x");
     EXPECT_EQ(TextOf("a.eml", "MAIL:from"), "René Müller <r@x>");
