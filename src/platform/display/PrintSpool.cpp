@@ -1,12 +1,12 @@
 #include "platform/display/PrintSpool.h"
 
+#include "platform/device/ChildProcess.h"
 #include "platform/display/DisplayThread.h"
 #include "platform/display/PrintSettings.h"
 #include "platform/display/Renderer.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -18,18 +18,23 @@ constexpr int kDotsPerPoint = 10;
 /// Qt sends a job to the printer even after it was aborted, so the finished file is queued here.
 status_t SendToPrinter(const QString& path, const QString& title, const PrintSettings& settings) {
     constexpr const char* kSides[] = {"one-sided", "two-sided-long-edge", "two-sided-short-edge"};
-    QStringList arguments = {"-s", "-t", title, "-n", QString::number(settings.copies)};
+    ChildProcess::Arguments arguments = {"lp", "-s", "-t", title.toStdString(), "-n",
+                                         std::to_string(settings.copies)};
+    const auto add = [&arguments](const char* option, const std::string& value) {
+        arguments.insert(arguments.end(), {option, value});
+    };
     if (!settings.printer.empty())
-        arguments << "-d" << QString::fromStdString(settings.printer);
-    arguments << "-o" << "media=" + settings.Layout().pageSize().key();
-    arguments << "-o" << QString("sides=") + kSides[static_cast<int32>(settings.sides)];
+        add("-d", settings.printer);
+    add("-o", "media=" + settings.Layout().pageSize().key().toStdString());
+    add("-o", std::string("sides=") + kSides[static_cast<int32>(settings.sides)]);
     if (settings.collate)
-        arguments << "-o" << "collate=true";
+        add("-o", "collate=true");
     if (settings.reversed)
-        arguments << "-o" << "outputorder=reverse";
+        add("-o", "outputorder=reverse");
     if (!settings.color)
-        arguments << "-o" << "print-color-mode=monochrome";
-    return QProcess::execute("lp", arguments << "--" << path) == 0 ? B_OK : B_IO_ERROR;
+        add("-o", "print-color-mode=monochrome");
+    add("--", path.toStdString());
+    return ChildProcess::Run(arguments) ? B_OK : B_IO_ERROR;
 }
 
 } // namespace

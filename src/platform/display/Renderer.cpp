@@ -119,7 +119,7 @@ QBrush Renderer::Brush() const {
     QImage tile(kPatternSide, kPatternSide, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < kPatternSide; ++y) {
         for (int x = 0; x < kPatternSide; ++x)
-            tile.setPixelColor(x, y, texture.data[y] & (0x80 >> x) ? high : low);
+            tile.setPixelColor(x, y, texture.IsHigh(x, y) ? high : low);
     }
     if (OnPaper())
         return tile.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);

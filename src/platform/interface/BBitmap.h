@@ -31,6 +31,7 @@ public:
     static std::unique_ptr<BBitmap> FromSvg(std::string_view source);
     /// Reads PNG, JPEG, SVG and the like. Null when the file is no picture.
     static std::unique_ptr<BBitmap> FromFile(const char* path);
+    static std::unique_ptr<BBitmap> FromArtwork(std::shared_ptr<const Artwork> artwork);
 
     /// Pixels go into "_frame", "_cspace" and "_data". A source goes into "svg" in place of the
     /// pixels, and that string alone is enough to make a bitmap.
@@ -65,8 +66,6 @@ public:
 
 private:
     class Offscreen;
-
-    static std::unique_ptr<BBitmap> FromArtwork(std::shared_ptr<const Artwork> artwork);
 
     void Allocate(BRect bounds, color_space space);
     int32 PixelWidth() const { return m_bounds.IntegerWidth() + 1; }

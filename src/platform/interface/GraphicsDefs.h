@@ -6,14 +6,18 @@ inline constexpr rgb_color B_TRANSPARENT_COLOR = {255, 255, 255, 0};
 
 /// Eight rows of eight pixels: a set bit paints the high colour, a clear one the low colour.
 struct pattern {
-    uint8 data[8];
+    /// The top row is the highest byte, and a row's leftmost pixel its highest bit.
+    constexpr explicit pattern(uint64 rows) : bits(rows) {}
 
+    constexpr bool IsHigh(int x, int y) const { return bits >> (63 - 8 * y - x) & 1; }
     constexpr bool operator==(const pattern&) const = default;
+
+    uint64 bits;
 };
 
-inline constexpr pattern B_SOLID_HIGH = {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}};
-inline constexpr pattern B_SOLID_LOW = {};
-inline constexpr pattern B_MIXED_COLORS = {{0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55}};
+inline constexpr pattern B_SOLID_HIGH(UINT64_MAX);
+inline constexpr pattern B_SOLID_LOW(0);
+inline constexpr pattern B_MIXED_COLORS(0xaa55aa55aa55aa55);
 
 /// In every mode, what is transparent in a bitmap or a colour lets the background through.
 enum drawing_mode {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+#include <string>
+
+/// Answers for the page and print dialogs. Give them beforehand, in the order the dialogs will open.
+namespace driver {
+
+/// The paper's size is in points, upright.
+void AnswerPageSetup(int32 width = 612, int32 height = 792, bool landscape = false);
+void AnswerPrintToFile(const std::string& pdfPath, int32 firstPage = 1, int32 lastPage = INT32_MAX);
+/// Either dialog.
+void CancelPrintDialog();
+
+/// The text of a PDF in its layout, with a form feed after each page. Empty when there is no file.
+std::string PdfText(const std::string& pdfPath);
+/// Saves one page, counted from 1, as a picture.
+void SavePdfPage(const std::string& pdfPath, int32 page, const std::string& pngPath);
+
+} // namespace driver
