@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "model/records/pimObject.h"
+
+/// A postal address. In a contact its uid is the uid of its kind, a `pimAddressLocation`.
+class pimAddress : public pimObject {
+public:
+    static constexpr uint32 kKind = 'padr';
+
+    pimAddress() : pimObject(kKind) {}
+    explicit pimAddress(uint32 kindUid) : pimObject(kKind, kindUid) {}
+
+    const LibString& Company() const { return m_company; }
+    void SetCompany(const char* text) { m_company = text; }
+    const LibString& Title() const { return m_title; }
+    void SetTitle(const char* text) { m_title = text; }
+    const LibString& Department() const { return m_department; }
+    void SetDepartment(const char* text) { m_department = text; }
+    const LibString& Street1() const { return m_street1; }
+    void SetStreet1(const char* text) { m_street1 = text; }
+    const LibString& Street2() const { return m_street2; }
+    void SetStreet2(const char* text) { m_street2 = text; }
+    const LibString& Street3() const { return m_street3; }
+    void SetStreet3(const char* text) { m_street3 = text; }
+    const LibString& City() const { return m_city; }
+    void SetCity(const char* text) { m_city = text; }
+    const LibString& State() const { return m_state; }
+    void SetState(const char* text) { m_state = text; }
+    const LibString& Country() const { return m_country; }
+    void SetCountry(const char* text) { m_country = text; }
+    const LibString& PostalCode() const { return m_postalCode; }
+    void SetPostalCode(const char* text) { m_postalCode = text; }
+    bool IsMailing() const { return m_mailing; }
+    void SetMailing(bool mailing) { m_mailing = mailing; }
+
+    /// Whether it holds any text; the mailing flag does not count.
+    bool IsFilled() const;
+
+    void Restore(const BMessage& archive, int32 index = 0) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+    bool operator==(const pimAddress& other) const { return Uid() == other.Uid(); }
+
+private:
+    struct Field {
+        const char* key;
+        LibString pimAddress::*text;
+    };
+    static const Field kFields[10];
+
+    LibString m_company;
+    LibString m_title;
+    LibString m_department;
+    LibString m_street1;
+    LibString m_street2;
+    LibString m_street3;
+    LibString m_city;
+    LibString m_state;
+    LibString m_country;
+    LibString m_postalCode;
+    bool m_mailing = false;
+};

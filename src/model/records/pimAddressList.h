@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/records/pimAddress.h"
+#include "model/records/pimObjectList.h"
+
+/// A contact's addresses, one for each kind in use: `FindByUid` takes the uid of the kind.
+class pimAddressList : public pimObjectList<pimAddress> {
+public:
+    /// 0 when there is no default. The list need not hold an address of this kind.
+    uint32 DefaultUid() const { return m_defaultUid; }
+    void SetDefault(uint32 kindUid) { m_defaultUid = kindUid; }
+    /// `create` appends a missing one, unless there is no default kind.
+    pimAddress* GetDefault(bool create = false);
+    const pimAddress* GetDefault() const { return FindByUid(m_defaultUid); }
+
+    /// Counts only the addresses that hold any text.
+    pimAddress* GetFilled(int32 index) const;
+    /// Becomes a copy of the other list without its empty addresses.
+    void CopyFilled(const pimAddressList& other);
+    /// Exchanges the kinds of two addresses, creating those that are missing.
+    void Swap(uint32 firstUid, uint32 secondUid);
+
+    const char* RestoreTag() const override { return "company"; }
+    void Restore(const BMessage& archive) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+private:
+    uint32 m_defaultUid = 0;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "foundation/text/LibStringList.h"
+#include "model/records/pimAddressList.h"
+#include "model/records/pimAttachable.h"
+#include "model/records/pimAttachmentList.h"
+#include "model/records/pimEmailList.h"
+#include "model/records/pimName.h"
+#include "model/records/pimNoteList.h"
+#include "model/records/pimPhoneNumberList.h"
+#include "model/records/pimPropertyList.h"
+#include "model/records/pimUids.h"
+#include "model/records/pimUrlList.h"
+
+/// One entry of the address book. Those of the master list are used under the store lock only.
+class pimContact : public pimAttachable {
+public:
+    pimContact();
+    /// The copy is created now, but was last modified when the other was.
+    pimContact(const pimContact& other);
+    explicit pimContact(const BMessage& archive);
+    ~pimContact() override;
+    pimContact& operator=(const pimContact& other);
+
+    pimName& Name() { return m_name; }
+    const pimName& Name() const { return m_name; }
+    pimAddressList& Addresses() { return m_addresses; }
+    const pimAddressList& Addresses() const { return m_addresses; }
+    pimPhoneNumberList& PhoneNumbers() { return m_phoneNumbers; }
+    const pimPhoneNumberList& PhoneNumbers() const { return m_phoneNumbers; }
+    pimEmailList& Emails() { return m_emails; }
+    const pimEmailList& Emails() const { return m_emails; }
+    LibStringList& KeyWords() { return m_keyWords; }
+    const LibStringList& KeyWords() const { return m_keyWords; }
+    /// The uids of the groups that the contact belongs to.
+    pimUids& Groups() { return m_groups; }
+    const pimUids& Groups() const { return m_groups; }
+    pimNoteList& Notes() { return m_notes; }
+    const pimNoteList& Notes() const { return m_notes; }
+    pimUrlList& Urls() { return m_urls; }
+    const pimUrlList& Urls() const { return m_urls; }
+    pimAttachmentList& Attachments() { return m_attachments; }
+    const pimAttachmentList& Attachments() const { return m_attachments; }
+    pimPropertyList& Properties() { return m_properties; }
+    const pimPropertyList& Properties() const { return m_properties; }
+
+    float TimeZone() const { return m_timeZone; }
+    void SetTimeZone(float offset) { m_timeZone = offset; }
+    bool Marked() const { return m_marked; }
+    void SetMarked(bool marked) { m_marked = marked; }
+    bool DeskBar() const { return m_deskBar; }
+    void SetDeskBar(bool deskBar) { m_deskBar = deskBar; }
+
+    /// Keeps the time zone, the two flags and the properties.
+    void MakeEmpty() override;
+    void Restore(const BMessage& archive, int32 index = 0) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+    bool operator>(const pimContact& other) const { return m_name > other.m_name; }
+
+private:
+    float m_timeZone = 0;
+    bool m_marked = false;
+    bool m_deskBar = false;
+    pimName m_name;
+    pimAddressList m_addresses;
+    pimPhoneNumberList m_phoneNumbers;
+    pimEmailList m_emails;
+    LibStringList m_keyWords;
+    pimUids m_groups;
+    pimNoteList m_notes;
+    pimUrlList m_urls;
+    pimAttachmentList m_attachments;
+    pimPropertyList m_properties;
+};

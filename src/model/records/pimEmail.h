@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "model/records/EditWatch.h"
+#include "model/records/pimObject.h"
+
+/// An e-mail address. It names its kind in `Account()`, not by its uid, so a contact may have
+/// several of one kind.
+class pimEmail : public pimObject {
+public:
+    static constexpr uint32 kKind = 'peml';
+
+    pimEmail() : pimObject(kKind) {}
+    explicit pimEmail(uint32 account) : pimObject(kKind), m_account(account) {}
+
+    const LibString& Address() const { return m_address; }
+    void SetAddress(const char* text);
+    /// The uid of a `pimEmailAccount`.
+    uint32 Account() const { return m_account; }
+    void SetAccount(uint32 uid) { m_account = uid; }
+    bool Default() const { return m_default; }
+    void SetDefault(bool isDefault) { m_default = isDefault; }
+
+    void Restore(const BMessage& archive, int32 index = 0) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+    bool operator==(const pimEmail& other) const {
+        return pimObject::operator==(other) && m_address == other.m_address;
+    }
+
+private:
+    friend class DuplicateIndex;
+
+    bool m_default = false;
+    EditWatch m_watch;
+    uint32 m_account = 0;
+    LibString m_address;
+};

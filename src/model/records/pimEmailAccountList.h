@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/records/pimEmailAccount.h"
+#include "model/records/pimObjectList.h"
+
+/// The user's kinds of e-mail address.
+class pimEmailAccountList : public pimObjectList<pimEmailAccount> {
+public:
+    pimEmailAccount* Find(const char* name) const;
+
+    const char* RestoreTag() const override { return "email_loc"; }
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/records/TelephoneNumber.h"
+#include "model/records/pimObject.h"
+
+/// One of a contact's telephone numbers. Its uid is the uid of its kind, a `pimPhoneLocale`.
+class pimPhoneNumber : public pimObject {
+public:
+    static constexpr uint32 kKind = 'ptel';
+
+    pimPhoneNumber() : pimObject(kKind) {}
+    explicit pimPhoneNumber(uint32 kindUid) : pimObject(kKind, kindUid) {}
+
+    /// Without the extension.
+    const TelephoneNumber& Number() const { return m_number; }
+    void SetNumber(const char* text) { m_number = text; }
+    const LibString& Extension() const { return m_extension; }
+    void SetExtension(const char* text) { m_extension = text; }
+
+    /// Number and extension in one text, such as "555-1234 x 12".
+    LibString GetNumber(char separator) const;
+    /// Splits the text at the separator, in either case, unless the text begins with it.
+    void SetNumber(const char* text, char separator);
+
+    bool Default() const { return m_default; }
+    void SetDefault(bool isDefault) { m_default = isDefault; }
+    int32 Provider() const { return m_provider; }
+    void SetProvider(int32 provider) { m_provider = provider; }
+
+    void Restore(const BMessage& archive, int32 index = 0) override;
+    void Archive(BMessage& archive) const override;
+    void PrintToStream(bool verbose = false) const override;
+
+private:
+    bool m_default = false;
+    int32 m_provider = 0;
+    TelephoneNumber m_number;
+    LibString m_extension;
+};
