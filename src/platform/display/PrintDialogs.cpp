@@ -57,7 +57,11 @@ std::optional<PrintSettings> Ask(Kind kind, const std::string& jobName, PrintSet
         QTimer::singleShot(0, dialog.get(), [&] { Press(*dialog, printer, *answer); });
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return PrintSettings::FromPrinter(printer);
+    PrintSettings chosen = PrintSettings::FromPrinter(printer);
+    // The print dialog cannot show a paper of the user's own size, and silently takes another.
+    if (kind == Kind::Job && offered.Layout().pageSize().id() == QPageSize::Custom)
+        chosen.SetLayout(offered.Layout());
+    return chosen;
 }
 
 } // namespace

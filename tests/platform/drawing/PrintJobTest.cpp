@@ -62,6 +62,15 @@ TEST_F(PrintJobTest, PageSettingsSurviveStoringAndThePrintDialog) {
     EXPECT_EQ(later.LastPage(), 3);
 }
 
+TEST_F(PrintJobTest, ThePrintDialogKeepsAPaperOfTheUsersOwnSize) {
+    auto* settings = new BMessage;
+    settings->AddRect("paper_rect", BRect(0, 0, 270, 486));
+    job.SetSettings(settings);
+    driver::AnswerPrintToFile(HomePath("organizer.pdf"));
+    ASSERT_EQ(job.ConfigJob(), B_OK);
+    EXPECT_EQ(job.PaperRect(), BRect(0, 0, 270, 486));
+}
+
 TEST_F(PrintJobTest, DrawsEachShownViewOncePerSheetParentFirst) {
     page.AddChild(new Counter({10, 50, 100, 70}, "cell", log));
     page.AddChild(new Counter({10, 90, 100, 110}, "hidden", log));

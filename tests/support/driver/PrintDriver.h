@@ -7,7 +7,7 @@
 /// Answers for the page and print dialogs. Give them beforehand, in the order the dialogs will open.
 namespace driver {
 
-/// The paper's size is in points, upright.
+/// A standard paper, by its upright size in points.
 void AnswerPageSetup(int32 width = 612, int32 height = 792, bool landscape = false);
 void AnswerPrintToFile(const std::string& pdfPath, int32 firstPage = 1, int32 lastPage = INT32_MAX);
 /// Either dialog.

@@ -81,6 +81,8 @@ private:
             theme::DrawButtonFace(this, face, state);
             SetHighColor(theme::ButtonLabelColor(state));
             DrawString(label, BPoint(face.left + 18, theme::CenteredBaseline(this, face)));
+            EraseRect(face.OffsetByCopy(0, 30).InsetByCopy(2, 2),
+ state.enabled ? theme::kField : theme::kFieldDisabled);
             theme::DrawFieldFrame(this, face.OffsetByCopy(0, 30), state);
             for (const bool on : {false, true}) {
                 const BRect mark = BRect(0, 0, 12, 12).OffsetToCopy(face.left + on * 18, 74);
@@ -143,7 +145,7 @@ SCENE(drawing) {
 
     const std::string pdf = HomePath("sampler.pdf");
     BPrintJob job("Sampler");
-    driver::AnswerPageSetup(340, 500, true);
+    driver::AnswerPageSetup(420, 595, true);
     job.ConfigPage();
     driver::AnswerPrintToFile(pdf);
     job.ConfigJob();
