@@ -1,5 +1,7 @@
 #include "support/PrivateHome.h"
 
+#include "support/TestPaths.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,7 @@ PrivateHome::PrivateHome() : m_path("/tmp/tw-XXXXXX") {
         mkdir(path.c_str(), 0700);
         setenv(folder.variable, path.c_str(), 1);
     }
+    setenv("TIDEWATER_PROGRAM_DIR", BuildPath("bin").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
