@@ -81,10 +81,16 @@ void WindowPainter::Paint(BView& view, const BView::Placement& placement, const 
 
     m_painted = &view;
     m_paintedTarget = target;
-    if (view.ViewColor().alpha != 0)
-        view.EraseRect(area, view.ViewColor());
-    if (view.Flags() & B_WILL_DRAW)
-        view.Draw(area);
+    const auto hidesArea = [&](const BView* child) {
+        return child->ViewColor().alpha == 255 &&
+               child->PlaceWithin(placement).visible.Contains(target.clip.Frame());
+    };
+    if (std::ranges::none_of(view.m_children, hidesArea)) {
+        if (view.ViewColor().alpha != 0)
+            view.EraseRect(area, view.ViewColor());
+        if (view.Flags() & B_WILL_DRAW)
+            view.Draw(area);
+    }
     for (int32 i = 0; BView* child = view.ChildAt(i); ++i)
         Paint(*child, child->PlaceWithin(placement), target.clip);
     if (view.Flags() & B_DRAW_ON_CHILDREN) {
