@@ -3,6 +3,7 @@
 #include "platform/display/DisplayThread.h"
 #include "platform/interface/InputGrab.h"
 #include "support/TestPaths.h"
+#include "support/driver/RunningApplication.h"
 
 #include <csignal>
 #include <cstdio>
@@ -44,7 +45,8 @@ bool Prints(const std::string& command, const std::string& text) {
 void StartDesktop() {
     const std::string numberFile = HomePath("display");
     WriteFile(numberFile, "");
-    RunUntilExit("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>" + numberFile);
+    RunUntilExit("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>" +
+                 numberFile);
     ASSERT_TRUE(Prints("wc -l <" + numberFile, "1"));
     setenv("DISPLAY", (":" + Output("cat " + numberFile)).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -67,6 +69,7 @@ TEST(DisplayDeathTest, WithoutADisplayTheProgramSaysSoAndFails) {
 TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     ASSERT_NO_FATAL_FAILURE(StartDesktop());
     Journal journal;
+    const RunningApplication application;
     const auto after = [&](const std::string& actions, const std::string& expected) {
         if (!actions.empty())
             Output("xdotool " + actions);
@@ -93,7 +96,8 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
             InputGrab grab;
             DisplayThread::Call([] {});
             journal.Add("grabbing");
-            while (grab.Next().what != B_MOUSE_DOWN) {}
+            while (grab.Next().what != B_MOUSE_DOWN) {
+            }
             journal.Add("dismissed");
             return;
         }
@@ -119,7 +123,8 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     const auto tip = Show(
         new ProbeWindow(journal, {600, 100, 650, 130}, "tip", B_BORDERED_WINDOW, B_AVOID_FOCUS));
     after("key c", "c");
-    const auto list = Show(new ProbeWindow(journal, {600, 200, 699, 299}, "list", B_BORDERED_WINDOW));
+    const auto list =
+        Show(new ProbeWindow(journal, {600, 200, 699, 299}, "list", B_BORDERED_WINDOW));
     EXPECT_TRUE(WaitUntil([&] { return list->IsActive() && !window->IsActive(); }));
     EXPECT_EQ(list->Frame(), BRect(600, 200, 699, 299));
     list->Hide();
@@ -129,6 +134,12 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     EXPECT_TRUE(WaitUntil([&] { return window->Frame() == BRect(200, 150, 599, 449); }));
     Inspect(window, [&] { EXPECT_EQ(page->Frame(), BRect(0, 0, 399, 299)); });
     window->MoveTo(50, 60);
+    EXPECT_TRUE(Prints("xwininfo -id " + id, "+50+60 "));
+
+    window->Hide();
+    EXPECT_TRUE(Prints("xwininfo -id " + id, "IsUnMapped"));
+    window->Show();
+    EXPECT_TRUE(Prints("xdotool getactivewindow 2>&1", id));
     EXPECT_TRUE(Prints("xwininfo -id " + id, "+50+60 "));
 
     Output("xdotool key alt+F4");
