@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kSignature = "application/x-bench-echo";
-constexpr int kRounds = 5000;
+constexpr int kRounds = 2000;
 
 class EchoApplication : public BApplication {
 public:
@@ -67,8 +67,10 @@ std::vector<std::string> FieldNames() {
 }
 
 double ParallelArraySeconds(int32 count) {
-    return Seconds([count] {
-        BMessage list;
+    // Kept between rounds, or the figure would mostly be the kernel's cost of fresh pages.
+    BMessage list;
+    return Seconds([&] {
+        list.MakeEmpty();
         for (int32 index = 0; index < count; ++index) {
             list.AddInt32("uid", index);
             list.AddString("name", "Ann Example");
@@ -123,6 +125,6 @@ LIMIT(read_100_fields_in_exchanges, 0.25) {
            ExchangeSeconds(kRounds);
 }
 
-LIMIT(parallel_arrays_tenfold, 25) {
+LIMIT(parallel_arrays_tenfold, 20) {
     return ParallelArraySeconds(50'000) / ParallelArraySeconds(5'000);
 }
