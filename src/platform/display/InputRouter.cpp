@@ -158,6 +158,9 @@ void InputRouter::KeyChanged(NativeWindow* source, bool down, const KeyStroke& s
     message.AddString("bytes", stroke.bytes);
     message.AddInt32("raw_char", stroke.rawChar);
     message.AddInt32("key", stroke.key);
+    // Qt may still address the window that was last hidden.
+    if (source && !source->isVisible())
+        source = WindowStack::Get().Active();
     Deliver(UnlessBlocked(source), message);
 }
 

@@ -85,10 +85,10 @@ void WindowStack::Activate(NativeWindow* window) {
     Raise(window);
     if (!window->State().TakesFocus())
         return;
+    if (!Desktop::IsOffscreen())
+        window->requestActivate();
     if (Desktop::IsOffscreen() || QGuiApplication::focusWindow() == window)
         SetActive(window);
-    else
-        window->requestActivate();
 }
 
 void WindowStack::PassActivationOn(const NativeWindow* window) {
@@ -98,7 +98,10 @@ void WindowStack::PassActivationOn(const NativeWindow* window) {
     for (NativeWindow* other : m_raised | std::views::reverse) {
         if (other != window && other->State().TakesFocus() &&
             !(other->windowStates() & Qt::WindowMinimized)) {
+            // A window that was hidden while it was gaining the focus leaves that focus where it
+            // was, and then the desktop has no change to report.
             Activate(other);
+            SetActive(Blocker(other) ? Blocker(other) : other);
             return;
         }
     }
@@ -149,6 +152,8 @@ QImage WindowStack::Compose(BRect area) const {
 }
 
 void WindowStack::FocusChanged(QWindow* focus) {
+    if (focus && !focus->isVisible())
+        return;
     const auto found = std::ranges::find(m_shown, focus);
     NativeWindow* window = found == m_shown.end() ? nullptr : *found;
     if (window && Blocker(window)) {
@@ -188,8 +193,9 @@ NativeWindow* WindowStack::OwnerFor(const NativeWindow* window) const {
 std::vector<NativeWindow*> WindowStack::BackToFront() const {
     std::vector<NativeWindow*> windows;
     for (const int layer : {0, 1, 2}) {
-        std::ranges::copy_if(m_raised, std::back_inserter(windows),
-                             [layer](const NativeWindow* window) { return Layer(window) == layer; });
+        std::ranges::copy_if(
+            m_raised, std::back_inserter(windows),
+            [layer](const NativeWindow* window) { return Layer(window) == layer; });
     }
     return windows;
 }

@@ -129,6 +129,9 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     EXPECT_EQ(list->Frame(), BRect(600, 200, 699, 299));
     list->Hide();
     EXPECT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+    EXPECT_TRUE(Prints("xdotool getwindowfocus 2>&1", id));
+    Output("xdotool key ctrl+n");
+    EXPECT_TRUE(WaitUntil([&] { return journal.Take().find("command 8") != std::string::npos; }));
 
     Output("xdotool windowsize " + id + " 400 300");
     EXPECT_TRUE(WaitUntil([&] { return window->Frame() == BRect(200, 150, 599, 449); }));
