@@ -3,8 +3,6 @@
 #include "foundation/text/LibString.h"
 #include "model/records/EditWatch.h"
 
-#include <array>
-
 class BMessage;
 
 /// A person's name. It archives its parts as plain keys of the contact that holds it.
@@ -59,8 +57,6 @@ private:
         LibString pimName::*text;
     };
     static const Part kParts[7];
-
-    std::array<const LibString*, 5> ShownParts() const;
 
     LibString m_formatted;
     LibString m_title;

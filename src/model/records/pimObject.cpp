@@ -1,5 +1,6 @@
 #include "model/records/pimObject.h"
 
+#include "model/records/EditWatch.h"
 #include "platform/app/BMessage.h"
 
 #include <atomic>
@@ -27,6 +28,13 @@ void pimObject::SetUid(uint32 uid) {
     if (m_indexed && uid != m_uid)
         ++indexedUidChanges;
     m_uid = uid;
+}
+
+void pimObject::SetFlags(int32 flags) {
+    // Indexes pass over deleted records for good, so they must hear of one that comes back.
+    if (IsDeleted() && (flags & kDeleted) == 0)
+        EditWatch::CountEdit();
+    m_flags = flags;
 }
 
 uint32 pimObject::IndexedUidChanges() {

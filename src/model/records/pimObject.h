@@ -20,7 +20,7 @@ public:
     void SetUid(uint32 uid);
 
     int32 Flags() const { return m_flags; }
-    void SetFlags(int32 flags) { m_flags = flags; }
+    void SetFlags(int32 flags);
     /// A deleted record stays in its list and in the data file; views leave it out.
     bool IsDeleted() const { return (m_flags & kDeleted) != 0; }
 

@@ -1,0 +1,113 @@
+#include "model/records/DuplicateIndex.h"
+
+#include "foundation/text/Ascii.h"
+#include "model/records/pimContact.h"
+
+#include <algorithm>
+
+namespace {
+
+using Positions = std::span<const uint32>;
+
+Positions From(Positions positions, uint32 first) {
+    return {std::ranges::lower_bound(positions, first), positions.end()};
+}
+
+/// Tests that are chosen are told apart from those that are not, even when their text is empty.
+void AddToQuestion(std::string& question, bool chosen, std::string_view text) {
+    if (chosen)
+        question.append("=").append(text);
+    question += '\0';
+}
+
+} // namespace
+
+DuplicateIndex::FoldedName::FoldedName(std::string_view name) : text(name) {
+    std::ranges::transform(text, text.begin(), ascii::ToLower);
+    for (size_t index = 1; index < text.size(); ++index) {
+        const int pair = static_cast<uint8>(text[index - 1]) * 11 + static_cast<uint8>(text[index]);
+        pairs |= uint64{1} << pair % 64;
+    }
+}
+
+bool DuplicateIndex::FoldedName::Matches(const FoldedName& key) const {
+    if (key.text.empty())
+        return text.empty();
+    return (pairs & key.pairs) == key.pairs && text.find(key.text) != std::string::npos;
+}
+
+void DuplicateIndex::NameColumn::Add(uint32 position, std::string_view name) {
+    index.Add(position, names.emplace_back(name).text);
+}
+
+void DuplicateIndex::CatchUp() {
+    for (auto position = static_cast<uint32>(m_lastNames.names.size());
+         position < m_contacts.size(); ++position) {
+        const pimContact& contact = *m_contacts[position];
+        contact.Name().m_watch.Arm();
+        m_firstNames.Add(position, contact.Name().First().View());
+        m_lastNames.Add(position, contact.Name().Last().View());
+
+        contact.Emails().m_watch.Arm();
+        for (const pimEmail* email : contact.Emails()) {
+            email->m_watch.Arm();
+            if (!email->Address().IsEmpty())
+                m_addressHolders[email->Address().String()].push_back(position);
+        }
+    }
+}
+
+std::vector<uint32> DuplicateIndex::SharingAnAddress(const pimContact& key, uint32 from) const {
+    std::vector<uint32> positions;
+    for (const pimEmail* email : key.Emails()) {
+        const auto found = m_addressHolders.find(email->Address().String());
+        if (found == m_addressHolders.end())
+            continue;
+        const Positions holders = From(found->second, from);
+        const auto added = positions.insert(positions.end(), holders.begin(), holders.end());
+        std::inplace_merge(positions.begin(), added, positions.end());
+    }
+    return positions;
+}
+
+pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool byLastName,
+                                 bool byEmail) {
+    const FoldedName first(byFirstName ? key.Name().First().View() : "");
+    const FoldedName last(byLastName ? key.Name().Last().View() : "");
+    if (first.text.empty() && last.text.empty() && !byEmail)
+        return nullptr;
+    CatchUp();
+
+    std::string question;
+    AddToQuestion(question, byFirstName, first.text);
+    AddToQuestion(question, byLastName, last.text);
+    for (const pimEmail* email : key.Emails())
+        AddToQuestion(question, byEmail, email->Address().View());
+    AddToQuestion(question, byEmail, "");
+    uint32& from = m_searchedUpTo[question];
+
+    std::vector<uint32> sharing;
+    Positions candidates;
+    if (byEmail) {
+        sharing = SharingAnAddress(key, from);
+        candidates = sharing;
+    } else {
+        const Positions firsts = From(m_firstNames.index.Candidates(first.text), from);
+        const Positions lasts = From(m_lastNames.index.Candidates(last.text), from);
+        candidates = !byLastName || (byFirstName && firsts.size() < lasts.size()) ? firsts : lasts;
+    }
+
+    // The addresses are compared again, because taking one away leaves the index as it is.
+    for (const uint32 position : candidates) {
+        pimContact* contact = m_contacts[position];
+        if ((!byLastName || m_lastNames.names[position].Matches(last)) &&
+            (!byFirstName || m_firstNames.names[position].Matches(first)) &&
+            !contact->IsDeleted() &&
+            (!byEmail || contact->Emails().HasAnyAddresses(key.Emails()))) {
+            from = position;
+            return contact;
+        }
+    }
+    from = static_cast<uint32>(m_contacts.size());
+    return nullptr;
+}

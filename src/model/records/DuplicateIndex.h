@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/records/EditWatch.h"
+#include "model/records/SubstringIndex.h"
+
+#include <string>
+
+class pimContact;
+
+/// Finds the contact that an imported one repeats, without trying every contact of the list.
+class DuplicateIndex {
+public:
+    /// In list order. The contact is read at the next `Find`, so it may still be filled in.
+    void Append(pimContact* contact) { m_contacts.push_back(contact); }
+    /// Whether a contact may have changed since it was read, other than by being marked as deleted.
+    bool IsStale() const { return m_edits != EditWatch::Edits(); }
+
+    /// See `pimContactList::Find`.
+    pimContact* Find(const pimContact& key, bool byFirstName, bool byLastName, bool byEmail);
+
+private:
+    /// A first or last name in lower case.
+    struct FoldedName {
+        explicit FoldedName(std::string_view name);
+        bool Matches(const FoldedName& key) const;
+
+        uint64 pairs =
+            0; ///< A bit for each two neighbouring bytes, to rule most names out at once.
+        std::string text;
+    };
+
+    struct NameColumn {
+        void Add(uint32 position, std::string_view name);
+
+        std::vector<FoldedName> names;
+        SubstringIndex index;
+    };
+
+    void CatchUp();
+    std::vector<uint32> SharingAnAddress(const pimContact& key, uint32 from) const;
+
+    std::vector<pimContact*> m_contacts;
+    NameColumn m_firstNames;
+    NameColumn m_lastNames;
+    std::unordered_map<std::string, std::vector<uint32>> m_addressHolders;
+    /// For each question asked before, the position before which nothing answers it.
+    std::unordered_map<std::string, uint32> m_searchedUpTo;
+    const uint32 m_edits = EditWatch::Edits();
+};
