@@ -168,6 +168,11 @@ void BMenuItem::Highlight(bool) {
     m_menu->Redraw(this);
 }
 
+void BMenuItem::ContentChanged() {
+    if (m_menu)
+        m_menu->ItemsChanged();
+}
+
 bool BMenuItem::IsSelected() const {
     return m_menu && m_menu->m_selected == this;
 }

@@ -52,6 +52,10 @@ protected:
 
     bool IsSelected() const;
     BPoint ContentLocation() const;
+    /// The room at the right end for the shortcut or the submenu's arrow.
+    float TrailingWidth() const;
+    /// Has the menu ask `GetContentSize` again.
+    void ContentChanged();
 
 private:
     friend class BMenu;
@@ -59,7 +63,6 @@ private:
 
     void ReplaceTarget(const BMessenger& from, const BMessenger& to);
     std::string ShortcutText() const;
-    float TrailingWidth() const;
     void DrawDecorations();
 
     std::string m_label;
