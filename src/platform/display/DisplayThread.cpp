@@ -16,6 +16,32 @@
 
 namespace {
 
+/// The jobs wait under a lock of our own and Qt carries only a bare event, since a thread checker
+/// cannot see Qt's locks.
+class JobQueue : public QObject {
+public:
+    void Add(std::function<void()> job) {
+        {
+            const std::lock_guard guard(m_lock);
+            m_waiting.push_back(std::move(job));
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+private:
+    void customEvent(QEvent*) override {
+        std::unique_lock guard(m_lock);
+        const std::function<void()> next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        guard.unlock();
+        next();
+    }
+
+    std::mutex m_lock;
+    std::list<std::function<void()>> m_waiting;
+};
+
+JobQueue* g_jobs = nullptr;
 thread_local bool t_isDisplayThread = false;
 std::atomic<bool> g_connected = false;
 
@@ -48,6 +74,7 @@ void Run(std::promise<void> ready) {
     int count = 3;
     const QApplication application(count, arguments);
     g_connected = true;
+    g_jobs = new JobQueue;
 
     // Qt adopts the user's locale, which would change how numbers are written to files.
     std::setlocale(LC_ALL, "C");
@@ -73,28 +100,8 @@ void DisplayThread::Start() {
 }
 
 void DisplayThread::Post(std::function<void()> job) {
-    // The jobs wait in a queue of our own, whose lock a thread checker can see.
-    struct Jobs {
-        std::mutex lock;
-        std::list<std::function<void()>> waiting;
-    };
-    static Jobs* const jobs = new Jobs;
-
     Start();
-    {
-        const std::lock_guard guard(jobs->lock);
-        jobs->waiting.push_back(std::move(job));
-    }
-    QMetaObject::invokeMethod(
-        qApp,
-        +[] {
-            std::unique_lock guard(jobs->lock);
-            const std::function<void()> next = std::move(jobs->waiting.front());
-            jobs->waiting.pop_front();
-            guard.unlock();
-            next();
-        },
-        Qt::QueuedConnection);
+    g_jobs->Add(std::move(job));
 }
 
 void DisplayThread::Call(const std::function<void()>& job) {
