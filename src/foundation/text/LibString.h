@@ -79,6 +79,9 @@ public:
     bool operator==(const char* text) const { return Compare(text) == 0; }
     std::strong_ordering operator<=>(const LibString& other) const { return Compare(other) <=> 0; }
     std::strong_ordering operator<=>(const char* text) const { return Compare(text) <=> 0; }
+    /// Without these, `std::less<>` and the range algorithms would compare the buffers' addresses.
+    bool operator<(const LibString& other) const { return Compare(other) < 0; }
+    bool operator>(const LibString& other) const { return Compare(other) > 0; }
     /// False for an empty prefix.
     bool BeginsWith(const char* prefix, bool ignoreCase = false) const;
     /// True for an empty suffix.
