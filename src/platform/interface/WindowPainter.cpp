@@ -36,7 +36,8 @@ void WindowPainter::Invalidate(BRect area) {
         m_invalid.Include(area);
     if (m_invalid.CountRects() > kMostInvalidRects)
         m_invalid.Set(m_invalid.Frame());
-    RequestUpdate();
+    if (m_suspensions == 0)
+        RequestUpdate();
 }
 
 void WindowPainter::RequestUpdate() {

@@ -37,7 +37,7 @@ LibAboutView::LibAboutView(BRect frame)
     AddLink(LineFrame(115, 130).InsetByCopy(kMargin, 0), "url", resources.GetString("QF:WEB_HOST"),
             resources.GetString("QF:WEB_URL"), 2);
     AddLine("copyright", 135, 150, kTextSize)
-        ->SetText(LibString().Formatted("© %d-%d %s", kFirstYear, LibDate().Year(), kMaker));
+        ->SetText(LibString().Formatted("© %d-%d %s", kFirstYear, LibDate().GetYear(), kMaker));
     const LibString address = resources.GetString("QF:SUPPORT_EMAIL");
     AddLink(LineFrame(155, 170), "email", LibString().Formatted("e-mail: %s", address.String()),
             address, 1);
@@ -76,8 +76,7 @@ BStringView* LibAboutView::AddLine(const char* name, float top, float bottom, fl
 
 void LibAboutView::AddLink(BRect frame, const char* name, const char* text, const char* link,
                            int kind) {
-    auto* line =
-        new BStringView(frame, name, text, kLineResizing);
+    auto* line = new BStringView(frame, name, text, kLineResizing);
     line->SetFontSize(kLinkSize);
     line->SetAlignment(B_ALIGN_CENTER);
     AddChild(line);
