@@ -30,9 +30,9 @@ LIMIT(stamping_now_against_asking_the_c_library, 1) {
             g_sink = LibDateTime(true).GetDay();
     });
     return stamping / Seconds([] {
-        for (int32 round = 0; round < kRounds; ++round) {
-            const time_t now = time(nullptr);
-            g_sink = localtime(&now)->tm_mday;
-        }
-    });
+               for (int32 round = 0; round < kRounds; ++round) {
+                   const time_t now = time(nullptr);
+                   g_sink = localtime(&now)->tm_mday;
+               }
+           });
 }

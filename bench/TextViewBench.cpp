@@ -21,7 +21,8 @@ private:
 BTextView* MakeEditor(int paragraphs) {
     std::string text;
     for (int i = 0; i < paragraphs; ++i)
-        text += "Met at the harbour office to talk over the winter timetable and the new moorings.\n";
+        text +=
+            "Met at the harbour office to talk over the winter timetable and the new moorings.\n";
     auto* editor = new BTextView(kEditorFrame, "editor", kEditorFrame.InsetByCopy(3, 3));
     editor->SetText(text.c_str());
     return editor;

@@ -35,13 +35,15 @@ Words SplitLine(std::string_view line) {
     return words;
 }
 
-template <typename Number> bool ParseNumber(const std::string& word, Number* number) {
+template <typename Number>
+bool ParseNumber(const std::string& word, Number* number) {
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, *number);
     return result.ec == std::errc() && result.ptr == end;
 }
 
-template <typename Value> std::string BytesOf(const Value& value) {
+template <typename Value>
+std::string BytesOf(const Value& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 

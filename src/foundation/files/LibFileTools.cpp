@@ -67,7 +67,8 @@ void WriteTrashInfo(const BPath& origin, const BPath& trashed) {
     const std::string name = std::string("../info/") + trashed.Leaf() + ".trashinfo";
     const std::string info = "[Trash Info]\nPath=" + PercentEncode(origin.Path(), "/.-_") +
                              "\nDeletionDate=" + date + "\n";
-    std::ignore = ReplaceFileWithFolders(BPath(FolderOf(trashed).Path(), name.c_str()).Path(), info);
+    std::ignore =
+        ReplaceFileWithFolders(BPath(FolderOf(trashed).Path(), name.c_str()).Path(), info);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ constexpr int kBestCompression = 9;
 
 bool LibNode::ReadMessageAttr(const char* name, BMessage& message) const {
     std::string bytes;
-    return ReadWholeAttr(name, &bytes) >= 0 && message.Unflatten(bytes.data(), bytes.size()) == B_OK;
+    return ReadWholeAttr(name, &bytes) >= 0 &&
+           message.Unflatten(bytes.data(), bytes.size()) == B_OK;
 }
 
 ssize_t LibNode::WriteMessageAttr(const char* name, const BMessage& message) {

@@ -64,7 +64,8 @@ LibString LibGetLogin() {
 }
 
 void LibBytesToString(uint64 bytes, LibString& out, int decimals) {
-    const auto* found = std::ranges::find_if(kByteUnits, [bytes](const ByteUnit& unit) { return bytes > unit.size; });
+    const auto* found = std::ranges::find_if(
+        kByteUnits, [bytes](const ByteUnit& unit) { return bytes > unit.size; });
     const ByteUnit unit = found != std::end(kByteUnits) ? *found : ByteUnit{"bytes", 1};
     out.SetFloat64(static_cast<double>(bytes) / static_cast<double>(unit.size), decimals);
     out += ' ';

@@ -18,7 +18,8 @@ namespace {
 constexpr int32 kGrowthIncrement = 128;
 
 /// Turns a value into its form in the packet, and back.
-template <typename Value> Value SwapForWire(Value value) {
+template <typename Value>
+Value SwapForWire(Value value) {
     auto bytes = std::bit_cast<std::array<uint8, sizeof(Value)>>(value);
     if (std::is_integral_v<Value> && std::endian::native == std::endian::little)
         std::ranges::reverse(bytes);
@@ -53,12 +54,14 @@ bool netPacket::GrowToHold(int32 count) {
     return true;
 }
 
-template <typename Value> void netPacket::Insert(Value value) {
+template <typename Value>
+void netPacket::Insert(Value value) {
     const Value stored = SwapForWire(value);
     InsertData(&stored, sizeof stored);
 }
 
-template <typename Value> bool netPacket::Remove(Value& value, const char* failure) {
+template <typename Value>
+bool netPacket::Remove(Value& value, const char* failure) {
     if (!RemoveData(&value, sizeof value)) {
         fputs(failure, stderr);
         return false;

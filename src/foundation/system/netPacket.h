@@ -69,8 +69,10 @@ public:
 private:
     friend class netConnection;
 
-    template <typename Value> void Insert(Value value);
-    template <typename Value> bool Remove(Value& value, const char* failure);
+    template <typename Value>
+    void Insert(Value value);
+    template <typename Value>
+    bool Remove(Value& value, const char* failure);
 
     int32 m_size = 0;
     int32 m_capacity = 0;

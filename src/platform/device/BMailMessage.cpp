@@ -87,7 +87,8 @@ status_t BMailMessage::AddHeaderField(const char* name, const char* value, bool 
         });
     }
     std::string line = value;
-    std::ranges::replace_if(line, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
     if (!line.empty()) {
         m_header.emplace_back(key, line);
     }

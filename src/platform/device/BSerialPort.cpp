@@ -55,7 +55,8 @@ BPath DevicePath(std::string_view name) {
         name.remove_prefix(kPortPrefix.size());
     }
     const char* folder = FolderSetting();
-    return name.starts_with('/') ? BPath(name.data()) : BPath(folder ? folder : "/dev", name.data());
+    return name.starts_with('/') ? BPath(name.data())
+                                 : BPath(folder ? folder : "/dev", name.data());
 }
 
 } // namespace

@@ -68,8 +68,8 @@ BSoundPlayer::play_id BSoundPlayer::StartPlaying(const BSound* sound) {
 
 bool BSoundPlayer::IsPlaying(play_id id) const {
     int playing = 0;
-    return m_output->context &&
-           ca_context_playing(m_output->context, id, &playing) == CA_SUCCESS && playing != 0;
+    return m_output->context && ca_context_playing(m_output->context, id, &playing) == CA_SUCCESS &&
+           playing != 0;
 }
 
 bool BSoundPlayer::HasData() const {

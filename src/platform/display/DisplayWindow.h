@@ -19,7 +19,8 @@ public:
 
     void Apply(const WindowState& state);
     void Activate(bool active);
-    /// Copies that part of the canvas to the screen, so that later painting does not show half done.
+    /// Copies that part of the canvas to the screen, so that later painting does not show half
+    /// done.
     void Present(const ImageCanvas& canvas, BRect area);
 
 private:

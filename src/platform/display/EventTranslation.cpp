@@ -29,14 +29,22 @@ constexpr std::pair<Qt::KeyboardModifier, uint32> kModifiers[] = {
 };
 
 constexpr std::pair<Qt::Key, char> kSpecialKeys[] = {
-    {Qt::Key_Home, B_HOME},           {Qt::Key_End, B_END},
-    {Qt::Key_Insert, B_INSERT},       {Qt::Key_Delete, B_DELETE},
-    {Qt::Key_Backspace, B_BACKSPACE}, {Qt::Key_Escape, B_ESCAPE},
-    {Qt::Key_Tab, B_TAB},             {Qt::Key_Backtab, B_TAB},
-    {Qt::Key_Return, B_ENTER},        {Qt::Key_Enter, B_ENTER},
-    {Qt::Key_PageUp, B_PAGE_UP},      {Qt::Key_PageDown, B_PAGE_DOWN},
-    {Qt::Key_Left, B_LEFT_ARROW},     {Qt::Key_Right, B_RIGHT_ARROW},
-    {Qt::Key_Up, B_UP_ARROW},         {Qt::Key_Down, B_DOWN_ARROW},
+    {Qt::Key_Home, B_HOME},
+    {Qt::Key_End, B_END},
+    {Qt::Key_Insert, B_INSERT},
+    {Qt::Key_Delete, B_DELETE},
+    {Qt::Key_Backspace, B_BACKSPACE},
+    {Qt::Key_Escape, B_ESCAPE},
+    {Qt::Key_Tab, B_TAB},
+    {Qt::Key_Backtab, B_TAB},
+    {Qt::Key_Return, B_ENTER},
+    {Qt::Key_Enter, B_ENTER},
+    {Qt::Key_PageUp, B_PAGE_UP},
+    {Qt::Key_PageDown, B_PAGE_DOWN},
+    {Qt::Key_Left, B_LEFT_ARROW},
+    {Qt::Key_Right, B_RIGHT_ARROW},
+    {Qt::Key_Up, B_UP_ARROW},
+    {Qt::Key_Down, B_DOWN_ARROW},
 };
 
 template <typename Flag, size_t kCount>
@@ -146,8 +154,8 @@ void RouteDrag(NativeWindow* window, QDropEvent& event) {
     event.accept();
 
     NoteModifiers(event.modifiers());
-    const BPoint where =
-        window->OuterFrame().LeftTop() + BPoint(qFloor(event.position().x()), qFloor(event.position().y()));
+    const BPoint where = window->OuterFrame().LeftTop() +
+                         BPoint(qFloor(event.position().x()), qFloor(event.position().y()));
     if (event.type() == QEvent::Drop)
         InputRouter::Get().Drop(window, where, *dragged);
     else

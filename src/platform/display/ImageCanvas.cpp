@@ -62,7 +62,8 @@ void ImageCanvas::Paint(const DrawCommand& command, BPoint origin, const BRegion
             return;
         QImage dots = m_private->Dots();
         QPainter painter(&dots);
-        Renderer(painter, m_private->scale, Renderer::Medium::Pixels).Paint(command, origin, reached);
+        Renderer(painter, m_private->scale, Renderer::Medium::Pixels)
+            .Paint(command, origin, reached);
     }
     m_private->Report(reached);
 }

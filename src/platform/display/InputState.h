@@ -47,8 +47,8 @@ public:
     bool Divert(const BMessage& message);
     BMessage NextGrabbed(InputQueue* queue, bigtime_t timeout);
 
-    /// The calling thread has dealt with `seen` and only polls for a change, so it counts as waiting
-    /// until there is one, or until `StopPolling`.
+    /// The calling thread has dealt with `seen` and only polls for a change, so it counts as
+    /// waiting until there is one, or until `StopPolling`.
     void WaitForChange(const PointerState& seen, std::optional<WaitScope>* waiting);
     void StopPolling(std::optional<WaitScope>* waiting);
 

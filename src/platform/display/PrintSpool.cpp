@@ -18,8 +18,8 @@ constexpr int kDotsPerPoint = 10;
 /// Qt sends a job to the printer even after it was aborted, so the finished file is queued here.
 status_t SendToPrinter(const QString& path, const QString& title, const PrintSettings& settings) {
     constexpr const char* kSides[] = {"one-sided", "two-sided-long-edge", "two-sided-short-edge"};
-    ChildProcess::Arguments arguments = {"lp", "-s", "-t", title.toStdString(), "-n",
-                                         std::to_string(settings.copies)};
+    ChildProcess::Arguments arguments = {
+        "lp", "-s", "-t", title.toStdString(), "-n", std::to_string(settings.copies)};
     const auto add = [&arguments](const char* option, const std::string& value) {
         arguments.insert(arguments.end(), {option, value});
     };

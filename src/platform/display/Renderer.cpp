@@ -127,8 +127,9 @@ QBrush Renderer::Brush() const {
     // Tied to the view, so that it joins up with what was scrolled.
     const double side = std::max(1.0, Nearest(m_scale));
     QBrush brush(tile);
-    brush.setTransform(QTransform::fromScale(side, side).translate(
-        std::fmod(Nearest(m_origin.x), kPatternSide), std::fmod(Nearest(m_origin.y), kPatternSide)));
+    brush.setTransform(QTransform::fromScale(side, side)
+                           .translate(std::fmod(Nearest(m_origin.x), kPatternSide),
+                                      std::fmod(Nearest(m_origin.y), kPatternSide)));
     return brush;
 }
 
@@ -185,7 +186,8 @@ void Renderer::DrawPath(const QPainterPath& path) {
     if (m_command->filled)
         m_painter.fillPath(path, Brush());
     else
-        m_painter.strokePath(path, {Brush(), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+        m_painter.strokePath(path,
+                             {Brush(), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
 }
 
 void Renderer::Draw(const shape::Rect& shape) {
@@ -283,14 +285,15 @@ void Renderer::Draw(const shape::Image& shape) {
         return;
     const QSizeF whole(shape.artwork->Bounds().Width() + 1, shape.artwork->Bounds().Height() + 1);
     const auto needed = [](double dots) { return qRound(std::min(dots, 1e6)); };
-    QImage image = shape.artwork->BestFor(needed(whole.width() * target.width() / source.width()),
-                                          needed(whole.height() * target.height() / source.height()));
+    QImage image =
+        shape.artwork->BestFor(needed(whole.width() * target.width() / source.width()),
+                               needed(whole.height() * target.height() / source.height()));
     if (m_command->pen.mode == B_OP_BLEND)
         image = Greyed(std::move(image));
 
-    const QRectF part = QTransform::fromScale(image.width() / whole.width(),
-                                              image.height() / whole.height())
-                            .mapRect(source);
+    const QRectF part =
+        QTransform::fromScale(image.width() / whole.width(), image.height() / whole.height())
+            .mapRect(source);
     // Enlarged by a whole factor, pixels look better square than blurred.
     const double factor = target.width() / part.width();
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, factor != std::floor(factor));

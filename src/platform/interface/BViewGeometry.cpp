@@ -132,7 +132,7 @@ BView::Placement BView::Place() const {
 
 BView::Placement BView::PlaceWithin(const Placement& parent) const {
     const BRect frame = PixelRect(m_frame).OffsetByCopy(parent.origin);
-    
+
     const bool shows = m_hideLevel == 0 && m_frame.IsValid() && parent.visible.IsValid();
     return {frame.LeftTop() - m_scrollPosition, shows ? frame & parent.visible : BRect()};
 }

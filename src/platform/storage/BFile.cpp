@@ -32,7 +32,8 @@ ssize_t CountOrError(ssize_t count) {
 }
 
 // A short write means a full disk, which only the next attempt reports.
-template <typename WriteFrom> ssize_t WriteAll(size_t size, WriteFrom writeFrom) {
+template <typename WriteFrom>
+ssize_t WriteAll(size_t size, WriteFrom writeFrom) {
     for (size_t done = 0; done < size;) {
         const ssize_t count = TEMP_FAILURE_RETRY(writeFrom(done));
         if (count < 0) {

@@ -65,7 +65,8 @@ const Resource* Find(const std::shared_ptr<const ResourceTable>& table, type_cod
     return table ? table->Find(type, key) : nullptr;
 }
 
-template <typename Value, typename Source> void Report(Value* result, Source value) {
+template <typename Value, typename Source>
+void Report(Value* result, Source value) {
     if (result) {
         *result = value;
     }

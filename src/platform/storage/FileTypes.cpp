@@ -31,10 +31,10 @@ constexpr TypeRule kEndings[] = {
 };
 
 constexpr TypeRule kBeginnings[] = {
-    {"begin:vcard", kVcardType}, {"begin:vcalendar", kVcalendarType},
-    {"<?xml", kXmlType},         {"<!doctype html", kHtmlType},
-    {"<html", kHtmlType},        {"dn:", kLdifType},
-    {"version: 1", kLdifType},   {"oggs", "audio/ogg"},
+    {"begin:vcard", kVcardType},  {"begin:vcalendar", kVcalendarType},
+    {"<?xml", kXmlType},          {"<!doctype html", kHtmlType},
+    {"<html", kHtmlType},         {"dn:", kLdifType},
+    {"version: 1", kLdifType},    {"oggs", "audio/ogg"},
     {"%pdf-", "application/pdf"},
 };
 

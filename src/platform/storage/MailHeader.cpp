@@ -51,7 +51,8 @@ Header ParseHeader(std::string_view text) {
         if (nameEnd == 0 && line[0] != ':') {
             *value += line;
         } else if (nameEnd != kMissing && line[nameEnd] == ':') {
-            const auto [field, isNew] = header.fields.try_emplace(AsciiLower(line.substr(0, nameEnd)));
+            const auto [field, isNew] =
+                header.fields.try_emplace(AsciiLower(line.substr(0, nameEnd)));
             value = isNew ? &field->second : &repeated;
             *value = line.substr(nameEnd + 1);
         } else if (!isFirst || !line.starts_with("From ")) {

@@ -1,5 +1,5 @@
-#include "foundation/files/LibAppInfo.h"
 #include "foundation/files/LibFile.h"
+#include "foundation/files/LibAppInfo.h"
 #include "foundation/files/LibFileDates.h"
 #include "foundation/files/LibFileTools.h"
 #include "foundation/files/LibStdDirNames.h"

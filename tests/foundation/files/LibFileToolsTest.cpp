@@ -1,5 +1,5 @@
-#include "foundation/files/LibFile.h"
 #include "foundation/files/LibFileTools.h"
+#include "foundation/files/LibFile.h"
 #include "foundation/files/LibNode.h"
 #include "foundation/files/LibRefFilter.h"
 #include "platform/app/BMessage.h"

@@ -20,7 +20,8 @@ std::string TemporaryPath(const char* leaf) {
 
 /// A program without resources, so that no test sees what another stored.
 std::string NewProgram() {
-    const std::string path = HomePath(testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string path =
+        HomePath(testing::UnitTest::GetInstance()->current_test_info()->name());
     WriteFile(path, "");
     return path;
 }
@@ -30,7 +31,8 @@ TEST(Resources, EveryPictureOfThePlannerShowsSomething) {
     int count = 0;
     type_code type = 0;
     const char* name = nullptr;
-    for (int32 index = 0; resources.GetResourceInfo(index, &type, nullptr, &name, nullptr); ++index) {
+    for (int32 index = 0; resources.GetResourceInfo(index, &type, nullptr, &name, nullptr);
+         ++index) {
         if (type != 'BBMP')
             continue;
         const std::unique_ptr<const BBitmap> bitmap(resources.GetBitmap(name));

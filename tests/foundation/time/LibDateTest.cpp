@@ -81,9 +81,10 @@ TEST(Date, StepsToAWeekdayByOneToSevenDays) {
 TEST(Date, ReadsLooseTextOrStaysAsItWas) {
     constexpr int32 kUnchanged = 19990615;
     const std::pair<std::string, int32> cases[] = {
-        {"5/7/2001", 20010507}, {"5.7.03", 19030507},     {"5-7", 19990507},
-        {"5", 19990501},        {"5/7/201", kUnchanged},  {"123/7", kUnchanged},
-        {"", kUnchanged},       {"5/7/2001" + std::string(500, '/'), 20010507},
+        {"5/7/2001", 20010507},  {"5.7.03", 19030507},
+        {"5-7", 19990507},       {"5", 19990501},
+        {"5/7/201", kUnchanged}, {"123/7", kUnchanged},
+        {"", kUnchanged},        {"5/7/2001" + std::string(500, '/'), 20010507},
     };
     for (const auto& [text, expected] : cases) {
         LibDate date(15, 6, 1999);

@@ -37,9 +37,9 @@ void ExpectToReadBack(const LibLocaleDate& format) {
 }
 
 TEST(LocaleDate, ReadsBackWhatItWroteInEveryLanguageAndOrder) {
-    for (const char* order : {"D M Y", "M D, Y", "D/M/Y", "M/D/Y", "Y-M-D", "Y D M", "D.M.Y",
-                              "W, D M Y", "W M D Y", "M W D Y", "D. M Y (W)", "W-D-M-Y",
-                              "W, D de M de Y", "Y年M月D日 W"}) {
+    for (const char* order :
+         {"D M Y", "M D, Y", "D/M/Y", "M/D/Y", "Y-M-D", "Y D M", "D.M.Y", "W, D M Y", "W M D Y",
+          "M W D Y", "D. M Y (W)", "W-D-M-Y", "W, D de M de Y", "Y年M月D日 W"}) {
         for (int32 language = kEnglish; language <= kFinnish; ++language) {
             for (int32 forms = 0; forms < 9; ++forms)
                 ExpectToReadBack(DateFormat(order, language, forms / 3, forms % 3));
@@ -141,8 +141,8 @@ TEST(LocaleTime, ReadsTypedText) {
 
 TEST(LocaleTime, ReadsBackWhatItWroteForAnEntryWithAnySuffixes) {
     const std::pair<const char*, const char*> suffixes[] = {
-        {" AM", " PM"}, {" AM", ""},   {"", ""},     {" ap.", " ip."}, {" m", " pm"},
-        {" pm", " m"},  {"", " "},     {" h", " h"}, {"午前", "午後"},
+        {" AM", " PM"}, {" AM", ""}, {"", ""},     {" ap.", " ip."}, {" m", " pm"},
+        {" pm", " m"},  {"", " "},   {" h", " h"}, {"午前", "午後"},
     };
     for (const auto& [before, after] : suffixes) {
         for (int32 flags = 0; flags < 8; ++flags) {

@@ -1,8 +1,8 @@
+#include "SampleContact.h"
 #include "model/Codes.h"
 #include "model/records/pimContactDefaults.h"
 #include "model/records/pimContactList.h"
 #include "model/records/pimGroupList.h"
-#include "SampleContact.h"
 
 #include <gtest/gtest.h>
 

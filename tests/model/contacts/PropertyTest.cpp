@@ -8,8 +8,8 @@ TEST(Property, StartsAfreshWithEachType) {
         const char* value;
         int32 settings;
     } cases[] = {
-        {pimProperty::kText, "kept", 1},  {pimProperty::kNumeric, "0.0", 5},
-        {pimProperty::kDate, "kept", 0},  {pimProperty::kTime, "12:00", 0},
+        {pimProperty::kText, "kept", 1},   {pimProperty::kNumeric, "0.0", 5},
+        {pimProperty::kDate, "kept", 0},   {pimProperty::kTime, "12:00", 0},
         {pimProperty::kBoolean, "Yes", 1}, {pimProperty::kChoice, "Choice 1", 1},
     };
     pimProperty property;

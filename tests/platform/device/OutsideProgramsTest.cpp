@@ -1,6 +1,6 @@
+#include "platform/device/OutsidePrograms.h"
 #include "platform/app/BMessage.h"
 #include "platform/device/BMailMessage.h"
-#include "platform/device/OutsidePrograms.h"
 #include "platform/storage/entry_ref.h"
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"

@@ -50,12 +50,30 @@ TEST(Drawing, ShapesCoverTheSamePixelsAtEveryScale) {
         std::function<void(Surface&)> draw;
         const char* picture;
     } cases[] = {
-        {[](Surface& s) { s.FillRect({1, 1, 2, 2}); }, "..... .##.. .##.. ....."},
-        {[](Surface& s) { s.FillRect({0.6f, 0.4f, 2.4f, 1.6f}); }, ".##.. .##.. .##.. ....."},
-        {[](Surface& s) { s.FillRect({2, 1, 1, 2}); }, "..... ..... ..... ....."},
-        {[](Surface& s) { s.StrokeRect({0, 0, 3, 2}); }, "####. #..#. ####. ....."},
-        {[](Surface& s) { s.StrokeLine({3, 1}, {1, 1}); }, "..... .###. ..... ....."},
-        {[](Surface& s) { s.StrokeLine({2, 2}, {2, 2}); }, "..... ..... ..#.. ....."},
+        {[](Surface& s) {
+             s.FillRect({1, 1, 2, 2});
+         },
+         "..... .##.. .##.. ....."},
+        {[](Surface& s) {
+             s.FillRect({0.6f, 0.4f, 2.4f, 1.6f});
+         },
+         ".##.. .##.. .##.. ....."},
+        {[](Surface& s) {
+             s.FillRect({2, 1, 1, 2});
+         },
+         "..... ..... ..... ....."},
+        {[](Surface& s) {
+             s.StrokeRect({0, 0, 3, 2});
+         },
+         "####. #..#. ####. ....."},
+        {[](Surface& s) {
+             s.StrokeLine({3, 1}, {1, 1});
+         },
+         "..... .###. ..... ....."},
+        {[](Surface& s) {
+             s.StrokeLine({2, 2}, {2, 2});
+         },
+         "..... ..... ..#.. ....."},
         {[](Surface& s) {
              s.SetLowColor(B_TRANSPARENT_COLOR);
              s.FillRect({0, 0, 3, 1}, B_MIXED_COLORS);

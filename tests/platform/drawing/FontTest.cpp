@@ -29,7 +29,8 @@ TEST(Font, WidthsAddUpOnAnyThread) {
     for (const BFont* font : {be_plain_font, be_plain_font, be_bold_font, be_bold_font}) {
         threads.emplace_back([font] {
             EXPECT_NEAR(font->StringWidth("AVé"),
-                        font->StringWidth("A") + font->StringWidth("Vxx", 1) + font->StringWidth("é"),
+                        font->StringWidth("A") + font->StringWidth("Vxx", 1) +
+                            font->StringWidth("é"),
                         0.001);
             EXPECT_NEAR(font->StringWidth("0"), 5.56, 0.01);
             EXPECT_GT(font->StringWidth("caf\xe9"), font->StringWidth("caf"));

@@ -128,7 +128,8 @@ rgb_color ColorAt(Spot spot) {
 void SavePng(BWindow* window, const std::string& path) {
     BRect area = window->Frame();
     for (const BWindow* other : ShownWindows()) {
-        const bool popsUp = other->Look() == B_BORDERED_WINDOW_LOOK || other->Feel() == B_MENU_WINDOW_FEEL;
+        const bool popsUp =
+            other->Look() == B_BORDERED_WINDOW_LOOK || other->Feel() == B_MENU_WINDOW_FEEL;
         if (popsUp)
             area = area | other->Frame().InsetByCopy(-1, -1);
     }

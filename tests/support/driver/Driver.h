@@ -37,7 +37,8 @@ std::vector<BWindow*> ShownWindows();
 BView* FindView(BWindow* window, const std::string& path);
 
 /// The view must exist and be a `View`.
-template <typename View = BView> View* Get(BWindow* window, const std::string& path) {
+template <typename View = BView>
+View* Get(BWindow* window, const std::string& path) {
     auto* view = dynamic_cast<View*>(FindView(window, path));
     if (!view)
         Fail("no such view: " + path);
@@ -86,10 +87,12 @@ struct WindowQuitter {
     void operator()(BWindow*) const;
 };
 /// Quits its window at the end of the scope, unless the window has quit by then.
-template <typename Window = BWindow> using OwnedWindow = std::unique_ptr<Window, WindowQuitter>;
+template <typename Window = BWindow>
+using OwnedWindow = std::unique_ptr<Window, WindowQuitter>;
 
 /// Takes the window over and shows it.
-template <typename Window> OwnedWindow<Window> Show(Window* window) {
+template <typename Window>
+OwnedWindow<Window> Show(Window* window) {
     OwnedWindow<Window> owned(window, {BMessenger(window)});
     window->Show();
     WaitForQuiet();

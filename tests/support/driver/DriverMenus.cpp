@@ -23,7 +23,8 @@ namespace {
 /// No less than one notch of the wheel scrolls, so that the estimate never overshoots.
 constexpr float kPixelsPerNotch = 100;
 
-template <typename Window> Window* Newest() {
+template <typename Window>
+Window* Newest() {
     const std::vector<BWindow*> windows = ShownWindows();
     for (BWindow* window : windows | std::views::reverse) {
         if (auto* found = dynamic_cast<Window*>(window))
@@ -32,7 +33,8 @@ template <typename Window> Window* Newest() {
     return nullptr;
 }
 
-template <typename Window> Window* WaitForNewest(const std::string& what) {
+template <typename Window>
+Window* WaitForNewest(const std::string& what) {
     Window* window = nullptr;
     if (!WaitUntil([&] { return (window = Newest<Window>()) != nullptr; }))
         Fail("no " + what + " is open");
@@ -198,7 +200,8 @@ void ChooseFiles(const std::string& folder, const std::vector<std::string>& name
         if (entry == entries.end())
             Fail("the file panel does not list " + name);
         BRect frame;
-        Inspect(panel, [&] { frame = list->ItemFrame(static_cast<int32>(entry - entries.begin())); });
+        Inspect(panel,
+                [&] { frame = list->ItemFrame(static_cast<int32>(entry - entries.begin())); });
         ScrollAndClick(list, frame, name == names.front() ? 0 : B_COMMAND_KEY);
     }
     Click(panel, "confirm");

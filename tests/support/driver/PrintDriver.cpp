@@ -37,7 +37,8 @@ std::string PdfText(const std::string& pdfPath) {
 
 void SavePdfPage(const std::string& pdfPath, int32 page, const std::string& pngPath) {
     const std::string stem = pngPath.substr(0, pngPath.rfind(".png"));
-    if (!ChildProcess::Run({"pdftoppm", "-png", "-r", "96", "-singlefile", "-f", std::to_string(page), pdfPath, stem}))
+    if (!ChildProcess::Run({"pdftoppm", "-png", "-r", "96", "-singlefile", "-f",
+                            std::to_string(page), pdfPath, stem}))
         Fail("cannot render " + pdfPath);
 }
 

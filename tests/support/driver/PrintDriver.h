@@ -4,7 +4,8 @@
 
 #include <string>
 
-/// Answers for the page and print dialogs. Give them beforehand, in the order the dialogs will open.
+/// Answers for the page and print dialogs. Give them beforehand, in the order the dialogs will
+/// open.
 namespace driver {
 
 /// A standard paper, by its upright size in points.

@@ -82,7 +82,7 @@ private:
             SetHighColor(theme::ButtonLabelColor(state));
             DrawString(label, BPoint(face.left + 18, theme::CenteredBaseline(this, face)));
             EraseRect(face.OffsetByCopy(0, 30).InsetByCopy(2, 2),
- state.enabled ? theme::kField : theme::kFieldDisabled);
+                      state.enabled ? theme::kField : theme::kFieldDisabled);
             theme::DrawFieldFrame(this, face.OffsetByCopy(0, 30), state);
             for (const bool on : {false, true}) {
                 const BRect mark = BRect(0, 0, 12, 12).OffsetToCopy(face.left + on * 18, 74);

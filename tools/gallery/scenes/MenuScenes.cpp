@@ -74,8 +74,9 @@ SCENE(menus) {
 SCENE(text_view) {
     auto* text = new BTextView(BRect(14, 14, 391, 205), "text", BRect(4, 4, 373, 187));
     text->SetStylable(true);
-    text->SetText("Winter timetable\nMet Zoë at the harbour office to talk over the sailings, the "
-                  "new moorings and who keeps the keys of the boathouse.\n\nMonday\t7:15\nFriday\t9:40");
+    text->SetText(
+        "Winter timetable\nMet Zoë at the harbour office to talk over the sailings, the "
+        "new moorings and who keeps the keys of the boathouse.\n\nMonday\t7:15\nFriday\t9:40");
     BFont font;
     font.SetSize(12);
     text->SetFontAndColor(0, text->TextLength(), &font);

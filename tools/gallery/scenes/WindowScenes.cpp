@@ -21,7 +21,8 @@ public:
 
 SCENE(views) {
     auto* page = new Plate({0, 0, 299, 159}, "Follows all sides", B_FOLLOW_ALL, theme::kPanel);
-    page->AddChild(new Plate({10, 30, 289, 53}, "Left and right", B_FOLLOW_LEFT_RIGHT, theme::kField));
+    page->AddChild(
+        new Plate({10, 30, 289, 53}, "Left and right", B_FOLLOW_LEFT_RIGHT, theme::kField));
     page->AddChild(new Plate({180, 126, 289, 149}, "Right and bottom",
                              B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, theme::kSelection));
     const auto window = driver::ShowInWindow(page);

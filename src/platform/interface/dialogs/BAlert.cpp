@@ -164,8 +164,8 @@ bool BAlert::PressShortcut(const BMessage& keyDown) {
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const bool cancels =
             m_buttons.size() == 1 || std::strcmp(m_buttons[i]->Label(), "Cancel") == 0;
-        const bool matches = key == std::tolower(static_cast<uint8>(m_shortcuts[i])) ||
-                             (key == B_ESCAPE && cancels);
+        const bool matches =
+            key == std::tolower(static_cast<uint8>(m_shortcuts[i])) || (key == B_ESCAPE && cancels);
         if (matches && m_buttons[i]->IsEnabled()) {
             m_buttons[i]->Invoke();
             return true;

@@ -88,8 +88,8 @@ void FilePanelWindow::AddMenuBar(BView& parent) {
 void FilePanelWindow::AddBrowser(BView& parent) {
     BRect frame(kMargin, 25, kWidth - kMargin - kButtonWidth - kButtonGap + kFrameWidth, 50);
     m_ancestors = new BPopUpMenu("");
-    auto* field =
-        new BMenuField(frame, "folder", "Look in:", m_ancestors, B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
+    auto* field = new BMenuField(frame, "folder", "Look in:", m_ancestors,
+                                 B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
     field->SetFontSize(kFontSize);
     field->SetDivider(kLabelWidth);
     parent.AddChild(field);

@@ -10,7 +10,7 @@ public:
 
     /// Opens the menu at a screen point and waits; the caller keeps its locks. Returns the chosen
     /// item, which may lie in a submenu, or null. A radio menu marks the choice; its message is
-    /// posted only with `deliversMessage`. A click, as opposed to a drag, leaves the menu open whatever
-    /// `openAnyway` says.
+    /// posted only with `deliversMessage`. A click, as opposed to a drag, leaves the menu open
+    /// whatever `openAnyway` says.
     BMenuItem* Go(BPoint screenPoint, bool deliversMessage = false, bool openAnyway = false);
 };

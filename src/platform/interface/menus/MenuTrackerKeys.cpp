@@ -95,8 +95,8 @@ void MenuTracker::MoveInColumn(size_t level, char key) {
         return;
     const int32 current = menu->IndexOf(menu->m_selected);
     const int32 last = menu->CountItems() - 1;
-    const auto page = static_cast<int32>(window->ItemArea().Height() /
-                                         (menu->ItemAt(0)->Frame().Height() + 1));
+    const auto page =
+        static_cast<int32>(window->ItemArea().Height() / (menu->ItemAt(0)->Frame().Height() + 1));
     switch (key) {
     case B_DOWN_ARROW:
     case B_TAB:

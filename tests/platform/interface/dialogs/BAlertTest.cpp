@@ -74,7 +74,8 @@ TEST(Alert, TellsItsInvokerWhichButton) {
         std::atomic<int32> which = -1;
     };
     const auto listener = Show(new Listener);
-    (new BAlert("", "Welcome", "Cancel", "Select"))->Go(new BInvoker(new BMessage('a'), listener.get()));
+    (new BAlert("", "Welcome", "Cancel", "Select"))
+        ->Go(new BInvoker(new BMessage('a'), listener.get()));
     (new BAlert("", "Done", "OK"))->Go(nullptr);
     EXPECT_EQ(AnswerAlert("OK"), "Done");
     EXPECT_EQ(AnswerAlert("Select"), "Welcome");

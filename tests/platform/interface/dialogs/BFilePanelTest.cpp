@@ -74,7 +74,8 @@ protected:
 TEST_F(FilePanel, ListsWhatTheFilterPassesAndWalksFolders) {
     Open(B_OPEN_PANEL, true);
     EXPECT_EQ(FilePanelEntries(), (Texts{"sub", "A.txt", "b.txt"}));
-    Inspect(panel->Window(), [&] { EXPECT_TRUE(panel->Window()->ChildAt(0)->FindView("MenuBar")); });
+    Inspect(panel->Window(),
+            [&] { EXPECT_TRUE(panel->Window()->ChildAt(0)->FindView("MenuBar")); });
     Type("s\n");
     EXPECT_EQ(FilePanelEntries(), Texts{"c.txt"});
     Click(panel->Window(), "up");

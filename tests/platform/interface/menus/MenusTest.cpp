@@ -176,7 +176,8 @@ TEST(PopUpMenu, ChoosesFromAMatrix) {
     auto* view = new PopUpView;
     auto* matrix = new BMenu("Colors", 36, 36);
     for (int i = 0; i < 16; ++i)
-        matrix->AddItem(new BMenuItem("", nullptr), BRect(0, 0, 9, 9).OffsetByCopy(i % 4 * 9, i / 4 * 9));
+        matrix->AddItem(new BMenuItem("", nullptr),
+                        BRect(0, 0, 9, 9).OffsetByCopy(i % 4 * 9, i / 4 * 9));
     view->menu.AddItem(matrix);
     const auto window = Show(new RecordingWindow({view}));
 

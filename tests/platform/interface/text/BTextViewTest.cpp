@@ -53,12 +53,15 @@ protected:
     void SetText(const std::string& text) {
         Change(window.get(), [&] { editor->SetText(text.c_str()); });
     }
-    template <typename Reader> auto Read(Reader reader) {
+    template <typename Reader>
+    auto Read(Reader reader) {
         decltype(reader()) value{};
         Inspect(window.get(), [&] { value = reader(); });
         return value;
     }
-    std::string State() { return Read([&] { return editor->State(); }); }
+    std::string State() {
+        return Read([&] { return editor->State(); });
+    }
     Spot At(int32 offset) {
         return {editor, Read([&] { return editor->PointAt(offset); }) + BPoint(1, 4)};
     }

@@ -56,7 +56,8 @@ TEST(BView, PaintsOnlyWhatIsInvalidAndShows) {
     Probe* other = page->Add({100, 0, 199, 99}, "other");
     for (Probe* view : {tall, other}) {
         view->onDraw = [&, view](BRect area) {
-            journal.Add(view->Name() + (" " + Text(area.LeftTop())) + "-" + Text(area.RightBottom()));
+            journal.Add(view->Name() + (" " + Text(area.LeftTop())) + "-" +
+                        Text(area.RightBottom()));
         };
     }
     const auto window = ShowInWindow(page);

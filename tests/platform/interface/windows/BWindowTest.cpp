@@ -54,7 +54,8 @@ TEST(BWindow, TipsTakeNoActivationButPopUpListsDo) {
     Click(Spot({120, 120}));
     EXPECT_EQ(journal.Take(), "main on");
 
-    const auto list = Show(new ProbeWindow(journal, {200, 200, 250, 250}, "list", B_BORDERED_WINDOW));
+    const auto list =
+        Show(new ProbeWindow(journal, {200, 200, 250, 250}, "list", B_BORDERED_WINDOW));
     EXPECT_TRUE(list->IsActive() && !main->IsActive());
     Click(Spot({290, 110}));
     EXPECT_TRUE(main->IsActive() && !list->IsActive());

@@ -88,7 +88,8 @@ TEST_F(Mouse, ADragCrossesWindowsAndItsDropClimbsToTheParent) {
     Probe* inner = other->Add({0, 0, 49, 49}, "inner");
     NoteTransits(inner);
     other->onMessage = [&](const BMessage& message) {
-        journal.Add(message.FindString("name") + (" at " + Text(message.FindPoint("_drop_point_"))));
+        journal.Add(message.FindString("name") +
+                    (" at " + Text(message.FindPoint("_drop_point_"))));
         return true;
     };
     const auto otherWindow = ShowInWindow(other, {400, 100});

@@ -29,7 +29,8 @@ private:
 };
 
 inline std::string Text(BPoint point) {
-    return std::to_string(static_cast<int>(point.x)) + "/" + std::to_string(static_cast<int>(point.y));
+    return std::to_string(static_cast<int>(point.x)) + "/" +
+           std::to_string(static_cast<int>(point.y));
 }
 
 /// A view whose hooks a test fills in.
@@ -80,8 +81,8 @@ public:
 /// Notes its activation, its function keys and the commands below 100 that reach it.
 class ProbeWindow : public BWindow {
 public:
-    ProbeWindow(Journal& journal, BRect frame, const char* name,
-                window_type type = B_TITLED_WINDOW, uint32 flags = 0)
+    ProbeWindow(Journal& journal, BRect frame, const char* name, window_type type = B_TITLED_WINDOW,
+                uint32 flags = 0)
         : BWindow(frame, name, type, flags), m_journal(journal) {}
 
     Probe* Fill() {
