@@ -106,6 +106,8 @@ public:
 protected:
     /// The user changed the text by a shortcut or a drop, neither of which passes `KeyDown`.
     virtual void EditedByCommand() {}
+    /// Those of the event at hand, which may have been let go by now.
+    uint32 Modifiers() const;
 
 private:
     bool RunCommand(const BMessage& message);
@@ -116,7 +118,6 @@ private:
     void Edit(int32 start, int32 end, const std::string& text, bool typed);
     void Enter(const std::string& text, bool typed);
     std::string Admit(const std::string& text) const;
-    uint32 Modifiers() const;
     void Erase(bool forward, bool wholeWord);
     void Navigate(char key, uint32 modifierKeys);
     int32 OffsetAfterKey(char key, bool byWord);

@@ -52,7 +52,9 @@ BPoint BTextView::TextOrigin() const {
 float BTextView::LineLeft(int32 line) const {
     if (m_alignment == B_ALIGN_LEFT)
         return m_textRect.left;
-    const float room = std::max(m_textRect.Width() - LineWidth(line), 0.F);
+    // Aligning to an edge beyond the view would hide the text.
+    const float right = std::min(m_textRect.right, Bounds().Width());
+    const float room = std::max(right - m_textRect.left - LineWidth(line), 0.F);
     return m_textRect.left + std::floor(m_alignment == B_ALIGN_RIGHT ? room : room / 2);
 }
 
