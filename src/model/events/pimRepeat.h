@@ -28,6 +28,8 @@ public:
     static constexpr char kByPosition = 'P';
     static constexpr char kByDay = 'D';
     static constexpr char kByMonth = 'M';
+    /// The end word of an endless rule.
+    static constexpr char kNoEnd[] = "#0";
 
     pimRepeat() = default;
     explicit pimRepeat(const pimEvent& event) { *this = event; }
