@@ -3,7 +3,6 @@
 #include "platform/support/Color.h"
 
 class BMessage;
-class GColor;
 
 /// A stretch of the day view's hours, which starts where the zone before it ends.
 class DailyZoneParameter {
