@@ -1,0 +1,11 @@
+#include "model/settings/SharedLocationsData.h"
+
+namespace {
+
+constexpr const char* kLocations[] = {"Conference Room", "Office"};
+
+} // namespace
+
+void SharedLocationsData::SetDefault() {
+    SetTo(kLocations);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+
+/// The name of a state or country, with its short code.
+class StringCode : public LibString {
+public:
+    StringCode() = default;
+    StringCode(const char* name, const char* code) : LibString(name), m_code(code) {}
+
+    const LibString& Code() const { return m_code; }
+    void SetCode(const char* text) { m_code = text; }
+
+private:
+    LibString m_code;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class BMessage;
+
+/// What the store needs of the import and export formats, which lie above it: their settings.
+class TranslatorRegistry {
+public:
+    virtual ~TranslatorRegistry() = default;
+
+    /// Adds to what the message holds.
+    virtual void Archive(BMessage& archive) const = 0;
+    /// Settings that the message lacks stay as they are.
+    virtual void Restore(const BMessage& archive) = 0;
+};

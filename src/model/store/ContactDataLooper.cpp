@@ -1,0 +1,136 @@
+#include "model/store/ContactDataLooper.h"
+
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEventList.h"
+#include "model/store/podInterface.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "platform/support/BAutolock.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+/// A larger batch is not echoed back record by record.
+constexpr size_t kLargestEchoedBatch = 10;
+
+std::vector<uint32> Uids(const BMessage& request) {
+    std::vector<uint32> uids;
+    for (int32 index = 0; request.HasInt32("uid", index); ++index)
+        uids.push_back(static_cast<uint32>(request.FindInt32("uid", index)));
+    return uids;
+}
+
+template <typename List>
+void SaveRecords(const List& list, uint32 kind, const std::vector<uint32>& uids,
+                 podInterface& database) {
+    for (const uint32 uid : uids) {
+        list.Save(uid);
+        if (const auto* record = list.FindByUid(uid)) {
+            BMessage archive;
+            record->Archive(archive);
+            database.Store(kind, uid, archive);
+        }
+    }
+}
+
+uint32 KindOf(const BMessage& request) {
+    return request.FindInt32("type") == KIND_CONTACT ? KIND_CONTACT : KIND_EVENT;
+}
+
+} // namespace
+
+void ContactDataLooper::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case MSG_SAVE_RECORDS:
+        Save(message);
+        break;
+    case MSG_DELETE_RECORD:
+        Delete(message);
+        break;
+    default:
+        BLooper::MessageReceived(message);
+    }
+}
+
+void ContactDataLooper::Save(const BMessage* request) {
+    const BAutolock lock(this);
+    const uint32 kind = KindOf(*request);
+    const std::vector<uint32> uids = Uids(*request);
+    const bool quietly = uids.size() > kLargestEchoedBatch;
+
+    if (quietly)
+        database.SuspendNotification(kind);
+    if (kind == KIND_CONTACT) {
+        SaveRecords(contacts, kind, uids, database);
+    } else {
+        SaveRecords(events, kind, uids, database);
+        events.Notify(this);
+    }
+    database.Commit();
+    if (quietly)
+        database.ResumeNotification(kind);
+}
+
+void ContactDataLooper::Delete(const BMessage* request) {
+    const BAutolock lock(this);
+    const uint32 kind = KindOf(*request);
+    const auto uid = static_cast<uint32>(request->FindInt32("uid"));
+    if (kind == KIND_CONTACT) {
+        contacts.Delete(uid);
+    } else {
+        events.Delete(uid);
+        events.Notify(this);
+    }
+    database.Delete(kind, uid);
+}
+
+status_t ContactDataLooper::ObtainPreferences() {
+    // All are fetched before any is used, so that a failure leaves no mixture of two files.
+    std::vector<std::optional<BMessage>> records;
+    for (const SharedData* settings : m_preferences) {
+        BMessage record;
+        const status_t status = database.Obtain(settings->NotifyCode(), 0, record);
+        if (status != B_OK && status != DB_NOT_HELD)
+            return status;
+        records.push_back(status == B_OK ? std::optional(std::move(record)) : std::nullopt);
+    }
+    for (size_t index = 0; index < records.size(); ++index)
+        Adopt(*m_preferences[index], records[index] ? &*records[index] : nullptr);
+    database.Commit();
+    return B_OK;
+}
+
+status_t ContactDataLooper::ObtainPreference(SharedData& settings) {
+    BMessage record;
+    const status_t status = database.Obtain(settings.NotifyCode(), 0, record);
+    if (status != B_OK && status != DB_NOT_HELD)
+        return status;
+    Adopt(settings, status == B_OK ? &record : nullptr);
+    return B_OK;
+}
+
+void ContactDataLooper::StorePreference(const SharedData& settings) {
+    Store(settings);
+    database.Commit();
+}
+
+void ContactDataLooper::Adopt(SharedData& settings, const BMessage* record) {
+    if (record) {
+        settings.Restore(*record);
+    } else {
+        settings.SetFromSystem();
+        Store(settings);
+    }
+}
+
+void ContactDataLooper::Store(const SharedData& settings) {
+    BMessage archive;
+    settings.Archive(archive);
+    database.Store(settings.NotifyCode(), 0, archive);
+}
+
+void ContactDataLooper::PostToServer(BMessage* request) {
+    if (BMessenger(kCompanionSignature).SendMessage(request, this) != B_OK)
+        std::fputs("Error sending request to server\n", stderr);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "model/Codes.h"
+#include "model/store/ContactData.h"
+#include "platform/app/BLooper.h"
+
+#include <memory>
+#include <vector>
+
+class SharedAddressLocationData;
+class SharedCalendarData;
+class SharedCategoryData;
+class SharedCityData;
+class SharedCompanyData;
+class SharedContactData;
+class SharedContactFormatData;
+class SharedContactList;
+class SharedCountryData;
+class SharedDailyCalendarData;
+class SharedData;
+class SharedDateData;
+class SharedDialNumberData;
+class SharedEmailAccountData;
+class SharedEmailerData;
+class SharedEventDefaultsData;
+class SharedEventFilterData;
+class SharedEventList;
+class SharedGeneralData;
+class SharedGroupsData;
+class SharedLayoutData;
+class SharedLocationsData;
+class SharedMapData;
+class SharedModemData;
+class SharedNotesData;
+class SharedNumericData;
+class SharedPhoneFormatData;
+class SharedPhoneLocaleData;
+class SharedPrefixData;
+class SharedPriorityData;
+class SharedPropertyData;
+class SharedRepeatData;
+class SharedSnoozeData;
+class SharedStateData;
+class SharedSuffixData;
+class SharedTimeData;
+class SharedTranslatorData;
+class podInterface;
+
+/// Owns everything that the windows share, and writes records to the database server. Its lock is
+/// the store lock. Include the header of each member that you use:
+///
+///     const ContactData lock;
+///     ContactData::data->cities.Add("Boston", true);
+///     ContactData::data->StorePreference(ContactData::data->cities);
+///
+/// To save records, change them in their master list and post `MSG_SAVE_RECORDS` with the int32
+/// "type" (their kind) and one int32 "uid" each.
+class ContactDataLooper : public BLooper {
+    // These come first, since the public members are made into them.
+    std::vector<std::unique_ptr<SharedData>> m_objects;
+    std::vector<SharedData*> m_preferences;
+
+public:
+    /// It runs at once. End it with `Lock` and `Quit`, after the windows that use it.
+    ContactDataLooper();
+    ~ContactDataLooper() override;
+
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override { return true; }
+
+    /// Tells the list's subscribers of each record, and stores them all in one transaction.
+    void Save(const BMessage* request);
+    /// Tells the subscribers and removes the record from the file, but not from its list.
+    void Delete(const BMessage* request);
+
+    /// Loads all settings from the file that has just been opened, and gives it those it lacks.
+    /// Nobody is notified. After a failure no setting has changed and nothing was stored, and the
+    /// file must not be used. For these three the caller holds the store lock.
+    [[nodiscard]] status_t ObtainPreferences();
+    /// The same for one object, without a commit.
+    [[nodiscard]] status_t ObtainPreference(SharedData& settings);
+    /// Stores and commits, but notifies nobody.
+    void StorePreference(const SharedData& settings);
+
+    /// To the companion server.
+    void PostToServer(BMessage* request);
+
+    SharedContactList& contacts;
+    SharedEventList& events;
+    SharedGeneralData& general;
+    SharedDateData& date;
+    SharedTimeData& time;
+    SharedNumericData& numeric;
+    SharedPriorityData& priorities;
+    SharedModemData& modem;
+    SharedPhoneFormatData& phoneFormat;
+    SharedEmailerData& emailer;
+    SharedCalendarData& calendar;
+    SharedDailyCalendarData& daily;
+    SharedContactData& contactDefaults;
+    SharedAddressLocationData& addressKinds;
+    SharedCompanyData& companies;
+    SharedCityData& cities;
+    SharedStateData& states;
+    SharedCountryData& countries;
+    SharedMapData& map;
+    SharedPrefixData& prefixes;
+    SharedSuffixData& suffixes;
+    SharedEmailAccountData& emailKinds;
+    SharedPhoneLocaleData& phoneKinds;
+    SharedNotesData& noteKinds;
+    SharedContactFormatData& contactFormats;
+    SharedLayoutData& layouts;
+    SharedGroupsData& groups;
+    SharedCategoryData& categories;
+    SharedEventDefaultsData& eventDefaults;
+    SharedRepeatData& repeatPresets;
+    SharedSnoozeData& snooze;
+    SharedEventFilterData& eventFilters;
+    SharedLocationsData& locations;
+    SharedTranslatorData& translators;
+    SharedDialNumberData& dialedNumbers;
+    SharedPropertyData& properties;
+
+private:
+    template <typename Object>
+    Object& Own(uint32 notifyCode);
+    /// Also lists the object among those that each data file holds.
+    template <typename Object>
+    Object& OwnPreference(uint32 notifyCode);
+
+    void Adopt(SharedData& settings, const BMessage* record);
+    void Store(const SharedData& settings);
+
+    std::unique_ptr<podInterface> m_database;
+
+public:
+    podInterface& database;
+};
