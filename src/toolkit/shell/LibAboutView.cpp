@@ -3,7 +3,7 @@
 #include "foundation/files/qResources.h"
 #include "foundation/time/LibDate.h"
 #include "platform/interface/Theme.h"
-#include "platform/interface/controls/BStringView.h"
+#include "toolkit/widgets/WebLinkStringView.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ LibAboutView::LibAboutView(BRect frame)
     m_version = AddLine("version", 45, 60, kTextSize);
     m_releaseDate = AddLine("rel_date", 60, 75, kTextSize);
 
-    m_maker = AddLine("company", 77, 117, kHeadingSize);
+    m_maker = AddLine("company", 76, 114, kHeadingSize);
     m_maker->SetFont(be_bold_font);
     m_maker->SetFontSize(kHeadingSize);
     m_maker->SetHighColor(kMakerColor);
@@ -35,12 +35,12 @@ LibAboutView::LibAboutView(BRect frame)
 
     const qResources resources;
     AddLink(LineFrame(115, 130).InsetByCopy(kMargin, 0), "url", resources.GetString("QF:WEB_HOST"),
-            resources.GetString("QF:WEB_URL"), 2);
+            resources.GetString("QF:WEB_URL"), WebLinkStringView::kWeb);
     AddLine("copyright", 135, 150, kTextSize)
         ->SetText(LibString().Formatted("© %d-%d %s", kFirstYear, LibDate().GetYear(), kMaker));
     const LibString address = resources.GetString("QF:SUPPORT_EMAIL");
     AddLink(LineFrame(155, 170), "email", LibString().Formatted("e-mail: %s", address.String()),
-            address, 1);
+            address, WebLinkStringView::kEmail);
 }
 
 void LibAboutView::SetAppName(const char* name) {
@@ -76,8 +76,8 @@ BStringView* LibAboutView::AddLine(const char* name, float top, float bottom, fl
 
 void LibAboutView::AddLink(BRect frame, const char* name, const char* text, const char* link,
                            int kind) {
-    auto* line = new BStringView(frame, name, text, kLineResizing);
-    line->SetFontSize(kLinkSize);
+    auto* line =
+        new WebLinkStringView(frame, name, text, link, kind, kLinkSize, kLineResizing, B_WILL_DRAW);
     line->SetAlignment(B_ALIGN_CENTER);
     AddChild(line);
 }

@@ -11,6 +11,7 @@
 #include "toolkit/shell/LibWindow.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/shell/ToolTips.h"
+#include "toolkit/widgets/LibPictureButton.h"
 
 #include <gtest/gtest.h>
 
@@ -104,18 +105,21 @@ TEST_F(Application, KeepsOneOfEachAboutWindow) {
     }
 }
 
-TEST_F(Application, ATipComesAndGoesWithoutTakingTheFocus) {
+TEST_F(Application, AButtonsTipComesAndGoesWithoutTakingTheFocus) {
+    auto* button = new LibPictureButton(BPoint(10, 60), 24, 24, "tool", "QF:CONTACT_TAB", 'tool');
+    button->AddTip(MSG_SHOW_TIP, "Save");
+    m_main->AddChild(button);
     driver::Click(m_main, "field");
     const bigtime_t start = system_time();
-    LibShowTip("Save", BPoint(400, 300), {.endDelay = 2});
+    driver::MoveMouse(button);
     BWindow* tip = driver::WaitForWindow("LibTipWin");
     EXPECT_GE(system_time() - start, 1'000'000);
-    EXPECT_EQ(tip->Frame().LeftTop(), BPoint(400, 300));
+    EXPECT_EQ(tip->Frame().left, m_main->Frame().left + button->Frame().right + 5);
     EXPECT_EQ(tip->Frame().Height(), 13);
     driver::Type("a");
     EXPECT_EQ(TextOf(m_main, "field"), "a");
     EXPECT_TRUE(driver::WaitUntil([&] { return tip->IsHidden(); }));
-    EXPECT_GE(system_time() - start, 3'000'000);
+    EXPECT_GE(system_time() - start, 5'000'000);
 }
 
 TEST_F(Application, ATipWrapsAtItsOwnWidthAndCanBeWithdrawnOrTurnedOff) {
@@ -196,7 +200,6 @@ void Launch(std::vector<std::string> arguments) {
 }
 
 TEST(HelpOptionDeathTest, EndsTheProcessWithTheOutcomeOrElseRunsOn) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string path = SourcePath("docs/help-file.md");
     using testing::ExitedWithCode;
     EXPECT_EXIT(Launch({"app", "-help", path}), ExitedWithCode(0), "added to application");
