@@ -13,7 +13,8 @@ struct CodeName {
 };
 
 template <typename Code, size_t Count>
-const char* NameOfCode(const CodeName<Code> (&table)[Count], Code code, const char* otherwise = "") {
+const char* NameOfCode(const CodeName<Code> (&table)[Count], Code code,
+                       const char* otherwise = "") {
     for (const auto& entry : table) {
         if (entry.code == code)
             return entry.name;

@@ -16,7 +16,8 @@ DailyZoneParameters::DailyZoneParameters()
       }} {}
 
 int32 DailyZoneParameters::Intervals(int32 index) const {
-    const auto minutes = static_cast<float>((double{Time(index)} - Time(index - 1)) * kMinutesPerHour);
+    const auto minutes =
+        static_cast<float>((double{Time(index)} - Time(index - 1)) * kMinutesPerHour);
     return static_cast<int32>(double{minutes} / Resolution(index));
 }
 

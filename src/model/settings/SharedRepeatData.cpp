@@ -26,9 +26,13 @@ constexpr Preset kSomeWeeksSets[] = {
     {"Mon Tue Wed", "MO TU WE"}, {"Thu Fri", "TH FR"}, {"Mon Wed Fri", "MO WE FR"},
     {"Tue Thu", "TU TH"},        {"Sat Sun", "SA SU"}, {"Mon Tue Wed Thu Fri", "MO TU WE TH FR"},
 };
-constexpr Preset kManyWeeks[] = {{"6th Week", "W6"},   {"8th Week", "W8"},  {"10th Week", "W10"},
-                                 {"11th Week", "W11"}, {"12th Week", "W12"}};
-constexpr Preset kEndsOfMonth[] = {{"First Day Of Month", "MD1 1"}, {"Last Day Of Month", "MD1 1-"}};
+constexpr Preset kManyWeeks[] = {{"6th Week", "W6"},
+                                 {"8th Week", "W8"},
+                                 {"10th Week", "W10"},
+                                 {"11th Week", "W11"},
+                                 {"12th Week", "W12"}};
+constexpr Preset kEndsOfMonth[] = {{"First Day Of Month", "MD1 1"},
+                                   {"Last Day Of Month", "MD1 1-"}};
 
 /// Writes the menu's rows, block by block.
 class PresetWriter {

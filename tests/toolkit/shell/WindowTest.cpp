@@ -20,7 +20,8 @@ TEST(LibWindow, IsPlacedOnTheScreenOrAroundAnotherWindow) {
     const auto window = driver::Show(NewWindow(LibRect(0, 0, 100, 50)));
     const auto middle = driver::Show(NewWindow(LibRect(300, 300, 200, 100)));
     const auto corner = driver::Show(NewWindow(LibRect(5, 5, 200, 100)));
-    const auto far = driver::Show(NewWindow(LibRect(screen.right - 60, screen.bottom - 60, 50, 50)));
+    const auto far =
+        driver::Show(NewWindow(LibRect(screen.right - 60, screen.bottom - 60, 50, 50)));
     const struct {
         LibWindow::ScreenPosition where;
         BWindow* relativeTo;

@@ -24,7 +24,8 @@ public:
     /// The text, and the commands since the last call.
     std::string State() {
         std::string state;
-        driver::Inspect(this, [&] { state = view->Text() + ("|" + std::exchange(m_commands, {})); });
+        driver::Inspect(this,
+                        [&] { state = view->Text() + ("|" + std::exchange(m_commands, {})); });
         return state;
     }
 
@@ -54,7 +55,8 @@ TEST(LibTextView, ItsMenuEditsAndInsertsValues) {
     });
     driver::Click(view, B_SECONDARY_MOUSE_BUTTON);
     const auto labels = driver::OpenMenuLabels();
-    EXPECT_EQ(labels, (driver::MenuPath{"(Cut)", "(Copy)", labels.at(2), "-", "Name", "Count", "Ratio"}));
+    EXPECT_EQ(labels,
+              (driver::MenuPath{"(Cut)", "(Copy)", labels.at(2), "-", "Name", "Count", "Ratio"}));
     driver::PickFromOpenMenu({"Count"});
     driver::PickFromContextMenu(view, {"Ratio"});
     EXPECT_EQ(window->State(), "422.500one two|mm");
