@@ -21,5 +21,8 @@ public:
     /// Multiplies them by it, so one below 1 darkens.
     void Lighten(float factor);
 
+    /// Every colour can be shown as it is, so there is nothing to do.
+    void CheckAgainstSystem() {}
+
     void PrintToStream() const;
 };
