@@ -63,6 +63,14 @@ void LibEditListEntry::SetItemsLock(bool (*lock)(), void (*unlock)()) {
     lockItems = lock;
 }
 
+void LibEditListEntry::AddChoice(LibStringList& items, const char* text) {
+    if (!text || !*text)
+        return;
+    const ItemsLock lock;
+    if (!items.InList(text))
+        items.Add(text);
+}
+
 LibStringList LibEditListEntry::CopyOfItems() const {
     const ItemsLock lock;
     return m_items ? *m_items : LibStringList();
@@ -146,11 +154,8 @@ void LibEditListEntry::ValueChanged() {
 }
 
 bool LibEditListEntry::Validate() {
-    if (!m_items || TextLength() == 0)
-        return true;
-    const ItemsLock lock;
-    if (!m_items->InList(Text()))
-        m_items->Add(Text());
+    if (m_items)
+        AddChoice(*m_items, Text());
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     /// called only after `lock` gave true.
     static void SetItemsLock(bool (*lock)(), void (*unlock)());
 
+    /// Appends a text that is neither empty nor there already, under that lock.
+    static void AddChoice(LibStringList& items, const char* text);
+
     /// Borrowed, and may be null.
     void SetItems(LibStringList* items) { m_items = items; }
     void SetPopOnFocus(bool pop) { m_popOnFocus = pop; }

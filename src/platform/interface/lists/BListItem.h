@@ -37,6 +37,10 @@ public:
     void SetExpanded(bool expanded) { m_expanded = expanded; }
     uint32 OutlineLevel() const { return m_level; }
 
+protected:
+    /// For lists that keep an outline of their own. A `BOutlineListView` would not notice.
+    void SetOutlineLevel(uint32 level) { m_level = level; }
+
 private:
     friend class BListView;
     friend class BOutlineListView;

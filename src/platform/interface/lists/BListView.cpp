@@ -110,21 +110,9 @@ void BListView::SortItems(const std::function<bool(BListItem*, BListItem*)>& les
 }
 
 bool BListView::ReorderItems(BListItem* const* items, int32 count) {
-    if (count != CountItems())
+    if (!m_rows->Reorder(items, count))
         return false;
-    std::vector<bool> seen(count);
-    for (int32 position = 0; position < count; ++position) {
-        const int32 index = IndexOf(items[position]);
-        if (index < 0 || seen[index])
-            return false;
-        seen[index] = true;
-    }
-
-    ClearRows();
-    for (int32 position = 0; position < count; ++position) {
-        m_rows->Insert(position, items[position]);
-        items[position]->UpdateRow();
-    }
+    m_anchor = m_lead = nullptr;
     Invalidate();
     return true;
 }

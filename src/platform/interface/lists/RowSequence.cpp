@@ -1,6 +1,8 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/interface/lists/BListItem.h"
 
@@ -53,6 +55,27 @@ ListRow* Walk(const ListRow* row, uint32 level, Side behind, Side ahead) {
     }
 }
 
+/// What goes with an item from one row to another.
+struct Contents {
+    BListItem* item;
+    int32 height;
+    uint32 level;
+    bool marked;
+};
+
+void Deal(ListRow* subtree, const Contents*& next, ListRow* BListItem::*link) {
+    if (!subtree)
+        return;
+    Deal(subtree->left, next, link);
+    subtree->item = next->item;
+    subtree->item->*link = subtree;
+    subtree->height = next->height;
+    subtree->level = next->level;
+    subtree->marked = next->marked;
+    Deal(subtree->right, ++next, link);
+    Recount(subtree);
+}
+
 } // namespace
 
 ListRow* RowSequence::Insert(int32 index, BListItem* item) {
@@ -94,6 +117,26 @@ void RowSequence::Remove(ListRow* row) {
 void RowSequence::Clear() {
     Destroy(m_root);
     m_root = nullptr;
+}
+
+bool RowSequence::Reorder(BListItem* const* items, int32 count) {
+    if (count != Totals().rows)
+        return false;
+    std::vector<Contents> taken;
+    taken.reserve(count);
+    for (int32 position = 0; position < count; ++position) {
+        // A row gives up its item only once, which shows an item that is named twice.
+        ListRow* row = Find(items[position]);
+        if (!row || !row->item) {
+            for (const Contents& contents : taken)
+                Find(contents.item)->item = contents.item;
+            return false;
+        }
+        taken.push_back({std::exchange(row->item, nullptr), row->height, row->level, row->marked});
+    }
+    const Contents* next = taken.data();
+    Deal(m_root, next, m_link);
+    return true;
 }
 
 void RowSequence::Changed(ListRow* row) {

@@ -43,6 +43,9 @@ public:
     ListRow* Insert(int32 index, BListItem* item);
     void Remove(ListRow* row);
     void Clear();
+    /// Deals the items out to the rows in this order, in linear time, each with its height, level
+    /// and mark. False unless they are exactly the sequence's items.
+    bool Reorder(BListItem* const* items, int32 count);
     static void Changed(ListRow* row);
 
     ListRow::Totals Totals() const { return TotalsOf(m_root); }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "toolkit/table/TableCell.h"
+
+/// The cells of a row, by column index. An empty cell takes no room until somebody asks to change
+/// it, and a cell stays where it is until its column is removed.
+class TableCells {
+public:
+    int32 Size() const { return static_cast<int32>(m_cells.size()); }
+    /// Null beyond the last cell.
+    TableCell* Get(int32 index);
+    /// For reading: any index that holds nothing gives an empty cell.
+    const TableCell& CellAt(int32 index) const;
+    /// Grows the list until it has a cell at the index. Returns that, or null when it had one.
+    TableCell* Resize(int32 index);
+    /// The later cells move down.
+    void Remove(int32 index);
+
+    // These grow the list as needed.
+    /// An empty text leaves a cell that was never set as it is, without a type.
+    void SetString(int32 index, const char* text);
+    void SetInt32(int32 index, int32 value) { Reach(index).SetInt32(value); }
+    void SetFloat(int32 index, float value, const char* format = "%f");
+    void SetBool(int32 index, bool value) { Reach(index).SetBool(value); }
+    void SetDate(int32 index, const LibDate& date, const LibLocaleDate& format);
+    void EmptyCell(int32 index);
+
+protected:
+    /// Null for a cell that takes no room.
+    TableCell* StoredCell(int32 index) const;
+    void GrowTo(int32 count);
+
+private:
+    TableCell& Reach(int32 index);
+
+    std::vector<std::unique_ptr<TableCell>> m_cells;
+};

@@ -1,0 +1,176 @@
+#include <algorithm>
+
+#include "platform/support/BList.h"
+#include "toolkit/table/TableListView.h"
+
+bool TableListView::AddItem(TableListItem* row) {
+    return AddItemPrivate(row, CountHeldRows());
+}
+
+bool TableListView::AddItem(TableListItem* row, int32 index) {
+    return AddItemPrivate(row, index);
+}
+
+bool TableListView::AddItem(BListItem* item) {
+    auto* row = dynamic_cast<TableListItem*>(item);
+    return row && AddItem(row);
+}
+
+bool TableListView::AddItem(BListItem* item, int32 index) {
+    auto* row = dynamic_cast<TableListItem*>(item);
+    return row && AddItem(row, index);
+}
+
+bool TableListView::AddList(BList* rows) {
+    return AddListPrivate(rows, CountHeldRows());
+}
+
+bool TableListView::AddList(BList* rows, int32 index) {
+    return AddListPrivate(rows, index);
+}
+
+bool TableListView::AddListPrivate(BList* rows, int32 index) {
+    return std::ranges::all_of(*rows, [&](void* row) {
+        return AddItemPrivate(static_cast<TableListItem*>(row), index++);
+    });
+}
+
+bool TableListView::AddItemPrivate(TableListItem* row, int32 index) {
+    if (!row || row->m_holder)
+        return false;
+    if (!(m_hierarchical ? InsertIntoOutline(row, index) : BListView::AddItem(row, index)))
+        return false;
+    row->m_holder = this;
+    m_rowsByUid.emplace(row->Uid(), row);
+    PlaceEditView();
+    return true;
+}
+
+bool TableListView::RemoveItem(TableListItem* row) {
+    return RemoveItems(m_hierarchical ? FullListIndexOf(row) : IndexOf(row), 1);
+}
+
+bool TableListView::RemoveItem(BListItem* item) {
+    auto* row = dynamic_cast<TableListItem*>(item);
+    return row && RemoveItem(row);
+}
+
+TableListItem* TableListView::RemoveItem(int32 index) {
+    TableListItem* row = HeldRowAt(index);
+    RemoveItems(index, 1);
+    return row;
+}
+
+bool TableListView::RemoveItems(int32 index, int32 count) {
+    if (index < 0 || index >= CountHeldRows() || count < 0)
+        return false;
+    ClearCurrentEdit(true);
+    count = std::min(count, CountHeldRows() - index);
+    if (m_hierarchical) {
+        RemoveFromOutline(index, count);
+        return true;
+    }
+    for (int32 offset = 0; offset < count; ++offset)
+        Release(ItemAt(index + offset));
+    return BListView::RemoveItems(index, count);
+}
+
+void TableListView::MakeEmptyPrivate() {
+    ClearCurrentEdit(true);
+    for (const auto& [uid, row] : m_rowsByUid)
+        row->m_holder = nullptr;
+    m_rowsByUid.clear();
+    m_fullList.clear();
+    BListView::MakeEmpty();
+}
+
+bool TableListView::DeleteItem(TableListItem* row) {
+    if (!row || row->m_holder != this)
+        return false;
+    Rows doomed = {row};
+    if (const int32 index = FullListIndexOf(row); index >= 0)
+        doomed.assign(m_fullList.begin() + index, m_fullList.begin() + EndOfSubtree(index));
+    if (!RemoveItem(row))
+        return false;
+    for (TableListItem* removed : doomed)
+        delete removed;
+    return true;
+}
+
+void TableListView::RemoveCurrentSelection() {
+    DeleteItem(GetSelectedAtOccurance(0));
+}
+
+void TableListView::DeleteAllItems() {
+    std::vector<std::unique_ptr<TableListItem>> doomed;
+    doomed.reserve(m_rowsByUid.size());
+    for (const auto& [uid, row] : m_rowsByUid)
+        doomed.emplace_back(row);
+    MakeEmptyPrivate();
+}
+
+TableListItem* TableListView::HeldRowAt(int32 index) const {
+    return m_hierarchical ? FullListItemAt(index) : ItemAt(index);
+}
+
+void TableListView::Release(TableListItem* row) {
+    if (!row)
+        return;
+    row->m_holder = nullptr;
+    auto entry = m_rowsByUid.equal_range(row->Uid()).first;
+    while (entry->second != row)
+        ++entry;
+    m_rowsByUid.erase(entry);
+}
+
+// Like the list view, the table keeps the row's place, so that its owner can delete row after row
+// by index and then empty it.
+void TableListView::ForgetDeletedRow(TableListItem* row) {
+    if (row == m_editRow)
+        CloseEditView();
+    Release(row);
+    if (const int32 index = FullListIndexOf(row); index >= 0)
+        m_fullList[index] = nullptr;
+}
+
+TableListItem* TableListView::ItemAt(int32 index) const {
+    return static_cast<TableListItem*>(BListView::ItemAt(index));
+}
+
+TableListItem* TableListView::ItemAtUid(int32 uid) const {
+    TableListItem* first = nullptr;
+    for (auto [entry, end] = m_rowsByUid.equal_range(uid); entry != end; ++entry) {
+        TableListItem* row = entry->second;
+        if ((!m_hierarchical || HasItem(row)) && (!first || IndexOf(row) < IndexOf(first)))
+            first = row;
+    }
+    return first;
+}
+
+int32 TableListView::NextUid() const {
+    int32 largest = 0;
+    for (const auto& [uid, row] : m_rowsByUid) {
+        if (uid > largest && HasItem(row))
+            largest = uid;
+    }
+    return largest + 1;
+}
+
+void TableListView::SelectByUid(int32 uid) {
+    // Each row with the uid would replace the one before it in the selection.
+    int32 last = -1;
+    for (auto [entry, end] = m_rowsByUid.equal_range(uid); entry != end; ++entry)
+        last = std::max(last, IndexOf(entry->second));
+    if (last >= 0)
+        Select(last);
+}
+
+void TableListView::SelectAll() {
+    if (ListType() == B_MULTIPLE_SELECTION_LIST)
+        Select(0, CountItems() - 1);
+}
+
+int32 TableListView::CurrentSelectionUid() const {
+    const TableListItem* row = GetSelectedAtOccurance(0);
+    return row ? row->Uid() : -1;
+}
