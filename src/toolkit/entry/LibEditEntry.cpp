@@ -142,8 +142,10 @@ void LibEditEntry::Hide() {
 void LibEditEntry::SetEditable(bool editable) {
     MakeEditable(editable);
     MakeSelectable(editable);
-    if (!editable && IsFocus())
+    if (!editable && IsFocus()) {
         TabToNextControl(this);
+        m_modified = false;
+    }
 
     SetFontAndColor(nullptr, B_FONT_ALL, editable ? &black_color : &kReadOnlyText);
     if (m_editFrame)

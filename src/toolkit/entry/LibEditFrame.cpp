@@ -8,8 +8,9 @@
 namespace {
 
 constexpr float kBorder = 2;
-constexpr float kCaptionTop = 4;
-constexpr float kCaptionBottom = 19;
+/// These put the label on the baseline of the entry's text.
+constexpr float kCaptionTop = 2;
+constexpr float kCaptionBottom = 17;
 constexpr float kColonWidth = 4;
 constexpr float kColonGap = 4;
 

@@ -1,0 +1,54 @@
+#include "Gallery.h"
+#include "foundation/text/LibStringList.h"
+#include "platform/interface/Theme.h"
+#include "toolkit/entry/LibEditDate.h"
+#include "toolkit/entry/LibEditFrame.h"
+#include "toolkit/entry/LibEditInt.h"
+#include "toolkit/entry/LibEditListEntry.h"
+#include "toolkit/entry/LibEditReal.h"
+#include "toolkit/entry/LibEditTime.h"
+#include "toolkit/entry/LibEditTimer.h"
+#include "toolkit/widgets/DateTimeView.h"
+#include "toolkit/widgets/LibDurationEntry.h"
+
+SCENE(entries) {
+    auto* panel = new BView(BRect(0, 0, 419, 179), "panel", B_FOLLOW_ALL, 0);
+    panel->SetViewColor(theme::kPanel);
+    const auto add = [panel](auto* entry) {
+        panel->AddChild(new LibEditFrame(entry, "frame", entry->Name(), 55));
+        return entry;
+    };
+
+    LibStringList cities;
+    for (const char* city : {"Aberdeen", "Antwerp", "Bergen", "Bilbao", "Cádiz", "Gdańsk", "Genoa",
+                             "Lisbon", "Nantes", "Ålesund"})
+        cities.Add(city);
+    add(new LibEditEntry(BPoint(70, 12), 130, "Name"))->SetText("Émile Gagnon-Joly");
+    auto* city = add(new LibEditListEntry(BPoint(70, 38), 130, "City"));
+    city->SetItems(&cities);
+    auto* account = add(new LibEditEntry(BPoint(70, 64), 130, "Account"));
+    account->SetText("Read-only");
+    account->SetEditable(false);
+    add(new LibEditInt(BPoint(70, 90), "Count", 3))->SetValue(288);
+    add(new LibEditReal(BPoint(70, 116), "Margin", 6, 2))->SetValue(12.5);
+
+    add(new LibEditDate(BPoint(290, 12), "Date"))->SetDate(LibDate(28, 11, 2001));
+    add(new LibEditTime(BPoint(290, 38), "Time"))->SetTime(LibTime(10, 48, 0));
+    add(new LibEditTimer(BPoint(290, 64), "Length"))->SetTimer(1, 30);
+    panel->AddChild(new LibDurationEntry(BPoint(288, 86), "snooze", true));
+    auto* disabled = new LibDurationEntry(BPoint(288, 112), "reminder", true);
+    disabled->SetValue(45);
+    disabled->SetEnabled(false);
+    panel->AddChild(disabled);
+
+    auto* created = new DateTimeView(BRect(13, 155, 300, 170), "created", "Created");
+    created->SetTo(LibDateTime(LibDate(7, 5, 2001), LibTime(14, 5, 0)));
+    panel->AddChild(created);
+
+    const auto window = driver::ShowInWindow(panel);
+    driver::Click(city);
+    driver::Type("b");
+    gallery::Save(window.get());
+    driver::PressKey(B_DOWN_ARROW);
+    gallery::Save(window.get(), "list");
+}
