@@ -4,6 +4,7 @@
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/ControlSupport.h"
 #include "toolkit/shell/LibLayout.h"
+#include "toolkit/shell/WindowHandle.h"
 #include "toolkit/widgets/GColor.h"
 #include "toolkit/widgets/LibColorChooser.h"
 
@@ -15,19 +16,9 @@ constexpr float kSize = 20;
 constexpr float kSwatchInset = 4;
 constexpr float kChooserGap = 5;
 
-/// The shared chooser, locked, or null. It is held by address, since the application ends it.
-LibColorChooser* LockChooser(bool create) {
-    static std::mutex mutex;
-    static BMessenger address;
-
-    const std::lock_guard guard(mutex);
-    if (create && !address.IsValid()) {
-        auto* chooser = new LibColorChooser(nullptr);
-        address = BMessenger(chooser);
-        chooser->Run();
-    }
-    return address.LockTarget() ? static_cast<LibColorChooser*>(address.Target()) : nullptr;
-}
+/// Swatches in any window share the chooser.
+std::mutex chooserMutex;
+WindowHandle<LibColorChooser> sharedChooser;
 
 } // namespace
 
@@ -46,21 +37,19 @@ void LibColorButton::SetColor(uint8 red, uint8 green, uint8 blue, bool redraw) {
 }
 
 void LibColorButton::ShowChooser() {
-    LibColorChooser* chooser = LockChooser(true);
-    if (!chooser)
-        return;
-    chooser->SetTarget(this);
-    chooser->MoveTo(ChooserPosition(chooser->Frame().Width()));
-    chooser->SetColor(m_color);
-    chooser->Pop();
-    chooser->Unlock();
+    const std::lock_guard guard(chooserMutex);
+    const auto open = [this](LibColorChooser& chooser) {
+        chooser.SetTarget(this);
+        chooser.MoveTo(ChooserPosition(chooser.Frame().Width()));
+        chooser.SetColor(m_color);
+        chooser.Pop();
+    };
+    sharedChooser.UseOrMake([this] { return new LibColorChooser(this); }, open);
 }
 
 void LibColorButton::HideChooser() {
-    if (LibColorChooser* chooser = LockChooser(false)) {
-        chooser->Hide();
-        chooser->Unlock();
-    }
+    const std::lock_guard guard(chooserMutex);
+    sharedChooser.Use([](LibColorChooser& chooser) { chooser.Hide(); });
 }
 
 BPoint LibColorButton::ChooserPosition(float chooserWidth) const {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHeight = 25;
 /// Puts the label on the baseline of the choice.
-constexpr float kBottomInset = 4;
+constexpr float kBottomInset = 5;
 constexpr float kFieldOverlap = 3;
 
 } // namespace

@@ -29,10 +29,11 @@ constexpr Action kActions[] = {
 /// The separator and the actions.
 constexpr auto kTrailingItems = static_cast<int32>(std::size(kActions)) + 1;
 constexpr int32 kButtonSize = 16;
+constexpr float kLabelSize = 12;
 
 float LabelWidth(const char* label) {
     BFont font(be_bold_font);
-    font.SetSize(12);
+    font.SetSize(kLabelSize);
     return std::ceil(font.StringWidth(label));
 }
 
@@ -58,6 +59,11 @@ qMenuEdit::qMenuEdit(BRect frame, const char* name, const char* label, const Com
     m_entry = new LibEditEntry(BPoint(labelWidth + 17, 5), room - 56, "text");
     m_entry->SetMaxChars(maxNameLength, 'W');
     m_entryFrame = new LibEditFrame(m_entry, "frame", label, labelWidth + 15);
+    // The label keeps its size when the entry takes the menu's place.
+    for (const char* caption : {"prefix", "colon"}) {
+        if (BView* view = m_entryFrame->FindView(caption))
+            view->SetFontSize(kLabelSize);
+    }
     AddChild(m_entryFrame);
 
     m_check = AddButton(m_entryFrame->Frame().right + 3, "check", "QF:CHECK_IMAGE",
