@@ -20,8 +20,8 @@ struct Folder {
 };
 
 constexpr Folder kFolders[] = {
-    {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".data"},  {"XDG_CACHE_HOME", ".cache"},
-    {"XDG_STATE_HOME", ".state"},   {"XDG_RUNTIME_DIR", ".run"}, {"TMPDIR", ".tmp"},
+    {"XDG_CONFIG_HOME", ".config"},     {"XDG_DATA_HOME", ".data"},  {"XDG_CACHE_HOME", ".cache"},
+    {"XDG_STATE_HOME", ".state"},       {"XDG_RUNTIME_DIR", ".run"}, {"TMPDIR", ".tmp"},
     {"TIDEWATER_SERIAL_DIR", ".ports"},
 };
 

@@ -1,10 +1,10 @@
 #include "Archives.h"
+#include "model/records/pimContact.h"
 #include "model/settings/SharedContactFormatData.h"
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPhoneFormatData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedPropertyData.h"
-#include "model/records/pimContact.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@ TEST(PhoneKinds, DefaultsReplaceWhatWasThereAndSurviveAnArchive) {
 
     SharedPhoneLocaleData scratch;
     scratch.Restore(ArchiveOf(phones));
-    EXPECT_EQ(Names(scratch.Kinds()), "Home|Ans. Service|Automobile|Portable|Office|Home Office|Pager|Home FAX|Office FAX|BBS|Telex|Video|ISDN|Modem|");
+    EXPECT_EQ(Names(scratch.Kinds()),
+              "Home|Ans. Service|Automobile|Portable|Office|Home Office|Pager|Home FAX|Office "
+              "FAX|BBS|Telex|Video|ISDN|Modem|");
     EXPECT_STREQ(scratch.NumberMask(), "###-####");
     EXPECT_EQ(scratch.ExtensionMark(), '#');
 }

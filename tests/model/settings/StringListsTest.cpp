@@ -9,8 +9,8 @@
 #include "model/settings/SharedPrefixData.h"
 #include "model/settings/SharedStateData.h"
 #include "model/settings/SharedSuffixData.h"
-#include "toolkit/widgets/LibMenuButton.h"
 #include "platform/interface/menus/BMenuItem.h"
+#include "toolkit/widgets/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 

@@ -82,7 +82,8 @@ TEST(TranslatorSettings, KeepTheirRecordUntilARegistryTakesIt) {
     EXPECT_EQ(early.Registry(), nullptr);
     EXPECT_EQ(ArchiveOf(early).FindInt32("collisions"), 2);
 
-    SharedTranslatorData::Install([]() -> std::unique_ptr<TranslatorRegistry> { return std::make_unique<Registry>(); });
+    SharedTranslatorData::Install(
+        []() -> std::unique_ptr<TranslatorRegistry> { return std::make_unique<Registry>(); });
     EXPECT_EQ(static_cast<Registry*>(early.Registry())->value++, 2);
     SharedTranslatorData scratch;
     scratch.Restore(ArchiveOf(early));

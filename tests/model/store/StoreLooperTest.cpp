@@ -1,10 +1,10 @@
+#include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedCityData.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEventList.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedPriorityData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SettingsFolder.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/storage/FileTypes.h"
@@ -31,11 +31,13 @@ public:
 
     std::string Heard() {
         std::string heard;
-        while (const std::unique_ptr<BMessage> message{m_looper->MessageQueue()->NextMessage()}) {
+        const BMessageQueue& queue = *m_looper->MessageQueue();
+        for (int32 index = 0; const BMessage* message = queue.FindMessage(index); ++index) {
             if (!message->HasInt32("uid"))
                 heard += "*";
             else
-                heard += (message->FindInt32("action") == MSG_SAVE_RECORDS ? "s" : "d") + std::to_string(message->FindInt32("uid"));
+                heard += (message->FindInt32("action") == MSG_SAVE_RECORDS ? "s" : "d") +
+                         std::to_string(message->FindInt32("uid"));
         }
         return heard;
     }
@@ -139,7 +141,16 @@ TEST(StoreLooper, ANewFileGetsEverySettingsRecord) {
     RunningStore store;
     int records = 0;
     BMessage record;
-    for (const uint32 code : {NOTIFY_CONTACTS, NOTIFY_EVENTS, NOTIFY_GENERAL, NOTIFY_DATE, NOTIFY_TIME, NOTIFY_NUMERIC, NOTIFY_PRIORITY, NOTIFY_MODEM, NOTIFY_PHONE_FORMAT, NOTIFY_EMAILER, NOTIFY_CALENDAR, NOTIFY_DAILY, NOTIFY_CONTACT, NOTIFY_ADDRESS, NOTIFY_COMPANY, NOTIFY_CITY, NOTIFY_STATE, NOTIFY_COUNTRY, NOTIFY_MAP, NOTIFY_PREFIX, NOTIFY_SUFFIX, NOTIFY_EMAIL_ACCOUNTS, NOTIFY_PHONE_LOCALE, NOTIFY_NOTES, NOTIFY_CONTACT_FORMAT, NOTIFY_LAYOUTS, NOTIFY_GROUPS, NOTIFY_CATEGORY, NOTIFY_EVENT_DEFAULTS, NOTIFY_REPEAT, NOTIFY_SNOOZE, NOTIFY_EVENT_FILTERS, NOTIFY_LOCATIONS, NOTIFY_TRANSLATOR, NOTIFY_DIALED, NOTIFY_PROPERTY})
+    for (const uint32 code :
+         {NOTIFY_CONTACTS,       NOTIFY_EVENTS,         NOTIFY_GENERAL,      NOTIFY_DATE,
+          NOTIFY_TIME,           NOTIFY_NUMERIC,        NOTIFY_PRIORITY,     NOTIFY_MODEM,
+          NOTIFY_PHONE_FORMAT,   NOTIFY_EMAILER,        NOTIFY_CALENDAR,     NOTIFY_DAILY,
+          NOTIFY_CONTACT,        NOTIFY_ADDRESS,        NOTIFY_COMPANY,      NOTIFY_CITY,
+          NOTIFY_STATE,          NOTIFY_COUNTRY,        NOTIFY_MAP,          NOTIFY_PREFIX,
+          NOTIFY_SUFFIX,         NOTIFY_EMAIL_ACCOUNTS, NOTIFY_PHONE_LOCALE, NOTIFY_NOTES,
+          NOTIFY_CONTACT_FORMAT, NOTIFY_LAYOUTS,        NOTIFY_GROUPS,       NOTIFY_CATEGORY,
+          NOTIFY_EVENT_DEFAULTS, NOTIFY_REPEAT,         NOTIFY_SNOOZE,       NOTIFY_EVENT_FILTERS,
+          NOTIFY_LOCATIONS,      NOTIFY_TRANSLATOR,     NOTIFY_DIALED,       NOTIFY_PROPERTY})
         records += store->database.Obtain(code, 0, record) == B_OK;
     EXPECT_EQ(records, 32);
 

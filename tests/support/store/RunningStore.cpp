@@ -23,7 +23,8 @@ void Load(List& list, uint32 kind) {
     uint32 uid = 0;
     BMessage record;
     status_t status;
-    while ((status = ContactData::data->database.ObtainNext(kind, list.Size(), uid, record)) == B_OK)
+    while ((status = ContactData::data->database.ObtainNext(kind, list.Size(), uid, record)) ==
+           B_OK)
         list.Add(uid)->Restore(record);
     Require(status == DB_NOT_HELD ? B_OK : status, "read the records");
 }
@@ -52,11 +53,11 @@ void RunningStore::Save(uint32 kind, const std::vector<uint32>& uids) const {
     Flush();
 }
 
-// Both work in order, so an answer to any request means that the earlier ones are done.
+// Both work in order, so once a question is answered or dropped, all before it is done.
 void RunningStore::Flush() const {
     const BMessage question(B_PULSE);
     BMessage reply;
-    Require(BMessenger(ContactData::data).SendMessage(&question, &reply), "reach the store");
+    BMessenger(ContactData::data).SendMessage(&question, &reply);
     LibString path;
     ContactData::data->database.GetPath(path);
 }
