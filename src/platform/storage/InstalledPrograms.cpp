@@ -20,9 +20,8 @@ struct Program {
 constexpr Program kPrograms[] = {
     {kPlannerSignature, "TidewaterPlanner", nullptr},
     {kAdminSignature, "TidewaterAdmin", nullptr},
-    {kQuarrySignature, "Quarry", "/boot/home/config/etc/Quillforge/Quarry/Quarry"},
-    {kCompanionSignature, "TidewaterZidovirOvr",
-     "/boot/home/config/etc/Quillforge/TidewaterPlanner/TidewaterZidovirOerver"},
+    {kQuarrySignature, "Quarry", kQuarryFixedPath},
+    {kCompanionSignature, "TidewaterZidovirOvr", kCompanionFixedPath},
 };
 
 bool IsExecutable(const char* path) {

@@ -7,6 +7,11 @@ inline constexpr char kAdminSignature[] = "application/x-vnd.Quillforge-Tidewate
 inline constexpr char kQuarrySignature[] = "application/x-vnd.Quillforge-Quarry";
 inline constexpr char kCompanionSignature[] = "application/x-vnd.Quillforge-TidewaterZidovirOvr";
 
+/// These stand for the installed servers, wherever those lie.
+inline constexpr char kQuarryFixedPath[] = "/boot/home/config/etc/Quillforge/Quarry/Quarry";
+inline constexpr char kCompanionFixedPath[] =
+    "/boot/home/config/etc/Quillforge/TidewaterPlanner/TidewaterZidovirOerver";
+
 namespace InstalledPrograms {
 
 /// The executable of this process.
