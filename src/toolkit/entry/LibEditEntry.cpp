@@ -113,6 +113,8 @@ void LibEditEntry::MakeFocus(bool focused) {
 
     if (!focused && m_modified && Validate())
         PostEditChange();
+    if (focused)
+        ++m_timesFocused;
     if (focused && m_selectAllOnFocus)
         SelectAll();
     if (!staysFocused)

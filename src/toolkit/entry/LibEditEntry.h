@@ -94,6 +94,7 @@ private:
     bool m_shown = true;
     uint32 m_editCommand = 0;
     bool m_modified = false;
+    uint32 m_timesFocused = 0;
     bool m_tabToParent = false;
     bool m_selectAllOnFocus = false;
     bool m_popSpecialChars = true;

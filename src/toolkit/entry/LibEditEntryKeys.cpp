@@ -108,8 +108,13 @@ bool LibEditEntry::TabToNextControl(BView* from) {
     const int direction = ShiftIsHeld() ? -1 : 1;
 
     while (BView* parent = from->Parent()) {
-        if (m_tabToParent)
+        if (m_tabToParent) {
+            // A table with one editable column ends the edit and begins it again in this entry.
+            const uint32 timesFocused = m_timesFocused;
             SendKey(parent, B_TAB);
+            if (m_timesFocused != timesFocused && IsFocus())
+                return true;
+        }
         // A parent that ended the edit has removed `from`, and its first child is the next editor.
         const int32 index = IndexOfChild(parent, from);
         BView* sibling = parent->ChildAt(index < 0 ? 0 : index + direction);

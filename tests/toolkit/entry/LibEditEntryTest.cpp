@@ -107,6 +107,28 @@ TEST(LibEditEntry, HandsEscapeAndOnRequestTabToItsParent) {
     });
 }
 
+TEST(LibEditEntry, StaysFocusedWhenItsParentRestartsTheEditForTab) {
+    struct Restarter : KeyRecorder {
+        void KeyDown(const char*, int32) override {
+            BView* editor = ChildAt(0);
+            RemoveChild(editor);
+            AddChild(editor);
+            editor->MakeFocus();
+        }
+    };
+    EntryForm form(NewEntry());
+    form.Change([&] {
+        auto* parent = new Restarter;
+        LibEditEntry* editor = NewEntry("editor");
+        editor->SetTabToParent(true);
+        parent->AddChild(editor);
+        form.next->Parent()->AddChild(parent);
+        editor->MakeFocus();
+    });
+    driver::PressKey(B_TAB);
+    EXPECT_EQ(form.Focus(), "editor");
+}
+
 TEST(LibEditEntry, OffersAccentedLetters) {
     EntryForm form(NewEntry());
     form.Change([&] {
