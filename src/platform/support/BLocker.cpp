@@ -1,7 +1,16 @@
 #include "platform/support/BLocker.h"
 
+#include "platform/support/SpawnedThread.h"
 #include "platform/support/TimedWait.h"
 #include "platform/support/WaitScope.h"
+
+namespace {
+
+bool IsWorkerThread() {
+    return SpawnedThread::Current() && !ThreadActivity::Current();
+}
+
+} // namespace
 
 struct BLocker::Waiter {
     void Wake() {
@@ -10,6 +19,7 @@ struct BLocker::Waiter {
     }
 
     thread_id thread = current_thread();
+    bool isWorker = IsWorkerThread();
     std::condition_variable changed;
     WaitScope waiting;
 };
@@ -25,8 +35,12 @@ status_t BLocker::LockWithTimeout(bigtime_t timeout) {
         return B_BAD_VALUE;
     if (m_owner < 0) {
         m_owner = current_thread();
+        m_ownerIsWorker = IsWorkerThread();
     } else {
         Waiter waiter;
+        // No survey of the loopers sees a worker thread, so one that it holds up is not at rest.
+        if (m_ownerIsWorker)
+            waiter.waiting.End();
         m_waiters.push_back(&waiter);
         WaitUntil(waiter.changed, lock, DeadlineAfter(timeout),
                   [this] { return m_closed || IsLocked(); });
@@ -54,6 +68,7 @@ void BLocker::UnlockFully() {
         return;
     }
     m_owner = m_waiters.front()->thread;
+    m_ownerIsWorker = m_waiters.front()->isWorker;
     m_waiters.front()->Wake();
 }
 

@@ -34,6 +34,7 @@ private:
     std::mutex m_mutex;
     std::vector<Waiter*> m_waiters;
     std::atomic<thread_id> m_owner = -1;
+    bool m_ownerIsWorker = false;
     int32 m_depth = 0;
     bool m_closed = false;
 };

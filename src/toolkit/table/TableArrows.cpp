@@ -1,6 +1,6 @@
 #include "toolkit/table/TableArrows.h"
 
-#include "platform/interface/BBitmap.h"
+#include "toolkit/widgets/LibBitmap.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ constexpr uint8 TableDownArrowData[] = {
 } // namespace
 
 std::unique_ptr<BBitmap> MakeTableArrow(bool expanded) {
-    auto arrow =
-        std::make_unique<BBitmap>(BRect(0, 0, kTableArrowExtent, kTableArrowExtent), B_CMAP8);
-    arrow->SetBits(expanded ? TableDownArrowData : TableRightArrowData, arrow->BitsLength(), 0,
-                   B_CMAP8);
-    return arrow;
+    return std::make_unique<LibBitmap>(BRect(0, 0, kTableArrowExtent, kTableArrowExtent),
+                                       expanded ? TableDownArrowData : TableRightArrowData,
+                                       B_CMAP8);
 }

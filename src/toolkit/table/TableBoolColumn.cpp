@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/interface/Theme.h"
 #include "toolkit/table/TableBoolView.h"
 #include "toolkit/table/TableListItem.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr rgb_color kBoxColor = {255, 255, 255};
 constexpr rgb_color kMarkColor = {200, 0, 0};
+constexpr float kOutlineFade = 0.45f;
 
 void DrawMark(BView* view, BRect box, uint32 mark) {
     const SavedGraphicsState saved(view);
@@ -40,6 +42,8 @@ void TableBoolColumn::DrawCell(BView* view, const BRect& rect, bool checked, boo
     view->EraseRect(box, kBoxColor);
     if (checked)
         DrawMark(view, box, mark);
+    const SavedGraphicsState saved(view);
+    view->SetHighColor(theme::Mix(view->HighColor(), kBoxColor, kOutlineFade));
     view->StrokeRect(box);
 }
 

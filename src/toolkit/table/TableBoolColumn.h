@@ -13,7 +13,7 @@ public:
 
     uint32 Mark() const { return m_mark; }
     void DrawCell(BView* view, const BRect& rect, TableListItem* row) override;
-    /// The box is outlined in the view's high colour.
+    /// The box is outlined in a lighter shade of the view's high colour.
     static void DrawCell(BView* view, const BRect& rect, bool checked, bool inset, uint32 mark);
 
 protected:

@@ -103,21 +103,16 @@ void TableColumnLabelView::DrawFiller(float left) {
 
 void TableColumnLabelView::DrawBevel(BRect cell, bool leftEdge, bool rightEdge) {
     BRect inner = cell.InsetByCopy(0, 1);
-    inner.left += leftEdge;
     inner.right -= rightEdge;
 
-    BeginLineArray(8);
+    BeginLineArray(6);
     AddLine(cell.LeftTop(), cell.RightTop(), DarkShadow());
     AddLine(cell.LeftBottom(), cell.RightBottom(), DarkShadow());
     AddLine(inner.LeftBottom(), inner.RightBottom(), LightShadow());
-    if (rightEdge) {
+    if (rightEdge)
         AddLine(cell.RightTop(), cell.RightBottom(), DarkShadow());
-        AddLine(inner.RightTop(), inner.RightBottom(), LightShadow());
-    }
-    if (leftEdge) {
-        AddLine(cell.LeftTop(), cell.LeftBottom(), DarkShadow());
+    if (leftEdge)
         AddLine(inner.LeftTop(), inner.LeftBottom(), kHighlight);
-    }
     AddLine(inner.LeftTop(), inner.RightTop(), kHighlight);
     EndLineArray();
 }

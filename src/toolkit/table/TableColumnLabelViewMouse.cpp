@@ -66,10 +66,18 @@ void TableColumnLabelView::MouseDown(BPoint where) {
     m_watcher->Go("watch_mouse_drag", new BMessenger(this), B_NORMAL_PRIORITY, false);
 }
 
+void TableColumnLabelView::MouseUp(BPoint where) {
+    Follow(where);
+    if (m_clicked)
+        Release(where, InputField(*this, "modifiers"));
+}
+
 void TableColumnLabelView::MouseMoved(BPoint where, uint32 transit, const BMessage*) {
+    const bool inside = transit == B_INSIDE_VIEW || transit == B_ENTERED_VIEW;
+    if (inside && InputField(*this, "buttons") == B_PRIMARY_MOUSE_BUTTON)
+        Follow(where);
     if (m_gesture == Gesture::Resizing)
         return;
-    const bool inside = transit == B_INSIDE_VIEW || transit == B_ENTERED_VIEW;
     ShowResizeCursor(inside && m_gesture == Gesture::None && Window()->IsActive() &&
                      ResizableColumnAt(where));
     if (transit == B_EXITED_VIEW && m_gesture == Gesture::Dragging)
@@ -109,17 +117,24 @@ void TableColumnLabelView::ShowResizeCursor(bool show) {
         be_app->SetCursor(show ? kResizeCursor : B_HAND_CURSOR);
 }
 
+// The watcher is up to 50 ms late, so it only fills in what the view is not told itself: moves
+// outside it, a second button, and a release that went elsewhere.
 void TableColumnLabelView::Track(const BMessage& report) {
     if (!m_clicked)
         return;
     const BPoint where = report.FindPoint("where");
     const uint32 buttons = report.FindInt32("buttons");
-    if (buttons == B_PRIMARY_MOUSE_BUTTON)
-        Follow(where);
-    else if (buttons == 0)
+    uint32 buttonsNow = 0;
+    GetMouse(nullptr, &buttonsNow, false);
+    // Otherwise the end of the last press could be taken for the end of this one.
+    if (buttons != buttonsNow)
+        return;
+    if (buttons == 0)
         Release(where, report.FindInt32("modifiers"));
-    else if (m_gesture != Gesture::DraggingOut)
+    else if (buttons != B_PRIMARY_MOUSE_BUTTON && m_gesture != Gesture::DraggingOut)
         SetColumnClicked(nullptr);
+    else if (!Bounds().Contains(where))
+        Follow(where);
 }
 
 void TableColumnLabelView::Follow(BPoint where) {
@@ -134,7 +149,7 @@ void TableColumnLabelView::Follow(BPoint where) {
     }
     if (m_gesture == Gesture::Dragging)
         DragTo(where.x);
-    // The pointer may have left the header before the watcher reported that it was dragging.
+    // The pointer may have left the header before it had gone far enough to drag.
     if (m_gesture == Gesture::Dragging && !Bounds().Contains(where))
         BeginDragOut();
 }

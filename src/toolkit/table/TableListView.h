@@ -117,6 +117,8 @@ public:
     /// With `fit`, the table scrolls back when it shows more than there is.
     void UpdateColumnSizesDataRectSizeScrollBars(bool fit = true);
 
+    void PrintToStream() const { m_columns.PrintToStream(); }
+
     void Archive(TableLayout& layout);
     /// Sort keys come back in the layout's order of columns.
     void Restore(TableLayout& layout);

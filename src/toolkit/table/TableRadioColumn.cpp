@@ -1,6 +1,6 @@
 #include "toolkit/table/TableRadioColumn.h"
 
-#include "toolkit/Colors.h"
+#include "platform/interface/Theme.h"
 #include "toolkit/table/TableBoolView.h"
 #include "toolkit/table/TableListView.h"
 
@@ -22,7 +22,7 @@ void TableRadioColumn::DrawCell(BView* view, const BRect& rect, TableListItem* r
 void TableRadioColumn::DrawCell(BView* view, const BRect& rect, bool checked, bool inset) {
     const SavedGraphicsState saved(view);
     const BRect box = Box(rect, inset);
-    view->SetHighColor(Q_BLACK_COLOR);
+    view->SetHighColor(theme::kTextSecondary);
     view->StrokeArc(box, 0, 360);
 
     const BRect disc = box.InsetByCopy(2, 2);

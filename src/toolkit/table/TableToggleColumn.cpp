@@ -33,5 +33,6 @@ TableBoolView* TableToggleColumn::BoolView() const {
 BRect TableToggleColumn::Box(const BRect& rect, bool inset) {
     const float left = inset ? rect.left + 4 : rect.left;
     const float extent = inset ? rect.Height() - 1 : rect.Height();
-    return {left, rect.top, left + extent, rect.top + extent};
+    // A pixel of air keeps the boxes of neighbouring rows apart.
+    return BRect(left, rect.top, left + extent, rect.top + extent).InsetByCopy(1, 1);
 }

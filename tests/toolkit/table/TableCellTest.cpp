@@ -1,0 +1,63 @@
+#include "toolkit/table/TableCell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "foundation/time/LibDate.h"
+#include "foundation/time/LibLocaleDate.h"
+#include "platform/interface/BFont.h"
+#include "toolkit/table/TableColumn.h"
+
+TEST(TableCell, PrintsAFloatOnlyThroughOneFloatConversion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"%.1f kg", "2.5 kg"}, {"%5.2lf%%", " 2.50%"}, {"%s", "2.500000"},     {"%f%n", "2.500000"},
+        {"%f %f", "2.500000"}, {"%*f", "2.500000"},    {"%Lf", "2.500000"},    {"100%", "2.500000"},
+        {"", "2.500000"},      {"%1$f", "2.500000"},   {"%99999f", "2.500000"}};
+    for (const auto& [format, text] : cases) {
+        TableCell cell;
+        cell.SetFloat(2.5f, format);
+        EXPECT_STREQ(cell.Text(), text) << format;
+    }
+}
+
+TEST(TableCell, AnswersOnlyForItsOwnType) {
+    TableCell cell;
+    cell.SetString("Ada", "<%s>");
+    EXPECT_STREQ(cell.Text(), "<Ada>");
+    cell.SetString(cell.FindString());
+    EXPECT_STREQ(cell.Text(), "Ada");
+
+    cell.SetInt32(-7);
+    EXPECT_STREQ(cell.Text(), "-7");
+    EXPECT_STREQ(cell.FindString(), "");
+    EXPECT_EQ(cell.FindDate(), 0);
+    cell.MakeEmpty();
+    EXPECT_STREQ(cell.DisplayText(), "0");
+
+    const LibDate date(7, 5, 2001);
+    cell.SetDate(date, LibLocaleDate());
+    const TableCell copy = cell;
+    EXPECT_EQ(copy.FindInt32(), date.GetJulian());
+    EXPECT_STREQ(copy.DisplayText(), cell.Text());
+    cell.MakeEmpty();
+    EXPECT_STREQ(cell.DisplayText(), "");
+    EXPECT_EQ(cell.FindDate(), date.GetJulian());
+}
+
+TEST(TableColumnLabel, IsCutBetweenCharactersAndNeverAfterASpace) {
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"Home Phone", "Home Phone"}, {"Home Phone", "Home P..."}, {"Home Phone", "Home..."},
+        {"ÉÉÉÉÉÉ", "ÉÉ..."},          {"Écoles", "É.."},           {"Écoles", "É"}};
+    for (const auto& [text, result] : cases) {
+        std::vector<char> buffer(std::strlen(text) + 3);
+        GetTruncatedString(text, buffer.data(), be_plain_font->StringWidth(result) + 0.1f);
+        EXPECT_STREQ(buffer.data(), result);
+    }
+    char buffer[16];
+    GetTruncatedString("Home Phone", buffer, be_plain_font->StringWidth("Home ...") + 0.1f);
+    EXPECT_STREQ(buffer, "Home...");
+}
