@@ -1,0 +1,39 @@
+#pragma once
+
+#include "card/properties/PropertyCommands.h"
+#include "platform/interface/BView.h"
+#include "toolkit/shell/WindowHandle.h"
+
+class BButton;
+class PropertiesList;
+class PropertySelectionWindow;
+
+/// The custom property editor: a `PropertiesList` beside its four buttons.
+class CustomView : public BView {
+public:
+    /// `resizingMode` is that of the list's scroll view. The last argument has no effect.
+    CustomView(BRect frame, const char* name, uint32 resizingMode, bool inPanel = false);
+    ~CustomView() override;
+
+    PropertiesList* List() const { return m_list; }
+
+    /// Enables the buttons for the selected row.
+    void ItemSelected();
+    /// Opens the type chooser.
+    void InsertPropertyRequest();
+    /// For `MSG_PROPERTY_CHANGED`.
+    void ChangeProperty(const BMessage* message);
+
+    void MessageReceived(BMessage* message) override;
+
+private:
+    void TypeChosen(int32 type);
+    void CloseChooser();
+
+    PropertiesList* m_list;
+    BButton* m_removeButton = nullptr;
+    BButton* m_renameButton = nullptr;
+    BButton* m_insertButton = nullptr;
+    WindowHandle<PropertySelectionWindow> m_chooser;
+    bool m_choosing = false;
+};
