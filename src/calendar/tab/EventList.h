@@ -1,0 +1,97 @@
+#pragma once
+
+#include "foundation/text/LibStringList.h"
+#include "model/events/pimEventType.h"
+#include "model/events/pimStatusList.h"
+#include "toolkit/table/TableDragProxy.h"
+#include "toolkit/table/TableListView.h"
+
+#include <span>
+
+class ItemsCounterProxy;
+class pimEvent;
+
+/// A table with a row for each event, not for each occurrence. A row has its event's uid and
+/// borrows the event from the master list, so empty the table before that list.
+class EventList : public TableListView, public TableDragProxy {
+public:
+    /// Add `*container` to the window, not the table.
+    EventList(BRect frame, const char* name, LibScrollView** container, uint32 resizingMode,
+              uint32 selectionCommand, uint32 invocationCommand, bool counter);
+
+    /// Whether the event belongs here: at least it is not deleted and passes the current filter.
+    virtual bool IsAllowed(const pimEvent* event) const;
+    virtual bool AcceptsType(pimEventType type) const { return true; }
+
+    /// Ignores an event that is not allowed.
+    void Add(pimEvent* event);
+    /// Refills, adds or removes the event's row, as the event now requires.
+    void Modify(pimEvent* event);
+    void RemoveByUid(uint32 uid);
+    /// The rows whose first occurrence has that status.
+    void Remove(pimStatus status);
+    /// Lists the master list anew. Locked rows stay locked.
+    void Update();
+    /// Refills the rows that are there.
+    void Refresh();
+    void MakeEmpty() override;
+    void SetItem(TableListItem* row, pimEvent* event);
+    void UpdateCounter();
+
+    bool HasEvent(uint32 uid) const { return RowOf(uid) != nullptr; }
+    static pimEvent* EventOf(const TableListItem* row) {
+        return static_cast<pimEvent*>(row->UserData());
+    }
+    /// False locks the row, true releases it.
+    void SetEditLock(uint32 uid, bool editable);
+
+    void BuildPriorityList();
+    void BuildRepeatList();
+    void PriorityChange();
+    /// The category column offers the store's own list, so there is nothing to do.
+    void CategoriesChange() {}
+
+    /// Writes the cell that a `MSG_TABLE_CELL_EDITED` names into its event. Returns the uid to
+    /// save, or 0 when the cell says what the event says already.
+    [[nodiscard]] uint32 IncellEdit(const BMessage* message);
+    /// Asks the application to open the first selected event.
+    void EditCurrentSelection();
+
+    void AttachedToWindow() override;
+    void ProcessPopupMenu(const BPoint& where) override;
+    BMessage* DragContents(TableListItemList& rows) override;
+
+protected:
+    enum class ColumnKind { Text, Date, Choice, Tick, Cross };
+
+    struct Column {
+        const char* key;
+        const char* label;
+        ColumnKind kind;
+        float width;
+        uint32 flags;
+        float minimumWidth;
+        const char* image = nullptr;
+    };
+
+    void AddColumns(std::span<const Column> columns);
+    static const Column kPriorityColumn;
+    static const Column kRepeatColumn;
+    static const Column kAlertColumn;
+    static const Column kAudioColumn;
+
+private:
+    TableListItem* RowOf(uint32 uid) const { return ItemAtUid(static_cast<int32>(uid)); }
+    void AppendRow(pimEvent* event);
+    TableColumn* NewColumn(const Column& column);
+    LibStringList* ChoicesFor(const char* key);
+    static void SetDateCells(TableListItem* row, const pimEvent& event);
+    void RequestNewEvent() const;
+
+    LibStringList m_typeNames;
+    LibStringList m_accessNames;
+    LibStringList m_statusNames;
+    LibStringList m_priorityNames;
+    LibStringList m_repeatNames;
+    ItemsCounterProxy* m_counter = nullptr;
+};
