@@ -1,5 +1,6 @@
 #include "platform/display/DisplayThread.h"
 
+#include "platform/app/ProcessExit.h"
 #include "platform/display/Desktop.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ void DisplayThread::Start() {
     if (t_isDisplayThread)
         return;
     std::call_once(started, [] {
+        SkipCleanupAtExit();
         std::promise<void> ready;
         const std::future<void> future = ready.get_future();
         std::thread(Run, std::move(ready)).detach();
