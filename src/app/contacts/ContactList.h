@@ -33,6 +33,7 @@ public:
     void Draw(BRect updateRect) override;
 
 private:
+    void DeleteRows();
     UidListItem* Find(uint32 uid) const;
     bool Accepts(const BMessage& dragged) const;
     void ShowDropFrame(bool show);

@@ -24,12 +24,15 @@ public:
     void SaveEntry();
 
     void MouseDown(BPoint where) override;
+    void MessageReceived(BMessage* message) override;
 
 private:
     void EditTab();
-    /// False when the press turned out to be a click.
-    bool DragTab(int32 index, BPoint start);
+    void SelectTab(int32 index);
+    /// False when the press turns out to be a click.
     bool WaitForDrag(BPoint start);
+    void DragTab(int32 index);
+    void TurnWheel(float notches);
 
     LibEditEntry* m_entry = nullptr;
     /// The tab that the pop-up menu was last opened on.

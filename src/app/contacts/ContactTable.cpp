@@ -1,0 +1,170 @@
+#include "app/contacts/ContactTable.h"
+
+#include "model/Commands.h"
+#include "model/settings/SharedContactList.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/app/BApplication.h"
+#include "platform/interface/BWindow.h"
+#include "platform/interface/menus/BMenuItem.h"
+#include "platform/interface/menus/BPopUpMenu.h"
+#include "platform/support/BAutolock.h"
+#include "toolkit/widgets/AddOnMenuProxy.h"
+#include "toolkit/widgets/ItemsCounterProxy.h"
+#include "toolkit/widgets/LibScrollView.h"
+
+namespace {
+
+constexpr int kStripWidth = 175;
+constexpr float kFontSize = 10;
+constexpr float kMinimumRowHeight = 10;
+
+const pimContact* FindContact(uint32 uid) {
+    return std::as_const(ContactData::data->contacts).FindByUid(uid);
+}
+
+} // namespace
+
+ContactTable::ContactTable(BRect frame, const char* name, uint32 resizingMode, bool withCounter)
+    : TableListView(frame, nullptr, name, resizingMode, B_WILL_DRAW | B_FRAME_EVENTS,
+                    B_MULTIPLE_SELECTION_LIST, false, true, true, false, B_FANCY_BORDER,
+                    withCounter ? kStripWidth : 0, 0, true) {
+    SetFontSize(kFontSize);
+    SetNotify(true);
+    SetInvocationMessage(new BMessage(MSG_CONTACT_INVOKED));
+    SetSelectionMessage(new BMessage(MSG_CONTACT_SELECTION));
+    SetDraggingFlag(TABLE_DRAG_OUT);
+    SetDragProxy(&m_dragProxy);
+
+    if (withCounter) {
+        m_counter = new ItemsCounterProxy(BRect(115, 3, 165, 11));
+        m_layoutMenu = new AddOnMenuProxy("layout", BRect(3, 2, 110, 12), MSG_LAYOUT_MENU, nullptr,
+                                          true, true, kFontSize);
+        Container()->AddOnProxy(m_counter, LibScrollView::kHorizontalStrip);
+        Container()->AddOnProxy(m_layoutMenu, LibScrollView::kHorizontalStrip);
+    }
+
+    AddFixedColumns();
+    for (const char* access : {"Private", "Protected", "Public"})
+        m_accessChoices.Add(access);
+}
+
+void ContactTable::AttachedToWindow() {
+    Container()->AdjustScrollStep(B_HORIZONTAL, 30, 60);
+    Container()->AdjustScrollStep(B_VERTICAL, 15, 45);
+    if (!std::exchange(m_layoutMenuBuilt, true))
+        UpdateLayoutMenu();
+    TableListView::AttachedToWindow();
+}
+
+TableListItem* ContactTable::AddContact(pimContact* contact, bool select, bool count, bool fill) {
+    const ContactData lock;
+    if (!IsAllowed(contact))
+        return nullptr;
+
+    auto* row = new TableListItem(static_cast<int32>(contact->Uid()), this, 0, false, false,
+                                  kMinimumRowHeight);
+    row->SetUserData(contact);
+    AddItem(row);
+    if (fill)
+        FillCells(*row, *contact);
+    if (count)
+        UpdateCounter();
+    if (select) {
+        Select(IndexOf(row));
+        ScrollToSelection();
+    }
+    return row;
+}
+
+void ContactTable::ListContacts() {
+    DeleteAllItems();
+    const ContactData lock;
+    for (pimContact* contact : ContactData::data->contacts)
+        AddContact(contact, false, false, true);
+    UpdateCounter();
+}
+
+uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw) {
+    const ContactData lock;
+    FillCells(*row, *contact);
+    if (redraw)
+        InvalidateItem(IndexOf(row));
+    return contact->Uid();
+}
+
+bool ContactTable::ContactChanged(const BMessage* message) {
+    TableListItem* row = ItemAtUid(message->FindInt32("uid"));
+    if (!row)
+        return false;
+    const ContactData lock;
+    const pimContact* contact = FindContact(row->Uid());
+    if (!contact)
+        return DeleteItem(row);
+    row->SetUserData(const_cast<pimContact*>(contact));
+    UpdateContactItem(row, contact, true);
+    return false;
+}
+
+pimContact* ContactTable::ContactOf(const TableListItem& row) {
+    auto* contact = static_cast<pimContact*>(row.UserData());
+    return FindContact(row.Uid()) == contact ? contact : nullptr;
+}
+
+void ContactTable::DeleteContact(uint32 uid) {
+    const BAutolock lock(Window());
+    DeleteItem(ItemAtUid(static_cast<int32>(uid)));
+    UpdateCounter();
+}
+
+void ContactTable::SetEditLock(uint32 uid, bool editable) {
+    TableListItem* row = ItemAtUid(static_cast<int32>(uid));
+    if (!row)
+        return;
+    if (!editable && row == EditItem())
+        ClearCurrentEdit(true);
+    row->MakeEditable(editable);
+    InvalidateItem(IndexOf(row));
+}
+
+void ContactTable::ItemSelected(bool post) {
+    if (!post || CountSelected() == 0)
+        return;
+    BMessage request(MSG_EDIT_CONTACT);
+    request.AddInt32("uid", CurrentSelectionUid());
+    be_app->PostMessage(&request);
+}
+
+void ContactTable::UpdateCounter() {
+    if (!m_counter)
+        return;
+    m_counter->SetNumberOfItems(CountItems());
+    Container()->InvalidateAddOn(LibScrollView::kHorizontalStrip);
+}
+
+void ContactTable::MakeEmpty() {
+    DeleteAllItems();
+    UpdateCounter();
+}
+
+void ContactTable::ProcessPopupMenu(const BPoint& where) {
+    enum Choice { kNew, kEdit, kDelete };
+    BPopUpMenu menu("popup", false, false);
+    for (const char* label : {"New…", "Edit…", "Delete"}) {
+        auto* item = new BMenuItem(label, nullptr);
+        item->SetEnabled(menu.CountItems() == kNew || CountSelected() > 0);
+        menu.AddItem(item);
+    }
+
+    switch (menu.IndexOf(menu.Go(ConvertToScreen(where)))) {
+    case kNew:
+        Window()->PostMessage(MSG_NEW_CONTACT);
+        break;
+    case kEdit:
+        ItemSelected(true);
+        break;
+    case kDelete:
+        Window()->PostMessage(MSG_DELETE_ITEM);
+        break;
+    }
+}
