@@ -28,3 +28,22 @@ function(tidewater_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
 endfunction()
+
+# Sets `result` to the name of the library for a path below src/, which is mostly its top folder.
+function(tidewater_library_of result path)
+    string(REGEX MATCH "^(app/contacts|card/parts|[^/]+)" folder ${path})
+    string(REPLACE / _ library ${folder})
+    set(${result} ${library} PARENT_SCOPE)
+endfunction()
+
+# Sets `result` to the same for each header that a source includes. Not every name is a target.
+function(tidewater_included_libraries result source)
+    file(STRINGS ${source} headers REGEX "^#include \"[a-z]+/")
+    list(TRANSFORM headers REPLACE "^#include \"" "")
+    set(libraries)
+    foreach(header IN LISTS headers)
+        tidewater_library_of(library ${header})
+        list(APPEND libraries ${library})
+    endforeach()
+    set(${result} ${libraries} PARENT_SCOPE)
+endfunction()
