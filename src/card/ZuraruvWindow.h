@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/app/BMessenger.h"
+#include "toolkit/shell/LibWindow.h"
+#include "toolkit/shell/WindowHandle.h"
+
+class SwapAddressWin;
+class ZuraruvView;
+class pimContact;
+
+/// The card on which one contact is made or edited. It stores nothing itself: the owner loads it
+/// with `MSG_CARD_EDIT` and is sent `MSG_CARD_APPLY`, `MSG_CARD_CANCEL`, `MSG_CARD_CLEAR` and
+/// `MSG_STEP_CONTACT`. It hides instead of closing.
+///
+/// Any thread may call the public operations, but never with the store lock held: each takes the
+/// card's lock first.
+class ZuraruvWindow : public LibWindow {
+public:
+    /// The card posts to the owner's looper.
+    explicit ZuraruvWindow(BHandler* owner);
+    ~ZuraruvWindow() override;
+
+    /// 0 while the contact has never been stored.
+    uint32 Uid();
+    void SetUid(uint32 uid);
+    /// Empties the card for a new contact.
+    void SetDefaults();
+    /// Hides the card, drops its edits and tells the owner.
+    void Cancel();
+    /// Another data file was opened: cancels the card, empties it and takes that file's settings.
+    void DataFileChanged();
+
+    void UpdateAddresses();
+    void UpdateEmailLocations();
+    void UpdatePhoneLocations();
+    void UpdateGroups();
+
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override { return false; }
+
+private:
+    void Edit(const BMessage& archive);
+    bool Apply();
+    void Clear();
+    void EditContact(int32 direction);
+    void TableEdit(const BMessage* message);
+    void SwapAddresses();
+    void SwapAddresses(const BMessage* choice);
+    void AddPropertyEvent(const BMessage* property);
+    void EventSaveReply(const BMessage* reply);
+    void NotesFocusChange(bool focus);
+    void UpdateNoteTypes();
+    /// False for a message that is no notification.
+    bool SettingsChanged(const BMessage* message);
+
+    BMessenger m_owner;
+    uint32 m_uid = 0;
+    /// The contact as it was loaded, which supplies all that the form does not show.
+    std::unique_ptr<pimContact> m_contact;
+    WindowHandle<SwapAddressWin> m_swapWindow;
+    ZuraruvView* m_form;
+};
