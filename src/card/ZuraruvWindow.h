@@ -41,8 +41,8 @@ public:
     bool QuitRequested() override { return false; }
 
 private:
-    void Edit(const BMessage& archive);
-    bool Apply();
+    void Edit(const BMessage* request);
+    void Apply();
     void Clear();
     void EditContact(int32 direction);
     void TableEdit(const BMessage* message);
@@ -51,13 +51,17 @@ private:
     void AddPropertyEvent(const BMessage* property);
     void EventSaveReply(const BMessage* reply);
     void NotesFocusChange(bool focus);
-    void UpdateNoteTypes();
+
+    // ZuraruvWindowSettings.cpp
+    void SetSubscribed(bool subscribed);
+    /// Leaves the card empty.
+    void TakeSettings();
     /// False for a message that is no notification.
     bool SettingsChanged(const BMessage* message);
 
     BMessenger m_owner;
-    uint32 m_uid = 0;
-    /// The contact as it was loaded, which supplies all that the form does not show.
+    /// The contact as it was loaded or last applied, which supplies all that the form does not
+    /// show.
     std::unique_ptr<pimContact> m_contact;
     WindowHandle<SwapAddressWin> m_swapWindow;
     ZuraruvView* m_form;

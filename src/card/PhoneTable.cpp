@@ -1,0 +1,144 @@
+#include "card/PhoneTable.h"
+
+#include "card/CardCommands.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/interface/menus/BMenu.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+namespace {
+
+constexpr char kLocationColumn[] = "phone_loc";
+constexpr char kExtensionColumn[] = "phone_ext";
+constexpr const char* kValueColumns[] = {PhoneTable::kNumberColumn, kExtensionColumn};
+
+} // namespace
+
+PhoneTable::PhoneTable(BRect frame, const char* name, uint32 selectionCommand)
+    : KindTable(frame, name, selectionCommand,
+                {.outline = true,
+                 .valueColumns = kValueColumns,
+                 .makeDefaultCommand = MSG_PHONE_MAKE_DEFAULT,
+                 .actionLabel = "Dial…",
+                 .actionCommand = MSG_PHONE_DIAL}) {
+    SetNotify(true);
+    SetStagger(0);
+
+    constexpr uint32 kFlags = TABLE_COLUMN_FIXED_WIDTH | TABLE_COLUMN_NOT_HIDEABLE;
+    AddColumn(new TableColumn("expand", "", 50, TABLE_COLUMN_EXPANDER, 20));
+    AddColumn(
+        new TableColumn(kLocationColumn, "Location", 80, kFlags | TABLE_COLUMN_NOT_EDITABLE, 50));
+    AddColumn(new TableColumn(kNumberColumn, "Number", 88, kFlags, 88));
+    AddColumn(new TableColumn(kExtensionColumn, "Ext.", 38, kFlags, 38));
+}
+
+std::vector<TableListItem*> PhoneTable::KindRows() const {
+    std::vector<TableListItem*> rows;
+    for (int32 index = 0; index < FullListCountItems(); ++index) {
+        if (TableListItem* row = FullListItemAt(index); !row->IsSuperItem())
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+TableListItem* PhoneTable::RowOfKind(uint32 uid) const {
+    for (TableListItem* row : KindRows()) {
+        if (row->Uid() == static_cast<int32>(uid))
+            return row;
+    }
+    return nullptr;
+}
+
+void PhoneTable::UpdateLocations(bool keepNumbers) {
+    pimPhoneNumberList numbers;
+    SetFrom(numbers);
+    m_loaded.Clear();
+    {
+        const ContactData lock;
+        ContactData::data->phoneKinds.Kinds().SetTo(this, false);
+    }
+    if (keepNumbers)
+        SetTo(numbers);
+}
+
+void PhoneTable::SetTo(const pimPhoneNumberList& numbers) {
+    ClearCurrentEdit(false);
+    for (TableListItem* row : KindRows())
+        ClearValues(*row);
+    MakeAllNonDefault();
+
+    m_loaded = numbers;
+    std::unordered_set<const TableListItem*> rowsFilled;
+    for (const pimPhoneNumber* number : numbers) {
+        TableListItem* row = RowOfKind(number->Uid());
+        if (!row) {
+            fputs("phone number not found\n", stderr);
+        } else if (rowsFilled.insert(row).second) {
+            row->SetString(kNumberColumn, number->Number());
+            row->SetString(kExtensionColumn, number->Extension());
+            MarkDefault(*row, number->Default());
+        }
+    }
+}
+
+void PhoneTable::SetFrom(pimPhoneNumberList& numbers) {
+    ClearCurrentEdit(true);
+    numbers.Clear();
+    numbers.SetNextUid(m_loaded.LastUid());
+
+    std::unordered_set<const TableListItem*> rowsRead;
+    const auto read = [&](const TableListItem& row, pimPhoneNumber number) {
+        if (rowsRead.insert(&row).second) {
+            number.SetNumber(row.CellAt(kNumberColumn).Text());
+            number.SetExtension(row.CellAt(kExtensionColumn).Text());
+            number.SetDefault(IsDefault(row));
+        }
+        if (!number.Number().IsEmpty() || !number.Extension().IsEmpty() || number.Default())
+            numbers.Insert(new pimPhoneNumber(number));
+    };
+    for (const pimPhoneNumber* number : m_loaded) {
+        if (const TableListItem* row = RowOfKind(number->Uid()))
+            read(*row, *number);
+    }
+    for (const TableListItem* row : KindRows())
+        read(*row, pimPhoneNumber(static_cast<uint32>(row->Uid())));
+}
+
+void PhoneTable::MakeCurrentDefault() {
+    const TableListItem* selected = SelectedKind();
+    if (!selected)
+        return;
+    for (TableListItem* row : KindRows()) {
+        if (Superitem(row) == Superitem(selected))
+            MarkDefault(*row, row == selected);
+    }
+}
+
+void PhoneTable::MakeAllNonDefault() {
+    for (TableListItem* row : KindRows())
+        MarkDefault(*row, false);
+}
+
+void PhoneTable::NumberOfSelection(LibString& number) {
+    ClearCurrentEdit(true);
+    if (const TableListItem* row = SelectedKind())
+        number = row->CellAt(kNumberColumn).Text();
+}
+
+void PhoneTable::FillSwapMenu(BMenu& menu) const {
+    BMenu* typeMenu = &menu;
+    for (int32 index = 0; index < FullListCountItems(); ++index) {
+        const TableListItem& row = *FullListItemAt(index);
+        const char* name = row.CellAt(kLocationColumn).Text();
+        if (row.IsSuperItem()) {
+            typeMenu = new BMenu(name);
+            menu.AddItem(typeMenu);
+            typeMenu->SetEnabled(row.IsExpanded());
+        } else {
+            typeMenu->AddItem(NewSwapItem(name, row));
+        }
+    }
+}

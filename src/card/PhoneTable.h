@@ -1,0 +1,35 @@
+#pragma once
+
+#include "card/parts/KindTable.h"
+#include "model/records/pimPhoneNumberList.h"
+
+/// A contact's telephone numbers: a row for each kind, under a heading for each type. Rows under a
+/// collapsed heading count like the others. Add `Container()` to the window, not the table.
+class PhoneTable : public KindTable {
+public:
+    static constexpr char kNumberColumn[] = "phone_number";
+
+    PhoneTable(BRect frame, const char* name, uint32 selectionCommand);
+
+    /// Makes the rows anew from the user's kinds.
+    void UpdateLocations(bool keepNumbers);
+    /// Replaces all numbers.
+    void SetTo(const pimPhoneNumberList& numbers);
+    /// Those given to `SetTo` keep their order and what the table does not show of them. A number
+    /// without a row for its kind is left out.
+    void SetFrom(pimPhoneNumberList& numbers);
+
+    /// Each type has a default of its own.
+    void MakeCurrentDefault();
+    void MakeAllNonDefault();
+    /// Leaves `number` alone without a selection.
+    void NumberOfSelection(LibString& number);
+    /// Null when there is no such kind.
+    TableListItem* RowOfKind(uint32 uid) const;
+
+private:
+    void FillSwapMenu(BMenu& menu) const override;
+    std::vector<TableListItem*> KindRows() const;
+
+    pimPhoneNumberList m_loaded;
+};

@@ -1,0 +1,209 @@
+#include "card/ZuraruvView.h"
+
+#include "card/CardCommands.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedContactList.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/app/BApplication.h"
+#include "platform/interface/BWindow.h"
+#include "toolkit/entry/LibEditEntry.h"
+#include "toolkit/shell/MessageBoxes.h"
+#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/qMenuItem.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr struct {
+    const char* label;
+    uint32 command;
+} kAddressCommands[] = {
+    {"Edit…", MSG_ADDRESS_EDIT},
+    {"Display Map…", MSG_ADDRESS_MAP},
+    {"Swap…", MSG_ADDRESS_SWAP},
+    {"Fill From…", MSG_ADDRESS_FILL_FROM},
+    {"Make Default", MSG_ADDRESS_MAKE_DEFAULT},
+};
+
+/// 0 for a command. Two locations may have the same name, so labels cannot tell them apart.
+uint32 LocationOf(const BMenuItem* item) {
+    return item && item->Message() ? static_cast<uint32>(item->Message()->FindInt32("uid")) : 0;
+}
+
+void SetShown(BView* view, bool shown) {
+    if (shown)
+        view->Show();
+    else
+        view->Hide();
+}
+
+} // namespace
+
+pimAddressLocationList ZuraruvView::CopyOfLocations() {
+    const ContactData lock;
+    return std::as_const(ContactData::data->addressKinds).Kinds();
+}
+
+void ZuraruvView::UpdateAddresses(bool showDefault) {
+    const pimAddressLocationList locations = CopyOfLocations();
+    m_locationMenu->Clear();
+    for (const pimAddressLocation* location : locations) {
+        auto* message = new BMessage(MSG_ADDRESS_LOCATION);
+        message->AddInt32("uid", static_cast<int32>(location->Uid()));
+        m_locationMenu->Add(location->Name(), message);
+
+        const bool isDefault = location->Uid() == m_addresses.DefaultUid();
+        static_cast<qMenuItem*>(m_locationMenu->ItemAt(m_locationMenu->CountItems() - 1))
+            ->SetBitmap(isDefault ? "QF:ITEM_DEFAULT_IMAGE" : "QF:ITEM_NON_DEFAULT_IMAGE");
+        if (isDefault && showDefault)
+            m_currentLocation = location->Uid();
+    }
+    m_locationMenu->AddSeparatorItem();
+    for (const auto& [label, command] : kAddressCommands)
+        m_locationMenu->Add(label, new BMessage(command));
+
+    if (const pimAddressLocation* current = locations.FindByUid(m_currentLocation)) {
+        MarkLocation(m_currentLocation);
+        ShowFieldsOf(*current);
+        return;
+    }
+    // The entries must not go on showing the address of a location that is gone.
+    if (!showDefault && m_addresses.FindByUid(m_currentLocation))
+        SetCurrentAddress();
+    MarkLocation(locations.DefaultUid());
+    ChangeAddress();
+}
+
+bool ZuraruvView::MarkLocation(uint32 uid) {
+    for (int32 index = 0; uid != 0 && index < m_locationMenu->CountItems(); ++index) {
+        if (LocationOf(m_locationMenu->ItemAt(index)) == uid) {
+            m_locationMenu->SetItem(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ZuraruvView::SetCurrentAddressMenu() {
+    if (!MarkLocation(m_currentLocation))
+        fputs("Context not found\n", stderr);
+}
+
+void ZuraruvView::LocationChosen() {
+    SetCurrentAddress();
+    ChangeAddress();
+}
+
+void ZuraruvView::ChangeAddress() {
+    const pimAddressLocationList locations = CopyOfLocations();
+    const pimAddressLocation* location =
+        locations.FindByUid(LocationOf(m_locationMenu->ItemAt(m_locationMenu->CurrentSelection())));
+    if (!location && !locations.IsEmpty())
+        location = *locations.begin();
+    if (location) {
+        m_currentLocation = location->Uid();
+        MarkLocation(m_currentLocation);
+        ShowFieldsOf(*location);
+    }
+    DisplayAddress();
+}
+
+// A hidden entry still holds its text, so the address keeps it.
+void ZuraruvView::ShowFieldsOf(const pimAddressLocation& location) {
+    SetShown(m_companyLabel, location.ShowCompany());
+    SetShown(m_company, location.ShowCompany());
+    SetShown(m_street2, location.Show2ndAddress());
+}
+
+void ZuraruvView::DisplayAddress() {
+    pimAddress blank;
+    blank.SetCountry(m_defaultCountry);
+    const pimAddress* address = m_addresses.FindByUid(m_currentLocation);
+    ShowAddress(address ? *address : blank);
+}
+
+void ZuraruvView::ShowAddress(const pimAddress& address) {
+    m_company->SetText(address.Company());
+    m_street1->SetText(address.Street1());
+    m_street2->SetText(address.Street2());
+    m_city->SetText(address.City());
+    m_state->SetText(address.State());
+    m_zip->SetText(address.PostalCode());
+    m_country->SetText(address.Country());
+}
+
+void ZuraruvView::SetCurrentAddress() {
+    if (m_currentLocation == 0)
+        return;
+    pimAddress& address = *m_addresses.FindByUid(m_currentLocation, true);
+    address.SetCompany(m_company->Text());
+    address.SetStreet1(m_street1->Text());
+    address.SetStreet2(m_street2->Text());
+    address.SetCity(m_city->Text());
+    address.SetState(m_state->Text());
+    address.SetPostalCode(m_zip->Text());
+    address.SetCountry(m_country->Text());
+}
+
+void ZuraruvView::SetAddressDefault() {
+    m_addresses.SetDefault(m_currentLocation);
+    UpdateAddresses(false);
+}
+
+void ZuraruvView::SwapAddresses(uint32 firstLocation, uint32 secondLocation) {
+    // The user may have gone on typing while the question was open.
+    SetCurrentAddress();
+    m_addresses.Swap(firstLocation, secondLocation);
+    DisplayAddress();
+}
+
+void ZuraruvView::EditAddress(const BMessage* command) {
+    // Stepping through the locations with the arrow keys ends here too, but without an index.
+    if (command->HasInt32("index")) {
+        BMessage request(MSG_SHOW_PREFERENCES);
+        request.AddString("name", "Address");
+        be_app->PostMessage(&request);
+    }
+    SetCurrentAddressMenu();
+}
+
+void ZuraruvView::DisplayAddressMap() {
+    BMessage request(MSG_DISPLAY_MAP);
+    request.AddString("address", m_street1->Text());
+    request.AddString("city", m_city->Text());
+    request.AddString("state", m_state->Text());
+    request.AddString("zip", m_zip->Text());
+    request.AddString("country", m_country->Text());
+    be_app->PostMessage(&request);
+    SetCurrentAddressMenu();
+}
+
+void ZuraruvView::FillAddressFrom() {
+    BMessage request(MSG_QUICK_CONTACT_FIND);
+    request.AddInt32("reply", MSG_ADDRESS_FILL_CONTACT);
+    request.AddPointer("return", Window());
+    request.AddString("label", "Fill");
+    be_app->PostMessage(&request);
+    SetCurrentAddressMenu();
+}
+
+void ZuraruvView::FillAddressFromContact(const BMessage* choice) {
+    const auto uid = static_cast<uint32>(choice->FindInt32("uid"));
+    LibString name;
+    {
+        const ContactData lock;
+        const pimContact* contact = std::as_const(ContactData::data->contacts).FindByUid(uid);
+        if (uid == 0 || !contact)
+            return;
+        if (const pimAddress* address = contact->Addresses().FindByUid(m_currentLocation)) {
+            ShowAddress(*address);
+            return;
+        }
+        name = contact->Name().GetFullName();
+    }
+    LibInfoNoWait("'%s' address has yet to be defined for %s", m_locationMenu->Text(),
+                  name.String());
+}

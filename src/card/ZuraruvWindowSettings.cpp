@@ -1,0 +1,120 @@
+#include "card/ZuraruvWindow.h"
+
+#include "card/ZuraruvView.h"
+#include "card/tabs/AttachmentsView.h"
+#include "model/Codes.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedCompanyData.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedEventList.h"
+#include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedNotesData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedPropertyData.h"
+#include "model/settings/SharedTimeData.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+
+#include <cstdio>
+
+// The entries with a list of choices read it each time, so they need no notification.
+void ZuraruvWindow::SetSubscribed(bool subscribed) {
+    const ContactData lock;
+    ContactDataLooper* store = ContactData::data;
+    if (!store)
+        return;
+    SharedData* const sources[] = {
+        &store->date,       &store->time,       &store->groups,    &store->addressKinds,
+        &store->emailKinds, &store->phoneKinds, &store->noteKinds, &store->contacts,
+        &store->events,     &store->properties, &store->companies, &store->categories,
+    };
+    for (SharedData* source : sources) {
+        if (subscribed)
+            source->Subscribe(this);
+        else
+            source->UnSubscribe(this);
+    }
+}
+
+bool ZuraruvWindow::SettingsChanged(const BMessage* message) {
+    switch (message->what) {
+    case NOTIFY_DATE:
+        m_form->UpdateDataFormat();
+        return true;
+    case NOTIFY_TIME:
+        m_form->UpdateTimeFormat();
+        return true;
+    case NOTIFY_GROUPS:
+        UpdateGroups();
+        return true;
+    case NOTIFY_ADDRESS:
+        UpdateAddresses();
+        return true;
+    case NOTIFY_EMAIL_ACCOUNTS:
+        UpdateEmailLocations();
+        return true;
+    case NOTIFY_PHONE_LOCALE:
+        UpdatePhoneLocations();
+        return true;
+    case NOTIFY_NOTES:
+        m_form->UpdateNoteTypes();
+        return true;
+    case NOTIFY_PROPERTY:
+        m_form->PropertyChange();
+        return true;
+    case NOTIFY_COMPANY:
+        fputs("update companies\n", stderr);
+        return true;
+    case NOTIFY_CATEGORY:
+        fputs("cat change in zuraruv\n", stderr);
+        return true;
+    case NOTIFY_CONTACTS:
+        m_form->Attachments().ContactChanged(static_cast<uint32>(message->FindInt32("uid")));
+        return true;
+    case NOTIFY_EVENTS:
+        m_form->Attachments().EventChanged(static_cast<uint32>(message->FindInt32("uid")));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZuraruvWindow::TakeSettings() {
+    const BAutolock lock(this);
+    UpdateEmailLocations();
+    UpdatePhoneLocations();
+    UpdateGroups();
+    m_form->UpdateNoteTypes();
+    SetDefaults();
+}
+
+void ZuraruvWindow::DataFileChanged() {
+    const BAutolock lock(this);
+    Cancel();
+    // Emptied first, or the old file's numbers would be looked up among the new file's kinds.
+    SetDefaults();
+    TakeSettings();
+}
+
+void ZuraruvWindow::UpdateAddresses() {
+    const BAutolock lock(this);
+    m_form->UpdateAddresses(false);
+}
+
+void ZuraruvWindow::UpdateEmailLocations() {
+    const BAutolock lock(this);
+    m_form->UpdateEmailLocations();
+}
+
+void ZuraruvWindow::UpdatePhoneLocations() {
+    const BAutolock lock(this);
+    m_form->UpdatePhoneLocations();
+}
+
+void ZuraruvWindow::UpdateGroups() {
+    const BAutolock lock(this);
+    m_form->UpdateGroups();
+}
