@@ -87,7 +87,7 @@ void ContactTable::ListContacts() {
 
 uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw) {
     const ContactData lock;
-    FillCells(*row, *contact);
+    RefreshCells(*row, *contact);
     if (redraw)
         InvalidateItem(IndexOf(row));
     return contact->Uid();

@@ -79,6 +79,8 @@ private:
     void AddFixedColumns();
     void FollowKinds(uint32 code);
     void RefillRows();
+    /// Also empties the cells of entries that the contact no longer has.
+    void RefreshCells(TableListItem& row, const pimContact& contact) const;
     void FillCells(TableListItem& row, const pimContact& contact) const;
 
     ContactDragProxy m_dragProxy;

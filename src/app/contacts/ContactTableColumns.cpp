@@ -109,9 +109,15 @@ void ContactTable::RefillRows() {
     const ContactData lock;
     for (int32 index = 0; TableListItem* row = ItemAt(index); ++index) {
         if (const pimContact* contact = ContactOf(*row))
-            FillCells(*row, *contact);
+            RefreshCells(*row, *contact);
     }
     Invalidate();
+}
+
+void ContactTable::RefreshCells(TableListItem& row, const pimContact& contact) const {
+    for (int32 index = kAccess + 1; index < row.Size(); ++index)
+        row.EmptyCell(index);
+    FillCells(row, contact);
 }
 
 void ContactTable::FillCells(TableListItem& row, const pimContact& contact) const {
@@ -121,13 +127,13 @@ void ContactTable::FillCells(TableListItem& row, const pimContact& contact) cons
         row.SetString(index++, (contact.Name().*field.get)());
     row.SetString(kAccess, contact.AccessName());
 
-    for (int32 index = kAccess + 1; index < row.Size(); ++index)
-        row.EmptyCell(index);
-
     const auto show = [&row](const std::vector<KindColumn>& columns, const auto* kind,
                              const auto& text) {
+        if (!kind)
+            return;
+        const std::string_view name = kind->Name().View();
         for (const KindColumn& column : columns) {
-            if (kind && column.key.kind == kind->Name())
+            if (column.key.kind.View() == name)
                 row.SetString(column.index, text(*column.key.field));
         }
     };

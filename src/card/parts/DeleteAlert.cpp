@@ -1,6 +1,7 @@
 #include "card/parts/DeleteAlert.h"
 
 #include "platform/app/BMessage.h"
+#include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/support/BAutolock.h"
@@ -24,6 +25,7 @@ DeleteAlert::DeleteAlert(const char* text, bool applyToAll)
     const float top = TextView()->Bounds().bottom + kGapAboveCheckBox;
     m_checkBox = new BCheckBox(BRect(0, top, 300, top + 15), "future_collisions", "Apply to all",
                                new BMessage(kApplyToAllClicked));
+    m_checkBox->SetFontSize(ButtonAt(kCancel)->Font().Size());
     m_checkBox->SetValue(applyToAll);
     TextView()->AddChild(m_checkBox);
 }

@@ -1,0 +1,85 @@
+#include <malloc.h>
+
+#include "ExchangeUnit.h"
+#include "Limit.h"
+#include "app/contacts/ContactTable.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactData.h"
+#include "support/driver/RunningApplication.h"
+#include "support/store/RunningStore.h"
+#include "toolkit/widgets/LibScrollView.h"
+
+namespace {
+
+constexpr int kContacts = 50'000;
+
+/// A table, still empty, on a store full of contacts.
+struct FullStore {
+    FullStore() {
+        const ContactData lock;
+        for (uint32 number = 0; number < kContacts; ++number) {
+            const uint32 mixed = number * 7919 % kContacts;
+            pimContact& contact = *store->contacts.Create();
+            contact.Name().SetFirst("Alexandra");
+            contact.Name().SetLast(LibString().Formatted("%cerg %u", 'A' + mixed % 26, mixed));
+            contact.Emails().Add(store->emailKinds.Kinds().First()->Uid(), "alexandra.berg@example.org", true);
+            for (int32 kind = 0; kind < 2; ++kind)
+                contact.PhoneNumbers().Add(store->phoneKinds.Kinds()[kind]->Uid(), "(416) 555-1234", "", false);
+            for (uint32 kind = 0; kind <= number % 2; ++kind) {
+                pimAddress& address = *contact.Addresses().Add(store->addressKinds.Kinds()[kind]->Uid());
+                address.SetStreet1("120 Harbour Street");
+                address.SetCity("Toronto");
+                address.SetState("Ontario");
+                address.SetCountry("Canada");
+                address.SetPostalCode("M5J 2N8");
+            }
+        }
+        table->UpdateAllContactColumns();
+    }
+    ~FullStore() { delete table->Container(); }
+
+    driver::RunningApplication application;
+    RunningStore store;
+    ContactTable* table = new ContactTable(BRect(0, 0, 800, 600), "table", B_FOLLOW_ALL, true);
+};
+
+/// What `work` costs on the filled table, in exchanges with a server for each contact.
+double CostOnAllRows(void (*work)(ContactTable&)) {
+    const double unit = ExchangeSeconds(kContacts);
+    FullStore full;
+    full.table->ListContacts();
+    return Seconds([&] { work(*full.table); }, 3) / unit;
+}
+
+} // namespace
+
+LIMIT(contact_table_refill, 0.1) {
+    return CostOnAllRows([](ContactTable& table) { table.ListContacts(); });
+}
+
+LIMIT(contact_table_sort, 0.1) {
+    return CostOnAllRows([](ContactTable& table) {
+        const char* column = table.IsSortKey(table.ColumnAt("last")) ? "city/Office" : "last";
+        table.SetSortKey(table.IndexOfColumn(column));
+    });
+}
+
+LIMIT(contact_table_renamed_kind, 0.2) {
+    return CostOnAllRows([](ContactTable& table) {
+        const ContactData lock;
+        pimAddressLocation& kind = *ContactData::data->addressKinds.Kinds().First();
+        kind.SetName(kind.Name() == "Home" ? "Private" : "Home");
+        table.UpdateContactColumns(NOTIFY_ADDRESS);
+    });
+}
+
+// The record itself takes 2.7 of the 5 KiB that a contact may cost.
+LIMIT(contact_table_kib_per_row, 2) {
+    FullStore full;
+    const size_t before = mallinfo2().uordblks;
+    full.table->ListContacts();
+    return static_cast<double>(mallinfo2().uordblks - before) / 1024 / kContacts;
+}

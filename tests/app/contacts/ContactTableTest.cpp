@@ -1,0 +1,249 @@
+#include "ContactsFixture.h"
+
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedLayoutData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "toolkit/table/TableColumn.h"
+#include "toolkit/widgets/AddOnMenuProxy.h"
+#include "toolkit/widgets/ItemsCounterProxy.h"
+#include "toolkit/widgets/LibScrollView.h"
+
+namespace {
+
+class ContactTableTest : public ContactsFixture {
+protected:
+    pimAddressLocation& HomeAddress() { return *store->addressKinds.Kinds().Find("Home"); }
+    uint32 OfficePhone() { return store->phoneKinds.Kinds().Find("Office")->Uid(); }
+    uint32 HomeEmail() { return store->emailKinds.Kinds().Find("Home")->Uid(); }
+
+    void StartEdit(const pimContact& contact, const char* column) {
+        Change([&] {
+            table->SelectByUid(contact.Uid());
+            EXPECT_TRUE(table->EditCell(column, table->ItemAtUid(contact.Uid()))) << column;
+        });
+    }
+
+    /// Types over a cell, or with "" only passes through it. True when the contact is to be saved.
+    bool Edit(const pimContact& contact, const char* column, const std::string& text) {
+        StartEdit(contact, column);
+        driver::Type(text);
+        Change([&] { table->ClearCurrentEdit(true); });
+        return window->edited == contact.Uid();
+    }
+
+    bool Refresh(uint32 uid) {
+        BMessage notification(NOTIFY_CONTACTS);
+        notification.AddInt32("uid", uid);
+        bool removed = false;
+        Change([&] { removed = table->ContactChanged(&notification); });
+        return removed;
+    }
+
+    void PickLayout(const char* label) {
+        BView* container = table->Container();
+        driver::Click({container, BPoint(20, container->Bounds().bottom - 8)});
+        driver::PickFromOpenMenu({label});
+    }
+};
+
+TEST_F(ContactTableTest, ColumnsFollowTheKinds) {
+    pimAddress& home = *Add("Ann", "Lee").Addresses().Add(HomeAddress().Uid());
+    home.SetCity("Oslo");
+    home.SetCompany("Acme");
+    Open();
+    EXPECT_EQ(table->CountColumns(), 8 + 2 + 3 * 5 + 7 + 14);
+    EXPECT_EQ(Column("city/Home"), Texts{"Oslo"});
+    EXPECT_FALSE(table->ColumnAt("company/Home"));
+
+    pimAddressLocation& kind = HomeAddress();
+    kind.SetName("Private");
+    kind.SetShowCompany(true);
+    Change([&] { table->UpdateContactColumns(NOTIFY_ADDRESS); });
+    EXPECT_FALSE(table->ColumnAt("city/Home"));
+    EXPECT_STREQ(table->DisplayColumns().back()->Label(), "Private Postal Code");
+    EXPECT_EQ(Column("city/Private"), Texts{"Oslo"});
+    EXPECT_EQ(Column("company/Private"), Texts{"Acme"});
+
+    kind.SetShowCompany(false);
+    Change([&] { table->UpdateContactColumns(NOTIFY_ADDRESS); });
+    EXPECT_FALSE(table->ColumnAt("company/Private"));
+    EXPECT_EQ(Column("city/Private"), Texts{"Oslo"});
+}
+
+TEST_F(ContactTableTest, RowsFollowTheirContacts) {
+    pimContact& ann = Add("Ann", "Lee");
+    ann.Emails().Add(HomeEmail(), "ann@example.org", false);
+    const uint32 bob = Add("Bob", "Ray").Uid();
+    Add("Gone", "Away").SetFlags(pimObject::kDeleted);
+    Open();
+    EXPECT_EQ(Column("email_loc/Home"), (Texts{"ann@example.org", ""}));
+    EXPECT_STREQ(table->Counter()->Text(), "2 items");
+
+    ann.Emails().Clear();
+    ann.Name().SetLast("Berg");
+    EXPECT_FALSE(Refresh(ann.Uid()));
+    EXPECT_EQ(Column("email_loc/Home"), (Texts{"", ""}));
+
+    // The row outlives its contact until the notification arrives.
+    store->contacts.RemoveByUid(bob);
+    Change([&] { table->UpdateAllContactColumns(); });
+    EXPECT_TRUE(Refresh(bob));
+    EXPECT_FALSE(Refresh(bob));
+    EXPECT_EQ(Column("last"), Texts{"Berg"});
+
+    Change([&] {
+        window->page->RemoveSelf();
+        table->DeleteContact(ann.Uid());
+        window->AddChild(window->page);
+    });
+    EXPECT_STREQ(table->Counter()->Text(), "0 items");
+    EXPECT_EQ(store->contacts.FindByUid(ann.Uid()), &ann);
+}
+
+TEST_F(ContactTableTest, EditsReachTheContact) {
+    pimContact& ann = Add("Ann", "Lee");
+    const LibDateTime longAgo(7, 5, 2001);
+    ann.SetLastModified(longAgo);
+    Open();
+
+    for (const char* column : {"first", "access", "zip/Home", "phone_loc/Office"})
+        EXPECT_FALSE(Edit(ann, column, "")) << column;
+    EXPECT_EQ(ann.LastModified().Date(), longAgo.Date());
+
+    EXPECT_TRUE(Edit(ann, "middle", "mary jo"));
+    EXPECT_EQ(ann.Name().Middle(), "Mary Jo");
+    EXPECT_NE(ann.LastModified().Date(), longAgo.Date());
+    EXPECT_TRUE(Edit(ann, "address1/Home", "1 quay"));
+    EXPECT_EQ(ann.Addresses().FindByUid(HomeAddress().Uid())->Street1(), "1 Quay");
+    EXPECT_TRUE(Edit(ann, "email_loc/Home", ""));
+    EXPECT_EQ(ann.Emails().Size(), 1);
+
+    Change([&] { table->ScrollTo(0, 0); });
+    driver::Click(Row(table, 0, 15));
+    Change([&] { table->ClearCurrentEdit(true); });
+    EXPECT_TRUE(ann.Marked());
+
+    StartEdit(ann, "access");
+    Change([&] {
+        table->ClearCurrentEdit(true);
+        table->ItemAt(0)->SetString("access", "Protected");
+    });
+    EXPECT_EQ(ann.Access(), kAccessProtected);
+}
+
+TEST_F(ContactTableTest, PassingThroughAPhoneCellKeepsTheExtension) {
+    pimContact& ann = Add("Ann", "Lee");
+    Open();
+    EXPECT_TRUE(Edit(ann, "phone_loc/Office", "555-1234 x12"));
+    Refresh(ann.Uid());
+    EXPECT_EQ(Column("phone_loc/Office"), Texts{"555-1234"});
+    EXPECT_FALSE(Edit(ann, "phone_loc/Office", ""));
+    EXPECT_EQ(ann.PhoneNumbers().FindByUid(OfficePhone())->Extension(), "12");
+}
+
+TEST_F(ContactTableTest, OfSeveralEntriesTheShownOneIsEdited) {
+    pimContact& ann = Add("Ann", "Lee");
+    const pimEmail* first = ann.Emails().Add(HomeEmail(), "first@example.org", false);
+    const pimEmail* second = ann.Emails().Add(HomeEmail(), "second@example.org", false);
+    Open();
+    EXPECT_FALSE(Edit(ann, "email_loc/Home", ""));
+    EXPECT_TRUE(Edit(ann, "email_loc/Home", "new@example.org"));
+    EXPECT_EQ(first->Address(), "first@example.org");
+    EXPECT_EQ(second->Address(), "new@example.org");
+}
+
+TEST_F(ContactTableTest, AKindsNameDoesNotChooseTheField) {
+    pimContact& ann = Add("Ann", "Lee");
+    pimAddressLocation& kind = HomeAddress();
+    kind.SetName("my company/shop");
+    store->emailKinds.Kinds().Find("Home")->SetName("Real estate");
+    Open();
+
+    EXPECT_TRUE(Edit(ann, "zip/my company/shop", "123"));
+    EXPECT_EQ(ann.Addresses().FindByUid(kind.Uid())->PostalCode(), "123");
+    EXPECT_TRUE(Edit(ann, "email_loc/Real estate", "a@example.org"));
+    EXPECT_EQ(ann.Emails().First()->Address(), "a@example.org");
+
+    store->emailKinds.Kinds().Clear();
+    EXPECT_FALSE(Edit(ann, "email_loc/Real estate", "b@example.org"));
+}
+
+TEST_F(ContactTableTest, AnOpenEditSurvivesASortAndAnotherFilter) {
+    pimContact& zoe = Add("Zoe", "Young");
+    Add("Ann", "Lee");
+    Open();
+
+    StartEdit(zoe, "middle");
+    driver::Type("b");
+    Change([&] { table->SetSortKey(table->IndexOfColumn("last")); });
+    EXPECT_EQ(Column("last"), (Texts{"Lee", "Young"}));
+    EXPECT_EQ(zoe.Name().Middle(), "B");
+
+    StartEdit(zoe, "middle");
+    driver::Type("c");
+    driver::Click(Row(driver::Get<BListView>(window.get(), "filter_list"), 12));
+    EXPECT_EQ(Column("last"), Texts{"Lee"});
+    EXPECT_EQ(zoe.Name().Middle(), "C");
+}
+
+TEST_F(ContactTableTest, ALockedRowIsNotEdited) {
+    const uint32 uid = Add("Ann", "Lee").Uid();
+    Open();
+    Change([&] {
+        table->Select(0);
+        for (const bool editable : {false, true}) {
+            table->SetEditLock(uid, editable);
+            EXPECT_EQ(table->EditCell("first", table->ItemAt(0)), editable);
+        }
+    });
+}
+
+TEST_F(ContactTableTest, EverySwitchOfLayoutButTheFirstSaves) {
+    TableLayoutList& layouts = store->layouts.Layouts();
+    layouts.Add("Wide");
+    store->layouts.SetCurrentUid(99);
+    Open();
+    EXPECT_STREQ(table->LayoutMenu()->Text(), "Default");
+    TableColumn* first = table->ColumnAt("first");
+
+    PickLayout("Wide");
+    EXPECT_TRUE(layouts.Find("Default")->IsEmpty());
+    Change([&] { first->SetWidth(200); });
+    PickLayout("Default");
+    Change([&] { first->SetWidth(70); });
+    PickLayout("Wide");
+    EXPECT_EQ(first->Width(), 200);
+
+    Change([&] { first->SetWidth(250); });
+    PickLayout("Save");
+    PickLayout("Edit…");
+    EXPECT_STREQ(table->LayoutMenu()->Text(), "Wide");
+    EXPECT_STREQ(Requested(MSG_SHOW_PREFERENCES).FindString("name"), "Layouts");
+
+    window.reset();
+    store.Restart();
+    Open();
+    EXPECT_EQ(table->ColumnAt("first")->Width(), 250);
+
+    store->layouts.Layouts().Clear();
+    Change([&] { table->UpdateLayoutMenu(); });
+    PickLayout("Save");
+    EXPECT_STREQ(table->LayoutMenu()->Text(), "");
+}
+
+TEST_F(ContactTableTest, PopUpMenuPostsItsCommands) {
+    const int32 uid = Add("Ann", "Lee").Uid();
+    Open();
+    driver::Click({table, BPoint(100, 200)}, B_SECONDARY_MOUSE_BUTTON);
+    EXPECT_EQ(driver::OpenMenuLabels(), (Texts{"New…", "(Edit…)", "(Delete)"}));
+    driver::PickFromOpenMenu({"New…"});
+    EXPECT_EQ(window->Last(MSG_NEW_CONTACT).what, MSG_NEW_CONTACT);
+
+    driver::PickFromContextMenu(Row(table, 0, 150), {"Edit…"});
+    EXPECT_EQ(Requested(MSG_EDIT_CONTACT).FindInt32("uid"), uid);
+    driver::PickFromContextMenu(Row(table, 0, 150), {"Delete"});
+    EXPECT_EQ(window->Last(MSG_DELETE_ITEM).what, MSG_DELETE_ITEM);
+}
+
+} // namespace
