@@ -25,11 +25,14 @@ struct FullStore {
             pimContact& contact = *store->contacts.Create();
             contact.Name().SetFirst("Alexandra");
             contact.Name().SetLast(LibString().Formatted("%cerg %u", 'A' + mixed % 26, mixed));
-            contact.Emails().Add(store->emailKinds.Kinds().First()->Uid(), "alexandra.berg@example.org", true);
+            contact.Emails().Add(store->emailKinds.Kinds().First()->Uid(),
+                                 "alexandra.berg@example.org", true);
             for (int32 kind = 0; kind < 2; ++kind)
-                contact.PhoneNumbers().Add(store->phoneKinds.Kinds()[kind]->Uid(), "(416) 555-1234", "", false);
+                contact.PhoneNumbers().Add(store->phoneKinds.Kinds()[kind]->Uid(), "(416) 555-1234",
+                                           "", false);
             for (uint32 kind = 0; kind <= number % 2; ++kind) {
-                pimAddress& address = *contact.Addresses().Add(store->addressKinds.Kinds()[kind]->Uid());
+                pimAddress& address =
+                    *contact.Addresses().Add(store->addressKinds.Kinds()[kind]->Uid());
                 address.SetStreet1("120 Harbour Street");
                 address.SetCity("Toronto");
                 address.SetState("Ontario");

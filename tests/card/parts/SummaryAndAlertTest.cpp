@@ -52,8 +52,8 @@ TEST_F(SummaryTest, TheCornerTurnsThroughAllPagesAndWraps) {
         pages.push_back(view->Label() + (" " + std::to_string(Rows().size())));
     EXPECT_EQ(pages, (Texts{"Name 5", "Address 5", "E-mail 5", "E-mail 2", "Telephone 2", "Dates 2",
                             "Name 5"}));
-    EXPECT_EQ(Rows(), (Texts{"Company=", "Address=", "=", "City, State=Oslo, ",
-                             "Postal, Country=, "}));
+    EXPECT_EQ(Rows(),
+              (Texts{"Company=", "Address=", "=", "City, State=Oslo, ", "Postal, Country=, "}));
     for (int count = 0; count < 3; ++count)
         Turn();
     EXPECT_EQ(Rows(), (Texts{"Office=555 x 12", "Office=555 x 12"}));
