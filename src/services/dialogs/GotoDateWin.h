@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/shell/LibWindow.h"
+
+class LibEditDate;
+
+constexpr uint32 MSG_GOTO_DATE_SHOW = 'swdt';
+
+/// Asks for a date, and posts it to the target as `MSG_GOTO_DATE`. Closing only hides it.
+class GotoDateWin : public LibWindow {
+public:
+    explicit GotoDateWin(BLooper* target);
+    ~GotoDateWin() override;
+
+    void DateChange();
+    void Apply();
+
+    void MessageReceived(BMessage* message) override;
+    bool QuitRequested() override;
+
+private:
+    BMessenger m_target;
+    LibEditDate* m_date;
+};
