@@ -45,7 +45,7 @@ public:
     void ContactChanged(uint32 uid);
     void EventChanged(uint32 uid);
 
-    /// `type` is "Contact" or "Event". Takes constant time.
+    /// `type` is "Contact" or "Event". Searches no rows.
     TableListItem* FindItem(const char* type, uint32 uid) const;
     static void FileLocation(const char* location, LibString& host, LibString& path);
     void OpenSelection();

@@ -11,7 +11,7 @@ class LibStringList;
 class LibTextView;
 class TableListColumn;
 class TableListItem;
-class TableListView;
+class TabTable;
 
 /// The card's notes tab: a list of notes beside the text of the selected one. It works on a copy,
 /// which takes the edits when the selection moves and in `SetFrom`.
@@ -61,7 +61,7 @@ private:
     uint32 m_dateCommand;
     uint32 m_timeCommand;
 
-    TableListView* m_list = nullptr;
+    TabTable* m_list = nullptr;
     TableListColumn* m_typeColumn = nullptr;
     BControl* m_removeButton = nullptr;
     LibTextView* m_text = nullptr;

@@ -1,0 +1,135 @@
+#include "card/properties/PropertyValueEditor.h"
+
+#include "card/properties/PropertyValues.h"
+#include "model/records/pimProperty.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedNumericData.h"
+#include "model/settings/SharedTimeData.h"
+#include "model/store/ContactDataLooper.h"
+#include "toolkit/entry/LibEditDate.h"
+#include "toolkit/entry/LibEditReal.h"
+#include "toolkit/entry/LibEditTime.h"
+#include "toolkit/widgets/LibMenuField.h"
+
+namespace {
+
+constexpr char kEditorName[] = "editor";
+constexpr int32 kNumberLength = 10;
+constexpr int32 kMenuFontSize = 10;
+
+/// Stays blank, where other date entries turn to today.
+class OptionalDateEntry : public LibEditDate {
+public:
+    using LibEditDate::LibEditDate;
+
+    bool Validate() override { return LibString(Text()).IsBlank() || LibEditDate::Validate(); }
+};
+
+LibEditEntry* MakeTextEntry(const pimProperty& property, BRect frame) {
+    auto* entry = new LibEditEntry(frame, kEditorName);
+    entry->SetText(property.Value());
+    return entry;
+}
+
+LibEditEntry* MakeNumberEntry(const pimProperty& property, BRect frame) {
+    const BMessage& settings = property.Settings();
+    auto* entry = new LibEditReal(frame, kEditorName, kNumberLength, settings.FindInt16("places"));
+    entry->SetDecimalSeparator(ContactData::data->numeric.Format().GetDecimal());
+    entry->SetMinMax(settings.FindFloat("min"), settings.FindFloat("max"));
+    entry->SetValue(ReadPropertyNumber(property.Value()));
+    return entry;
+}
+
+LibEditEntry* MakeDateEntry(const pimProperty& property, BRect frame) {
+    auto* entry = new OptionalDateEntry(frame, kEditorName);
+    entry->SetDateLocale(ContactData::data->date.Format());
+    if (const auto date = ReadPropertyDate(property.Value()))
+        entry->SetDate(*date);
+    else
+        entry->SetText(property.Value());
+    return entry;
+}
+
+LibEditEntry* MakeTimeEntry(const pimProperty& property, BRect frame) {
+    const LibLocaleTime& format = ContactData::data->time.Format();
+    const LibTime time = format.GetTime(property.Value());
+    auto* entry = new LibEditTime(frame, kEditorName);
+    entry->SetTimeLocale(format);
+    entry->SetTime(LibTime(time.GetHours(), time.GetMinutes(), 0));
+    return entry;
+}
+
+LibMenuField* MakeMenu(const pimProperty& property, BRect frame) {
+    auto* menu = new LibMenuField(frame.InsetByCopy(0, -1), kEditorName, kMenuFontSize);
+    for (int32 index = 0; const char* choice = property.Settings().FindString("choice", index);
+         ++index)
+        menu->Add(choice);
+    menu->SetText(property.Value());
+    return menu;
+}
+
+} // namespace
+
+PropertyValueEditor::PropertyValueEditor(const pimProperty& property, BRect frame, float fontSize) {
+    const ContactData lock;
+    switch (property.Type()) {
+    case pimProperty::kText:
+        m_entry = MakeTextEntry(property, frame);
+        break;
+    case pimProperty::kNumeric:
+        m_entry = MakeNumberEntry(property, frame);
+        break;
+    case pimProperty::kDate:
+        m_entry = MakeDateEntry(property, frame);
+        break;
+    case pimProperty::kTime:
+        m_entry = MakeTimeEntry(property, frame);
+        break;
+    case pimProperty::kBoolean:
+    case pimProperty::kChoice:
+        m_menu = MakeMenu(property, frame);
+        break;
+    default:
+        break;
+    }
+    if (m_entry) {
+        m_entry->SetFontSize(fontSize);
+        m_entry->SetSelectAllOnFocus(true);
+        m_shownText = m_entry->Text();
+    }
+}
+
+PropertyValueEditor::~PropertyValueEditor() {
+    delete View();
+}
+
+BView* PropertyValueEditor::View() const {
+    return m_entry ? static_cast<BView*>(m_entry) : m_menu;
+}
+
+void PropertyValueEditor::Commit(pimProperty& property) const {
+    if (!View())
+        return;
+    const LibString text = m_entry ? m_entry->Text() : m_menu->Text();
+    const bool touched = text != m_shownText;
+
+    if (property.Type() == pimProperty::kNumeric) {
+        // Untouched, the entry may show the value rounded to the places that it had before.
+        const double number = touched ? static_cast<LibEditReal*>(m_entry)->Value()
+                                      : ReadPropertyNumber(property.Value());
+        property.SetValue(WritePropertyNumber(number, property.Settings().FindInt16("places")));
+    } else if (property.Type() == pimProperty::kDate) {
+        LibDate date;
+        static_cast<LibEditDate*>(m_entry)->GetDate(date);
+        if (touched)
+            property.SetValue(text.IsBlank() ? LibString() : WritePropertyDate(date));
+    } else if (property.Type() == pimProperty::kTime) {
+        LibTime time;
+        static_cast<LibEditTime*>(m_entry)->GetTime(time);
+        const ContactData lock;
+        if (touched)
+            property.SetValue(ContactData::data->time.Format().FormatForEntry(time));
+    } else {
+        property.SetValue(text);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "platform/support/BRect.h"
+
+class BView;
+class LibEditEntry;
+class LibMenuField;
+class pimProperty;
+
+/// The field that suits a property's type, showing its value. It owns the view, which must have
+/// left its parent before the editor goes.
+class PropertyValueEditor {
+public:
+    PropertyValueEditor(const pimProperty& property, BRect frame, float fontSize);
+    ~PropertyValueEditor();
+    PropertyValueEditor(const PropertyValueEditor&) = delete;
+    PropertyValueEditor& operator=(const PropertyValueEditor&) = delete;
+
+    /// Null for a property without a type.
+    BView* View() const;
+    /// A date or time that the user left untouched stays as it was, even when it is empty.
+    void Commit(pimProperty& property) const;
+
+private:
+    LibEditEntry* m_entry = nullptr;
+    LibMenuField* m_menu = nullptr;
+    LibString m_shownText;
+};
