@@ -39,7 +39,7 @@ public:
     bool Write(const BMessage& archive) const;
     [[nodiscard]] bool Read(BMessage& archive) const;
     /// Takes the settings file or, failing that, the built-in defaults. Always true.
-    bool SetFromSystem();
+    virtual bool SetFromSystem();
     bool SetToSystem() const;
     void GetSystemPath(BPath& path) const;
 

@@ -44,3 +44,10 @@ void SharedTranslatorData::Restore(const BMessage& archive) {
     else
         m_keptRecord = archive;
 }
+
+bool SharedTranslatorData::SetFromSystem() {
+    SharedData::SetFromSystem();
+    if (TranslatorRegistry* registry = Registry())
+        registry->RestoreUserDefaults();
+    return true;
+}

@@ -11,4 +11,6 @@ public:
     virtual void Archive(BMessage& archive) const = 0;
     /// Settings that the message lacks stay as they are.
     virtual void Restore(const BMessage& archive) = 0;
+    /// Applies what the user has chosen for single formats in new data files.
+    virtual void RestoreUserDefaults() {}
 };

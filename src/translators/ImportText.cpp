@@ -1,0 +1,80 @@
+#include "translators/ImportText.h"
+
+#include "platform/storage/FileContents.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The bytes 0x80 to 0x9F. From 0xA0 on, a byte is its own code point.
+constexpr char16_t kCodePage1252[] = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+static_assert(std::size(kCodePage1252) == 32 + 1);
+
+/// The length of the multi-byte character that the text begins with; 0 when there is none.
+size_t SequenceLength(std::string_view text) {
+    const auto lead = static_cast<uint8>(text[0]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || text.size() < length)
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (const char byte : text.substr(1, length - 1)) {
+        if ((byte & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0x80, 0x800, 0x10000};
+    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= kSmallest[length - 2] && code <= 0x10FFFF && !isSurrogate ? length : 0;
+}
+
+void AppendCodePageByte(std::string& text, uint8 byte) {
+    const char16_t code = byte < 0xA0 ? kCodePage1252[byte - 0x80] : byte;
+    if (code < 0x800) {
+        text += static_cast<char>(0xC0 | code >> 6);
+    } else {
+        text += static_cast<char>(0xE0 | code >> 12);
+        text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    }
+    text += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+} // namespace
+
+std::string LoadImportText(const char* path, size_t limit) {
+    std::string bytes;
+    if (LoadFile(path, &bytes, limit) != B_OK)
+        return {};
+    const size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    return ToUtf8(std::string_view(bytes).substr(start));
+}
+
+std::string ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    size_t copied = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<uint8>(bytes[at]);
+        const size_t length = byte < 0x80 ? byte != 0 : SequenceLength(bytes.substr(at));
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        text += bytes.substr(copied, at - copied);
+        if (byte != 0)
+            AppendCodePageByte(text, byte);
+        copied = ++at;
+    }
+    text += bytes.substr(copied);
+    return text;
+}
+
+std::string_view TakeLine(std::string_view& text) {
+    size_t end = 0;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end);
+    if (!text.empty())
+        text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
+    return line;
+}

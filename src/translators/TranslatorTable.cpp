@@ -1,0 +1,39 @@
+#include "model/settings/SharedTranslatorData.h"
+#include "translators/pimTranslatorManager.h"
+
+namespace {
+
+using TranslatorMaker = pimTranslator* (*)();
+
+template <typename Translator>
+pimTranslator* Make() {
+    return new Translator;
+}
+
+// Of two translators that score a file equally, the earlier one reads it.
+const std::initializer_list<TranslatorMaker> kTranslators = {
+    // People files
+
+    // LDIF
+
+    // Mail
+
+    // vCard and vCalendar
+
+    // Delimited text
+
+    // XML
+};
+
+std::unique_ptr<TranslatorRegistry> MakeRegistry() {
+    auto registry = std::make_unique<pimTranslatorManager>();
+    for (const TranslatorMaker make : kTranslators)
+        registry->Add(make());
+    return registry;
+}
+
+} // namespace
+
+void pimTranslatorManager::Install() {
+    SharedTranslatorData::Install(MakeRegistry);
+}

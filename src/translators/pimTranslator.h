@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+#include "translators/TranslatorFormats.h"
+
+class BMessage;
+class ProgressWin;
+class entry_ref;
+class pimObjects;
+class pimTranslatorManager;
+
+/// Reads and writes one file format, and keeps that format's settings. It runs on its caller's
+/// thread, under the store lock that the caller holds.
+class pimTranslator {
+public:
+    pimTranslator() = default;
+    pimTranslator(const char* name, const char* label, uint32 kind);
+    explicit pimTranslator(const TranslatorFormat& format);
+    virtual ~pimTranslator() = default;
+
+    /// Copies never take over the place in a registry.
+    pimTranslator(const pimTranslator& other);
+    pimTranslator& operator=(const pimTranslator& other);
+
+    /// The key of its settings and the name of its panels.
+    const LibString& Name() const { return m_name; }
+    const LibString& Label() const { return m_label; }
+    uint32 Kind() const { return m_kind; }
+    /// Null for a scratch translator.
+    pimTranslatorManager* Manager() const { return m_manager; }
+
+    virtual void Archive(BMessage& archive) const {}
+    virtual void Restore(const BMessage& archive) {}
+
+    /// From 0, cannot read the file, to 1, certainly its format.
+    virtual float Supported(const char* path) { return 0; }
+
+    /// Appends a new record for each item of the file, and returns the size of the list.
+    virtual int32 Import(const char* path, pimObjects& records) { return 0; }
+    int32 Import(const entry_ref& file, pimObjects& records);
+
+    /// Only reads the records. `progress` may be null.
+    [[nodiscard]] virtual status_t Export(pimObjects& records, const char* path,
+                                          ProgressWin* progress);
+
+    virtual void PrintToStream() const;
+
+    /// Takes the country list's spelling.
+    static void VerifyCountry(LibString& country);
+    /// Replaces a state's two-letter code by its name.
+    static void VerifyState(LibString& state);
+    /// These add the text to the list of choices, in memory only and in constant time.
+    static void VerifyCity(const LibString& city);
+    static void VerifyCompany(const LibString& company);
+
+    bool operator==(const pimTranslator& other) const { return m_name == other.m_name; }
+    bool operator>(const pimTranslator& other) const { return m_name > other.m_name; }
+
+protected:
+    /// Compares without regard to case.
+    static bool HasFileType(const char* path, const char* type);
+
+private:
+    friend class pimTranslatorManager;
+
+    pimTranslatorManager* m_manager = nullptr;
+    LibString m_name;
+    LibString m_label;
+    uint32 m_kind = 0;
+};
