@@ -89,7 +89,6 @@ private:
 
     // CalendarTabViewLayout.cpp
     BView* CreateUpperPane();
-    void AddUpperButtons(BView* pane);
     BView* CreateLowerPane();
 
     std::array<EventList*, 2> Tables() const { return {EventTable(), m_todoList}; }
@@ -104,8 +103,10 @@ private:
     BView* FocusInTodoList() const;
 
     void BuildFilterMenu();
-    void UseMarkedFilter();
+    /// Under the store lock. True when the current filter is now another one.
+    bool UseMarkedFilter();
     void EditFilters();
+    void Navigate(BMessage* command);
     void GoToDate(const LibDate& date);
     void RemoveSelection(bool todos);
     void UpdateCalendars();

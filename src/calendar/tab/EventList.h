@@ -10,6 +10,7 @@
 
 class ItemsCounterProxy;
 class pimEvent;
+struct EventColumn;
 
 /// A table with a row for each event, not for each occurrence. A row has its event's uid and
 /// borrows the event from the master list, so empty the table before that list.
@@ -62,30 +63,16 @@ public:
     BMessage* DragContents(TableListItemList& rows) override;
 
 protected:
-    enum class ColumnKind { Text, Date, Choice, Tick, Cross };
-
-    struct Column {
-        const char* key;
-        const char* label;
-        ColumnKind kind;
-        float width;
-        uint32 flags;
-        float minimumWidth;
-        const char* image = nullptr;
-    };
-
-    void AddColumns(std::span<const Column> columns);
-    static const Column kPriorityColumn;
-    static const Column kRepeatColumn;
-    static const Column kAlertColumn;
-    static const Column kAudioColumn;
+    void AddColumns(std::span<const EventColumn> columns);
 
 private:
     TableListItem* RowOf(uint32 uid) const { return ItemAtUid(static_cast<int32>(uid)); }
     void AppendRow(pimEvent* event);
-    TableColumn* NewColumn(const Column& column);
+    TableColumn* NewColumn(const EventColumn& column);
     LibStringList* ChoicesFor(const char* key);
+    // The caller of these two holds the store lock.
     static void SetDateCells(TableListItem* row, const pimEvent& event);
+    static const char* RepeatName(const pimEvent& event);
     void RequestNewEvent() const;
 
     LibStringList m_typeNames;
