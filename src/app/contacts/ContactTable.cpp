@@ -6,9 +6,8 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
-#include "platform/interface/menus/BMenuItem.h"
-#include "platform/interface/menus/BPopUpMenu.h"
 #include "platform/support/BAutolock.h"
+#include "toolkit/table/RowCommand.h"
 #include "toolkit/widgets/AddOnMenuProxy.h"
 #include "toolkit/widgets/ItemsCounterProxy.h"
 #include "toolkit/widgets/LibScrollView.h"
@@ -148,22 +147,16 @@ void ContactTable::MakeEmpty() {
 }
 
 void ContactTable::ProcessPopupMenu(const BPoint& where) {
-    enum Choice { kNew, kEdit, kDelete };
-    BPopUpMenu menu("popup", false, false);
-    for (const char* label : {"New…", "Edit…", "Delete"}) {
-        auto* item = new BMenuItem(label, nullptr);
-        item->SetEnabled(menu.CountItems() == kNew || CountSelected() > 0);
-        menu.AddItem(item);
-    }
-
-    switch (menu.IndexOf(menu.Go(ConvertToScreen(where)))) {
-    case kNew:
+    switch (AskRowCommand(this, where)) {
+    case RowCommand::None:
+        break;
+    case RowCommand::New:
         Window()->PostMessage(MSG_NEW_CONTACT);
         break;
-    case kEdit:
+    case RowCommand::Edit:
         ItemSelected(true);
         break;
-    case kDelete:
+    case RowCommand::Delete:
         Window()->PostMessage(MSG_DELETE_ITEM);
         break;
     }

@@ -12,7 +12,9 @@ struct DailyBusy : BRect {
     LibTime end;
     bool unavailable = false;
 
-    bool operator==(const DailyBusy& other) const { return start == other.start && end == other.end; }
+    bool operator==(const DailyBusy& other) const {
+        return start == other.start && end == other.end;
+    }
     bool operator>(const DailyBusy& other) const { return start > other.start && end > other.end; }
 };
 

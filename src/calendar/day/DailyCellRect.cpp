@@ -42,7 +42,9 @@ int32 DailyCellRect::AssignColumns() {
     std::vector<std::vector<BRect>> columns(1);
     for (int32 index = 0; DailyEvent* block = BlockAt(index); ++index) {
         const BRect frame = block->Frame();
-        const auto overlaps = [&](BRect other) { return other.top <= frame.bottom && frame.top <= other.bottom; };
+        const auto overlaps = [&](BRect other) {
+            return other.top <= frame.bottom && frame.top <= other.bottom;
+        };
         size_t column = 0;
         while (column < columns.size() && std::ranges::any_of(columns[column], overlaps))
             ++column;
@@ -58,7 +60,8 @@ void DailyCellRect::ResizeEvents() {
     for (const auto& block : Events())
         block->SetFrame(FullWidthFrame(*block->Event()));
 
-    const float room = std::ceil(m_grid->Bounds().Width()) - 3 - std::floor(m_grid->TimeSeperation());
+    const float room =
+        std::ceil(m_grid->Bounds().Width()) - 3 - std::floor(m_grid->TimeSeperation());
     const float width = std::max(std::floor(room / static_cast<float>(AssignColumns())), 2.0f);
     for (int32 index = 0; DailyEvent* block = BlockAt(index); ++index) {
         BRect frame = block->Frame();

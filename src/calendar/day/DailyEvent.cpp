@@ -17,7 +17,9 @@ constexpr float kIconStep = kIconSize + 1;
 constexpr float kPrintedFontSize = 8;
 
 /// By `DailyEvent::Icon`.
-constexpr const char* kTips[] = {"hide", "Unavailable for group scheduling", "alarm", "repeat", "attachments", "contacts", "note"};
+constexpr const char* kTips[] = {
+    "hide", "Unavailable for group scheduling", "alarm", "repeat", "attachments", "contacts",
+    "note"};
 
 /// Loaded once and kept to the end of the program.
 struct Images {
@@ -49,7 +51,7 @@ DailyEvent::~DailyEvent() {
 }
 
 void DailyEvent::DrawInterior(BView* view, BRect frame) {
-    if (IsPrinting(view)) {
+    if (view->IsRedirected()) {
         m_timeLabel.SetSize(kPrintedFontSize);
         SetFontSize(kPrintedFontSize);
     }
@@ -102,11 +104,13 @@ BRect DailyEvent::DrawThumbnail(BView* view, BRect frame, BPoint& place, const B
 }
 
 void DailyEvent::MouseMoved(BView* view, BPoint where) {
-    const auto frame = std::ranges::find_if(m_iconFrames, [&](BRect icon) { return icon.Contains(where); });
+    const auto frame =
+        std::ranges::find_if(m_iconFrames, [&](BRect icon) { return icon.Contains(where); });
     if (frame == m_iconFrames.end())
         Hover(kNoIcon, B_ORIGIN);
     else
-        Hover(static_cast<Icon>(frame - m_iconFrames.begin()), view->ConvertToScreen(frame->RightTop() + BPoint(2, 0)));
+        Hover(static_cast<Icon>(frame - m_iconFrames.begin()),
+              view->ConvertToScreen(frame->RightTop() + BPoint(2, 0)));
 }
 
 void DailyEvent::Hover(Icon icon, BPoint screenPoint) {

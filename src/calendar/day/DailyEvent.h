@@ -10,7 +10,15 @@ class BBitmap;
 class DailyEvent : public CalendarEvent {
 public:
     /// The "type" of `MSG_EVENT_TIP`.
-    enum Icon : int32 { kNoIcon, kUnavailable, kReminder, kRepeat, kAttachments, kAttendees, kNotes };
+    enum Icon : int32 {
+        kNoIcon,
+        kUnavailable,
+        kReminder,
+        kRepeat,
+        kAttachments,
+        kAttendees,
+        kNotes
+    };
 
     static constexpr float kMinimumHeight = 28;
 

@@ -19,7 +19,8 @@ constexpr float kLabelDistance = 10;
 } // namespace
 
 DailyInsetView::DailyInsetView(BRect frame, const char* name)
-    : CalendarView(frame, name, B_FOLLOW_ALL_SIDES, true), m_localBounds(frame.OffsetToCopy(B_ORIGIN)) {
+    : CalendarView(frame, name, B_FOLLOW_ALL_SIDES, true),
+      m_localBounds(frame.OffsetToCopy(B_ORIGIN)) {
     m_cells.push_back(std::make_unique<DailyCellRect>(this));
     SetZones(DailyZoneParameters());
     DailyInsetView::SizeCells();
@@ -32,6 +33,11 @@ DailyCellRect& DailyInsetView::Day() const {
 void DailyInsetView::SetZones(const DailyZoneParameters& zones) {
     m_rows = DailyRows(zones);
     DailyInsetView::Update();
+}
+
+void DailyInsetView::SetShowBounds(bool show) {
+    m_showBounds = show;
+    m_drawFlags = show ? m_drawFlags | kDrawFocusFrame : m_drawFlags & ~kDrawFocusFrame;
 }
 
 void DailyInsetView::SetLocalBounds(BRect bounds) {
@@ -50,12 +56,14 @@ void DailyInsetView::SetTimeFormat(const LibLocaleTime& format) {
     withoutSeconds.SetShowSeconds(false);
     // The widest of the labels, whatever the time is now.
     m_timeSeparation = std::ceil(std::max(StringWidth(withoutSeconds.Format(LibTime(10, 0, 0))),
-                                          StringWidth(withoutSeconds.Format(LibTime(22, 0, 0))))) + 18;
+                                          StringWidth(withoutSeconds.Format(LibTime(22, 0, 0))))) +
+                       18;
     CalendarView::SetTimeFormat(withoutSeconds);
 }
 
 float DailyInsetView::Spacing() const {
-    return m_fixedSpacing ? kFixedSpacing : Bounds().Height() / static_cast<float>(std::max(CountRows(), 1));
+    return m_fixedSpacing ? kFixedSpacing
+                          : Bounds().Height() / static_cast<float>(std::max(CountRows(), 1));
 }
 
 float DailyInsetView::TimeLocale(int32 minutes) const {
@@ -71,7 +79,8 @@ int32 DailyInsetView::MinuteAt(float y) const {
     // Without it, rounding could turn the very place of 9:00 into 8:55.
     constexpr float kTolerance = 0.01f;
     const auto minute = static_cast<int32>(m_rows.MinuteAt(y / Spacing()).value_or(0) + kTolerance);
-    return static_cast<int32>(time_units::FloorModulo(minute - minute % kMinuteStep, time_units::kMinutesPerDay));
+    return static_cast<int32>(
+        time_units::FloorModulo(minute - minute % kMinuteStep, time_units::kMinutesPerDay));
 }
 
 void DailyInsetView::Update() {
@@ -109,7 +118,8 @@ void DailyInsetView::ResizeEvents() {
     const ContactData lock;
     Day().ResizeEvents();
     for (DailyBusy* bar : m_busyList)
-        bar->Set(m_timeSeparation - 3, TimeLocale(bar->start), m_timeSeparation - 1, TimeLocale(bar->end));
+        bar->Set(m_timeSeparation - 3, TimeLocale(bar->start), m_timeSeparation - 1,
+                 TimeLocale(bar->end));
 }
 
 void DailyInsetView::FrameResized(float width, float height) {
@@ -136,10 +146,8 @@ void DailyInsetView::Draw(BRect update) {
         StrokeRect(m_outline);
         StrokeRect(m_outline.InsetByCopy(1, 1));
     }
-    if (m_showBounds) {
-        SetHighColor(black_color);
-        StrokeRect(bounds);
-    }
+    if (m_showBounds)
+        DrawFrame();
 }
 
 void DailyInsetView::DrawRows(BRect update) {
@@ -152,14 +160,15 @@ void DailyInsetView::DrawRows(BRect update) {
             left = m_timeSeparation;
             if (y > lastLabel + kLabelDistance) {
                 if (y + 2 >= update.top && y - 12 <= update.bottom)
-                    DrawTimeLabel(index + 1 < CountRows() ? m_rows.At(index + 1).start : row.End(), y);
+                    DrawTimeLabel(index + 1 < CountRows() ? m_rows.At(index + 1).start : row.End(),
+                                  y);
                 lastLabel = y;
                 left -= kTickLength;
             }
         }
 
         rgb_color color = m_gridMode == kZoneLines ? row.color : Q_GREY_COLOR;
-        if (IsPrinting(this))
+        if (IsRedirected())
             color = Q_BLACK_COLOR;
         AddLine({left, y}, {m_gridMode > kTicks ? Bounds().right : left + kTickLength, y}, color);
     }

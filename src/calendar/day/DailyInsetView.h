@@ -27,7 +27,7 @@ public:
     /// Otherwise the rows share the view's height.
     void SetFixedSpacing(bool fixed) { m_fixedSpacing = fixed; }
     /// A grid that shows its bounds has a frame, and its local bounds follow its height.
-    void SetShowBounds(bool show) { m_showBounds = show; }
+    void SetShowBounds(bool show);
     /// What the day is laid out in: more than what shows while the grid scrolls.
     void SetLocalBounds(BRect bounds);
     BRect LocalBounds() const { return m_localBounds; }
@@ -59,7 +59,8 @@ public:
     void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
 
 protected:
-    bool DragEvent(BPoint where, CalendarDay* from, CalendarEvent* label, CalendarEvent::HitPart part) override;
+    bool DragEvent(BPoint where, CalendarDay* from, CalendarEvent* label,
+                   CalendarEvent::HitPart part) override;
     bool MouseDownNoSelection(BPoint where) override;
     bool ProcessPopup(BPoint where) override { return ShowEventPopup(where); }
 
@@ -73,7 +74,9 @@ private:
     };
 
     static LibTime TimeOf(int32 minute) { return {minute / 60 % 24, minute % 60, 0}; }
-    static int32 MinuteOf(const LibTime& time) { return static_cast<int32>(time.NumberOfMinutes()); }
+    static int32 MinuteOf(const LibTime& time) {
+        return static_cast<int32>(time.NumberOfMinutes());
+    }
     int32 MinuteAt(float y) const;
     void DrawRows(BRect update);
     void DrawTimeLabel(int32 minute, float y);

@@ -7,6 +7,8 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
+#include "platform/support/Clock.h"
+#include "platform/support/Threads.h"
 #include "toolkit/shell/ToolTips.h"
 
 #include <algorithm>
@@ -33,8 +35,12 @@ constexpr std::array<uint8, 68> MakeCursor(const std::array<uint16, 16>& rows) {
     return cursor;
 }
 
-constexpr auto kMoveCursor = MakeCursor({0x0100, 0x0380, 0x07c0, 0x0fe0, 0x0100, 0x0fe0, 0x0820, 0x0820, 0x0820, 0x0820, 0x0fe0, 0x0100, 0x0fe0, 0x07c0, 0x0380, 0x0100});
-constexpr auto kStretchCursor = MakeCursor({0x0100, 0x0380, 0x07c0, 0x0fe0, 0x0100, 0x0100, 0x7ffc, 0x0000, 0x7ffc, 0x0100, 0x0100, 0x0fe0, 0x07c0, 0x0380, 0x0100, 0x0000});
+constexpr auto kMoveCursor =
+    MakeCursor({0x0100, 0x0380, 0x07c0, 0x0fe0, 0x0100, 0x0fe0, 0x0820, 0x0820, 0x0820, 0x0820,
+                0x0fe0, 0x0100, 0x0fe0, 0x07c0, 0x0380, 0x0100});
+constexpr auto kStretchCursor =
+    MakeCursor({0x0100, 0x0380, 0x07c0, 0x0fe0, 0x0100, 0x0100, 0x7ffc, 0x0000, 0x7ffc, 0x0100,
+                0x0100, 0x0fe0, 0x07c0, 0x0380, 0x0100, 0x0000});
 
 } // namespace
 
@@ -45,7 +51,8 @@ bool DailyInsetView::LiesInDay(const pimEvent& event) const {
 void DailyInsetView::MouseMoved(BPoint where, uint32 transit, const BMessage*) {
     const bool active = Window()->IsActive();
     CalendarEvent::HitPart part = kNoPart;
-    CalendarEvent* hit = active && transit == B_INSIDE_VIEW ? Day().Events().FindEvent(where, part) : nullptr;
+    CalendarEvent* hit =
+        active && transit == B_INSIDE_VIEW ? Day().Events().FindEvent(where, part) : nullptr;
     if (active)
         UpdateCursor(hit, part);
 
@@ -90,14 +97,16 @@ int32 DailyInsetView::HeldMinuteAt(float y, int32 room) const {
     return y >= TimeLocale(last) ? last : std::min(MinuteAt(std::max(y, 0.0f)), last);
 }
 
-int32 DailyInsetView::MoveOutline(BRect& outline, float y, CalendarEvent::HitPart part, Span span) const {
+int32 DailyInsetView::MoveOutline(BRect& outline, float y, CalendarEvent::HitPart part,
+                                  Span span) const {
     int32 minute = 0;
     if (part == kBottomEdge) {
         minute = std::max(HeldMinuteAt(std::max(y, outline.top + kMinimumHeight), 0), span.start);
         outline.bottom = std::max(TimeLocale(minute), outline.top + kMinimumHeight);
     } else if (part == kTopEdge) {
         minute = std::min(HeldMinuteAt(std::min(y, outline.bottom - kMinimumHeight), 0), span.end);
-        outline.top = std::clamp(TimeLocale(minute), -1.0f, std::max(outline.bottom - kMinimumHeight, -1.0f));
+        outline.top =
+            std::clamp(TimeLocale(minute), -1.0f, std::max(outline.bottom - kMinimumHeight, -1.0f));
     } else {
         minute = HeldMinuteAt(y, std::max(span.end - span.start, 0));
         outline.OffsetTo(outline.left, TimeLocale(minute));
@@ -105,7 +114,8 @@ int32 DailyInsetView::MoveOutline(BRect& outline, float y, CalendarEvent::HitPar
     return minute;
 }
 
-int32 DailyInsetView::TrackOutline(BPoint press, BRect block, CalendarEvent::HitPart part, Span span) {
+int32 DailyInsetView::TrackOutline(BPoint press, BRect block, CalendarEvent::HitPart part,
+                                   Span span) {
     const float grip = part == kBody ? press.y - block.top : 0;
     std::optional<int32> shown;
     for (;; snooze(kPollInterval)) {
@@ -120,7 +130,8 @@ int32 DailyInsetView::TrackOutline(BPoint press, BRect block, CalendarEvent::Hit
         }
         if (std::exchange(shown, minute) != minute) {
             SetOutline(outline);
-            ShowTimeTip(part == kBottomEdge ? outline.RightBottom() : outline.RightTop(), TimeOf(minute));
+            ShowTimeTip(part == kBottomEdge ? outline.RightBottom() : outline.RightTop(),
+                        TimeOf(minute));
         }
     }
 }
@@ -137,7 +148,8 @@ void DailyInsetView::ShowTimeTip(BPoint where, const LibTime& time) {
                {.startDelay = 0, .endDelay = 60});
 }
 
-bool DailyInsetView::DragEvent(BPoint where, CalendarDay*, CalendarEvent* label, CalendarEvent::HitPart part) {
+bool DailyInsetView::DragEvent(BPoint where, CalendarDay*, CalendarEvent* label,
+                               CalendarEvent::HitPart part) {
     pimEvent& event = *label->Event();
     Span span{};
     {
@@ -155,7 +167,8 @@ bool DailyInsetView::DragEvent(BPoint where, CalendarDay*, CalendarEvent* label,
     const int32 minute = TrackOutline(where, label->Frame(), part, span);
 
     const ContactData lock;
-    const bool changed = TimeOf(minute) != (part == kBottomEdge ? event.EndTime() : event.StartTime());
+    const bool changed =
+        TimeOf(minute) != (part == kBottomEdge ? event.EndTime() : event.StartTime());
     if (changed && part != kBottomEdge)
         event.SetStartTime(TimeOf(minute));
     if (changed && part != kTopEdge) {
@@ -173,7 +186,8 @@ bool DailyInsetView::MouseDownNoSelection(BPoint where) {
         return true;
 
     const int32 start = HeldMinuteAt(where.y, kMinuteStep);
-    const BRect frame(m_timeSeparation + 3, TimeLocale(start), std::ceil(Bounds().Width()) - 2, TimeLocale(start));
+    const BRect frame(m_timeSeparation + 3, TimeLocale(start), std::ceil(Bounds().Width()) - 2,
+                      TimeLocale(start));
     const int32 end = TrackOutline(where, frame, kBottomEdge, {start, start});
 
     // Made only now, so that the list never holds an event that is not on its way to the file.

@@ -21,7 +21,8 @@ std::optional<float> DailyRows::PositionOf(int32 minute) const {
         const Row& row = At(index);
         if (minute > row.End())
             continue;
-        const float share = static_cast<float>(minute - row.start) / static_cast<float>(row.minutes);
+        const float share =
+            static_cast<float>(minute - row.start) / static_cast<float>(row.minutes);
         return index == 0 ? share : static_cast<float>(index) + std::max(share, 0.0f);
     }
     return std::nullopt;
@@ -32,5 +33,6 @@ std::optional<float> DailyRows::MinuteAt(float position) const {
         return std::nullopt;
     const int32 index = std::clamp(static_cast<int32>(position), 0, Count() - 1);
     const Row& row = At(index);
-    return static_cast<float>(row.start) + (position - static_cast<float>(index)) * static_cast<float>(row.minutes);
+    return static_cast<float>(row.start) +
+           (position - static_cast<float>(index)) * static_cast<float>(row.minutes);
 }

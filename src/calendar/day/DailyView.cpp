@@ -15,13 +15,15 @@ constexpr float kScrollBorder = 2;
 
 } // namespace
 
-DailyView::DailyView(BRect frame, const char* name) : MultiMonthView(frame, name, kSelectCurrentDate) {
+DailyView::DailyView(BRect frame, const char* name)
+    : MultiMonthView(frame, name, kSelectCurrentDate) {
     m_inset = m_grid = new DailyInsetView(GridFrame(), "daily_inset");
     m_grid->SetFontSize(10);
     AddChild(m_grid);
 
     const BRect room = InsetRect();
-    m_header = new DailyHeaderView(BRect(room.left + 1 + m_grid->TimeSeperation(), room.top, room.right, room.top + kHeaderHeight),
+    m_header = new DailyHeaderView(BRect(room.left + 1 + m_grid->TimeSeperation(), room.top,
+                                         room.right, room.top + kHeaderHeight),
                                    "header", &m_dateFormat);
     AddChild(m_header);
     AllowScroll(true);
@@ -54,7 +56,8 @@ void DailyView::AllowScroll(bool allow) {
     m_grid->ResizeTo(frame.Width(), frame.Height());
 
     if (allow) {
-        m_scrollView = new LibScrollView("scroll_view", m_grid, B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_FRAME_EVENTS, false, true);
+        m_scrollView = new LibScrollView("scroll_view", m_grid, B_FOLLOW_ALL_SIDES,
+                                         B_WILL_DRAW | B_FRAME_EVENTS, false, true);
         AddChild(m_scrollView);
         SetScrollSteps();
     } else {
@@ -74,7 +77,8 @@ void DailyView::SetStyle(const SharedDailyCalendarData& style) {
 void DailyView::FitGrid() {
     BRect bounds = m_grid->Bounds().OffsetToCopy(B_ORIGIN);
     if (m_scrollView) {
-        bounds.bottom = static_cast<float>(m_grid->CountRows()) * m_grid->Spacing() + kRoomBelowRows;
+        bounds.bottom =
+            static_cast<float>(m_grid->CountRows()) * m_grid->Spacing() + kRoomBelowRows;
         m_scrollView->SetDataRect(bounds, true);
     }
     m_grid->SetLocalBounds(bounds);
@@ -108,7 +112,8 @@ void DailyView::SetDateFormat(const LibLocaleDate& format) {
 void DailyView::SetTimeFormat(const LibLocaleTime& format) {
     MultiMonthView::SetTimeFormat(format);
     // The band starts where the column of labels ends.
-    const float shift = GridFrame().left + m_grid->TimeSeperation() + (m_scrollView ? kScrollBorder : 0) - m_header->Frame().left;
+    const float shift = GridFrame().left + m_grid->TimeSeperation() +
+                        (m_scrollView ? kScrollBorder : 0) - m_header->Frame().left;
     m_header->MoveBy(shift, 0);
     m_header->ResizeBy(-shift, 0);
 }

@@ -143,7 +143,8 @@ void CalendarTabView::GoToDate(const LibDate& date) {
 void CalendarTabView::DateChoices() {
     const auto presets = DateRangePresets();
     const auto index = static_cast<size_t>(m_taskPane->RangeMenu()->CurrentSelection());
-    const DateRange range = (index < presets.size() ? presets[index] : DateRangePreset()).SeenFrom(LibDate());
+    const DateRange range =
+        (index < presets.size() ? presets[index] : DateRangePreset()).SeenFrom(LibDate());
     m_taskPane->FromField()->SetDate(range.first);
     m_taskPane->ToField()->SetDate(range.last);
 }

@@ -28,7 +28,8 @@ struct Button {
     const char* tip;
 
     /// Moves `place` on to where the next button of the column goes.
-    LibPictureButton* AddTo(BView* pane, BPoint& place, uint32 behavior = B_ONE_STATE_BUTTON) const {
+    LibPictureButton* AddTo(BView* pane, BPoint& place,
+                            uint32 behavior = B_ONE_STATE_BUTTON) const {
         auto* button = new LibPictureButton(place, kButtonSize, kButtonSize, name, image, command,
                                             behavior, B_FOLLOW_TOP | B_FOLLOW_RIGHT);
         button->AddTip(MSG_SHOW_TIP, tip);
@@ -45,9 +46,11 @@ constexpr Button kViewButtons[] = {
     {"daily_button", "QF:EVENT_DAILY_IMAGE", MSG_SHOW_DAY_VIEW, "Show daily calendar"},
 };
 constexpr Button kAddEvent{"add_event_button", "QF:ADD_IMAGE", MSG_NEW_EVENT_AT_DATE, "Add event"};
-constexpr Button kRemoveEvent{"remove_event_button", "QF:REMOVE_IMAGE", MSG_REMOVE_EVENT, "Remove selected event"};
+constexpr Button kRemoveEvent{"remove_event_button", "QF:REMOVE_IMAGE", MSG_REMOVE_EVENT,
+                              "Remove selected event"};
 constexpr Button kAddTodo{"add_todo_button", "QF:ADD_IMAGE", MSG_NEW_TODO, "Add To Do"};
-constexpr Button kRemoveTodo{"remove_todo_button", "QF:REMOVE_IMAGE", MSG_REMOVE_TODO, "Remove selected event"};
+constexpr Button kRemoveTodo{"remove_todo_button", "QF:REMOVE_IMAGE", MSG_REMOVE_TODO,
+                             "Remove selected event"};
 
 BView* NewPane(const char* name, float width, float height) {
     auto* pane = new BView(BRect(0, 0, width, height), name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -103,12 +106,12 @@ BView* CalendarTabView::CreateLowerPane() {
     BView* pane = NewPane("bottom_view", width, kLowerHeight);
 
     LibScrollView* container = nullptr;
-    m_todoList = new TodoList(BRect(2, 4, width - kButtonColumnWidth - 16, 159), "todo_list", &container,
-                              MSG_TODO_SELECTION, MSG_EDIT_EVENT);
+    m_todoList = new TodoList(BRect(2, 4, width - kButtonColumnWidth - 16, 159), "todo_list",
+                              &container, MSG_TODO_SELECTION, MSG_EDIT_EVENT);
     pane->AddChild(container);
 
-    m_filterMenu = new LibMenuButton(BPoint(0, container->Frame().bottom + 1), "event_filter", "Filter",
-                                     50, 150, B_FOLLOW_BOTTOM | B_FOLLOW_LEFT, 10);
+    m_filterMenu = new LibMenuButton(BPoint(0, container->Frame().bottom + 1), "event_filter",
+                                     "Filter", 50, 150, B_FOLLOW_BOTTOM | B_FOLLOW_LEFT, 10);
     pane->AddChild(m_filterMenu);
 
     BPoint place(width - kButtonSize, container->Frame().top);

@@ -5,6 +5,7 @@
 #include "calendar/tab/EventListView.h"
 #include "calendar/views/EventMonthView.h"
 #include "model/settings/SharedCalendarData.h"
+#include "model/settings/SharedDailyCalendarData.h"
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEventFilterData.h"
 #include "model/settings/SharedEventList.h"

@@ -39,7 +39,9 @@ LibDate StartOfPeriod(DateRangePreset::Period period, const LibDate& today, int3
     if (period == Week)
         return today + (distance * time_units::kDaysPerWeek - today.DayOfWeek());
 
-    const int32 months = period == Month ? 1 : period == Quarter ? kMonthsPerQuarter : time_units::kMonthsPerYear;
+    const int32 months = period == Month     ? 1
+                         : period == Quarter ? kMonthsPerQuarter
+                                             : time_units::kMonthsPerYear;
     LibDate start(1, (today.GetMonth() - 1) / months * months + 1, today.GetYear());
     start.AddMonths(distance * months);
     return start;
@@ -48,7 +50,8 @@ LibDate StartOfPeriod(DateRangePreset::Period period, const LibDate& today, int3
 } // namespace
 
 DateRange DateRangePreset::SeenFrom(const LibDate& today) const {
-    return {StartOfPeriod(period, today, firstPeriod), StartOfPeriod(period, today, lastPeriod + 1) - 1};
+    return {StartOfPeriod(period, today, firstPeriod),
+            StartOfPeriod(period, today, lastPeriod + 1) - 1};
 }
 
 std::span<const DateRangePreset> DateRangePresets() {

@@ -21,7 +21,11 @@ struct EventColumn {
 };
 
 // Those that both tables have.
-inline constexpr EventColumn kPriorityColumn{"priority", "Priority", EventColumn::kChoice, 70, EventColumn::kPlain, 65};
-inline constexpr EventColumn kRepeatColumn{"repeat", "Repeat", EventColumn::kChoice, 100, EventColumn::kPlain, 70};
-inline constexpr EventColumn kAlertColumn{"alertwindow", "Alert", EventColumn::kCross, 30, EventColumn::kCheck, 20, "QF:EXCLAIM_MARK_IMAGE"};
-inline constexpr EventColumn kAudioColumn{"alertaudio", "Audio", EventColumn::kCross, 30, EventColumn::kCheck, 20, "QF:SPEAKER_IMAGE"};
+inline constexpr EventColumn kPriorityColumn{"priority", "Priority",          EventColumn::kChoice,
+                                             70,         EventColumn::kPlain, 65};
+inline constexpr EventColumn kRepeatColumn{
+    "repeat", "Repeat", EventColumn::kChoice, 100, EventColumn::kPlain, 70};
+inline constexpr EventColumn kAlertColumn{"alertwindow",       "Alert", EventColumn::kCross,    30,
+                                          EventColumn::kCheck, 20,      "QF:EXCLAIM_MARK_IMAGE"};
+inline constexpr EventColumn kAudioColumn{"alertaudio",        "Audio", EventColumn::kCross, 30,
+                                          EventColumn::kCheck, 20,      "QF:SPEAKER_IMAGE"};

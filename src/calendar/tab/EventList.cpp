@@ -26,9 +26,9 @@ constexpr float kMinimumRowHeight = 10;
 
 EventList::EventList(BRect frame, const char* name, LibScrollView** container, uint32 resizingMode,
                      uint32 selectionCommand, uint32 invocationCommand, bool counter)
-    : TableListView(frame, container, name, resizingMode, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE,
-                    B_MULTIPLE_SELECTION_LIST, false, true, true, false, B_FANCY_BORDER,
-                    counter ? kCounterWidth : 0, 0, true) {
+    : TableListView(frame, container, name, resizingMode,
+                    B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, false,
+                    true, true, false, B_FANCY_BORDER, counter ? kCounterWidth : 0, 0, true) {
     for (const pimEventType type : kAllEventTypes)
         m_typeNames.Add(NameOfEventType(type));
     for (const char* access : {"Private", "Protected", "Public"})
@@ -86,12 +86,9 @@ TableColumn* EventList::NewColumn(const EventColumn& column) {
 LibStringList* EventList::ChoicesFor(const char* key) {
     const ContactData lock;
     const std::pair<std::string_view, LibStringList*> lists[] = {
-        {"type", &m_typeNames},
-        {"access", &m_accessNames},
-        {"status", &m_statusNames},
-        {"priority", &m_priorityNames},
-        {"repeat", &m_repeatNames},
-        {"category", &ContactData::data->categories.Strings()},
+        {"type", &m_typeNames},     {"access", &m_accessNames},
+        {"status", &m_statusNames}, {"priority", &m_priorityNames},
+        {"repeat", &m_repeatNames}, {"category", &ContactData::data->categories.Strings()},
     };
     for (const auto& [name, list] : lists) {
         if (name == key)
@@ -158,7 +155,8 @@ const char* EventList::RepeatName(const pimEvent& event) {
 }
 
 void EventList::AppendRow(pimEvent* event) {
-    auto* row = new TableListItem(static_cast<int32>(event->Uid()), this, 0, false, false, kMinimumRowHeight);
+    auto* row = new TableListItem(static_cast<int32>(event->Uid()), this, 0, false, false,
+                                  kMinimumRowHeight);
     SetItem(row, event);
     AddItem(row);
 }

@@ -7,6 +7,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
+#include "toolkit/table/RowCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,8 @@ void SetPriority(pimEvent& event, const TableCell& cell) {
 }
 
 void SetRepeat(pimEvent& event, const TableCell& cell) {
-    const pimRepeatContext* preset = ContactData::data->repeatPresets.Presets().Find(cell.FindString());
+    const pimRepeatContext* preset =
+        ContactData::data->repeatPresets.Presets().Find(cell.FindString());
     if (!preset) {
         event.SetRepeatCyclePart("");
     } else if (!preset->IsSeparator()) {
@@ -63,11 +65,20 @@ using Cell = const TableCell&;
 constexpr CellWriter kWriters[] = {
     {"name", [](pimEvent& event, Cell cell) { event.SetTitle(cell.FindString()); }},
     {"type", [](pimEvent& event, Cell cell) { event.SetType(cell.FindString()); }},
-    {"complete", [](pimEvent& event, Cell cell) { event.SetStatus(cell.FindBool() ? kStatusCompleted : kStatusNeedsAction); }},
+    {"complete",
+     [](pimEvent& event, Cell cell) {
+         event.SetStatus(cell.FindBool() ? kStatusCompleted : kStatusNeedsAction);
+     }},
     {"status", [](pimEvent& event, Cell cell) { event.SetStatus(cell.FindString()); }},
     {"priority", SetPriority},
-    {"start_date", [](pimEvent& event, Cell cell) { SetDates(event, LibDate(cell.FindDate()), event.NumberOfDays()); }},
-    {"end_time", [](pimEvent& event, Cell cell) { SetDates(event, event.StartDate(), LibDate(cell.FindDate()) - event.StartDate()); }},
+    {"start_date",
+     [](pimEvent& event, Cell cell) {
+         SetDates(event, LibDate(cell.FindDate()), event.NumberOfDays());
+     }},
+    {"end_time",
+     [](pimEvent& event, Cell cell) {
+         SetDates(event, event.StartDate(), LibDate(cell.FindDate()) - event.StartDate());
+     }},
     {"access", [](pimEvent& event, Cell cell) { event.SetAccess(cell.FindString()); }},
     {"forward", [](pimEvent& event, Cell cell) { event.Reminder().SetForward(cell.FindBool()); }},
     {"category", [](pimEvent& event, Cell cell) { event.SetCategory(cell.FindString()); }},
@@ -136,7 +147,7 @@ void EventList::RequestNewEvent() const {
 
 void EventList::ProcessPopupMenu(const BPoint& where) {
     MakeFocus(true);
-    switch (AskRowCommand(where)) {
+    switch (AskRowCommand(this, where)) {
     case RowCommand::New:
         RequestNewEvent();
         break;

@@ -25,15 +25,16 @@ EventListView::EventListView(BRect frame, const char* name)
     AddRangeFields();
 
     LibScrollView* container = nullptr;
-    m_table = new TaskList(BRect(2, 28, frame.Width() - 16, frame.Height() - 16), "task_list", &container,
-                           MSG_EVENT_SELECTION, MSG_EDIT_EVENT, true);
+    m_table = new TaskList(BRect(2, 28, frame.Width() - 16, frame.Height() - 16), "task_list",
+                           &container, MSG_EVENT_SELECTION, MSG_EDIT_EVENT, true);
     AddChild(container);
     m_from->SetDate(m_table->Dates().first);
     m_to->SetDate(m_table->Dates().last);
 }
 
 void EventListView::AddRangeMenu() {
-    m_ranges = new LibMenuButton(BPoint(3, 1), "date_ranges", "Display", 60, 110, B_FOLLOW_LEFT | B_FOLLOW_TOP, 10);
+    m_ranges = new LibMenuButton(BPoint(3, 1), "date_ranges", "Display", 60, 110,
+                                 B_FOLLOW_LEFT | B_FOLLOW_TOP, 10);
     for (const DateRangePreset& preset : DateRangePresets()) {
         if (preset.label)
             m_ranges->AddItem(preset.label, new BMessage(MSG_RANGE_CHOSEN));
@@ -49,7 +50,8 @@ void EventListView::AddRangeFields() {
     auto* fromFrame = new LibEditFrame(m_from, "task_from_frame");
     AddChild(fromFrame);
 
-    auto* hyphen = new BStringView(LibRect(fromFrame->Frame().right + 3, kFieldTop - 1, 10, 15), "hyphan", "-");
+    auto* hyphen = new BStringView(LibRect(fromFrame->Frame().right + 3, kFieldTop - 1, 10, 15),
+                                   "hyphan", "-");
     hyphen->SetFont(be_bold_font);
     AddChild(hyphen);
 

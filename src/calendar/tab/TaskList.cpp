@@ -26,7 +26,8 @@ constexpr EventColumn kColumns[] = {
 
 TaskList::TaskList(BRect frame, const char* name, LibScrollView** container,
                    uint32 selectionCommand, uint32 invocationCommand, bool counter)
-    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand, counter),
+    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand,
+                counter),
       m_range(DateRangePresets()[kThisYearPreset].SeenFrom(LibDate())) {
     AddColumns(kColumns);
 }

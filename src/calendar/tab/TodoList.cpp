@@ -8,7 +8,8 @@ namespace {
 using enum EventColumn::Kind;
 
 constexpr EventColumn kColumns[] = {
-    {"complete", "Complete", kTick, 30, EventColumn::kCheck | EventColumn::kAlwaysShown, 20, "QF:CHECKMARK_BOX_IMAGE"},
+    {"complete", "Complete", kTick, 30, EventColumn::kCheck | EventColumn::kAlwaysShown, 20,
+     "QF:CHECKMARK_BOX_IMAGE"},
     {"name", "To Do", kText, 179, EventColumn::kAlwaysShown, 80},
     kPriorityColumn,
     {"end_time", "Due Date", kDate, 90, EventColumn::kPlain, 80},
@@ -21,7 +22,8 @@ constexpr EventColumn kColumns[] = {
 
 TodoList::TodoList(BRect frame, const char* name, LibScrollView** container,
                    uint32 selectionCommand, uint32 invocationCommand)
-    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand, true) {
+    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand,
+                true) {
     AddColumns(kColumns);
 }
 

@@ -15,6 +15,7 @@ public:
     MultiMonthView(BRect frame, const char* name, Policy policy);
 
     BRect InsetRect() const;
+    CalendarView* Inset() const { return m_inset; }
 
     /// Moves the small month that has the focus or was used last. Subclasses move the grid.
     void SetDate(const LibDate& date, bool notify) override;
