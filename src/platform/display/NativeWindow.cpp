@@ -35,6 +35,19 @@ Qt::WindowFlags FlagsFor(const WindowState& state) {
     return flags;
 }
 
+QRegion RegionOf(const std::vector<BPolygon>& shape) {
+    QRegion region;
+    for (const BPolygon& polygon : shape) {
+        QPolygon corners;
+        for (const BPoint point : polygon.Points())
+            corners << QPointF(point.x, point.y).toPoint();
+        region += QRegion(corners);
+    }
+    // Qt leaves out a polygon's right and bottom edges.
+    region += region.translated(1, 0);
+    return region + region.translated(0, 1);
+}
+
 } // namespace
 
 NativeWindow::NativeWindow(std::shared_ptr<WindowLink> link) : m_link(std::move(link)) {
@@ -56,6 +69,8 @@ void NativeWindow::Apply(const WindowState& state) {
         setFlags(FlagsFor(state));
     setTitle(QString::fromStdString(state.title));
     ApplyGeometry(frameChanged || (state.visible && !old.visible));
+    if ((!state.shape.empty() || !old.shape.empty()) && !Desktop::IsOffscreen())
+        setMask(RegionOf(state.shape));
 
     if (state.visible && !old.visible)
         WindowStack::Get().Show(this);

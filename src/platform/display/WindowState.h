@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/interface/BPolygon.h"
 #include "platform/interface/InterfaceConstants.h"
 #include "platform/support/BRect.h"
 
@@ -20,6 +21,7 @@ struct WindowState {
     window_feel feel = B_NORMAL_WINDOW_FEEL;
     uint32 flags = 0;
     bool visible = false;
+    std::vector<BPolygon> shape;
 
     bool TakesFocus() const { return !(flags & B_AVOID_FOCUS) && feel != B_MENU_WINDOW_FEEL; }
     bool HasTitleBar() const {

@@ -226,6 +226,10 @@ void BWindow::SetFlags(uint32 flags) {
     ChangeState([&] { m_state.flags = flags; });
 }
 
+void BWindow::SetShape(std::vector<BPolygon> shape) {
+    ChangeState([&] { m_state.shape = std::move(shape); });
+}
+
 window_type BWindow::Type() const {
     for (const WindowKind& kind : kKinds) {
         if (kind.look == Look() && kind.feel == Feel())

@@ -63,6 +63,9 @@ public:
     window_feel Feel() const { return m_state.feel; }
     void SetFlags(uint32 flags);
     uint32 Flags() const { return m_state.flags; }
+    /// For a window without a border: the desktop shows through outside the polygons, and takes the
+    /// clicks there. The offscreen display ignores it.
+    void SetShape(std::vector<BPolygon> shape);
     window_type Type() const;
     bool IsModal() const { return m_state.feel == B_MODAL_APP_WINDOW_FEEL; }
 

@@ -38,6 +38,16 @@ void EventTipView::Update() {
     m_screenCopy.reset(copy);
 }
 
+std::vector<BPolygon> EventTipView::Shape() const {
+    constexpr float kCut = kPanelRadius / 2;
+    const auto [left, top, right, bottom] = Panel();
+    const BPoint corners[] = {
+        {left + kCut, top},     {right - kCut, top},   {right, top + kCut},   {right, bottom - kCut},
+        {right - kCut, bottom}, {left + kCut, bottom}, {left, bottom - kCut}, {left, top + kCut},
+    };
+    return {m_outline, BPolygon(corners, static_cast<int32>(std::size(corners)))};
+}
+
 void EventTipView::Draw(BRect) {
     if (m_screenCopy)
         DrawBitmap(m_screenCopy.get(), B_ORIGIN);
@@ -54,7 +64,7 @@ void EventTipView::Draw(BRect) {
     SetFontSize(12);
     DrawString(m_header.String(), BPoint(25, 15));
 
-    const BRect panel(23, 21, Bounds().right - 8, Bounds().bottom);
+    const BRect panel = Panel();
     SetHighColor(Q_PALE_YELLOW_COLOR);
     FillRoundRect(panel, kPanelRadius, kPanelRadius);
     SetHighColor(black_color);

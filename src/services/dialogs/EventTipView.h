@@ -20,9 +20,14 @@ public:
     /// Copies the screen anew.
     void Update();
 
+    /// What the view paints over the copy.
+    std::vector<BPolygon> Shape() const;
+
     void Draw(BRect updateRect) override;
 
 private:
+    BRect Panel() const { return {23, 21, Bounds().right - 8, Bounds().bottom}; }
+
     BPolygon m_outline;
     std::unique_ptr<BBitmap> m_screenCopy;
     std::unique_ptr<BBitmap> m_icon;

@@ -10,6 +10,8 @@ EventTipWindow::EventTipWindow()
                     B_AVOID_FOCUS),
       m_view(new EventTipView(Bounds())) {
     AddChild(m_view);
+    // Not every desktop lets us copy the screen.
+    SetShape(m_view->Shape());
 }
 
 void EventTipWindow::Update(const char* text) {
