@@ -40,6 +40,9 @@ public:
 
     /// Call it before each `MSG_EDIT_EVENT`. It takes the window's lock.
     void NewEvent();
+    /// Hides the window and applies nothing; `notify` posts `MSG_EVENT_EDIT_DONE`. For this and the
+    /// view, the caller holds the window's lock.
+    void Cancel(bool notify);
     EventRemindView* RemindView() const { return m_remind; }
 
     void MessageReceived(BMessage* message) override;
@@ -99,7 +102,6 @@ private:
     void ApplyStatus(pimEvent& event) const;
     void ApplyReminder(pimEvent& event) const;
     void ApplyFiles(pimEvent& event) const;
-    void Cancel(bool notify);
     bool IsNew() const { return m_loaded.Uid() == 0; }
 
     // EventWindowRepeat.cpp

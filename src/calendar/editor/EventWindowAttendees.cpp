@@ -35,7 +35,7 @@ constexpr struct {
     uint32 flags;
 } kTextColumns[] = {
     {"expand", "", 15, TABLE_COLUMN_NOT_HIDEABLE | TABLE_COLUMN_EXPANDER | TABLE_COLUMN_KEPT_LEFT},
-    {kNameColumn, "Contact", 110, kReadOnly | TABLE_COLUMN_NOT_HIDEABLE},
+    {kNameColumn, "Contact", 125, kReadOnly | TABLE_COLUMN_NOT_HIDEABLE},
     {kRoleColumn, "Role", 110, kReadOnly | TABLE_COLUMN_FIXED_WIDTH},
     {kStatusColumn, "Status", 66, kReadOnly | TABLE_COLUMN_NOT_HIDEABLE | TABLE_COLUMN_FIXED_WIDTH},
 };
@@ -67,7 +67,7 @@ void EventWindow::AddAttendeeControls(BBox* box) {
     m_attendees->SetDropHandler(this);
     for (const auto& [name, label, width, flags] : kTextColumns)
         m_attendees->AddColumn(new TableColumn(name, label, width, flags, kMinimumColumnWidth));
-    m_attendees->AddColumn(new TableBoolColumn(kRsvpColumn, "RSVP", 44,
+    m_attendees->AddColumn(new TableBoolColumn(kRsvpColumn, "RSVP", 47,
                                                kReadOnly | TABLE_COLUMN_FIXED_WIDTH,
                                                kMinimumColumnWidth, TABLE_MARK_CROSS));
     box->AddChild(container);

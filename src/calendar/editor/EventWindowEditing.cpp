@@ -60,10 +60,6 @@ void EventWindow::Edit(const BMessage& data) {
     if (int32 day = 0; event.HasRepeat() && data.FindInt32("occdate", &day) == B_OK)
         m_occurrence = std::max(event.Occurance(LibDate(day)), 0);
 
-    // Opening another file changes the settings without a notification.
-    SetPriority();
-    DateTimeFormatChange();
-
     LoadForm();
     LoadAttendees();
     LoadRepeat();

@@ -33,9 +33,9 @@ constexpr float kRowPitch = 23;
 constexpr int32 kMaxTextLength = 60;
 constexpr int32 kStepMinutes = 5;
 
-constexpr float kMenuLeft = 289;
-constexpr float kMenuLabelWidth = 64;
-constexpr float kMenuWidth = 91;
+constexpr float kMenuLeft = 291;
+constexpr float kMenuLabelWidth = 59;
+constexpr float kMenuWidth = 94;
 constexpr int32 kSmallFontSize = 10;
 
 constexpr int32 kPaneButtonSize = 24;
@@ -142,6 +142,9 @@ void EventWindow::AddMenus(BView* form) {
     m_category = AddMenu(form, 2, "category", "Category");
     m_priority = AddMenu(form, 3, "priority", "Priority");
     m_access = AddMenu(form, 4, "access", "Access");
+
+    for (LibMenuButton* menu : {m_status, m_type, m_category, m_priority, m_access})
+        menu->SetLabelFont(be_bold_font);
 
     for (const pimStatus status : kAllStatuses)
         m_status->AddItem(NameOfStatus(status));

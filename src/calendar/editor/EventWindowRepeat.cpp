@@ -31,7 +31,8 @@ BRadioButton* AddEndKind(BBox* box, float top, float width, const char* name, co
 } // namespace
 
 void EventWindow::AddRepeatControls(BBox* box) {
-    m_presets = new LibMenuButton(BPoint(9, 14), "repeat_frequency", "Every", 57, 170);
+    m_presets = new LibMenuButton(BPoint(9, 14), "repeat_frequency", "Every", 56, 170);
+    m_presets->SetLabelFont(be_bold_font);
     box->AddChild(m_presets);
     m_afterDate = new LibEditDate(BPoint(66, 44), "repeat_start_date");
     m_afterDate->SetEditCommand(MSG_REPEAT_START);

@@ -42,8 +42,9 @@ std::vector<BPolygon> EventTipView::Shape() const {
     constexpr float kCut = kPanelRadius / 2;
     const auto [left, top, right, bottom] = Panel();
     const BPoint corners[] = {
-        {left + kCut, top},     {right - kCut, top},   {right, top + kCut},   {right, bottom - kCut},
-        {right - kCut, bottom}, {left + kCut, bottom}, {left, bottom - kCut}, {left, top + kCut},
+        {left + kCut, top},     {right - kCut, top},    {right, top + kCut},
+        {right, bottom - kCut}, {right - kCut, bottom}, {left + kCut, bottom},
+        {left, bottom - kCut},  {left, top + kCut},
     };
     return {m_outline, BPolygon(corners, static_cast<int32>(std::size(corners)))};
 }

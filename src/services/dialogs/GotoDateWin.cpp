@@ -47,8 +47,6 @@ void GotoDateWin::DateChange() {
 
 void GotoDateWin::Apply() {
     Hide();
-    // Opening another file changes the format without a notification.
-    DateChange();
     BMessage request(MSG_GOTO_DATE);
     request.AddInt32("date", m_date->GetDate());
     m_target.SendMessage(&request);

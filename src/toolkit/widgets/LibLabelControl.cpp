@@ -50,6 +50,13 @@ void LibLabelControl::SetLabel(const char* label) {
     FitText(m_label);
 }
 
+void LibLabelControl::SetLabelFont(const BFont* font) {
+    for (BStringView* view : {m_label, m_colon}) {
+        if (view)
+            view->SetFont(font);
+    }
+}
+
 void LibLabelControl::SetEnabled(bool enabled) {
     for (BStringView* view : {m_label, m_colon}) {
         if (view) {

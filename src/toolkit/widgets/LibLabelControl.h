@@ -15,6 +15,8 @@ public:
     const char* LabelText() const;
     /// Does nothing when the control was made without a label.
     void SetLabel(const char* label);
+    /// To match the labels of entries nearby. It lasts until the next `SetLabel`.
+    void SetLabelFont(const BFont* font);
     /// Only greys the texts.
     virtual void SetEnabled(bool enabled);
 

@@ -20,6 +20,7 @@
 #include "toolkit/table/TableListView.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,7 +220,9 @@ TEST_F(EventEditor, CancelClosesItsHelpersAndAppliesNothing) {
 }
 
 TEST_F(EventEditor, ShowsThePanesAndTheFieldsOfTheType) {
-    const auto height = [&] { return Read<BView>("view", [](BView& v) { return v.Frame().bottom; }); };
+    const auto height = [&] {
+        return Read<BView>("view", [](BView& v) { return v.Frame().bottom; });
+    };
     Open();
     EXPECT_EQ(height(), 160);
     EXPECT_FALSE(Shows("notes_button"));
@@ -263,8 +266,9 @@ TEST_F(EventEditor, KeepsStartEndAndDurationInStep) {
         event.SetStartTime(startHour, 0, 0);
         Open();
         Enter(field, std::string(typed) + "\t");
-        EXPECT_EQ(Strings({Text("start_date"), Text("end_date"), Text("end_time"), Text("duration")}),
-                  expected);
+        EXPECT_EQ(
+            Strings({Text("start_date"), Text("end_date"), Text("end_time"), Text("duration")}),
+            expected);
     }
 }
 
@@ -393,10 +397,8 @@ TEST_F(EventEditor, ShowsAndAppliesTheReminder) {
     event.Reminder().Sound().SetLocation("gone.wav");
     ShowPane("remind_button");
 
-    for (const auto& [minutes, shown] : {std::pair{90, "90 minutes"},
-                                         {120, "2 hours"},
-                                         {0, "0 minutes"},
-                                         {2880, "2 days"}}) {
+    for (const auto& [minutes, shown] :
+         {std::pair{90, "90 minutes"}, {120, "2 hours"}, {0, "0 minutes"}, {2880, "2 days"}}) {
         event.Reminder().SetNotifyMinutes(minutes);
         Open();
         EXPECT_EQ(Text("reminder_prior_amount") + " " + Text<LibMenuField>("reminder_prior_menu"),
@@ -409,7 +411,8 @@ TEST_F(EventEditor, ShowsAndAppliesTheReminder) {
     Press("remind_audio");
     Press("remind_play_sound");
     EXPECT_TRUE(std::ranges::any_of(TakeReceived(), [](const BMessage& message) {
-        return message.what == MSG_PLAY_SOUND && LibString(message.FindString("file")) == "gone.wav";
+        return message.what == MSG_PLAY_SOUND &&
+               LibString(message.FindString("file")) == "gone.wav";
     }));
 
     event.Reminder().Alert().SetActive(true);

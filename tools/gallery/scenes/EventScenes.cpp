@@ -20,7 +20,8 @@ BMessage SampleEvent(const RunningStore& store) {
     event.SetLocation("Boathouse");
     event.SetCategory("Business");
     event.SetPriority(1);
-    event.SetDescription("Moorings for the winter.\nBring the tide tables and last year's accounts.");
+    event.SetDescription(
+        "Moorings for the winter.\nBring the tide tables and last year's accounts.");
     event.SetStart({LibDate(26, 9, 2001), LibTime(10, 30, 0)});
     event.SetEndTime(12, 0, 0);
     event.SetRepeatStart(event.StartDate());
