@@ -1,0 +1,50 @@
+#include "services/dialogs/FilePropertiesWin.h"
+
+#include "foundation/system/SystemHelpers.h"
+#include "foundation/time/LibDateTime.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedTimeData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/support/BAutolock.h"
+#include "services/dialogs/FilePropertiesView.h"
+
+#include <cmath>
+
+namespace {
+
+LibString MomentText(const LibDateTime& moment) {
+    const ContactData lock;
+    LibString text = ContactData::data->date.Format().Format(moment.Date());
+    text += ", ";
+    text += ContactData::data->time.Format().Format(moment.Time());
+    return text;
+}
+
+} // namespace
+
+FilePropertiesWin::FilePropertiesWin()
+    : LibWindow(BRect(0, 0, 290, 113), "FilePropertiesWin", B_TITLED_WINDOW_LOOK,
+                B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+      m_view(new FilePropertiesView(Bounds())) {
+    SetTitle("Properties");
+    AddChild(m_view);
+}
+
+void FilePropertiesWin::SetTo(int64 fileSize, int32 items, const LibDateTime& created,
+                              const LibDateTime& modified, double fractionUsed,
+                              const LibString& version) {
+    LibString size;
+    LibBytesToString(static_cast<uint64>(fileSize), size, 1);
+    LibString percent;
+    percent.SetFloat64(std::isfinite(fractionUsed) ? std::abs(fractionUsed) * 100 : 0, 1);
+    percent += " %";
+
+    const BAutolock lock(this);
+    m_view->SetValues(
+        {size, std::to_string(items), MomentText(created), MomentText(modified), percent, version});
+}
+
+bool FilePropertiesWin::QuitRequested() {
+    Hide();
+    return false;
+}
