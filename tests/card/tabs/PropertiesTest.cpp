@@ -1,0 +1,212 @@
+#include "card/properties/PropertiesList.h"
+#include "card/properties/PropertyEditorWindow.h"
+#include "card/tabs/LowerTabs.h"
+#include "model/settings/SharedNumericData.h"
+
+#include <gtest/gtest.h>
+
+using namespace driver;
+
+namespace {
+
+constexpr char kList[] = "custom/properties";
+
+struct PropertiesTab : testing::Test, LowerTabs {
+    PropertiesTab() : LowerTabs(kProperties) { Load(pimContact()); }
+
+    /// The shown rows, as "label" or "label=text".
+    Texts Rows() {
+        return Read<PropertiesList>(kList, [](PropertiesList& list) {
+            Texts rows;
+            for (int32 index = 0; index < list.CountItems(); ++index) {
+                const auto* row = static_cast<PropertyListItem*>(list.ItemAt(index));
+                rows.push_back(row->Label().String());
+                if (!row->IsGroup())
+                    rows.back().append("=").append(row->DisplayText().View());
+            }
+            return rows;
+        });
+    }
+
+    std::string Applied(const char* label) {
+        const auto contact = Apply();
+        for (const pimProperty* property : contact->Properties()) {
+            if (property->Label() == label)
+                return property->Value().String();
+        }
+        return "missing";
+    }
+
+    void Select(int32 index) { Click(Row(kList, index, 150)); }
+    void Expand(int32 index) { Click(Row(kList, index, 5)); }
+    void Pick(const MenuPath& path) { PickFromContextMenu(Row(kList, 0), path); }
+
+    /// The group is row 2, and its properties follow.
+    void AddGroupWith(const Texts& types) {
+        Click(card, "custom/add");
+        Select(2);
+        for (const std::string& type : types)
+            Pick({"Insert", type});
+    }
+
+    void Rename(int32 index, const std::string& label) {
+        Select(index);
+        Click(card, "custom/rename");
+        Type(label);
+        Select(0);
+    }
+
+    OwnedWindow<PropertyEditorWindow> OpenEditor(int16 type, const BMessage& settings) {
+        auto* editor = new PropertyEditorWindow();
+        editor->SetOwner(card);
+        editor->SetProperty(type, settings);
+        return Show(editor);
+    }
+
+    OwnedWindow<PropertyEditorWindow> OpenEditorOnSelection() {
+        Pick({"Properties…"});
+        const BMessage request = Sent(MSG_EDIT_PROPERTY);
+        BMessage settings;
+        request.FindMessage("data", &settings);
+        return OpenEditor(request.FindInt16("type"), settings);
+    }
+
+    static void Fill(BWindow* window, const char* name, const char* text) {
+        auto* field = Get<BTextView>(window, name);
+        Change(window, [&] { field->SetText(text); });
+    }
+};
+
+TEST_F(PropertiesTab, ProtectsTheBuiltInGroups) {
+    EXPECT_EQ(Rows(), (Texts{"Characteristics", "Location"}));
+    Select(0);
+    for (const char* button : {"custom/remove", "custom/rename", "custom/insert"})
+        EXPECT_FALSE(IsEnabled(button)) << button;
+
+    // The selection moves to a built-in group while the chooser is open.
+    AddGroupWith({});
+    Click(card, "custom/insert");
+    BWindow* chooser = WaitForWindow("Select");
+    Select(0);
+    DoubleClick({Get(chooser, "list"), {20, 5}});
+    Expand(0);
+    EXPECT_EQ(Rows(), (Texts{"Characteristics", "Sex=Male", "Birthday=", "Location", "Group 2"}));
+}
+
+TEST_F(PropertiesTab, InventsNoBirthday) {
+    Expand(0);
+    Select(2);
+    EXPECT_EQ(Applied("Birthday"), "");
+    Select(2);
+    Type("May 7 1970");
+    EXPECT_EQ(Applied("Birthday"), "7 May 1970");
+    Select(2);
+    PressKey(B_BACKSPACE);
+    EXPECT_EQ(Applied("Birthday"), "");
+}
+
+TEST_F(PropertiesTab, RewritesOnlyDatesThatItCanRead) {
+    store.Locked([&] { store->events.FindByUid(11)->SetStartDate(LibDate(9, 3, 1980)); });
+    const std::tuple<const char*, int32, const char*> cases[] = {
+        {"May 7, 1970", 0, "7 May 1970"},
+        {"unknown", 0, "unknown"},
+        {"7 May 1970", 11, "9 Mar 1980"},
+    };
+    for (const auto& [stored, event, expected] : cases) {
+        const auto contact = Apply();
+        for (pimProperty* property : contact->Properties()) {
+            if (property->Type() == pimProperty::kDate) {
+                property->SetValue(stored);
+                property->SetAuid(event);
+            }
+        }
+        Load(*contact);
+        EXPECT_EQ(Applied("Birthday"), expected);
+    }
+}
+
+TEST_F(PropertiesTab, InsertsRenamesAndRemovesRows) {
+    AddGroupWith({"Text", "Boolean"});
+    Click(card, "custom/insert");
+    EXPECT_FALSE(IsEnabled("custom/insert"));
+    ClickCloseBox(WaitForWindow("Select"));
+    Click(card, "custom/insert");
+    DoubleClick({Get(WaitForWindow("Select"), "list"), {20, 5}});
+    EXPECT_EQ(FindWindow("Select"), nullptr);
+
+    const std::tuple<int32, const char*, const char*> refused[] = {
+        {3, "  ", "requires a label"},
+        {5, "Text Property", "within the same group"},
+        {2, "Location", "at the top level"},
+    };
+    for (const auto& [row, label, reason] : refused) {
+        Rename(row, label);
+        EXPECT_NE(AnswerAlert("OK").find(reason), std::string::npos) << label;
+    }
+    Rename(4, " Text Property ");
+    Rename(2, "Boat");
+    Select(4);
+    PickFromField(card, "editor", "No");
+
+    Load(*Apply());
+    Expand(2);
+    EXPECT_EQ(Rows(), (Texts{"Characteristics", "Location", "Boat",
+                             "Text Property=", "Text Property=No", "Text Property 1="}));
+    Select(2);
+    Click(card, "custom/remove");
+    EXPECT_EQ(AnswerAlert("Remove"), "Are you certain you wish to remove the property 'Boat'?");
+    EXPECT_EQ(Applied("Text Property"), "missing");
+}
+
+TEST_F(PropertiesTab, CommitsNoEditIntoTheNextContact) {
+    Expand(1);
+    const std::string zone = Applied("Time Zone");
+    Select(2);
+    Type("7");
+    Load(pimContact());
+    EXPECT_EQ(Applied("Time Zone"), zone);
+}
+
+TEST_F(PropertiesTab, ShowsANumberAsItsDefinitionSays) {
+    AddGroupWith({"Numeric"});
+    Select(3);
+    const auto editor = OpenEditorOnSelection();
+    Fill(editor.get(), "places", "2");
+    Fill(editor.get(), "prefix_frame/prefix", "$");
+    Fill(editor.get(), "minimum", "32000");
+    Click(editor.get(), "confirm");
+    EXPECT_EQ(AnswerAlert("OK"), "The minimum value needs to be less than the maximum value.");
+    Fill(editor.get(), "minimum", "0");
+    Click(editor.get(), "confirm");
+    Select(3);
+    Type("3.1");
+    Select(2);
+    EXPECT_EQ(Rows().back(), "Numeric Property=$3.10");
+
+    store.Locked([&] {
+        store->numeric.Format().SetShowThousands(true);
+        store->numeric.Format().SetThousands('.');
+        store->numeric.Format().SetDecimal(',');
+    });
+    Select(3);
+    EXPECT_EQ(TextOf("editor"), "3,10");
+    Type("1234567,89");
+    Select(2);
+    Select(3);
+    EXPECT_EQ(Applied("Numeric Property"), "1.234.567,89");
+}
+
+TEST_F(PropertiesTab, TakesNewChoicesALineEach) {
+    AddGroupWith({"Choice"});
+    Select(3);
+    const auto editor = OpenEditorOnSelection();
+    Fill(editor.get(), "choices", "Red\n\nBlue\n");
+    Click(editor.get(), "confirm");
+    EXPECT_EQ(FindWindow("Choice Properties"), nullptr);
+    Click(card, "editor");
+    EXPECT_EQ(OpenMenuLabels(), (Texts{"Red", "", "Blue"}));
+    PickFromOpenMenu({"Blue"});
+    EXPECT_EQ(Applied("Choice Property"), "Blue");
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "Gallery.h"
+
+#include "card/properties/PropertyEditorWindow.h"
+#include "card/tabs/LowerTabs.h"
+#include "support/store/RunningStore.h"
+
+SCENE(properties) {
+    constexpr char kList[] = "custom/properties";
+    LowerTabs open(LowerTabs::kProperties);
+    open.Load(pimContact());
+    driver::Click(open.card, "custom/add");
+    driver::Click(open.Row(kList, 2));
+    for (const char* type : {"Numeric", "Date"})
+        driver::PickFromContextMenu(open.Row(kList, 2), {"Insert", type});
+    driver::Click(open.card, "custom/insert");
+    BWindow* chooser = driver::WaitForWindow("Select");
+    gallery::Save(chooser, "types");
+    driver::ClickCloseBox(chooser);
+
+    driver::Click(open.Row(kList, 4));
+    driver::Click(open.card, "custom/rename");
+    gallery::Save(open.card, "rename");
+    driver::Click(open.Row(kList, 0, 5));
+    driver::Click(open.Row(kList, 1));
+    gallery::Save(open.card);
+
+    const auto editor = driver::Show(new PropertyEditorWindow());
+    for (const auto& [type, name] : {std::pair{pimProperty::kText, "text"},
+                                     {pimProperty::kNumeric, "numeric"},
+                                     {pimProperty::kBoolean, "boolean"},
+                                     {pimProperty::kChoice, "choice"}}) {
+        pimProperty property;
+        property.SetType(type);
+        editor->SetProperty(type, property.Settings());
+        driver::Change(editor.get(), [&] { editor->SetPosition(LibWindow::kCenter); });
+        gallery::Save(editor.get(), name);
+    }
+}
