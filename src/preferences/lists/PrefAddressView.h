@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/settings/SharedAddressLocationData.h"
+#include "preferences/KindsPanel.h"
+#include "preferences/PrefTableView.h"
+
+/// The kinds of postal address, and the optional fields that the card shows for each.
+class PrefAddressView : public KindsPanel<SharedAddressLocationData, PrefTableView> {
+public:
+    PrefAddressView(const char* key, const char* label);
+
+    using KindsPanel::Validate;
+    bool Validate() override;
+    bool AboutToRemoveItem() override;
+
+private:
+    void SetTo(SharedAddressLocationData& settings) override;
+    void SetFrom(SharedAddressLocationData& settings) override;
+};

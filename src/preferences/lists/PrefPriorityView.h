@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/settings/SharedPriorityData.h"
+#include "preferences/PrefTableView.h"
+#include "preferences/SettingsPanel.h"
+
+/// The priorities of events, in order, and which of them is the default.
+class PrefPriorityView : public SettingsPanel<SharedPriorityData, PrefTableView> {
+public:
+    PrefPriorityView(const char* key, const char* label);
+
+    using SettingsPanel::Validate;
+    bool Validate() override;
+
+private:
+    void SetTo(SharedPriorityData& settings) override;
+    void SetFrom(SharedPriorityData& settings) override;
+};

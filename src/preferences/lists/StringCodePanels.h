@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/settings/SharedCountryData.h"
+#include "model/settings/SharedStateData.h"
+#include "preferences/SettingsPanel.h"
+#include "preferences/lists/PrefStringCodeView.h"
+
+/// The panel of a list of names with codes. It is empty until it is first shown.
+template <typename Settings>
+class StringCodePanel : public SettingsPanel<Settings, PrefStringCodeView> {
+protected:
+    using SettingsPanel<Settings, PrefStringCodeView>::SettingsPanel;
+
+    void SetTo(Settings& settings) override { PrefStringCodeView::SetTo(settings.Strings()); }
+    void SetFrom(Settings& settings) override { PrefStringCodeView::SetFrom(settings.Strings()); }
+};
+
+class PrefCountryView : public StringCodePanel<SharedCountryData> {
+public:
+    PrefCountryView(const char* key, const char* label)
+        : StringCodePanel(ContactData::data->countries, key, label) {}
+};
+
+class PrefStateView : public StringCodePanel<SharedStateData> {
+public:
+    PrefStateView(const char* key, const char* label)
+        : StringCodePanel(ContactData::data->states, key, label) {}
+};

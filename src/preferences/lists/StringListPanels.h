@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedCityData.h"
+#include "model/settings/SharedCompanyData.h"
+#include "model/settings/SharedLocationsData.h"
+#include "model/settings/SharedNotesData.h"
+#include "model/settings/SharedPrefixData.h"
+#include "model/settings/SharedSuffixData.h"
+#include "preferences/SettingsPanel.h"
+#include "preferences/lists/PrefListView.h"
+
+/// The panel of a plain list of texts. It accepts any list, even an empty one.
+template <typename Settings>
+class StringListPanel : public SettingsPanel<Settings, PrefListView> {
+protected:
+    static constexpr bool kOrdered = true;
+
+    StringListPanel(Settings& live, const char* key, const char* label, bool ordered = false)
+        : SettingsPanel<Settings, PrefListView>(live, key, label, /*atLeastOneRow=*/false,
+                                                PrefListView::kFullTableBottom, ordered) {
+        this->SetDefault();
+    }
+
+    void SetTo(Settings& settings) override {
+        PrefListView::SetTo(std::as_const(settings).Strings());
+    }
+    void SetFrom(Settings& settings) override { PrefListView::SetFrom(settings.Strings()); }
+};
+
+class PrefCategoryView : public StringListPanel<SharedCategoryData> {
+public:
+    PrefCategoryView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->categories, key, label, kOrdered) {}
+
+private:
+    void SetFrom(SharedCategoryData& settings) override;
+};
+
+class PrefCityView : public StringListPanel<SharedCityData> {
+public:
+    PrefCityView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->cities, key, label) {}
+};
+
+class PrefCompanyView : public StringListPanel<SharedCompanyData> {
+public:
+    PrefCompanyView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->companies, key, label, kOrdered) {}
+};
+
+class PrefLocationsView : public StringListPanel<SharedLocationsData> {
+public:
+    PrefLocationsView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->locations, key, label) {}
+};
+
+class PrefNotesView : public StringListPanel<SharedNotesData> {
+public:
+    PrefNotesView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->noteKinds, key, label) {}
+};
+
+class PrefPrefixView : public StringListPanel<SharedPrefixData> {
+public:
+    PrefPrefixView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->prefixes, key, label) {}
+};
+
+class PrefSuffixView : public StringListPanel<SharedSuffixData> {
+public:
+    PrefSuffixView(const char* key, const char* label)
+        : StringListPanel(ContactData::data->suffixes, key, label) {}
+};

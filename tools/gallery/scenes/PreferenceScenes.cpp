@@ -1,0 +1,8 @@
+#include "PanelPictures.h"
+#include "preferences/PanelEntry.h"
+#include "support/store/RunningStore.h"
+
+SCENE(preferences) {
+    const RunningStore store;
+    gallery::SavePanels(StandardPanels());
+}
