@@ -222,6 +222,7 @@ void PropertiesList::InsertProperty(int32 type) {
         label.Formatted("%s Property %" PRId32, typeName, number);
     row->SetLabel(label);
     AddUnder(row, group);
+    Expand(group);
 }
 
 void PropertiesList::RemoveCurrent() {

@@ -1,6 +1,9 @@
 #include "card/properties/PropertyEditorWindow.h"
 
-#include "card/properties/PropertyViews.h"
+#include "card/properties/PropertyBooleanView.h"
+#include "card/properties/PropertyChoiceView.h"
+#include "card/properties/PropertyNumericView.h"
+#include "card/properties/PropertyTextView.h"
 #include "model/Commands.h"
 #include "model/records/pimProperty.h"
 #include "model/settings/SharedNumericData.h"
