@@ -65,8 +65,8 @@ LibPreferenceWindow::LibPreferenceWindow(bool destinationChoice)
         m_panelArea.top = m_newFiles->Frame().bottom + 2;
     }
 
-    m_dismissOnSave = new BCheckBox(BRect(10, bounds.bottom - 26, 160, bounds.bottom - 6),
-                                    "close_on_save", "Dismiss on Save", nullptr);
+    m_dismissOnSave = new BCheckBox(BRect(10, buttonTop, 160, buttonTop + 20), "close_on_save",
+                                    "Dismiss on Save", nullptr);
     m_background->AddChild(m_dismissOnSave);
 
     constexpr float kButtonStep = 75;
@@ -89,7 +89,7 @@ LibPreferenceWindow::~LibPreferenceWindow() {
 }
 
 void LibPreferenceWindow::AddDestinationChoice(float left) {
-    m_background->AddChild(new BStringView(BRect(left, 3, left + 65, 20), "apply", "Apply To :"));
+    m_background->AddChild(new BStringView(BRect(left, 1, left + 65, 17), "apply", "Apply To :"));
     BRect frame(left + 68, 3, left + 168, 18);
     m_newFiles = new BRadioButton(frame, "new_files", "New Files", new BMessage(kNewFiles));
     m_background->AddChild(m_newFiles);
