@@ -15,6 +15,8 @@ namespace {
 constexpr float kBusyStripWidth = 4;
 constexpr float kTickLength = 8;
 constexpr float kLabelDistance = 10;
+/// In their full colours the row lines would outshine the events and the busy bars.
+constexpr float kLinePaleness = 0.65f;
 
 } // namespace
 
@@ -167,7 +169,7 @@ void DailyInsetView::DrawRows(BRect update) {
             }
         }
 
-        rgb_color color = m_gridMode == kZoneLines ? row.color : Q_GREY_COLOR;
+        rgb_color color = m_gridMode == kZoneLines ? theme::Mix(row.color, white_color, kLinePaleness) : Q_GREY_COLOR;
         if (IsRedirected())
             color = Q_BLACK_COLOR;
         AddLine({left, y}, {m_gridMode > kTicks ? Bounds().right : left + kTickLength, y}, color);

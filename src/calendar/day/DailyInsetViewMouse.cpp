@@ -136,10 +136,10 @@ int32 DailyInsetView::TrackOutline(BPoint press, BRect block, CalendarEvent::Hit
     }
 }
 
-// `GetMouse` draws what is invalid.
 void DailyInsetView::SetOutline(BRect outline) {
     m_outline = outline;
     Invalidate();
+    Window()->UpdateIfNeeded();
 }
 
 void DailyInsetView::ShowTimeTip(BPoint where, const LibTime& time) {

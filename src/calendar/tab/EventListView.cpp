@@ -53,9 +53,10 @@ void EventListView::AddRangeFields() {
     auto* hyphen = new BStringView(LibRect(fromFrame->Frame().right + 3, kFieldTop - 1, 10, 15),
                                    "hyphan", "-");
     hyphen->SetFont(be_bold_font);
+    hyphen->SetAlignment(B_ALIGN_CENTER);
     AddChild(hyphen);
 
-    m_to = new LibEditDate(BPoint(hyphen->Frame().right + 2, kFieldTop), "task_to");
+    m_to = new LibEditDate(BPoint(hyphen->Frame().right + 5, kFieldTop), "task_to");
     auto* toFrame = new LibEditFrame(m_to, "task_to_frame");
     AddChild(toFrame);
 

@@ -1,0 +1,117 @@
+#include "EventsTabFixture.h"
+#include "calendar/day/DailyCellRect.h"
+#include "calendar/day/DailyInsetView.h"
+#include "model/settings/SharedDailyCalendarData.h"
+#include "toolkit/Colors.h"
+#include "toolkit/shell/ShellCommands.h"
+
+using namespace driver;
+
+namespace {
+
+class DayView : public EventsTabFixture {
+protected:
+    void ShowFrom(int32 time) {
+        Load(MSG_SHOW_DAY_VIEW);
+        const float y = Y(time);
+        Change([&] { grid->ScrollTo(0, y); });
+    }
+
+    float Y(int32 time) { return Read([&] { return grid->TimeLocale(time / 100 * 60 + time % 100); }); }
+    Spot At(int32 time, float below = 0) { return {grid, BPoint(150, Y(time) + below)}; }
+    BRect Block(int32 index) { return Read([&] { return grid->Day().BlockAt(index)->Frame(); }); }
+
+    std::pair<int32, int32> StoredTimes(uint32 uid) {
+        const pimEvent event = Stored(uid);
+        const auto number = [](const LibTime& time) { return time.GetHours() * 100 + time.GetMinutes(); };
+        return {number(event.StartTime()), number(event.EndTime())};
+    }
+
+    DailyInsetView* grid = Get<DailyInsetView>(window.get(), "daily_inset");
+};
+
+TEST_F(DayView, TimesAndPlacesAgreeInBothModes) {
+    Load(MSG_SHOW_DAY_VIEW);
+    EXPECT_EQ(grid->CountRows(), 57);
+    for (const bool scroll : {false, true}) {
+        Change([&] {
+            SharedDailyCalendarData style;
+            style.SetScroll(scroll);
+            style.Zones().SetShow(1, false);
+            tab->SetDailyStyle(style);
+            EXPECT_FLOAT_EQ(grid->TimeLocale(9 * 60), 7 * grid->Spacing());
+            for (int32 minute = 12 * 60; minute <= 23 * 60 + 30; minute += 5)
+                EXPECT_EQ(grid->TimeLocation(grid->TimeLocale(minute)), LibTime(0, minute, 0)) << minute;
+        });
+    }
+}
+
+TEST_F(DayView, OverlappingEventsShareTheWidthAndOneBusyBar) {
+    CreateEvent("Third", today, 1030, 1130);
+    CreateEvent("First", today, 900, 1000)->SetUnavailable(true);
+    CreateEvent("Second", today, 930, 1100)->SetUnavailable(true);
+    ShowFrom(800);
+
+    EXPECT_EQ(Block(1).left, Block(0).right + 2);
+    EXPECT_EQ(Block(2).left, Block(0).left);
+    EXPECT_NEAR(Block(2).Width(), (grid->Bounds().Width() - grid->TimeSeperation()) / 2, 5);
+    EXPECT_EQ(grid->BusyList().Size(), 1);
+    for (const auto& [time, busy] : {std::pair{855, false}, {905, true}, {1055, true}, {1105, false}})
+        EXPECT_EQ(ColorAt({grid, BPoint(grid->TimeSeperation() - 2, Y(time))}) == red_color, busy) << time;
+
+    const BPoint icon = grid->Day().BlockAt(0)->IconFrame(DailyEvent::kUnavailable).LeftTop();
+    MoveMouse({grid, icon + BPoint(4, 4)});
+    MoveMouse({grid, icon + BPoint(5, 5)});
+    EXPECT_STREQ(RecordingApplication::Last(MSG_EVENT_TIP).FindString("contents"), "Unavailable for group scheduling");
+    MoveMouse(At(1200));
+    EXPECT_FALSE(RecordingApplication::Last(MSG_EVENT_TIP).FindBool("show"));
+}
+
+TEST_F(DayView, DraggingCreatesMovesAndStretches) {
+    ShowFrom(800);
+    PressMouse(At(900, 2));
+    MoveMouse(At(1005, 2));
+    EXPECT_TRUE(WaitUntil([] {
+        const BMessage tip = RecordingApplication::Last(MSG_SHOW_TIP);
+        return tip.FindBool("show") && strstr(tip.FindString("tip"), "10:05");
+    }));
+    ReleaseMouse();
+    EXPECT_EQ(Stored(1).Title(), "Untitled");
+    EXPECT_EQ(Stored(1).StartDate(), today);
+    EXPECT_EQ(StoredTimes(1), std::pair(900, 1005));
+
+    Drag(At(930), At(1130, 1));
+    EXPECT_EQ(StoredTimes(1), std::pair(1100, 1205));
+    Drag(At(1100, 2), At(1030, 2));
+    EXPECT_EQ(StoredTimes(1), std::pair(1030, 1205));
+    Drag(At(1205, -2), At(900));
+    EXPECT_EQ(StoredTimes(1), std::pair(1030, 1100));
+}
+
+TEST_F(DayView, DragsStayWithinTheDay) {
+    CreateEvent("Film", today, 2000, 2130);
+    ShowFrom(1800);
+    const BPoint farBelow(150, Y(2300) + 150);
+    Drag(At(2030), {grid, farBelow});
+    const auto [start, end] = StoredTimes(1);
+    EXPECT_GE(start, 2200);
+    EXPECT_EQ(Stored(1).EndTime() - Stored(1).StartTime(), LibTime(1, 30, 0));
+    EXPECT_GT(end, start);
+
+    Drag(At(1900, 1), {grid, farBelow});
+    EXPECT_EQ(StoredTimes(2), std::pair(1900, end));
+}
+
+TEST_F(DayView, LongAndAllDayEventsStayPut) {
+    CreateEvent("Fair", today - 1, 900, 1000)->SetNumberOfDays(1);
+    CreateEvent("Feast", today, 0, 0, kEventHoliday);
+    ShowFrom(0);
+    for (const int32 index : {0, 1}) {
+        const BRect block = Block(index);
+        Drag({grid, block.LeftTop() + BPoint(20, 40)}, {grid, block.LeftTop() + BPoint(20, 140)});
+        EXPECT_EQ(Block(index), block);
+    }
+    EXPECT_TRUE(store.Stored(KIND_EVENT, 1).IsEmpty());
+}
+
+} // namespace

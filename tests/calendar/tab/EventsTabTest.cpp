@@ -1,0 +1,236 @@
+#include "EventsTabFixture.h"
+#include "calendar/tab/DateRange.h"
+#include "calendar/views/CalendarView.h"
+#include "model/settings/SharedEventFilterData.h"
+#include "toolkit/widgets/LibMenuButton.h"
+
+#include <algorithm>
+
+using namespace driver;
+
+namespace {
+
+using Titles = std::vector<std::string>;
+
+class EventsTab : public EventsTabFixture {
+protected:
+    Titles Rows(const EventList* table) {
+        return Read([&] {
+            Titles titles;
+            for (int32 index = 0; index < table->CountItems(); ++index)
+                titles.push_back(table->ItemAt(index)->CellAt("name").FindString());
+            return titles;
+        });
+    }
+
+    Spot Cell(EventList* table, int32 row, const char* key) {
+        const BRect cell = Read([&] { return table->ItemAt(row)->ItemColumnFrame(table->IndexOfColumn(key), table); });
+        return {table, cell.LeftTop() + BPoint(cell.Width() / 2, cell.Height() / 2)};
+    }
+
+    /// Edits a cell of the upper table, under a row index that is out of date.
+    uint32 Edit(const pimEvent* event, const char* key, const std::function<void(TableCell&)>& change) {
+        uint32 answer = 0;
+        Change([&] {
+            change(*tab->EventTable()->ItemAtUid(event->Uid())->FindCell(key));
+            BMessage edit(MSG_TABLE_CELL_EDITED);
+            edit.AddInt32("item", 0);
+            edit.AddInt32("uid", event->Uid());
+            edit.AddString("column", key);
+            answer = tab->EventTable()->IncellEdit(&edit);
+        });
+        return answer;
+    }
+
+    /// How many of the three calendars show the event.
+    int Calendars(uint32 uid) {
+        int count = 0;
+        for (const char* name : {"monthly", "weekly", "daily"}) {
+            const auto* view = Get<CalendarView>(window.get(), name);
+            count += Read([&] {
+                for (int32 index = 0; const CalendarDay* cell = view->GetCell(index); ++index) {
+                    if (cell->Events().Find(uid))
+                        return true;
+                }
+                return false;
+            });
+        }
+        return count;
+    }
+};
+
+TEST(DateRangePresets, CoverWholePeriods) {
+    const struct {
+        std::string label;
+        LibDate today, first, last;
+    } cases[] = {
+        {"Last Quater", {10, 2, 2001}, {1, 10, 2000}, {31, 12, 2000}},
+        {"This Quater", {31, 5, 2001}, {1, 4, 2001}, {30, 6, 2001}},
+        {"Last Month", {31, 3, 2001}, {1, 2, 2001}, {28, 2, 2001}},
+        {"This Week", {2, 9, 2001}, {2, 9, 2001}, {8, 9, 2001}},
+        {"Next Week", {8, 9, 2001}, {9, 9, 2001}, {15, 9, 2001}},
+        {"Last 6 Months", {15, 8, 2001}, {1, 2, 2001}, {31, 8, 2001}},
+        {"Next 6 Months", {15, 8, 2001}, {1, 8, 2001}, {28, 2, 2002}},
+        {"Next Year", {15, 8, 2001}, {1, 1, 2002}, {31, 12, 2002}},
+        {"Yesterday", {1, 1, 2001}, {31, 12, 2000}, {31, 12, 2000}},
+    };
+    for (const auto& expected : cases) {
+        const auto preset = std::ranges::find_if(DateRangePresets(), [&](const auto& entry) { return entry.label && entry.label == expected.label; });
+        const DateRange range = preset->SeenFrom(expected.today);
+        EXPECT_EQ(range.first, expected.first) << expected.label;
+        EXPECT_EQ(range.last, expected.last) << expected.label;
+    }
+}
+
+TEST_F(EventsTab, ListsTodosBelowAndTheRangeAbove) {
+    CreateEvent("Now", today, 900, 1000);
+    CreateEvent("Next", today + 1, 900, 1000);
+    CreateEvent("Gone", today + 1, 900, 1000)->SetFlags(pimObject::kDeleted);
+    CreateEvent("Overlong", today + 1, 900, 1000)->SetNumberOfDays(1);
+    CreateEvent("Chore", today + 1, 900, 1000, kEventToDo);
+    Load();
+    PickFromField(window.get(), "date_ranges", "Tomorrow");
+    EXPECT_EQ(Rows(tab->EventTable()), Titles{"Next"});
+    EXPECT_EQ(Rows(tab->TodoTable()), Titles{"Chore"});
+}
+
+TEST_F(EventsTab, CompletedTodoLeavesItsFilterAndIsSaved) {
+    const uint32 uid = CreateEvent("Chore", today, 900, 1000, kEventToDo)->Uid();
+    EventList* todos = tab->TodoTable();
+    Load();
+    PickFromField(window.get(), "event_filter", "Needs Action");
+    Click(Cell(todos, 0, "name"));
+    Click(Cell(todos, 0, "complete"));
+    EXPECT_EQ(Stored(uid).Status(), kStatusCompleted);
+    EXPECT_EQ(Rows(todos), Titles{});
+
+    PickFromField(window.get(), "event_filter", "All");
+    ASSERT_EQ(Rows(todos), Titles{"Chore"});
+    EXPECT_TRUE(Read([&] { return todos->GetCell(0, "complete")->FindBool(); }));
+}
+
+TEST_F(EventsTab, TabbingThroughCellsSavesNothing) {
+    for (const pimEventType type : {kEventAppointment, kEventToDo}) {
+        pimEvent* event = CreateEvent(std::string(80, 'x').c_str(), today, 900, 1000, type);
+        event->SetRepeatCycle("D17 #5");
+        event->SetStatus(kStatusInProgress);
+        event->SetPriority(40);
+        event->SetCategory("Unlisted");
+    }
+    Load();
+    for (EventList* table : {tab->EventTable(), tab->TodoTable()}) {
+        Change([&] {
+            table->Select(0);
+            table->EditCell("name", table->ItemAt(0));
+        });
+        Type(std::string(13, '\t'));
+        EXPECT_TRUE(Read([&] { return table->EditItem() != nullptr; }));
+        Change([&] { table->ClearCurrentEdit(); });
+    }
+    store.Flush();
+    EXPECT_TRUE(store.Stored(KIND_EVENT, 1).IsEmpty());
+    EXPECT_TRUE(store.Stored(KIND_EVENT, 2).IsEmpty());
+}
+
+TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
+    const LibDate day(10, 6, today.GetYear());
+    const pimEvent* other = CreateEvent("Other", day, 900, 1000);
+    pimEvent* event = CreateEvent("Trip", day, 900, 1000);
+    event->SetNumberOfDays(2);
+    event->SetRepeatStart(day - 100);
+    Load();
+    const auto text = [](const char* value) { return [=](TableCell& cell) { cell.SetString(value); }; };
+    const auto date = [](LibDate value) { return [=](TableCell& cell) { cell.SetDate(value, {}); }; };
+    const auto flag = [](bool value) { return [=](TableCell& cell) { cell.SetBool(value); }; };
+
+    EXPECT_EQ(Edit(event, "repeat", text("2nd Day")), event->Uid());
+    EXPECT_EQ(event->RepeatCyclePart(), "D2");
+    EXPECT_EQ(event->RepeatStart(), day);
+    Edit(event, "start_date", date(day + 5));
+    EXPECT_EQ(event->RepeatStart(), day + 5);
+    EXPECT_EQ(event->EndDate(), day + 7);
+    Edit(event, "end_time", date(day));
+    EXPECT_EQ(event->EndDate(), day + 5);
+    EXPECT_EQ(event->Revision(), 3);
+
+    Edit(event, "alertaudio", flag(true));
+    EXPECT_TRUE(event->Reminder().Alert().IsActive());
+    Edit(event, "alertwindow", flag(false));
+    EXPECT_FALSE(event->Reminder().AnyActive());
+
+    EXPECT_EQ(Edit(event, "type", text("To Do")), event->Uid());
+    EXPECT_EQ(Rows(tab->EventTable()), Titles{"Other"});
+    EXPECT_FALSE(other->HasRepeat());
+}
+
+TEST_F(EventsTab, MenusAndButtonsActOnTheirOwnTable) {
+    const uint32 event = CreateEvent("Call", today, 900, 1000)->Uid();
+    const uint32 todo = CreateEvent("Chore", today, 900, 1000, kEventToDo)->Uid();
+    Load();
+    PickFromContextMenu(Cell(tab->TodoTable(), 0, "name"), {"New…"});
+    EXPECT_EQ(RecordingApplication::Last(MSG_NEW_EVENT).FindInt32("type"), kEventToDo);
+    PickFromContextMenu(Cell(tab->EventTable(), 0, "name"), {"Edit…"});
+    EXPECT_EQ(RecordingApplication::Last(MSG_EDIT_EVENT).FindInt32("uid"), event);
+
+    Click(window.get(), "remove_todo_button");
+    EXPECT_EQ(Read([&] { return window->uidToDelete; }), todo);
+    Click(window.get(), "remove_event_button");
+    EXPECT_EQ(Read([&] { return window->uidToDelete; }), event);
+}
+
+TEST_F(EventsTab, StoresFiltersOnlyIntoALoadedFileAndNeedsNone) {
+    const uint32 uid = CreateEvent("Call", today, 900, 1000)->Uid();
+    const auto storedFilters = [&] {
+        SharedEventFilterData filters;
+        filters.Restore(store.Stored(NOTIFY_EVENT_FILTERS));
+        return filters.Filters().Size();
+    };
+    store.Locked([&] { store->eventFilters.Filters().Clear(); });
+    Change([&] { tab->UpdateFilterMenu(); });
+    EXPECT_GT(storedFilters(), 0);
+
+    Load();
+    EXPECT_EQ(Rows(tab->EventTable()), Titles{"Call"});
+    EXPECT_EQ(Calendars(uid), 3);
+    Change([&] { tab->UpdateFilterMenu(); });
+    EXPECT_EQ(storedFilters(), 0);
+}
+
+TEST_F(EventsTab, CalendarsFollowChangesAlsoBehindAnotherTab) {
+    Load();
+    std::vector<uint32> uids;
+    while (uids.size() < 8)
+        uids.push_back(CreateEvent("Call", today, 900, 1000)->Uid());
+    store.Save(KIND_EVENT, uids);
+    WaitForQuiet();
+    EXPECT_EQ(Calendars(uids.back()), 3);
+
+    pimEvent* late = CreateEvent("Late", today, 900, 1000);
+    Change([&] {
+        tab->RemoveSelf();
+        tab->RemoveEvent(uids[0]);
+        tab->AddEvent(late);
+        window->AddChild(tab);
+    });
+    EXPECT_EQ(Calendars(uids[0]), 0);
+    EXPECT_EQ(Calendars(late->Uid()), 3);
+
+    Change([&] { tab->MakeEmpty(); });
+    EXPECT_EQ(Calendars(uids.back()), 0);
+    EXPECT_EQ(Rows(tab->EventTable()), Titles{});
+}
+
+TEST_F(EventsTab, CarriesTheDateFromCalendarToCalendar) {
+    const LibDate day(12, 9, 2001);
+    Click(window.get(), "monthly_button");
+    auto* month = Get<CalendarView>(window.get(), "monthly");
+    Change([&] { month->SetDate(day, true); });
+    Click(window.get(), "daily_button");
+    Click(window.get(), "daily/header/next_week_button");
+    EXPECT_EQ(Read([&] { return tab->CurrentView(); }), MSG_SHOW_DAY_VIEW);
+    EXPECT_EQ(Read([&] { return tab->CurrentViewDate(); }), day + 1);
+    Click(window.get(), "table_button");
+    EXPECT_EQ(Read([&] { return tab->CurrentViewDate(); }), today);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#include "Gallery.h"
+#include "calendar/day/DailyInsetView.h"
+#include "model/settings/SharedDailyCalendarData.h"
+#include "support/EventsTabWindow.h"
+#include "support/driver/RunningApplication.h"
+#include "support/store/RunningStore.h"
+
+using namespace driver;
+
+namespace {
+
+/// Its busiest day is today.
+void CreateBusyWeek() {
+    const LibDate today;
+    const LibDate monday = today - (today.DayOfWeek() + 6) % 7;
+    CreateEvent("Stand-up", monday, 800, 830)->SetRepeatCycle("W1 MO TU WE TH FR #0");
+    CreateEvent("Dentist", monday, 1400, 1500)->SetCategory("Personal");
+    CreateEvent("Boat show", monday + 1, 1000, 1700)->SetNumberOfDays(1);
+    CreateEvent("Maya's birthday", monday + 3, 0, 0, kEventSpecial);
+    CreateEvent("Harbour Day", monday + 6, 0, 0, kEventHoliday);
+    CreateEvent("Choir", monday + 4, 1900, 2100)->SetStatus(kStatusTentative);
+
+    pimEvent* review = CreateEvent("Design review", today, 900, 1000);
+    review->SetUnavailable(true);
+    review->SetDescription("Bring the drawings.");
+    review->Reminder().Alert().SetActive(true);
+    pimEvent* budget = CreateEvent("Budget for the new pier", today, 930, 1100);
+    budget->SetUnavailable(true);
+    budget->Files().Add("/budget.txt");
+    budget->Attendees().Add(1, "", "", false);
+    CreateEvent("Ring the printer", today, 1030, 1130, kEventCall);
+    CreateEvent("Lunch with Ana", today, 1215, 1315)->SetRepeatCycle("W2 #0");
+
+    CreateEvent("Renew passport", today + 5, 900, 900, kEventToDo)->SetPriority(1);
+    CreateEvent("Send the invoices", today, 900, 900, kEventToDo)->SetStatus(kStatusCompleted);
+    CreateEvent("Water the plants", today, 900, 900, kEventToDo)->SetRepeatCycle("D3 #0");
+}
+
+} // namespace
+
+SCENE(events_tab) {
+    const RunningApplication application;
+    const RunningStore store;
+    CreateBusyWeek();
+    const auto window = Show(new EventsTabWindow);
+    Change(window.get(), [&] { window->tab->LoadEvents(); });
+    gallery::Save(window.get(), "list");
+    for (const std::string view : {"monthly", "weekly"}) {
+        Click(window.get(), view + "_button");
+        gallery::Save(window.get(), view);
+    }
+
+    Click(window.get(), "daily_button");
+    auto* grid = Get<DailyInsetView>(window.get(), "daily_inset");
+    Change(window.get(), [&] { grid->ScrollTo(0, grid->TimeLocale(7 * 60 + 30)); });
+    gallery::Save(window.get(), "daily");
+
+    PressMouse({grid, BPoint(150, grid->TimeLocale(9 * 60 + 30))});
+    MoveMouse({grid, BPoint(150, grid->TimeLocale(8 * 60 + 45))});
+    gallery::Save(window.get(), "dragging");
+    ReleaseMouse();
+
+    Change(window.get(), [&] {
+        SharedDailyCalendarData style;
+        style.SetScroll(false);
+        window->tab->SetDailyStyle(style);
+    });
+    gallery::Save(window.get(), "whole-day");
+}
