@@ -19,8 +19,9 @@ public:
         for (int32 index = 0; index < kEvents; ++index) {
             const bool daily = index % 1000 == 0;
             const int32 start = 100 * (7 + index % 13);
-            pimEvent* event = CreateEvent("Meeting", daily ? LibDate(1, 1, 2001) : today + 365 - index % 3650,
-                                          start, start + 45, index % 25 == 1 ? kEventToDo : kEventAppointment);
+            pimEvent* event =
+                CreateEvent("Meeting", daily ? LibDate(1, 1, 2001) : today + 365 - index % 3650,
+                            start, start + 45, index % 25 == 1 ? kEventToDo : kEventAppointment);
             if (index % 10 == 0)
                 event->SetRepeatCycle(daily ? "D1 #0" : index % 100 == 0 ? "W1 #0" : "MP12 #0");
         }

@@ -169,7 +169,9 @@ void DailyInsetView::DrawRows(BRect update) {
             }
         }
 
-        rgb_color color = m_gridMode == kZoneLines ? theme::Mix(row.color, white_color, kLinePaleness) : Q_GREY_COLOR;
+        rgb_color color = m_gridMode == kZoneLines
+                              ? theme::Mix(row.color, white_color, kLinePaleness)
+                              : Q_GREY_COLOR;
         if (IsRedirected())
             color = Q_BLACK_COLOR;
         AddLine({left, y}, {m_gridMode > kTicks ? Bounds().right : left + kTickLength, y}, color);

@@ -134,6 +134,8 @@ void CalendarView::AllAttached() {
     if (!m_attached)
         Update();
     m_attached = true;
+    // The date or the cells may have changed while the view was in no window.
+    UpdateCurrentSelection(false);
 }
 
 void CalendarView::Draw(BRect update) {

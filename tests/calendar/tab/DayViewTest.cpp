@@ -17,13 +17,19 @@ protected:
         Change([&] { grid->ScrollTo(0, y); });
     }
 
-    float Y(int32 time) { return Read([&] { return grid->TimeLocale(time / 100 * 60 + time % 100); }); }
+    float Y(int32 time) {
+        return Read([&] { return grid->TimeLocale(time / 100 * 60 + time % 100); });
+    }
     Spot At(int32 time, float below = 0) { return {grid, BPoint(150, Y(time) + below)}; }
-    BRect Block(int32 index) { return Read([&] { return grid->Day().BlockAt(index)->Frame(); }); }
+    BRect Block(int32 index) {
+        return Read([&] { return grid->Day().BlockAt(index)->Frame(); });
+    }
 
     std::pair<int32, int32> StoredTimes(uint32 uid) {
         const pimEvent event = Stored(uid);
-        const auto number = [](const LibTime& time) { return time.GetHours() * 100 + time.GetMinutes(); };
+        const auto number = [](const LibTime& time) {
+            return time.GetHours() * 100 + time.GetMinutes();
+        };
         return {number(event.StartTime()), number(event.EndTime())};
     }
 
@@ -41,7 +47,8 @@ TEST_F(DayView, TimesAndPlacesAgreeInBothModes) {
             tab->SetDailyStyle(style);
             EXPECT_FLOAT_EQ(grid->TimeLocale(9 * 60), 7 * grid->Spacing());
             for (int32 minute = 12 * 60; minute <= 23 * 60 + 30; minute += 5)
-                EXPECT_EQ(grid->TimeLocation(grid->TimeLocale(minute)), LibTime(0, minute, 0)) << minute;
+                EXPECT_EQ(grid->TimeLocation(grid->TimeLocale(minute)), LibTime(0, minute, 0))
+                    << minute;
         });
     }
 }
@@ -56,13 +63,16 @@ TEST_F(DayView, OverlappingEventsShareTheWidthAndOneBusyBar) {
     EXPECT_EQ(Block(2).left, Block(0).left);
     EXPECT_NEAR(Block(2).Width(), (grid->Bounds().Width() - grid->TimeSeperation()) / 2, 5);
     EXPECT_EQ(grid->BusyList().Size(), 1);
-    for (const auto& [time, busy] : {std::pair{855, false}, {905, true}, {1055, true}, {1105, false}})
-        EXPECT_EQ(ColorAt({grid, BPoint(grid->TimeSeperation() - 2, Y(time))}) == red_color, busy) << time;
+    for (const auto& [time, busy] :
+         {std::pair{855, false}, {905, true}, {1055, true}, {1105, false}})
+        EXPECT_EQ(ColorAt({grid, BPoint(grid->TimeSeperation() - 2, Y(time))}) == red_color, busy)
+            << time;
 
     const BPoint icon = grid->Day().BlockAt(0)->IconFrame(DailyEvent::kUnavailable).LeftTop();
     MoveMouse({grid, icon + BPoint(4, 4)});
     MoveMouse({grid, icon + BPoint(5, 5)});
-    EXPECT_STREQ(RecordingApplication::Last(MSG_EVENT_TIP).FindString("contents"), "Unavailable for group scheduling");
+    EXPECT_STREQ(RecordingApplication::Last(MSG_EVENT_TIP).FindString("contents"),
+                 "Unavailable for group scheduling");
     MoveMouse(At(1200));
     EXPECT_FALSE(RecordingApplication::Last(MSG_EVENT_TIP).FindBool("show"));
 }

@@ -24,12 +24,14 @@ protected:
     }
 
     Spot Cell(EventList* table, int32 row, const char* key) {
-        const BRect cell = Read([&] { return table->ItemAt(row)->ItemColumnFrame(table->IndexOfColumn(key), table); });
+        const BRect cell = Read(
+            [&] { return table->ItemAt(row)->ItemColumnFrame(table->IndexOfColumn(key), table); });
         return {table, cell.LeftTop() + BPoint(cell.Width() / 2, cell.Height() / 2)};
     }
 
     /// Edits a cell of the upper table, under a row index that is out of date.
-    uint32 Edit(const pimEvent* event, const char* key, const std::function<void(TableCell&)>& change) {
+    uint32 Edit(const pimEvent* event, const char* key,
+                const std::function<void(TableCell&)>& change) {
         uint32 answer = 0;
         Change([&] {
             change(*tab->EventTable()->ItemAtUid(event->Uid())->FindCell(key));
@@ -75,7 +77,9 @@ TEST(DateRangePresets, CoverWholePeriods) {
         {"Yesterday", {1, 1, 2001}, {31, 12, 2000}, {31, 12, 2000}},
     };
     for (const auto& expected : cases) {
-        const auto preset = std::ranges::find_if(DateRangePresets(), [&](const auto& entry) { return entry.label && entry.label == expected.label; });
+        const auto preset = std::ranges::find_if(DateRangePresets(), [&](const auto& entry) {
+            return entry.label && entry.label == expected.label;
+        });
         const DateRange range = preset->SeenFrom(expected.today);
         EXPECT_EQ(range.first, expected.first) << expected.label;
         EXPECT_EQ(range.last, expected.last) << expected.label;
@@ -139,8 +143,12 @@ TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
     event->SetNumberOfDays(2);
     event->SetRepeatStart(day - 100);
     Load();
-    const auto text = [](const char* value) { return [=](TableCell& cell) { cell.SetString(value); }; };
-    const auto date = [](LibDate value) { return [=](TableCell& cell) { cell.SetDate(value, {}); }; };
+    const auto text = [](const char* value) {
+        return [=](TableCell& cell) { cell.SetString(value); };
+    };
+    const auto date = [](LibDate value) {
+        return [=](TableCell& cell) { cell.SetDate(value, {}); };
+    };
     const auto flag = [](bool value) { return [=](TableCell& cell) { cell.SetBool(value); }; };
 
     EXPECT_EQ(Edit(event, "repeat", text("2nd Day")), event->Uid());
