@@ -140,13 +140,13 @@ TEST_F(ListInput, ScrollsByThumbTrackAndWheel) {
     driver::Drag({bar, bar->ThumbFrame().LeftTop() + BPoint(2, 5)}, {bar, BPoint(60, 250)});
     EXPECT_EQ(top(), m_list->ContentHeight() - 150);
 
-    driver::PressMouse({bar, BPoint(7, 60)});
-    EXPECT_TRUE(driver::WaitUntil([&] {
-        bool arrived = false;
-        driver::Inspect(m_window.get(), [&] { arrived = bar->ThumbFrame().top <= 60; });
-        return arrived;
-    }));
+    // The bar keeps its window's lock while it pages, so only the screen can be watched.
+    const driver::Spot held(bar, BPoint(7, 60));
+    const rgb_color track = driver::ColorAt(held);
+    driver::PressMouse(held);
+    EXPECT_TRUE(driver::WaitUntil([&] { return driver::ColorAt(held) != track; }));
     driver::ReleaseMouse();
+    EXPECT_LE(bar->ThumbFrame().top, 60);
     EXPECT_GT(top(), 0);
 }
 
