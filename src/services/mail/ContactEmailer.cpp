@@ -28,6 +28,12 @@ bool WantsToEdit(const pimContact& contact) {
     return (new BAlert("", question, "Cancel", "Edit…"))->Go() == kEditButton;
 }
 
+AccountWin* NewChooser() {
+    auto* chooser = new AccountWin("E-mail Accounts");
+    chooser->SetPosition(LibWindow::kCenter);
+    return chooser;
+}
+
 } // namespace
 
 WindowHandle<AccountWin> ContactEmailer::_account_win;
@@ -50,6 +56,8 @@ void ContactEmailer::ShowChooser(const pimEmailAccountList& kinds, const pimCont
     // Both the application's and the main window's thread come here.
     static std::mutex handleLock;
     const std::lock_guard guard(handleLock);
-    _account_win.PopCentered([&](AccountWin& chooser) { chooser.SetTo(kinds, contact); },
-                             "E-mail Accounts");
+    _account_win.UseOrMake(NewChooser, [&](AccountWin& chooser) {
+        chooser.SetTo(kinds, contact);
+        chooser.Pop();
+    });
 }

@@ -163,7 +163,7 @@ void DialWin::MessageReceived(BMessage* message) {
 }
 
 bool DialWin::QuitRequested() {
-    Reset(true);
     Hide();
+    Reset(true);
     return false;
 }

@@ -36,25 +36,6 @@ public:
         Use(use);
     }
 
-    /// The same for a `LibWindow` that is made from `arguments`, in the middle of the screen.
-    void UseCentered(auto use, auto... arguments) {
-        const auto make = [&] {
-            auto* window = new Window(arguments...);
-            window->SetPosition(Window::kCenter);
-            return window;
-        };
-        UseOrMake(make, use);
-    }
-
-    /// Also brings the window to the front, once `prepare` has filled it.
-    void PopCentered(auto prepare, auto... arguments) {
-        const auto use = [&](Window& window) {
-            prepare(window);
-            window.Pop();
-        };
-        UseCentered(use, arguments...);
-    }
-
 private:
     Window* m_window = nullptr;
     BMessenger m_messenger;

@@ -1,0 +1,131 @@
+#include "card/parts/EmailTable.h"
+#include "model/Codes.h"
+#include "model/Commands.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "platform/interface/controls/BButton.h"
+#include "services/mail/ContactEmailer.h"
+#include "services/mail/qMail.h"
+#include "support/FakeTools.h"
+#include "support/TestPaths.h"
+#include "support/driver/DriverMenus.h"
+#include "support/driver/ListeningApplication.h"
+
+#include <future>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// Each part as "Content-Type|content".
+Texts PartsOf(const std::string& body, qMail& mail) {
+    const std::string path = HomePath("letter");
+    WriteFile(path, "From: Ann <ann@x.org>\r\nTo: bob@y.org\r\nSubject: Hello\r\n\r\n" + body);
+    BMessage output;
+    mail.Read(path.c_str(), output);
+    Texts parts;
+    BMessage part;
+    while (output.FindMessage("attachment", static_cast<int32>(parts.size()), &part) == B_OK) {
+        const LibString type = part.FindString("Content-Type");
+        parts.push_back(std::string(type.View()) + '|' + part.FindString("content"));
+    }
+    return parts;
+}
+
+TEST(Mail, DividesTheBodyIntoParts) {
+    const std::string longLine(127, 'x');
+    const std::pair<std::string, Texts> cases[] = {
+        {"--b\r\nContent-Type: "
+         "a\r\n\r\none\r\ntwo\r\n\r\n\r\n--b\r\nContent-Type:b\r\n\r\n3\r\n\r\n--b--",
+         {"a|one\ntwo\n", "b|3\n"}},
+        {"Content-Type: a;\r\n name=\"c:d\"\r\n\r\nx\r\n\r\n", {"a; name=\"c:d\"|x\n"}},
+        {"Content-Type: a;\r\n\r\nx\r\n", {"a;|x\n"}},
+        {"Content-Type: a\r\n\r\n" + longLine + "\r\nend", {"a|" + longLine + "\nend"}},
+        {"Content-Type: a\r\n\r\nx\r\n\r\ny\r\n\r\nz\r\n", {"a|x\n", "|z\n"}},
+        {"Content-Type: a\n\nx\n\n", {}},
+    };
+    qMail mail;
+    for (const auto& [body, expected] : cases)
+        EXPECT_EQ(PartsOf(body, mail), expected) << body;
+
+    BMessage output;
+    mail.Read(HomePath("missing").c_str(), output);
+    EXPECT_TRUE(output.IsEmpty());
+    EXPECT_STREQ(mail.From(), "Ann <ann@x.org>");
+    EXPECT_STREQ(mail.To(), "bob@y.org");
+    EXPECT_STREQ(mail.Subject(), "Hello");
+}
+
+TEST(Mail, SendsOnlyWithARecipient) {
+    FakeTools tools;
+    tools.Add("sendmail");
+    WriteFile(HomePath("card.vcf"), "card");
+    qMail mail;
+    mail.SetSubject("%d cards", 2);
+    mail.AddAttachment(HomePath("card.vcf").c_str());
+    EXPECT_NE(mail.Send(true), B_OK);
+
+    setenv("EMAIL", "me@x.org", 1);
+    mail.SetToThisAccount();
+    ASSERT_EQ(mail.Send(true), B_OK);
+    const std::string sent = tools.TakeRun("sendmail");
+    for (const char* text : {"To: me@x.org", "Subject: 2 cards", "card.vcf"})
+        EXPECT_NE(sent.find(text), sent.npos) << text;
+}
+
+class Emailer : public testing::Test {
+protected:
+    bool Send() { return ContactEmailer().Send(m_kinds.Kinds(), &m_contact); }
+
+    pimEmail* Add(const char* address) {
+        return m_contact.Emails().Add(m_kinds.Kinds().First()->Uid(), address, false);
+    }
+
+    Texts Recipients() {
+        Texts recipients;
+        for (const BMessage& request : m_application.Take(MSG_EMAIL_TO))
+            recipients.push_back(request.FindString("mailto"));
+        return recipients;
+    }
+
+    driver::ListeningApplication m_application;
+    SharedEmailAccountData m_kinds{NOTIFY_EMAIL_ACCOUNTS};
+    pimContact m_contact;
+};
+
+TEST_F(Emailer, WritesToTheOnlyOrDefaultAddressAndOtherwiseAsks) {
+    Add("");
+    Add("a@x");
+    EXPECT_FALSE(Send());
+    pimEmail* second = Add("b@y");
+    second->SetDefault(true);
+    EXPECT_FALSE(Send());
+    EXPECT_EQ(Recipients(), (Texts{"a@x", "b@y"}));
+
+    second->SetDefault(false);
+    for (const char* button : {"cancel", "send"}) {
+        EXPECT_FALSE(Send());
+        BWindow* chooser = driver::WaitForWindow("E-mail Accounts");
+        EXPECT_FALSE(driver::Get<BButton>(chooser, "send")->IsEnabled());
+        auto* table = driver::Get<EmailTable>(chooser, "list");
+        driver::Change(chooser, [&] { table->Select(1); });
+        driver::Click(chooser, button);
+        EXPECT_EQ(driver::FindWindow("E-mail Accounts"), nullptr);
+    }
+    EXPECT_EQ(Recipients(), Texts{"b@y"});
+}
+
+TEST_F(Emailer, OffersToEditAContactWithoutAUsableAddress) {
+    for (const bool edit : {false, true}) {
+        auto answer = std::async(std::launch::async, [&] { return Send(); });
+        driver::AnswerAlert(edit ? "Edit…" : "Cancel");
+        EXPECT_EQ(answer.get(), edit);
+        // An empty default hides the other addresses.
+        Add("")->SetDefault(true);
+        Add("a@x");
+    }
+    EXPECT_EQ(Recipients(), Texts{});
+}
+
+} // namespace

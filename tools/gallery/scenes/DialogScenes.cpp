@@ -1,0 +1,72 @@
+#include "Gallery.h"
+
+#include "foundation/time/LibDateTime.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SettingsFolder.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "services/dialogs/ContactInfoWin.h"
+#include "services/dialogs/FilePropertiesWin.h"
+#include "services/dialogs/MaintWindow.h"
+#include "services/dialogs/TipOfDayWin.h"
+#include "services/dialogs/qAboutWindow.h"
+#include "services/mail/AccountWin.h"
+#include "services/modem/DialWin.h"
+#include "support/store/RunningStore.h"
+
+namespace {
+
+pimContact SampleContact() {
+    pimContact contact;
+    contact.Name().SetName("Zoë Anne Berg");
+    contact.Name().SetTitle("Harbour master");
+    contact.Emails().Add(1, "zoe@example.org", false);
+    contact.Emails().Add(2, "z.berg@harbour.example.com", false);
+    return contact;
+}
+
+} // namespace
+
+SCENE(about) {
+    gallery::Save(driver::Show(new qAboutWindow).get());
+}
+
+SCENE(tip_of_the_day) {
+    const auto window = driver::Show(new TipOfDayWin);
+    window->SetTipsPath(EtcPath("tips").Path());
+    driver::Click(window.get(), "next_btn");
+    driver::Click(window.get(), "next_btn");
+    gallery::Save(window.get());
+}
+
+SCENE(maintenance) {
+    gallery::Save(driver::Show(new MaintWindow).get());
+}
+
+SCENE(dial) {
+    const RunningStore store;
+    const auto window = driver::Show(new DialWin);
+    driver::Type("555-1234");
+    gallery::Save(window.get());
+}
+
+SCENE(file_properties) {
+    const RunningStore store;
+    const auto window = driver::Show(new FilePropertiesWin);
+    window->SetTo(2'621'440, 1545, LibDateTime(26, 9, 2001), LibDateTime(), 0.425, "1.0.0");
+    gallery::Save(window.get());
+}
+
+SCENE(contact_info) {
+    const RunningStore store;
+    const pimContact contact = SampleContact();
+    const auto window = driver::Show(new ContactInfoWin);
+    driver::Change(window.get(), [&] { store.Locked([&] { window->SetContact(&contact); }); });
+    gallery::Save(window.get());
+}
+
+SCENE(email_chooser) {
+    const pimContact contact = SampleContact();
+    const auto window = driver::Show(new AccountWin("E-mail Accounts"));
+    window->SetTo(SharedEmailAccountData(NOTIFY_EMAIL_ACCOUNTS).Kinds(), &contact);
+    gallery::Save(window.get());
+}
