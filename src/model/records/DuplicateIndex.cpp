@@ -30,9 +30,9 @@ DuplicateIndex::FoldedName::FoldedName(std::string_view name) : text(name) {
     }
 }
 
-bool DuplicateIndex::FoldedName::Matches(const FoldedName& key) const {
-    if (key.text.empty())
-        return text.empty();
+bool DuplicateIndex::FoldedName::Matches(const FoldedName& key, bool whole) const {
+    if (whole || key.text.empty())
+        return text == key.text;
     return (pairs & key.pairs) == key.pairs && text.find(key.text) != std::string::npos;
 }
 
@@ -71,7 +71,7 @@ std::vector<uint32> DuplicateIndex::SharingAnAddress(const pimContact& key, uint
 }
 
 pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool byLastName,
-                                 bool byEmail) {
+                                 bool byEmail, bool wholeNames) {
     const FoldedName first(byFirstName ? key.Name().First().View() : "");
     const FoldedName last(byLastName ? key.Name().Last().View() : "");
     if (first.text.empty() && last.text.empty() && !byEmail)
@@ -79,6 +79,7 @@ pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool b
     CatchUp();
 
     std::string question;
+    AddToQuestion(question, wholeNames, "");
     AddToQuestion(question, byFirstName, first.text);
     AddToQuestion(question, byLastName, last.text);
     for (const pimEmail* email : key.Emails())
@@ -100,8 +101,8 @@ pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool b
     // The addresses are compared again, because taking one away leaves the index as it is.
     for (const uint32 position : candidates) {
         pimContact* contact = m_contacts[position];
-        if ((!byLastName || m_lastNames.names[position].Matches(last)) &&
-            (!byFirstName || m_firstNames.names[position].Matches(first)) &&
+        if ((!byLastName || m_lastNames.names[position].Matches(last, wholeNames)) &&
+            (!byFirstName || m_firstNames.names[position].Matches(first, wholeNames)) &&
             !contact->IsDeleted() &&
             (!byEmail || contact->Emails().HasAnyAddresses(key.Emails()))) {
             from = position;

@@ -16,13 +16,14 @@ public:
     bool IsStale() const { return m_edits != EditWatch::Edits(); }
 
     /// See `pimContactList::Find`.
-    pimContact* Find(const pimContact& key, bool byFirstName, bool byLastName, bool byEmail);
+    pimContact* Find(const pimContact& key, bool byFirstName, bool byLastName, bool byEmail,
+                     bool wholeNames);
 
 private:
     /// A first or last name in lower case.
     struct FoldedName {
         explicit FoldedName(std::string_view name);
-        bool Matches(const FoldedName& key) const;
+        bool Matches(const FoldedName& key, bool whole) const;
 
         uint64 pairs =
             0; ///< A bit for each two neighbouring bytes, to rule most names out at once.

@@ -28,13 +28,21 @@ pimContact* pimContactList::Find(const pimContact& key, bool byFirstName, bool b
                                  bool byEmail) {
     if (!byFirstName && !byLastName && !byEmail)
         return FirstMatch(*this, [](const pimContact& contact) { return !contact.IsDeleted(); });
+    return Duplicates().Find(key, byFirstName, byLastName, byEmail, false);
+}
 
+pimContact* pimContactList::FindEqual(const pimContact& key, bool byFirstName, bool byLastName,
+                                      bool byEmail) {
+    return Duplicates().Find(key, byFirstName, byLastName, byEmail, true);
+}
+
+DuplicateIndex& pimContactList::Duplicates() {
     if (!m_duplicates || m_duplicates->IsStale()) {
         m_duplicates = std::make_unique<DuplicateIndex>();
         for (pimContact* contact : *this)
             m_duplicates->Append(contact);
     }
-    return m_duplicates->Find(key, byFirstName, byLastName, byEmail);
+    return *m_duplicates;
 }
 
 pimContact* pimContactList::FindSync(uint32 source, uint32 id) const {

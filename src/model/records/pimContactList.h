@@ -24,6 +24,8 @@ public:
     /// may ask for every record; removing a contact or editing a name or e-mail address discards
     /// it.
     pimContact* Find(const pimContact& key, bool byFirstName, bool byLastName, bool byEmail);
+    /// The same, but the names must be equal, in any case.
+    pimContact* FindEqual(const pimContact& key, bool byFirstName, bool byLastName, bool byEmail);
     /// The first contact whose entry for this sync source has this int32 "uid".
     pimContact* FindSync(uint32 source, uint32 id) const;
     int32 CountMarked() const;
@@ -38,5 +40,7 @@ protected:
     void NodeUnlinking(Node* node) override;
 
 private:
+    DuplicateIndex& Duplicates();
+
     std::unique_ptr<DuplicateIndex> m_duplicates;
 };

@@ -1,0 +1,76 @@
+#include "translators/AdoptRecords.h"
+
+#include "model/records/pimObjects.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEventList.h"
+#include "model/store/ContactDataLooper.h"
+#include "translators/RecordProgress.h"
+#include "translators/pimTranslatorManager.h"
+#include "translators/windows/ReplaceContactAlert.h"
+
+namespace {
+
+/// Moves the first imported record.
+template <typename List>
+void AdoptFirst(pimObjects& imported, List& masterList, pimUids& added) {
+    imported.First();
+    auto* record = static_cast<typename List::Record*>(imported.UnLinkNext());
+    record->SetUid(masterList.NextUid());
+    masterList.Insert(record);
+    // The uid is new, so the search that `Add` makes is not needed.
+    added.Insert(new uint32(record->Uid()));
+}
+
+/// False when the user cancels. `toReplace` stays null when the contact goes beside the others.
+bool SettleDuplicate(const pimContact& contact, pimContact*& toReplace) {
+    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+    if (!registry.Check())
+        return true;
+    SharedContactList& contacts = ContactData::data->contacts;
+    const auto [byFirst, byLast, byEmail] = registry.DuplicateCriteria();
+
+    // Nobody is asked, so Ann Lee must not take the place of Joanne Leeson.
+    if (registry.Collisions() == pimTranslatorManager::kReplace) {
+        toReplace = contacts.FindEqual(contact, byFirst, byLast, byEmail);
+        return true;
+    }
+
+    pimContact* similar = contacts.Find(contact, byFirst, byLast, byEmail);
+    if (!similar)
+        return true;
+    const int32 answer = (new ReplaceContactAlert(similar, &contact))->Go();
+    if (answer == ReplaceContactAlert::kReplace)
+        toReplace = similar;
+    return answer == ReplaceContactAlert::kReplace || answer == ReplaceContactAlert::kIgnore;
+}
+
+} // namespace
+
+AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
+    SharedContactList& contacts = ContactData::data->contacts;
+    const uint32 lastOldUid = contacts.LastUid();
+    AdoptedRecords result;
+    while (const auto* contact = static_cast<pimContact*>(imported.First())) {
+        AdvanceProgress(progress, *contact);
+        pimContact* toReplace = nullptr;
+        result.complete = SettleDuplicate(*contact, toReplace);
+        if (!result.complete)
+            break;
+        if (toReplace) {
+            toReplace->SetFlags(pimObject::kDeleted);
+            if (toReplace->Uid() <= lastOldUid)
+                result.replaced.Insert(new uint32(toReplace->Uid()));
+        }
+        AdoptFirst(imported, contacts, result.added);
+    }
+    return result;
+}
+
+AdoptedRecords AdoptEvents(pimObjects& imported, ProgressWin* progress) {
+    AdoptedRecords result;
+    while (const pimObject* event = imported.First()) {
+        AdvanceProgress(progress, *event);
+        AdoptFirst(imported, ContactData::data->events, result.added);
+    }
+    return result;
+}

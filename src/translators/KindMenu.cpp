@@ -1,0 +1,56 @@
+#include "translators/KindMenu.h"
+
+#include "model/records/ListSearch.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactDataLooper.h"
+#include "toolkit/widgets/LibMenuField.h"
+
+namespace {
+
+/// Calls `use` with the settings object that holds the list, under the store lock.
+auto WithSettings(KindMenu::List list, auto use) {
+    const ContactData lock;
+    if (list == KindMenu::kAddresses)
+        return use(ContactData::data->addressKinds);
+    if (list == KindMenu::kPhones)
+        return use(ContactData::data->phoneKinds);
+    return use(ContactData::data->emailKinds);
+}
+
+} // namespace
+
+KindMenu::KindMenu(LibMenuField* field, List list, uint32 command, const char* leadingItem,
+                   int32 phoneType)
+    : m_field(field), m_list(list), m_command(command), m_leadingItem(leadingItem),
+      m_phoneType(phoneType) {
+    Build();
+}
+
+void KindMenu::Build() {
+    WithSettings(m_list, [this](const auto& settings) {
+        settings.Kinds().Build(m_field, m_command, m_leadingItem, m_phoneType);
+    });
+}
+
+bool KindMenu::Follows(const char* panelKey) const {
+    return !panelKey ||
+           WithSettings(m_list, [=](const auto& settings) { return settings.Name() == panelKey; });
+}
+
+void KindMenu::Show(uint32 uid) {
+    WithSettings(m_list, [&](const auto& settings) {
+        if (const auto* kind = settings.Kinds().FindByUid(uid))
+            m_field->SetText(kind->Name());
+        else if (m_leadingItem)
+            m_field->SetItem(0);
+    });
+}
+
+uint32 KindMenu::Uid() const {
+    return WithSettings(m_list, [this](const auto& settings) {
+        const auto* kind = FirstNamed(settings.Kinds(), m_field->Text());
+        return kind ? kind->Uid() : 0;
+    });
+}

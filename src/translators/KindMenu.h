@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+class LibMenuField;
+
+inline constexpr char kDoNotConvert[] = "Do not convert";
+
+/// Fills a menu with the user's kinds of address, telephone number or e-mail address, and
+/// translates between its marked item and a kind's uid. It takes the store lock itself.
+class KindMenu {
+public:
+    enum List { kAddresses, kPhones, kEmails };
+
+    /// `leadingItem` stands for no kind. With a `phoneType`, kinds of other types are disabled.
+    KindMenu(LibMenuField* field, List list, uint32 command, const char* leadingItem = nullptr,
+             int32 phoneType = 0);
+
+    LibMenuField* Field() const { return m_field; }
+
+    /// Keeps the marked label if it is still there.
+    void Build();
+    /// Whether the preference panel with this key edits the list. Null stands for all panels.
+    bool Follows(const char* panelKey) const;
+
+    /// For an unknown uid the leading item is marked; without one the mark stays.
+    void Show(uint32 uid);
+    /// 0 when the marked label names no kind.
+    uint32 Uid() const;
+
+private:
+    LibMenuField* m_field;
+    List m_list;
+    uint32 m_command;
+    const char* m_leadingItem;
+    int32 m_phoneType;
+};

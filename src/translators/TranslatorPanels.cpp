@@ -1,0 +1,67 @@
+#include "translators/TranslatorPanels.h"
+
+#include "preferences/LibPreferenceView.h"
+#include "translators/TranslatorFormats.h"
+
+namespace {
+
+enum Use { kImport = 1, kExport = 2, kBoth = kImport | kExport };
+
+struct PanelRow {
+    const TranslatorFormat& format;
+    LibPreferenceView* (*make)(const char* key, const char* label);
+    Use use;
+};
+
+template <typename Panel>
+LibPreferenceView* Make(const char* key, const char* label) {
+    return new Panel(key, label);
+}
+
+const std::initializer_list<PanelRow> kPanels = {
+    // Mail
+
+    // Delimited text
+
+    // People files
+
+    // LDIF
+
+    // vCard and vCalendar
+
+    // XML
+};
+
+constexpr const TranslatorFormat* kPreferenceFormats[] = {
+    &kVcalendarFormat, &kVcardFormat, &kLdifFormat, &kMailFormat, &kPeopleFormat,
+};
+
+void AppendPanels(PanelList& panels, auto isWanted) {
+    for (const PanelRow& row : kPanels) {
+        if (isWanted(row))
+            panels.emplace_back(row.make(row.format.key, row.format.label));
+    }
+}
+
+PanelList MakePanels(Use use) {
+    PanelList panels;
+    AppendPanels(panels, [=](const PanelRow& row) { return (row.use & use) != 0; });
+    return panels;
+}
+
+} // namespace
+
+PanelList MakeImportPanels() {
+    return MakePanels(kImport);
+}
+
+PanelList MakeExportPanels() {
+    return MakePanels(kExport);
+}
+
+PanelList MakeTranslatorPreferencePanels() {
+    PanelList panels;
+    for (const TranslatorFormat* format : kPreferenceFormats)
+        AppendPanels(panels, [=](const PanelRow& row) { return &row.format == format; });
+    return panels;
+}

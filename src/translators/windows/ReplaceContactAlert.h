@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/interface/dialogs/BAlert.h"
+
+class pimContact;
+
+/// Asks what to do with an imported contact that resembles an existing one, and shows both.
+class ReplaceContactAlert : public BAlert {
+public:
+    /// The results of `Go`. Ignoring the resemblance keeps both contacts.
+    enum Answer : int32 { kCancel, kIgnore, kReplace };
+
+    /// The caller holds the store lock.
+    ReplaceContactAlert(const pimContact* existing, const pimContact* imported);
+
+private:
+    void AddCard(const char* name, float top, const pimContact* contact);
+};
