@@ -43,6 +43,7 @@ public:
     /// Leaves `source` alone when there is none with this code.
     bool SyncSourceAt(uint32 code, BMessage& source) const;
     bool RemoveSyncSource(uint32 code);
+    void ClearSyncSources() { SetSyncSources(nullptr); }
 
     /// Empties only the description.
     void MakeEmpty() override;

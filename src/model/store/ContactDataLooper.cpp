@@ -6,6 +6,7 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/BAutolock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -21,17 +22,28 @@ std::vector<uint32> Uids(const BMessage& request) {
     return uids;
 }
 
+void StoreRecord(const pimObject& record, uint32 kind, podInterface& database) {
+    BMessage archive;
+    record.Archive(archive);
+    database.Store(kind, record.Uid(), archive);
+}
+
 template <typename List>
 void SaveRecords(const List& list, uint32 kind, const std::vector<uint32>& uids,
                  podInterface& database) {
     for (const uint32 uid : uids) {
         list.Save(uid);
-        if (const auto* record = list.FindByUid(uid)) {
-            BMessage archive;
-            record->Archive(archive);
-            database.Store(kind, uid, archive);
-        }
+        if (const auto* record = list.FindByUid(uid))
+            StoreRecord(*record, kind, database);
     }
+}
+
+template <typename List>
+void StoreList(const List& list, uint32 kind, podInterface& database) {
+    database.SuspendNotification(kind);
+    for (const pimObject* record : list)
+        StoreRecord(*record, kind, database);
+    database.ResumeNotification(kind);
 }
 
 uint32 KindOf(const BMessage& request) {
@@ -113,6 +125,19 @@ status_t ContactDataLooper::ObtainPreference(SharedData& settings) {
 void ContactDataLooper::StorePreference(const SharedData& settings) {
     Store(settings);
     database.Commit();
+}
+
+void ContactDataLooper::StoreEverything() {
+    for (const SharedData* settings : m_preferences)
+        Store(*settings);
+    StoreList(contacts, KIND_CONTACT, database);
+    StoreList(events, KIND_EVENT, database);
+    database.Commit();
+}
+
+SharedData* ContactDataLooper::Preference(uint32 notifyCode) const {
+    const auto found = std::ranges::find(m_preferences, notifyCode, &SharedData::NotifyCode);
+    return found == m_preferences.end() ? nullptr : *found;
 }
 
 void ContactDataLooper::Adopt(SharedData& settings, const BMessage* record) {

@@ -82,6 +82,13 @@ public:
     /// Stores and commits, but notifies nobody.
     void StorePreference(const SharedData& settings);
 
+    /// For a server that has missed changes: all settings and records, in one transaction. The
+    /// caller holds the store lock.
+    void StoreEverything();
+
+    /// The settings object that data files hold under this notify code; null for any other code.
+    SharedData* Preference(uint32 notifyCode) const;
+
     /// To the companion server.
     void PostToServer(BMessage* request);
 

@@ -71,12 +71,15 @@ public:
     static void RegisterWindow(BWindow* window, BLooper* looper);
     static void UnregisterWindow(BWindow* window);
 
+protected:
+    /// Quits all windows but `spared`, oldest first. With `ask`, false at the first that refuses.
+    bool QuitWindows(bool ask, const BWindow* spared = nullptr);
+
 private:
     status_t Register();
     void RegisterOrHandOver();
     void Launch();
     void DispatchArguments(const BMessage& message);
-    bool QuitWindows(bool ask);
     void SetCursorHidden(bool hidden);
 
     std::unique_ptr<Registration> m_registration;

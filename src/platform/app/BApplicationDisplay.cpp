@@ -54,11 +54,11 @@ void BApplication::UnregisterWindow(BWindow* window) {
                   [window](const OpenWindow& open) { return open.window == window; });
 }
 
-bool BApplication::QuitWindows(bool ask) {
+bool BApplication::QuitWindows(bool ask, const BWindow* spared) {
     for (const OpenWindow& open : OpenWindows()) {
         // A window that was never run belongs to whoever made it, and not to the user.
         const auto port = LooperPort::Find(open.looper);
-        if (!port || !port->IsRunning() || !port->Locker().Lock())
+        if (open.window == spared || !port || !port->IsRunning() || !port->Locker().Lock())
             continue;
         if (ask && !port->Looper()->QuitRequested()) {
             port->Locker().Unlock();

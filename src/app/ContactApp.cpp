@@ -1,0 +1,120 @@
+#include "app/ContactApp.h"
+
+#include "app/ContactWin.h"
+#include "app/contacts/ContactTable.h"
+#include "model/settings/SettingsFolder.h"
+#include "model/settings/SharedGeneralData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/app/BRoster.h"
+#include "platform/storage/BMimeType.h"
+#include "platform/storage/FileTypes.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "toolkit/shell/LibMessage.h"
+
+#include <utility>
+
+namespace {
+
+constexpr char kBuildDate[] = "29 August 2001";
+constexpr char kWindowStateFile[] = "WindowSettings";
+constexpr bigtime_t kStartUpPulse = 500'000;
+constexpr uint32 kLastStartUpPulse = 2;
+
+void RegisterTypes(const BApplication& application) {
+    if (BMimeType dataFile(kDataFileType); !dataFile.IsInstalled())
+        dataFile.Install();
+    if (app_info info; application.GetAppInfo(&info) == B_OK)
+        BMimeType(kPlannerSignature).SetAppHint(&info.ref);
+}
+
+} // namespace
+
+ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
+    RegisterTypes(*this);
+    ContactData::data = new ContactDataLooper;
+
+    m_mainWindow = new ContactWin;
+    m_mainWindow->Run();
+    m_mainWindow->SetPosition(LibWindow::kCenter);
+
+    SetPulseRate(kStartUpPulse);
+    {
+        const ContactData lock;
+        ContactData::data->general.Subscribe(this);
+    }
+    if (!be_roster->IsRunning(kCompanionSignature))
+        be_roster->Launch(kCompanionSignature);
+}
+
+ContactApp::~ContactApp() {
+    ShutDown();
+}
+
+LibWindow* ContactApp::Window() {
+    return m_mainWindow;
+}
+
+void ContactApp::ReadyToRun() {
+    RestoreWindowState();
+    ShowMainWindow();
+}
+
+void ContactApp::FinishStartUp() {
+    if (std::exchange(m_started, true))
+        return;
+    {
+        const BAutolock lock(m_mainWindow);
+        m_mainWindow->Table()->UpdateAllContactColumns();
+    }
+    LoadDatabase();
+    PostPending();
+}
+
+// Handled on the spot: posted again, they would fall behind later commands and lose their senders.
+void ContactApp::PostPending() {
+    for (const auto& message : std::exchange(m_pending, {}))
+        MessageReceived(message.get());
+}
+
+// The larger windows are built on the first pulses, when the main window is already usable.
+void ContactApp::Pulse() {
+    if (m_pulseCount == kLastStartUpPulse)
+        SetPulseRate(0);
+    ++m_pulseCount;
+    LibInterfaceApp::Pulse();
+}
+
+void ContactApp::GeneralPrefChanged() {
+    const ContactData lock;
+    TipManager().SetShowTips(ContactData::data->general.Tips());
+}
+
+void ContactApp::SaveWindowState() {
+    LibMessage state;
+    m_mainWindow->ArchiveState(state);
+    state.AddString("db", m_path.String());
+    state.Archive(SettingsPath(kWindowStateFile).Path());
+}
+
+void ContactApp::RestoreWindowState() {
+    LibMessage state;
+    state.Restore(SettingsPath(kWindowStateFile).Path());
+    m_mainWindow->RestoreState(state);
+}
+
+bool ContactApp::QuitRequested() {
+    SaveWindowState();
+    m_mainWindow->Hide();
+    SendChanges();
+    ShutDown();
+    return true;
+}
+
+// The windows use the store, and their rows borrow its records, so they go first.
+void ContactApp::ShutDown() {
+    QuitWindows(false, m_mainWindow); // The others may still call on it.
+    QuitWindows(false);
+    m_mainWindow = nullptr;
+    if (ContactData::data && ContactData::data->Lock())
+        ContactData::data->Quit();
+}

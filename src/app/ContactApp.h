@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/OnDemandWindow.h"
+#include "toolkit/shell/LibApp.h"
+
+#include <memory>
+#include <vector>
+
+class BMessage;
+class ContactWin;
+struct FileRecords;
+
+/// The planner's application object. It owns the store and the windows, opens the data file, and
+/// turns the commands that windows post into work. Its operations run on the application's thread,
+/// and each source holds those of one concern.
+class ContactApp : public LibApp {
+public:
+    static constexpr char kDisplayName[] = "Tidewater Planner";
+
+    ContactApp();
+    ~ContactApp() override;
+
+    void MessageReceived(BMessage* message) override;
+    /// Always agrees, once the last changes have been sent to the database server.
+    bool QuitRequested() override;
+    void Pulse() override;
+    void ReadyToRun() override;
+    /// Opens the first of the files.
+    void RefsReceived(BMessage* message) override;
+    LibWindow* Window() override;
+
+    ContactWin* MainWindow() const { return m_mainWindow; }
+
+private:
+    // ContactApp.cpp
+    void FinishStartUp();
+    void PostPending();
+    void GeneralPrefChanged();
+    void SaveWindowState();
+    void RestoreWindowState();
+    void ShutDown();
+
+    // ContactAppCommands.cpp
+    void PopMainWindow(const BMessage* message);
+    void DisplayMap(const BMessage* message);
+
+    // ContactAppFiles.cpp
+    void LoadDatabase();
+    void ShowWelcome();
+    void FileSelection(const BMessage* message);
+    void OpenSelectedFile(const BMessage* message);
+    void NewSelectedFile(const BMessage* message);
+    void SaveToSelectedFile(const BMessage* message);
+    void ClosePanel();
+    void DefragDatabase();
+    void OpenChosenFile(const LibString& path, bool mayCreate);
+    /// The only way in which a file is opened. It reports a failure, after which the file that was
+    /// open still is.
+    bool DoneOpeningFile(const LibString& path, bool mayCreate);
+    void AddToRecentlyOpened(const LibString& path);
+    void SetDataFilePath(const LibString& path);
+
+    // ContactAppLoading.cpp
+    /// Brings every edit that has been made as far as the server. No lock may be held.
+    void SendChanges();
+    [[nodiscard]] status_t CopyDatabase(const LibString& path);
+    [[nodiscard]] status_t ReadDatabase(const LibString& path);
+    /// Leaves no file open when the server cannot go back to this one.
+    void ReturnToFile(LibString path);
+    void ExchangeRecords(FileRecords& records);
+    void MakeEmpty();
+    void AnnounceSettings();
+
+    // ContactAppNotifications.cpp
+    void DatabaseNotifcation(const BMessage* message);
+    void DatabaseStore(const BMessage* message);
+    void DatabaseDelete(const BMessage* message);
+    void DatabaseFailure(const BMessage* message);
+
+    // ContactAppRecords.cpp
+    void DeleteItem(const BMessage* message);
+    void MarkContacts(bool marked);
+    void DeskbarContacts(bool listed);
+
+    /// The commands that came before start-up had chosen the data file.
+    std::vector<std::unique_ptr<BMessage>> m_pending;
+    bool m_started = false;
+    uint32 m_pulseCount = 0;
+
+    /// The open data file; empty while there is none.
+    LibString m_path;
+    /// The file that was handed over during start-up.
+    LibString m_launchPath;
+    bool m_firstOpen = true;
+    bool m_welcomeShown = false;
+    /// Null when the data file has none.
+    std::unique_ptr<BMessage> m_printSettings;
+    std::unique_ptr<BMessage> m_printLayout;
+
+    ContactWin* m_mainWindow;
+};

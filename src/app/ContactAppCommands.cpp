@@ -1,0 +1,107 @@
+#include "app/ContactApp.h"
+
+#include "app/ContactWin.h"
+#include "model/Commands.h"
+#include "model/settings/SharedMapData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/app/BMessage.h"
+#include "platform/support/Encoding.h"
+#include "toolkit/shell/Launchers.h"
+#include "toolkit/shell/ShellCommands.h"
+
+void ContactApp::MessageReceived(BMessage* message) {
+    if (!m_started && !message->IsSystem() && message->what != MSG_APP_READY) {
+        m_pending.emplace_back(DetachCurrentMessage());
+        return;
+    }
+
+    const auto uid = static_cast<uint32>(message->FindInt32("uid"));
+    switch (message->what) {
+    // Files and start-up.
+    case MSG_APP_READY:
+        return FinishStartUp();
+    case MSG_OPEN_FILE:
+        return m_mainWindow->ShowOpenFilePanel();
+    case MSG_COMPRESS:
+        return DefragDatabase();
+    case MSG_FILE_SELECTION:
+        return FileSelection(message);
+    case MSG_NEW_FILE_CHOSEN:
+        return NewSelectedFile(message);
+    case MSG_OPEN_FILE_CHOSEN:
+        return OpenSelectedFile(message);
+    case MSG_SAVE_AS_CHOSEN:
+        return SaveToSelectedFile(message);
+    case B_CANCEL:
+        return ClosePanel();
+    case MSG_DB_NOTIFICATION:
+        return DatabaseNotifcation(message);
+
+    // Preferences.
+    case NOTIFY_GENERAL:
+        return GeneralPrefChanged();
+
+    // Contacts.
+    case MSG_ADD_CONTACT:
+        // The card keeps its own contact, or its next Apply would overwrite this one.
+        m_mainWindow->AddContact(*message, false, true);
+        return;
+    case MSG_NEW_CONTACT:
+    case MSG_STEP_CONTACT:
+        m_mainWindow->PostMessage(message);
+        return;
+    case MSG_SELECT_CONTACT:
+        return m_mainWindow->SelectContact(uid);
+    case MSG_EDIT_CONTACT:
+        return m_mainWindow->EditContact(uid);
+    case MSG_MARK_CONTACTS:
+    case MSG_UNMARK_CONTACTS:
+        return MarkContacts(message->what == MSG_MARK_CONTACTS);
+    case MSG_DESKBAR_ON:
+    case MSG_DESKBAR_OFF:
+        return DeskbarContacts(message->what == MSG_DESKBAR_ON);
+    case MSG_DISPLAY_MAP:
+        return DisplayMap(message);
+
+    // Contacts and events.
+    case MSG_DELETE_ITEM:
+        return DeleteItem(message);
+
+    // Help and outside programs.
+    case MSG_POP_MAIN_WINDOW:
+        return PopMainWindow(message);
+
+    default:
+        return LibApp::MessageReceived(message);
+    }
+}
+
+void ContactApp::PopMainWindow(const BMessage* message) {
+    if (message->HasBool("started") && !message->FindBool("started"))
+        m_mainWindow->Pop();
+}
+
+void ContactApp::DisplayMap(const BMessage* message) {
+    std::string address;
+    {
+        const ContactData lock;
+        const SharedMapData& map = ContactData::data->map;
+        const SharedMapData::MapService& service = map.Service();
+        const std::pair<LibString, LibString> form[] = {
+            {service.widthKey, std::to_string(map.Width())},
+            {service.heightKey, std::to_string(map.Height())},
+            {service.zoomKey, std::to_string(map.Zoom())},
+            {service.streetKey, message->FindString("address")},
+            {service.cityKey, message->FindString("city")},
+            {service.stateKey, message->FindString("state")},
+            {service.postalCodeKey, message->FindString("zip")},
+            {service.countryKey, message->FindString("country")},
+        };
+        address = service.url.View();
+        for (const auto& [key, value] : form) {
+            address += address.find('?') == address.npos ? '?' : '&';
+            address += std::string(key.View()) + '=' + PercentEncode(value.View(), "-._~");
+        }
+    }
+    WebLinkTo(address.c_str());
+}

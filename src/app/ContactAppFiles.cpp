@@ -1,0 +1,182 @@
+#include "app/ContactApp.h"
+
+#include "app/ContactWin.h"
+#include "foundation/files/LibFile.h"
+#include "foundation/files/LibFileTools.h"
+#include "model/Commands.h"
+#include "model/settings/SettingsFolder.h"
+#include "model/settings/SharedGeneralData.h"
+#include "model/store/ContactDataLooper.h"
+#include "model/store/podInterface.h"
+#include "platform/app/BInvoker.h"
+#include "platform/app/BMessage.h"
+#include "platform/interface/dialogs/BAlert.h"
+#include "platform/storage/BDirectory.h"
+#include "platform/storage/BEntry.h"
+#include "toolkit/shell/MessageBoxes.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace {
+
+constexpr char kLastOpenedLink[] = "last_opened_db";
+
+enum WelcomeButton { kCancel, kSelect, kCreate };
+
+LibString FollowLinks(const char* path) {
+    const BEntry entry(path, true);
+    return entry.InitCheck() == B_OK ? entry.Path() : path;
+}
+
+/// Empty when the message names no file.
+LibString FirstFileOf(const BMessage& message) {
+    entry_ref ref;
+    return message.FindRef("refs", &ref) == B_OK ? FollowLinks(ref.Path()) : LibString();
+}
+
+/// Empty when the name is blank.
+LibString SavePathOf(const BMessage& reply) {
+    BPath path;
+    LibGetFilePath(&reply, path);
+    return LibString(reply.FindString("name")).IsBlank() ? LibString() : FollowLinks(path.Path());
+}
+
+bool IsSameFile(const LibString& first, const LibString& second) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(first.String(), second.String(), ignored);
+}
+
+bool WantsTipOfDay() {
+    const ContactData lock;
+    return ContactData::data->general.TipOfDay();
+}
+
+} // namespace
+
+void ContactApp::RefsReceived(BMessage* message) {
+    const LibString path = FirstFileOf(*message);
+    if (path.IsEmpty())
+        return;
+    if (m_started)
+        OpenChosenFile(path, false);
+    else
+        m_launchPath = path;
+}
+
+void ContactApp::LoadDatabase() {
+    if (!m_launchPath.IsEmpty() && DoneOpeningFile(m_launchPath, false))
+        return AddToRecentlyOpened(m_launchPath);
+
+    const LibString last = FollowLinks(SettingsPath(kLastOpenedLink).Path());
+    if (!LibExists(last) || last == m_launchPath || !DoneOpeningFile(last, false))
+        ShowWelcome();
+}
+
+void ContactApp::ShowWelcome() {
+    if (std::exchange(m_welcomeShown, true))
+        return;
+    // The server outlives the program, and must not take changes into the file of an earlier run.
+    ContactData::data->database.Close();
+
+    auto* box = new BAlert("",
+                           "Welcome to Tidewater Planner.\n\nA file needs to be selected or "
+                           "created while the application is being used. Please select or create "
+                           "a file to continue.",
+                           "Cancel", "Select", "Create");
+    box->Go(new BInvoker(new BMessage(MSG_FILE_SELECTION), this));
+}
+
+void ContactApp::FileSelection(const BMessage* message) {
+    m_welcomeShown = false;
+    const int32 which = message->FindInt32("which");
+    if (which != kCancel)
+        m_mainWindow->PostMessage(which == kSelect ? MSG_OPEN_FILE : MSG_NEW_FILE);
+    else if (m_path.IsEmpty()) // A file may have been handed over while the box was up.
+        PostMessage(B_QUIT_REQUESTED);
+}
+
+void ContactApp::OpenSelectedFile(const BMessage* message) {
+    const LibString path = FirstFileOf(*message);
+    if (path.IsEmpty())
+        return;
+    m_mainWindow->DiscardFilePanel(ContactWin::kOpenPanel);
+    OpenChosenFile(path, false);
+}
+
+void ContactApp::NewSelectedFile(const BMessage* message) {
+    const LibString path = SavePathOf(*message);
+    if (path.IsEmpty())
+        return;
+    m_mainWindow->DiscardFilePanel(ContactWin::kNewPanel);
+    OpenChosenFile(path, true);
+}
+
+void ContactApp::SaveToSelectedFile(const BMessage* message) {
+    const LibString path = SavePathOf(*message);
+    if (path.IsEmpty())
+        return;
+    m_mainWindow->DiscardFilePanel(ContactWin::kSaveAsPanel);
+
+    LibString openPath;
+    ContactData::data->database.GetPath(openPath);
+    if (IsSameFile(path, openPath.IsEmpty() ? m_path : openPath))
+        return LibInfoNoWait("Unable to save database to itself.");
+
+    if (const status_t status = CopyDatabase(path); status != B_OK) {
+        LibError("The file could not be saved as '%s'.\n\n%s", BPath(path).Leaf(),
+                 DatabaseStatusText(status).String());
+    } else {
+        DoneOpeningFile(path, false);
+    }
+}
+
+// A panel also says so when it goes after a choice. If that choice failed, the welcome box is up.
+void ContactApp::ClosePanel() {
+    m_mainWindow->EnableFileMenuItems(true);
+    if (m_path.IsEmpty() && !m_welcomeShown)
+        PostMessage(B_QUIT_REQUESTED);
+}
+
+void ContactApp::DefragDatabase() {
+    ContactData::data->database.Defragment();
+}
+
+void ContactApp::OpenChosenFile(const LibString& path, bool mayCreate) {
+    if (DoneOpeningFile(path, mayCreate))
+        AddToRecentlyOpened(path);
+    else if (m_path.IsEmpty())
+        ShowWelcome();
+}
+
+bool ContactApp::DoneOpeningFile(const LibString& path, bool mayCreate) {
+    const bool isNew = !LibExists(path);
+    const status_t status = isNew && !mayCreate ? B_ENTRY_NOT_FOUND : ReadDatabase(path);
+    if (status != B_OK) {
+        LibError("The file '%s' could not be %s.\n\n%s", BPath(path).Leaf(),
+                 isNew && mayCreate ? "created" : "opened", DatabaseStatusText(status).String());
+        return false;
+    }
+
+    if (std::exchange(m_firstOpen, false) && WantsTipOfDay())
+        m_mainWindow->PostMessage(MSG_TIP_OF_THE_DAY);
+    LibSymLink(path, SettingsPath(kLastOpenedLink).Path());
+    return true;
+}
+
+void ContactApp::AddToRecentlyOpened(const LibString& path) {
+    const BPath recent = SettingsPath(ContactWin::kRecentFolder);
+    Libmkdir(recent.Path());
+    LibSymLink(path, recent.Path());
+
+    BDirectory folder(recent.Path());
+    for (BEntry entry; folder.GetNextEntry(&entry) == B_OK;) {
+        if (entry.IsSymLink() && !LibExists(entry.Path()))
+            entry.Remove();
+    }
+}
+
+void ContactApp::SetDataFilePath(const LibString& path) {
+    m_path = path;
+    m_mainWindow->SetPath(path.IsEmpty() ? nullptr : path.String());
+}

@@ -1,0 +1,139 @@
+#include "app/ContactApp.h"
+
+#include "app/ContactWin.h"
+#include "app/FileRecords.h"
+#include "app/Queues.h"
+#include "model/Commands.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEventList.h"
+#include "model/settings/SharedGeneralData.h"
+#include "model/store/ContactDataLooper.h"
+#include "model/store/podInterface.h"
+#include "platform/storage/FileTypes.h"
+
+namespace {
+
+/// The settings that windows copy into their menus and formats, in the order they are announced.
+constexpr uint32 kAnnouncedSettings[] = {
+    NOTIFY_GENERAL, NOTIFY_CALENDAR,      NOTIFY_DAILY,          NOTIFY_LAYOUTS,
+    NOTIFY_DATE,    NOTIFY_TIME,          NOTIFY_PRIORITY,       NOTIFY_CATEGORY,
+    NOTIFY_GROUPS,  NOTIFY_EVENT_FILTERS, NOTIFY_EMAIL_ACCOUNTS, NOTIFY_PHONE_LOCALE,
+};
+
+template <typename List, typename Record>
+void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
+    std::vector<std::unique_ptr<Record>> previous;
+    for (list.First(); Record* record = list.UnLinkNext();)
+        previous.emplace_back(record);
+    list.SetNextUid(0);
+    for (std::unique_ptr<Record>& record : records) {
+        list.ReserveUid(record->Uid());
+        list.Insert(record.release());
+    }
+    records = std::move(previous);
+}
+
+/// Whatever the outcome, the settings are those of one file only.
+status_t OpenAndFetch(const LibString& path, FileRecords& records) {
+    ContactDataLooper& store = *ContactData::data;
+    status_t status = store.database.Open(path, kDataFileType, store.general.Backup());
+    if (status == B_OK)
+        status = records.Fetch(store.database);
+    return status == B_OK ? store.ObtainPreferences() : status;
+}
+
+LibString ServedPath() {
+    LibString path;
+    ContactData::data->database.GetPath(path);
+    return path;
+}
+
+} // namespace
+
+void ContactApp::SendChanges() {
+    m_mainWindow->FinishCellEdits();
+    WaitForQueue(*m_mainWindow);
+    WaitForQueue(*ContactData::data);
+}
+
+status_t ContactApp::CopyDatabase(const LibString& path) {
+    SendChanges();
+    const ContactData lock;
+    ContactDataLooper& store = *ContactData::data;
+    // A server that has ended missed the changes made since, so its successor is given everything.
+    if (ServedPath().IsEmpty() && !m_path.IsEmpty()) {
+        if (const status_t status = store.database.Open(m_path, kDataFileType, false))
+            return status;
+        store.StoreEverything();
+    }
+    return store.database.CopyTo(path);
+}
+
+// The whole file is read before anything is let go of, so that a failure changes nothing. The store
+// stays locked from the opening to the exchange, so that no record is saved into the wrong file.
+status_t ContactApp::ReadDatabase(const LibString& path) {
+    SendChanges();
+    FileRecords records;
+    const BAutolock windowLock(m_mainWindow);
+    m_mainWindow->UpdateIfNeeded();
+    WaitForQueue(*ContactData::data);
+
+    status_t status = B_OK;
+    bool fileChanged = true;
+    {
+        const ContactData lock;
+        const LibString previous = m_path.IsEmpty() ? m_path : ServedPath();
+        status = OpenAndFetch(path, records);
+        if (status == B_OK) {
+            SetDataFilePath(path);
+        } else {
+            ReturnToFile(previous.IsEmpty() ? m_path : previous);
+            fileChanged = m_path.IsEmpty();
+            records.contacts.clear();
+            records.events.clear();
+        }
+        if (fileChanged)
+            ExchangeRecords(records);
+    }
+    if (fileChanged) {
+        MakeEmpty();
+        AnnounceSettings();
+    }
+    return status;
+}
+
+void ContactApp::ReturnToFile(LibString path) {
+    podInterface& database = ContactData::data->database;
+    if (path.IsEmpty() ||
+        (ServedPath() != path && database.Open(path, kDataFileType, false) != B_OK)) {
+        database.Close();
+        SetDataFilePath("");
+    }
+}
+
+// `records` keeps the previous records alive for the rows that other windows still have of them.
+void ContactApp::ExchangeRecords(FileRecords& records) {
+    m_mainWindow->MakeEmpty();
+    Exchange(ContactData::data->contacts, records.contacts);
+    Exchange(ContactData::data->events, records.events);
+    m_printSettings.swap(records.printSettings);
+    m_printLayout.swap(records.printLayout);
+    if (!m_path.IsEmpty())
+        m_mainWindow->ListRecords();
+}
+
+// Rids the other windows of the previous file, whose uids now name different records. The main
+// window is locked, and the store is not.
+void ContactApp::MakeEmpty() {
+    m_mainWindow->CancelCard();
+
+    if (!m_firstOpen)
+        DropQueued(*this, {MSG_DELETE_ITEM, MSG_EVENT_APPLIED, MSG_EVENT_STATUS});
+}
+
+// The main window has taken them already, and would only fill its views again.
+void ContactApp::AnnounceSettings() {
+    const ContactData lock;
+    for (const uint32 code : kAnnouncedSettings)
+        ContactData::data->Preference(code)->Notify(m_mainWindow);
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/OnDemandWindow.h"
+#include "foundation/text/LibString.h"
+#include "toolkit/table/TableDropHandler.h"
+
+#include <memory>
+#include <vector>
+
+class CalendarTabView;
+class ContactTable;
+class ContactsView;
+class LibFilePanel;
+class LibTabView;
+class MainMenuBar;
+class TableListView;
+class ZuraruvWindow;
+class pimEvent;
+class pimUids;
+class qBarMenuItem;
+
+/// The main window: the menu bar, the Contacts and Events tabs, and the card that edits a contact.
+///
+/// Any thread may call the public operations. They lock the window, so a caller that holds the
+/// store lock must have locked the window first. Those that reach the card lock that too, and must
+/// not be called with the store lock held at all.
+class ContactWin : public LibWindow, public TableDropHandler {
+public:
+    enum Tab : int32 { kContactsTab, kEventsTab };
+    enum FilePanel { kNewPanel, kOpenPanel, kSaveAsPanel, kFilePanelCount };
+
+    /// In the settings folder: a link for each file of the "Open Recent" menu.
+    static constexpr char kRecentFolder[] = "Recent";
+
+    ContactWin();
+    ~ContactWin() override;
+
+    // The window's own lock guards what these lead to. A tab that is not shown has no `Window()`.
+    ContactTable* Table() const;
+    ContactsView* ContactsTab() const { return m_contactsTab; }
+    CalendarTabView* EventsTab() const { return m_eventsTab; }
+    Tab CurrentTab() const;
+
+    // ContactWin.cpp
+    /// Names the data file in the title; null for none.
+    void SetPath(const char* path);
+    /// Sets the size limits for the tab.
+    void TabSelected(int32 tab);
+    /// Its place, its size under each tab, and what it shows.
+    void ArchiveState(BMessage& state);
+    void RestoreState(const BMessage& state);
+    void ShowNewFilePanel();
+    void ShowOpenFilePanel();
+    void ShowSaveAsFilePanel();
+    /// For a panel in which the user has chosen. Enables the file menu again.
+    void DiscardFilePanel(FilePanel which);
+
+    // ContactWinMenus.cpp
+    void EnableFileMenuItems(bool enable);
+    void EnableMenuBar(bool enable);
+    /// Leaves `label` alone when the application menu has no such item.
+    void AppMenuItem(int32 index, LibString& label);
+
+    // ContactWinRecords.cpp
+    /// Removes every record from both tabs.
+    void MakeEmpty();
+    /// Fills both empty tabs with the records and the settings of a file that has just been read.
+    void ListRecords();
+    /// These bring the views into line with the record as the master list holds it.
+    void RefreshContact(uint32 uid);
+    void RefreshEvent(uint32 uid);
+    void ModifyEvent(pimEvent* event);
+    /// From the views only.
+    void DeleteEvent(uint32 uid);
+    /// Ends the edits that are going on in the tables' cells, and asks for them to be saved.
+    void FinishCellEdits();
+    /// These only post to the store, and take no lock.
+    static void PostSaveRequest(uint32 kind, uint32 uid);
+    static void PostSaveRequest(uint32 kind, const pimUids& uids);
+
+    // ContactWinContacts.cpp
+    /// Restores the archived contact in place or adds it, and returns its uid. Only `setCardUid`
+    /// reaches the card.
+    uint32 AddContact(const BMessage& data, bool setCardUid, bool save);
+    void SelectContact(uint32 uid);
+    /// These reach the card.
+    void NewContact();
+    void EditContact(uint32 uid);
+    /// Drops what the card holds, and any Apply that is on its way, for another data file.
+    void CancelCard();
+
+    void DispatchMessage(BMessage* message, BHandler* handler) override;
+    void MessageReceived(BMessage* message) override;
+    /// Leaves the decision to the application.
+    bool QuitRequested() override;
+    void MenusBeginning() override;
+    void WindowActivated(bool active) override;
+
+private:
+    // ContactWin.cpp
+    void BuildTabs();
+    void ShowFilePanel(FilePanel which, const char* name);
+
+    // ContactWinMenus.cpp
+    void BuildMenus();
+    void BuildBookmarkMenu();
+    void BuildManualMenu();
+    void UpdateOpenRecentMenu();
+    void UpdateCompressItem();
+
+    // ContactWinCommands.cpp
+    void SwitchTabByKey(const BMessage& keyUp);
+    /// False for a message that is no notification.
+    bool SettingsChanged(const BMessage* message);
+    void CalendarChange();
+    void DailyCalendarChange();
+    void EventChanged(const BMessage* message);
+    void ShowNewEvent();
+    void ShowNewTodo();
+    void InsertTableItem(const LibString& name);
+    void ContactSelected();
+    void ContactFilter();
+    /// Null when the user is in none.
+    TableListView* SelectableTable() const;
+    void SelectAll();
+
+    // ContactWinRecords.cpp
+    void InCellEdit(const BMessage* message);
+    void FinishCellEdit(TableListView& table);
+    void Duplicate();
+    void DuplicateContact(uint32 uid);
+    void DuplicateEvent(uint32 uid);
+
+    // ContactWinDeleting.cpp
+    void DeleteItem();
+    std::vector<uint32> SelectedUids() const;
+    /// Tells the user why not.
+    bool MayDelete(uint32 kind, uint32 uid, LibString& name);
+
+    // ContactWinContacts.cpp
+    void EditCurrentContact();
+    void EditNeighborContact(uint32 uid, int32 direction);
+    void ShowContactWindow();
+    /// 0 when it shows no stored contact.
+    uint32 CardUid() const;
+    /// Makes this the one row that cannot be edited in place; 0 for none.
+    void SetCardRow(uint32 uid);
+    void ContactChange(BMessage* message);
+    void ContactCancel();
+    void ContactClear();
+    void CallContact();
+
+    MainMenuBar* m_menuBar = nullptr;
+    qBarMenuItem* m_compressItem = nullptr;
+    LibTabView* m_tabView = nullptr;
+    ContactsView* m_contactsTab = nullptr;
+    CalendarTabView* m_eventsTab = nullptr;
+    uint32 m_markedView = 0;
+    /// How the box of the last confirmation was left.
+    bool m_applyToAll = false;
+
+    /// The contact that the card was last stepped to; a step from any other is stale.
+    uint32 m_cardStepUid = 0;
+    uint32 m_cardRowUid = 0;
+
+    std::unique_ptr<LibFilePanel> m_filePanels[kFilePanelCount];
+    OnDemandWindow<ZuraruvWindow> m_card;
+};
