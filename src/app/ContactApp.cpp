@@ -2,6 +2,8 @@
 
 #include "app/ContactWin.h"
 #include "app/contacts/ContactTable.h"
+#include "calendar/editor/EventWindow.h"
+#include "foundation/system/LibSound.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/ContactDataLooper.h"
@@ -78,6 +80,8 @@ void ContactApp::PostPending() {
 
 // The larger windows are built on the first pulses, when the main window is already usable.
 void ContactApp::Pulse() {
+    if (m_pulseCount == 0)
+        InitEventWindow();
     if (m_pulseCount == kLastStartUpPulse)
         SetPulseRate(0);
     ++m_pulseCount;
@@ -104,6 +108,7 @@ void ContactApp::RestoreWindowState() {
 
 bool ContactApp::QuitRequested() {
     SaveWindowState();
+    m_eventWindow.Hide();
     m_mainWindow->Hide();
     SendChanges();
     ShutDown();

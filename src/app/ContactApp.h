@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OnDemandWindow.h"
+#include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
 
 #include <memory>
@@ -8,6 +9,10 @@
 
 class BMessage;
 class ContactWin;
+class EventTipWindow;
+class EventWindow;
+class LibDate;
+class LibSound;
 struct FileRecords;
 
 /// The planner's application object. It owns the store and the windows, opens the data file, and
@@ -43,6 +48,25 @@ private:
     // ContactAppCommands.cpp
     void PopMainWindow(const BMessage* message);
     void DisplayMap(const BMessage* message);
+
+    // ContactAppEvents.cpp
+    void InitEventWindow();
+    void ShowEventWindow(const BMessage& archive);
+    void EventWindowRequest(const BMessage* message);
+    void EditEvent(const BMessage* message);
+    /// The day is 0 when no particular occurrence is meant.
+    void EditEvent(uint32 uid, int32 occurrenceDay);
+    /// Makes this the one event that cannot be edited in place; 0 for none.
+    void SetEditedEvent(uint32 uid);
+    void AddEvent(BMessage* message);
+    void CancelEventEdit();
+    /// Drops what the editor holds, for another data file.
+    void CloseEventWindow();
+    /// A date that is no occurrence changes nothing.
+    void EventStatusChange(uint32 uid, const LibDate& date, pimStatus status);
+    void ShowEventTip(const BMessage* message);
+    /// Takes only the name of a file that lies directly in the user's sounds folder.
+    void PlaySoundFile(const LibString& name);
 
     // ContactAppFiles.cpp
     void LoadDatabase();
@@ -97,5 +121,12 @@ private:
     std::unique_ptr<BMessage> m_printSettings;
     std::unique_ptr<BMessage> m_printLayout;
 
+    /// Who is told the uid of the new event that the editor holds.
+    BMessenger m_eventRequester;
+    uint32 m_editedEventUid = 0;
+    std::unique_ptr<LibSound> m_sound;
+
     ContactWin* m_mainWindow;
+    OnDemandWindow<EventWindow> m_eventWindow;
+    WindowHandle<EventTipWindow> m_eventTip;
 };

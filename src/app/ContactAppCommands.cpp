@@ -1,6 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
+#include "foundation/time/LibDate.h"
 #include "model/Commands.h"
 #include "model/settings/SharedMapData.h"
 #include "model/store/ContactDataLooper.h"
@@ -62,6 +63,23 @@ void ContactApp::MessageReceived(BMessage* message) {
         return DeskbarContacts(message->what == MSG_DESKBAR_ON);
     case MSG_DISPLAY_MAP:
         return DisplayMap(message);
+
+    // Events.
+    case MSG_NEW_EVENT:
+        return EventWindowRequest(message);
+    case MSG_EDIT_EVENT:
+        return EditEvent(message);
+    case MSG_EVENT_STATUS:
+        return EventStatusChange(uid, LibDate(message->FindInt32("occdate")),
+                                 static_cast<pimStatus>(message->FindInt32("status")));
+    case MSG_PLAY_SOUND:
+        return PlaySoundFile(message->FindString("file"));
+    case MSG_EVENT_APPLIED:
+        return AddEvent(message);
+    case MSG_EVENT_EDIT_DONE:
+        return CancelEventEdit();
+    case MSG_EVENT_TIP:
+        return ShowEventTip(message);
 
     // Contacts and events.
     case MSG_DELETE_ITEM:

@@ -126,6 +126,7 @@ void ContactApp::ExchangeRecords(FileRecords& records) {
 // window is locked, and the store is not.
 void ContactApp::MakeEmpty() {
     m_mainWindow->CancelCard();
+    CloseEventWindow();
 
     if (!m_firstOpen)
         DropQueued(*this, {MSG_DELETE_ITEM, MSG_EVENT_APPLIED, MSG_EVENT_STATUS});

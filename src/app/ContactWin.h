@@ -10,6 +10,7 @@
 class CalendarTabView;
 class ContactTable;
 class ContactsView;
+class GotoDateWin;
 class LibFilePanel;
 class LibTabView;
 class MainMenuBar;
@@ -117,6 +118,7 @@ private:
     void EventChanged(const BMessage* message);
     void ShowNewEvent();
     void ShowNewTodo();
+    void GotoDate();
     void InsertTableItem(const LibString& name);
     void ContactSelected();
     void ContactFilter();
@@ -165,4 +167,5 @@ private:
 
     std::unique_ptr<LibFilePanel> m_filePanels[kFilePanelCount];
     OnDemandWindow<ZuraruvWindow> m_card;
+    OnDemandWindow<GotoDateWin> m_gotoDateWindow;
 };

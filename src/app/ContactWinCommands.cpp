@@ -12,6 +12,7 @@
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/interface/controls/BControl.h"
+#include "services/dialogs/GotoDateWin.h"
 #include "toolkit/menubar/MainMenuBar.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/widgets/LibTabView.h"
@@ -94,6 +95,8 @@ void ContactWin::MessageReceived(BMessage* message) {
     // Events.
     case MSG_NEW_EVENT_AT_DATE:
         return ShowNewEvent();
+    case MSG_SHOW_GOTO_DATE:
+        return GotoDate();
     case MSG_NEW_TODO:
         return ShowNewTodo();
     case MSG_EDIT_EVENT:
@@ -194,6 +197,10 @@ void ContactWin::ShowNewTodo() {
     BMessage request(MSG_NEW_EVENT);
     request.AddInt32("type", kEventToDo);
     be_app->PostMessage(&request);
+}
+
+void ContactWin::GotoDate() {
+    m_gotoDateWindow.Pop(this);
 }
 
 void ContactWin::InsertTableItem(const LibString& name) {

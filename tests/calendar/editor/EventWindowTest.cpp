@@ -13,7 +13,7 @@
 #include "support/TestPaths.h"
 #include "support/driver/Driver.h"
 #include "support/driver/DriverMenus.h"
-#include "support/driver/RunningApplication.h"
+#include "support/driver/ListeningApplication.h"
 #include "support/store/RunningStore.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/table/TableListItem.h"
@@ -29,19 +29,6 @@ using namespace driver;
 using Strings = std::vector<std::string>;
 
 const LibDate kFirstOfMay(1, 5, 2001);
-
-class RecordingApp : public BApplication {
-public:
-    RecordingApp() : BApplication("application/x-event-window-test") {}
-    void MessageReceived(BMessage* message) override { received.push_back(*message); }
-    std::vector<BMessage> received;
-};
-
-std::vector<BMessage> TakeReceived() {
-    WaitForQuiet();
-    const BAutolock lock(be_app);
-    return std::exchange(static_cast<RecordingApp*>(be_app)->received, {});
-}
 
 std::string Flattened(const pimEvent& event) {
     BMessage archive;
@@ -72,14 +59,14 @@ protected:
         window->NewEvent();
         window->Pop();
         window->PostMessage(&request);
-        TakeReceived();
+        app.Take();
     }
 
     pimEvent Ok() {
-        TakeReceived();
+        app.Take();
         Press("ok_btn");
         BMessage archive;
-        for (const BMessage& message : TakeReceived())
+        for (const BMessage& message : app.Take())
             message.FindMessage("events", &archive);
         EXPECT_FALSE(archive.IsEmpty());
         return pimEvent(archive);
@@ -134,7 +121,7 @@ protected:
         });
     }
 
-    RunningApplication app{[] { return std::make_unique<RecordingApp>(); }};
+    ListeningApplication app;
     RunningStore store;
     OwnedWindow<EventWindow> window = Show(new EventWindow(be_app));
     pimEvent event;
@@ -212,7 +199,7 @@ TEST_F(EventEditor, CancelClosesItsHelpersAndAppliesNothing) {
     Open();
     Press("cancel_btn");
     std::vector<uint32> commands;
-    for (const BMessage& message : TakeReceived())
+    for (const BMessage& message : app.Take())
         commands.push_back(message.what);
     EXPECT_EQ(commands, (std::vector<uint32>{MSG_HIDE_CONTACT_INFO, MSG_QUICK_CONTACT_CLOSE,
                                              MSG_EVENT_EDIT_DONE}));
@@ -377,9 +364,9 @@ TEST_F(EventEditor, ListsAttendeesOnceAndFollowsTheirNames) {
 
     EXPECT_FALSE(IsEnabled("remove_button"));
     Click({Get(window.get(), "contacts_list"), BPoint(60, 5)});
-    TakeReceived();
+    app.Take();
     Press("info_btn");
-    EXPECT_TRUE(std::ranges::any_of(TakeReceived(), [&](const BMessage& message) {
+    EXPECT_TRUE(std::ranges::any_of(app.Take(), [&](const BMessage& message) {
         return message.what == MSG_SHOW_CONTACT_INFO && message.FindInt32("uid") == int32(ada);
     }));
     Press("remove_button");
@@ -410,7 +397,7 @@ TEST_F(EventEditor, ShowsAndAppliesTheReminder) {
     EXPECT_FALSE(IsEnabled("remind_play_sound"));
     Press("remind_audio");
     Press("remind_play_sound");
-    EXPECT_TRUE(std::ranges::any_of(TakeReceived(), [](const BMessage& message) {
+    EXPECT_TRUE(std::ranges::any_of(app.Take(), [](const BMessage& message) {
         return message.what == MSG_PLAY_SOUND &&
                LibString(message.FindString("file")) == "gone.wav";
     }));

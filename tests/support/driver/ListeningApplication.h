@@ -12,11 +12,16 @@ namespace driver {
 /// A running application that only keeps what windows post to it.
 class ListeningApplication {
 public:
-    /// The messages with this command since the last call.
-    std::vector<BMessage> Take(uint32 command) {
+    /// The messages since the last call.
+    std::vector<BMessage> Take() {
         WaitForQuiet();
         const BAutolock lock(be_app);
-        std::vector<BMessage> messages = std::exchange(m_received, {});
+        return std::exchange(m_received, {});
+    }
+
+    /// Only those with this command.
+    std::vector<BMessage> Take(uint32 command) {
+        std::vector<BMessage> messages = Take();
         std::erase_if(messages, [&](const BMessage& message) { return message.what != command; });
         return messages;
     }

@@ -1,0 +1,206 @@
+#include "calendar/tab/CalendarTabView.h"
+#include "calendar/tab/EventList.h"
+#include "model/Commands.h"
+#include "model/settings/SharedEventDefaultsData.h"
+#include "model/settings/SharedEventList.h"
+#include "services/dialogs/EventTipView.h"
+#include "support/TestPaths.h"
+#include "support/planner/RunningPlanner.h"
+#include "toolkit/Colors.h"
+#include "toolkit/table/TableListItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace driver;
+
+constexpr uint32 kWeekly = 1;
+constexpr uint32 kToDo = 2;
+
+BMessage Command(uint32 what, std::initializer_list<std::pair<const char*, int32>> fields = {}) {
+    BMessage command(what);
+    for (const auto& [name, value] : fields)
+        command.AddInt32(name, value);
+    return command;
+}
+
+void AddEvents(ContactDataLooper& store) {
+    pimEvent* weekly = store.events.Create();
+    weekly->SetTitle("Rowing");
+    weekly->SetRepeatCycle("W1 #0");
+    weekly->SetRevision(4);
+    pimEvent* toDo = store.events.Create();
+    toDo->SetTitle("Varnish");
+    toDo->SetType(kEventToDo);
+
+    pimEventDefault* call = store.eventDefaults.Defaults().Find(kEventCall);
+    call->SetDefaultStartTime(LibTime(23, 30, 0));
+    call->SetDuration(45);
+}
+
+class Requester : public BWindow {
+public:
+    Requester()
+        : BWindow(BRect(0, 0, 9, 9), "Requester", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL, 0) {}
+    void MessageReceived(BMessage* message) override {
+        if (message->what == MSG_SAVE_RECORDS)
+            uids.push_back(message->FindInt32("uid"));
+    }
+    std::vector<int32> uids;
+};
+
+class EventRequests : public testing::Test {
+protected:
+    void Press(const char* button) {
+        Click(WaitForWindow("EventWin"), button);
+        planner.Settle();
+    }
+    pimEvent Stored(uint32 uid) { return pimEvent(planner.Stored(KIND_EVENT, uid)); }
+    void ShowEventsTab() {
+        planner.Window()->Activate();
+        WaitForQuiet();
+        PressFunctionKey(B_F2_KEY);
+    }
+    std::vector<uint32> LockedRows() {
+        std::vector<uint32> uids;
+        Inspect(planner.Window(), [&] {
+            const CalendarTabView* tab = planner.Window()->EventsTab();
+            for (const EventList* table : {tab->EventTable(), tab->TodoTable()}) {
+                for (int32 index = 0; const TableListItem* row = table->ItemAt(index); ++index) {
+                    if (!row->IsEditable())
+                        uids.push_back(row->Uid());
+                }
+            }
+        });
+        return uids;
+    }
+
+    RunningPlanner planner{{.finish = AddEvents}};
+    const LibDate today;
+};
+
+TEST_F(EventRequests, ANewEventStartsFromTheDefaultsOfItsType) {
+    planner.Post(
+        Command(MSG_NEW_EVENT, {{"type", kEventCall}, {"start_date", (today + 3).GetJulian()}}));
+    Type("Harbour master\n");
+    planner.Settle();
+    planner.Restart();
+
+    const pimEvent call = Stored(3);
+    EXPECT_EQ(call.Title(), "Harbour master");
+    EXPECT_EQ(call.Type(), kEventCall);
+    EXPECT_EQ(call.Start(), LibDateTime(today + 3, LibTime(23, 30, 0)));
+    EXPECT_EQ(call.End(), LibDateTime(today + 4, LibTime(0, 15, 0)));
+}
+
+TEST_F(EventRequests, OnlyARealChangeRaisesTheRevision) {
+    const BMessage third =
+        Command(MSG_EDIT_EVENT, {{"uid", kWeekly}, {"occdate", (today + 14).GetJulian()}});
+    planner.Post(third);
+    Press("ok_btn");
+    EXPECT_EQ(Stored(kWeekly).Revision(), 4);
+
+    planner.Post(third);
+    PickFromField(WaitForWindow("EventWin"), "status", "Completed");
+    Press("ok_btn");
+    EXPECT_EQ(Stored(kWeekly).Revision(), 5);
+
+    // The second of these dates is no occurrence.
+    for (const int32 days : {7, 8}) {
+        planner.Post(Command(MSG_EVENT_STATUS, {{"uid", kWeekly},
+                                                {"occdate", (today + days).GetJulian()},
+                                                {"status", kStatusCancelled}}));
+    }
+    const pimStatusList statuses = Stored(kWeekly).Statuses();
+    EXPECT_EQ(std::vector(statuses.begin(), statuses.end()),
+              std::vector({kStatusNeedsAction, kStatusCancelled, kStatusCompleted}));
+}
+
+TEST_F(EventRequests, OnlyTheEditorsEventIsLocked) {
+    ShowEventsTab();
+    for (const uint32 uid : {kWeekly, kToDo}) {
+        planner.Post(Command(MSG_EDIT_EVENT, {{"uid", uid}}));
+        EXPECT_EQ(LockedRows(), std::vector{uid});
+    }
+    for (const char* button : {"ok_btn", "cancel_btn"}) {
+        planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kToDo}}));
+        Press(button);
+        EXPECT_TRUE(LockedRows().empty()) << button;
+    }
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", 99}}));
+    EXPECT_EQ(FindWindow("EventWin"), nullptr);
+}
+
+TEST_F(EventRequests, TheRequesterHearsOnlyOfItsOwnEvent) {
+    const auto requester = Show(new Requester);
+    BMessage request(MSG_NEW_EVENT);
+    request.AddPointer("source", static_cast<BLooper*>(requester.get()));
+
+    planner.Post(request);
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kToDo}}));
+    Press("ok_btn");
+
+    planner.Post(request);
+    BMessage archive;
+    pimEvent().Archive(archive);
+    BMessage imported(MSG_EVENT_APPLIED);
+    imported.AddMessage("events", &archive);
+    BMessage reply;
+    BMessenger(be_app).SendMessage(&imported, &reply);
+    EXPECT_EQ(reply.what, MSG_EVENT_STORED);
+    EXPECT_EQ(reply.FindInt32("uid"), 3);
+    Type("Asked for");
+    Press("ok_btn");
+
+    planner.Post(BMessage(MSG_NEW_EVENT));
+    Type("Unasked");
+    Press("ok_btn");
+    Inspect(requester.get(), [&] { EXPECT_EQ(requester->uids, std::vector<int32>{4}); });
+}
+
+TEST_F(EventRequests, AnotherFileEndsTheEdit) {
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kWeekly}}));
+    PickMenuItem(planner.Window(), {"File", "New…"});
+    SaveFileAs(HomePath("Another"));
+    EXPECT_TRUE(WaitUntil([] { return !FindWindow("EventWin"); }));
+}
+
+TEST_F(EventRequests, TheTipMovesOnWithoutCopyingItself) {
+    const auto ask = [&](bool show, BPoint place, const char* text) {
+        BMessage request(MSG_EVENT_TIP);
+        request.AddBool("show", show);
+        request.AddPoint("loc", place);
+        request.AddString("contents", text);
+        planner.Post(request);
+        return FindWindow("EventTipWindow");
+    };
+    EXPECT_EQ(ask(false, {}, "hide"), nullptr);
+
+    const Spot spot(BPoint(105, 220));
+    const rgb_color desktop = ColorAt(spot);
+    ask(true, {50, 120}, "alarm");
+    EXPECT_EQ(ColorAt(spot), Q_PALE_YELLOW_COLOR);
+    BWindow* tip = ask(true, {100, 120}, "note");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(ColorAt(spot), desktop);
+    const auto* view = Get<EventTipView>(tip, "tip_view");
+    Inspect(tip, [&] { EXPECT_EQ(view->Text(), "note"); });
+
+    EXPECT_EQ(ask(false, {}, "hide"), nullptr);
+}
+
+TEST_F(EventRequests, GotoDateMovesTheCalendar) {
+    ShowEventsTab();
+    PickMenuItem(planner.Window(), {"Event", "Daily"});
+    PickMenuItem(planner.Window(), {"Event", "Goto Date…"});
+    ClickCloseBox(WaitForWindow("GotoDateWin"));
+    PickMenuItem(planner.Window(), {"Event", "Goto Date…"});
+    Type("7 May 2001\n");
+    EXPECT_EQ(FindWindow("GotoDateWin"), nullptr);
+    Inspect(planner.Window(), [&] {
+        EXPECT_EQ(planner.Window()->EventsTab()->CurrentViewDate(), LibDate(7, 5, 2001));
+    });
+}
+
+} // namespace

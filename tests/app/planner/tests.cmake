@@ -1,0 +1,2 @@
+target_link_libraries(${target} PRIVATE test_planner)
+add_dependencies(${target} TidewaterPlanner)
