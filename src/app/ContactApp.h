@@ -8,11 +8,16 @@
 #include <vector>
 
 class BMessage;
+class ContactInfoWin;
 class ContactWin;
+class DialWin;
 class EventTipWindow;
 class EventWindow;
+class FilePropertiesWin;
 class LibDate;
 class LibSound;
+class PropertyEditorWindow;
+class qAboutWindow;
 struct FileRecords;
 
 /// The planner's application object. It owns the store and the windows, opens the data file, and
@@ -67,6 +72,24 @@ private:
     void ShowEventTip(const BMessage* message);
     /// Takes only the name of a file that lies directly in the user's sounds folder.
     void PlaySoundFile(const LibString& name);
+
+    // ContactAppDialogs.cpp
+    void ShowContactInfo(const BMessage* message);
+    void HideContactInfo();
+    void EditProperty(const BMessage* message);
+    void ShowProperties();
+    void DialNumber(const BMessage* message);
+    void ShowAboutWindow();
+    void TipOfDayClosed(const BMessage* message);
+    void ShowPassword();
+
+    // ContactAppLaunching.cpp
+    void ShowManualItem(const BMessage* message);
+    void ShowManualDirectory();
+    void ShowBookmark(const BMessage* message);
+    void ShowEmail(const BMessage* message);
+    void ShowFeedback();
+    void ShowWebSite();
 
     // ContactAppFiles.cpp
     void LoadDatabase();
@@ -129,4 +152,9 @@ private:
     ContactWin* m_mainWindow;
     OnDemandWindow<EventWindow> m_eventWindow;
     WindowHandle<EventTipWindow> m_eventTip;
+    OnDemandWindow<ContactInfoWin> m_contactInfoWindow;
+    OnDemandWindow<PropertyEditorWindow> m_propertyEditor;
+    OnDemandWindow<FilePropertiesWin> m_propertiesWindow;
+    OnDemandWindow<DialWin> m_dialWindow;
+    OnDemandWindow<qAboutWindow> m_aboutWindow;
 };

@@ -35,6 +35,10 @@ void ContactApp::MessageReceived(BMessage* message) {
         return SaveToSelectedFile(message);
     case B_CANCEL:
         return ClosePanel();
+    case MSG_PASSWORD:
+        return ShowPassword();
+    case MSG_FILE_PROPERTIES:
+        return ShowProperties();
     case MSG_DB_NOTIFICATION:
         return DatabaseNotifcation(message);
 
@@ -61,6 +65,14 @@ void ContactApp::MessageReceived(BMessage* message) {
     case MSG_DESKBAR_ON:
     case MSG_DESKBAR_OFF:
         return DeskbarContacts(message->what == MSG_DESKBAR_ON);
+    case MSG_EMAIL_CONTACT:
+        return m_mainWindow->EmailContact(uid);
+    case MSG_SHOW_CONTACT_INFO:
+        return ShowContactInfo(message);
+    case MSG_HIDE_CONTACT_INFO:
+        return HideContactInfo();
+    case MSG_EDIT_PROPERTY:
+        return EditProperty(message);
     case MSG_DISPLAY_MAP:
         return DisplayMap(message);
 
@@ -86,6 +98,24 @@ void ContactApp::MessageReceived(BMessage* message) {
         return DeleteItem(message);
 
     // Help and outside programs.
+    case MSG_SHOW_MANUAL_ITEM:
+        return ShowManualItem(message);
+    case MSG_SHOW_MANUAL_CONTENTS:
+        return ShowManualDirectory();
+    case MSG_SHOW_BOOKMARK:
+        return ShowBookmark(message);
+    case MSG_SEND_FEEDBACK:
+        return ShowFeedback();
+    case MSG_SHOW_WEB_SITE:
+        return ShowWebSite();
+    case MSG_EMAIL_TO:
+        return ShowEmail(message);
+    case MSG_DIAL_NUMBER:
+        return DialNumber(message);
+    case MSG_SHOW_ABOUT:
+        return ShowAboutWindow();
+    case MSG_TIP_CLOSED:
+        return TipOfDayClosed(message);
     case MSG_POP_MAIN_WINDOW:
         return PopMainWindow(message);
 

@@ -127,6 +127,7 @@ void ContactApp::ExchangeRecords(FileRecords& records) {
 void ContactApp::MakeEmpty() {
     m_mainWindow->CancelCard();
     CloseEventWindow();
+    HideContactInfo();
 
     if (!m_firstOpen)
         DropQueued(*this, {MSG_DELETE_ITEM, MSG_EVENT_APPLIED, MSG_EVENT_STATUS});

@@ -15,6 +15,7 @@ class LibFilePanel;
 class LibTabView;
 class MainMenuBar;
 class TableListView;
+class TipOfDayWin;
 class ZuraruvWindow;
 class pimEvent;
 class pimUids;
@@ -32,6 +33,9 @@ public:
 
     /// In the settings folder: a link for each file of the "Open Recent" menu.
     static constexpr char kRecentFolder[] = "Recent";
+    /// Among the installed files: the documents that the menus offer.
+    static constexpr char kBookmarkFolder[] = "Bookmarks";
+    static constexpr char kManualFolder[] = "Manual";
 
     ContactWin();
     ~ContactWin() override;
@@ -89,6 +93,10 @@ public:
     void EditContact(uint32 uid);
     /// Drops what the card holds, and any Apply that is on its way, for another data file.
     void CancelCard();
+
+    // ContactWinServices.cpp
+    /// May wait for the user's answer, and reaches the card.
+    void EmailContact(uint32 uid);
 
     void DispatchMessage(BMessage* message, BHandler* handler) override;
     void MessageReceived(BMessage* message) override;
@@ -152,6 +160,10 @@ private:
     void ContactClear();
     void CallContact();
 
+    // ContactWinServices.cpp
+    void EmailContact();
+    void PostTipOfDay();
+
     MainMenuBar* m_menuBar = nullptr;
     qBarMenuItem* m_compressItem = nullptr;
     LibTabView* m_tabView = nullptr;
@@ -168,4 +180,5 @@ private:
     std::unique_ptr<LibFilePanel> m_filePanels[kFilePanelCount];
     OnDemandWindow<ZuraruvWindow> m_card;
     OnDemandWindow<GotoDateWin> m_gotoDateWindow;
+    OnDemandWindow<TipOfDayWin> m_tipWindow;
 };

@@ -75,6 +75,8 @@ void ContactWin::MessageReceived(BMessage* message) {
         return EditContact(uid);
     case MSG_STEP_CONTACT:
         return EditNeighborContact(uid, message->FindInt32("dir"));
+    case MSG_EMAIL_CONTACT:
+        return EmailContact();
     case MSG_CALL_CONTACT:
         return CallContact();
     case MSG_CONTACT_INVOKED:
@@ -105,6 +107,8 @@ void ContactWin::MessageReceived(BMessage* message) {
     // The window itself.
     case MSG_TAB_SELECTED:
         return TabSelected(message->FindInt32("tab"));
+    case MSG_TIP_OF_THE_DAY:
+        return PostTipOfDay();
     case MSG_TOGGLE_TIPS:
         m_menuBar->ToggleMarked(MSG_TOGGLE_TIPS);
         be_app->PostMessage(message);

@@ -178,12 +178,12 @@ void ContactWin::BuildMenus() {
 }
 
 void ContactWin::BuildBookmarkMenu() {
-    for (const std::string& label : DocumentLabels("Bookmarks"))
+    for (const std::string& label : DocumentLabels(kBookmarkFolder))
         m_menuBar->AddMenuItem(label.c_str(), MSG_SHOW_BOOKMARK, 0, 0, be_app);
 }
 
 void ContactWin::BuildManualMenu() {
-    const std::vector<std::string> labels = DocumentLabels("Manual");
+    const std::vector<std::string> labels = DocumentLabels(kManualFolder);
     if (labels.empty()) {
         m_menuBar->AddCascadeMenuItem("( Needs to be installed )", 0);
         m_menuBar->Disable("Manual");

@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "app/ContactEditWin.h"
 #include "foundation/time/LibDateTime.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SettingsFolder.h"
@@ -69,4 +70,8 @@ SCENE(email_chooser) {
     const auto window = driver::Show(new AccountWin("E-mail Accounts"));
     window->SetTo(SharedEmailAccountData(NOTIFY_EMAIL_ACCOUNTS).Kinds(), &contact);
     gallery::Save(window.get());
+}
+
+SCENE(contact_form) {
+    gallery::Save(driver::Show(new ContactEditWin).get());
 }
