@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/shell/LibWindow.h"
+
+class LibMenuButton;
+class LibTabView;
+class PageSetupBannerView;
+class PageSetupContentView;
+class PageSetupDisplayView;
+class PageSetupLayoutView;
+class PrintLayoutTemplate;
+
+/// "Page Layout", where templates are designed. It is made once and only hides. Applying a template
+/// posts `MSG_PAGE_LAYOUT_SAVED` with its "ref" to the application. End it before the store.
+class PageSetupWindow : public LibWindow {
+public:
+    PageSetupWindow();
+    ~PageSetupWindow() override;
+
+    /// Takes the paper from the print settings, and loads the template that `layoutReference`,
+    /// which may be null, names. False after a warning that the template is gone. It locks the
+    /// window, so the caller must not hold the store lock.
+    bool PageSetup(const BMessage* printSettings, const BMessage* layoutReference);
+    bool Apply();
+
+    void Archive(BMessage& layout) const;
+    void Restore(const BMessage& layout);
+    /// Leaves the fonts and the page choice alone.
+    void SetDefault();
+
+    void MessageReceived(BMessage* message) override;
+
+private:
+    void AddTabs(BView* background);
+    void AddUnitsAndButtons(BView* background);
+    bool Validate();
+    void UnitsChanged();
+    void TabSelected();
+    void UpdateNumericFormat();
+
+    PrintLayoutTemplate* m_templates = nullptr;
+    PageSetupLayoutView* m_layout = nullptr;
+    PageSetupContentView* m_content = nullptr;
+    PageSetupBannerView* m_banner = nullptr;
+    PageSetupDisplayView* m_display = nullptr;
+    LibTabView* m_tabs = nullptr;
+    LibMenuButton* m_units = nullptr;
+};
