@@ -1,5 +1,9 @@
+#include "app/contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
+#include "calendar/views/CalendarDay.h"
+#include "calendar/views/CalendarEvent.h"
+#include "calendar/views/EventMonthView.h"
 #include "model/Commands.h"
 #include "model/settings/SharedEventDefaultsData.h"
 #include "model/settings/SharedEventList.h"
@@ -62,6 +66,19 @@ protected:
         WaitForQuiet();
         PressFunctionKey(B_F2_KEY);
     }
+    /// The first event of that day.
+    Spot InMonthView(const LibDate& date) {
+        ShowEventsTab();
+        PickMenuItem(planner.Window(), {"Event", "Monthly"});
+        BMessage request = Command(MSG_GOTO_DATE, {{"date", date.GetJulian()}});
+        planner.Window()->PostMessage(&request);
+        WaitForQuiet();
+
+        CalendarView* grid = Get<EventMonthView>(planner.Window(), "monthly");
+        BRect label;
+        Inspect(planner.Window(), [&] { label = grid->FindDay(date)->Events().Get(0)->Frame(); });
+        return {grid, label.LeftTop() + BPoint(10, 5)};
+    }
     std::vector<uint32> LockedRows() {
         std::vector<uint32> uids;
         Inspect(planner.Window(), [&] {
@@ -76,7 +93,7 @@ protected:
         return uids;
     }
 
-    RunningPlanner planner{{.finish = AddEvents}};
+    RunningPlanner planner{{.contacts = 1, .finish = AddEvents}};
     const LibDate today;
 };
 
@@ -95,13 +112,11 @@ TEST_F(EventRequests, ANewEventStartsFromTheDefaultsOfItsType) {
 }
 
 TEST_F(EventRequests, OnlyARealChangeRaisesTheRevision) {
-    const BMessage third =
-        Command(MSG_EDIT_EVENT, {{"uid", kWeekly}, {"occdate", (today + 14).GetJulian()}});
-    planner.Post(third);
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kWeekly}}));
     Press("ok_btn");
     EXPECT_EQ(Stored(kWeekly).Revision(), 4);
 
-    planner.Post(third);
+    DoubleClick(InMonthView(today + 14));
     PickFromField(WaitForWindow("EventWin"), "status", "Completed");
     Press("ok_btn");
     EXPECT_EQ(Stored(kWeekly).Revision(), 5);
@@ -115,6 +130,23 @@ TEST_F(EventRequests, OnlyARealChangeRaisesTheRevision) {
     const pimStatusList statuses = Stored(kWeekly).Statuses();
     EXPECT_EQ(std::vector(statuses.begin(), statuses.end()),
               std::vector({kStatusNeedsAction, kStatusCancelled, kStatusCompleted}));
+}
+
+TEST_F(EventRequests, AContactThatIsDraggedInKeepsTheEventFromBeingDeleted) {
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kWeekly}}));
+    BWindow* editor = WaitForWindow("EventWin");
+    Change(editor, [&] { editor->MoveTo(1140, 660); });
+    Press("low_tabs_toggle");
+    Press("contact_button");
+    ContactTable* table = planner.Window()->Table();
+    Change(planner.Window(), [&] { table->Select(0); });
+    Drag({table, BPoint(150, 7)}, Get(editor, "contacts_list"));
+    Press("ok_btn");
+    EXPECT_EQ(Stored(kWeekly).Attendees().Size(), 1);
+
+    Click(InMonthView(today));
+    PressKey(B_DELETE);
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("The event 'Rowing' has assigned attendees"));
 }
 
 TEST_F(EventRequests, OnlyTheEditorsEventIsLocked) {
