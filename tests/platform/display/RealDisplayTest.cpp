@@ -2,60 +2,10 @@
 
 #include "platform/display/DisplayThread.h"
 #include "platform/interface/InputGrab.h"
-#include "support/TestPaths.h"
+#include "support/RealDesktop.h"
 #include "support/driver/RunningApplication.h"
 
-#include <csignal>
-#include <cstdio>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 using namespace driver;
-
-namespace {
-
-/// The program ends with this process, since Qt cannot outlive its server.
-void RunUntilExit(const std::string& command) {
-    if (fork() != 0)
-        return;
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execl("/bin/sh", "sh", "-c", ("exec >/dev/null 2>&1; " + command).c_str(), nullptr);
-    _exit(127);
-}
-
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    for (int byte = 0; (byte = std::fgetc(pipe)) != EOF;)
-        output += static_cast<char>(byte);
-    pclose(pipe);
-    return output.substr(0, output.find_last_not_of('\n') + 1);
-}
-
-bool Prints(const std::string& command, const std::string& text) {
-    const bigtime_t deadline = DeadlineAfter(kPatience);
-    while (Output(command).find(text) == std::string::npos) {
-        if (system_time() > deadline)
-            return false;
-        snooze(20'000);
-    }
-    return true;
-}
-
-void StartDesktop() {
-    const std::string numberFile = HomePath("display");
-    WriteFile(numberFile, "");
-    RunUntilExit("exec Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>" +
-                 numberFile);
-    ASSERT_TRUE(Prints("wc -l <" + numberFile, "1"));
-    setenv("DISPLAY", (":" + Output("cat " + numberFile)).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const std::string readyFile = HomePath("ready");
-    RunUntilExit("exec openbox --sm-disable --startup 'touch " + readyFile + "'");
-    ASSERT_TRUE(Prints("ls " + HomePath(""), "ready"));
-}
-
-} // namespace
 
 TEST(DisplayDeathTest, WithoutADisplayTheProgramSaysSoAndFails) {
     EXPECT_EXIT(
@@ -67,7 +17,7 @@ TEST(DisplayDeathTest, WithoutADisplayTheProgramSaysSoAndFails) {
 }
 
 TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
-    ASSERT_NO_FATAL_FAILURE(StartDesktop());
+    ASSERT_TRUE(StartDesktop());
     Journal journal;
     const RunningApplication application;
     const auto after = [&](const std::string& actions, const std::string& expected) {

@@ -1,0 +1,248 @@
+#include "PlannerContents.h"
+
+#include "calendar/tab/CalendarTabView.h"
+#include "calendar/tab/EventList.h"
+#include "model/settings/SettingsFolder.h"
+#include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedLayoutData.h"
+#include "platform/interface/text/BTextView.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "platform/storage/entry_ref.h"
+#include "support/TestPaths.h"
+
+#include <filesystem>
+
+using namespace driver;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DataFile : public testing::Test {
+protected:
+    DataFile() { fs::create_directory(folder); }
+    ~DataFile() override { fs::remove_all(folder); }
+
+    /// Only before the program is started.
+    void Write(const std::string& name, const sample::Content& content) {
+        ASSERT_EQ(sample::WriteFile(folder + name, content), B_OK);
+    }
+
+    void Open(const std::string& name) {
+        const entry_ref ref(folder + name);
+        BMessage files(B_REFS_RECEIVED);
+        files.AddRef("refs", &ref);
+        planner.Post(files);
+    }
+
+    std::string Title() {
+        planner.Settle();
+        std::string title;
+        Inspect(planner.Window(), [&] { title = planner.Window()->Title(); });
+        return title;
+    }
+
+    /// Without the tip of the day, which would be in the way.
+    void Start(const std::string& name) {
+        planner.Start(folder + name);
+        HideOtherWindows();
+    }
+
+    void HideOtherWindows() {
+        for (BWindow* window : ShownWindows()) {
+            if (window != planner.Window() && window != FindAlert())
+                window->Hide();
+        }
+        WaitForQuiet();
+    }
+
+    void SaveAs(const std::string& name) {
+        PickMenuItem(planner.Window(), {"File", "Save As…"});
+        SaveFileAs(folder + name);
+    }
+
+    static fs::path LastOpened() { return fs::read_symlink(SettingsPath("last_opened_db").Path()); }
+
+    Texts RecentFiles() {
+        PickMenuItem(planner.Window(), {"File", "Open Recent"});
+        const Texts labels = OpenMenuLabels();
+        CloseMenus();
+        return labels;
+    }
+
+    const std::string folder = HomePath("Files/");
+    RunningPlanner planner{RunningPlanner::NotStarted()};
+};
+
+TEST_F(DataFile, IsCreatedAtTheFirstStartAndReopenedAtTheNext) {
+    planner.Start();
+    EXPECT_TRUE(AnswerAlert("Create").starts_with("Welcome to Tidewater Planner.\n\n"));
+    BMessage blank(MSG_NEW_FILE_CHOSEN);
+    const entry_ref directory(HomePath("Files"));
+    blank.AddRef("directory", &directory);
+    blank.AddString("name", "  ");
+    planner.Post(blank);
+    EXPECT_FALSE(FindAlert());
+
+    SaveFileAs(folder + " Work ");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Work"; }));
+    HideOtherWindows();
+    EXPECT_EQ(RecentFiles(), Texts{"Work"});
+
+    planner.Restart();
+    EXPECT_FALSE(FindAlert());
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+}
+
+TEST_F(DataFile, WithoutOneTheProgramAsksAgainOrEnds) {
+    WriteFile(folder + "Letter", "Dear Zoë");
+    planner.Start();
+    AnswerAlert("Select");
+    WaitForFilePanel();
+    Open("Letter");
+    AnswerAlert("OK");
+    AnswerAlert("Select");
+    CancelFilePanel();
+    planner.WaitForEnd();
+
+    planner.Start();
+    AnswerAlert("Cancel");
+    planner.WaitForEnd();
+}
+
+TEST_F(DataFile, SaveAsMovesTheWorkToACopy) {
+    Write("Work", People({"Lee"}));
+    fs::create_symlink(folder + "Work", folder + "Link");
+    Start("Work");
+
+    PickMenuItem(planner.Window(), {"File", "Save As…"});
+    BWindow* panel = WaitForFilePanel();
+    Inspect(panel, [&] {
+        EXPECT_STREQ(dynamic_cast<BTextView&>(*panel->CurrentFocus()).Text(), "Work Copy");
+    });
+    CancelFilePanel();
+    for (const char* itself : {"Work", "Link"}) {
+        SaveAs(itself);
+        AnswerAlert("Replace");
+        EXPECT_EQ(AnswerAlert("OK"), "Unable to save database to itself.");
+    }
+
+    fs::create_directory(folder + "Locked");
+    fs::permissions(folder + "Locked", fs::perms::owner_read | fs::perms::owner_exec);
+    SaveAs("Locked/Copy");
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("The file could not be saved as 'Copy'."));
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+
+    TypeIntoCell(planner, 1, "last", "Berg");
+    SaveAs("Copy");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
+    EXPECT_EQ(StoredName(planner, 1), "Berg");
+    EXPECT_EQ(LastOpened(), folder + "Copy");
+    EXPECT_EQ(RecentFiles(), Texts{"Work"});
+}
+
+TEST_F(DataFile, ASecondOneLeavesNothingOfTheFirst) {
+    Write("First", {.contacts = 3, .events = 200, .finish = [](ContactDataLooper& store) {
+                        store.groups.Groups().Find("Choir", true);
+                    }});
+    Write("Second", {.finish = [](ContactDataLooper& store) {
+              for (const uint32 uid : {5, 1, 9})
+                  store.contacts.Add(uid)->Name().SetLast("Berg");
+              store.layouts.SetCurrentUid(store.layouts.Layouts().Add("Wide")->Uid());
+          }});
+    Start("First");
+    CalendarTabView* events = planner.Window()->EventsTab();
+    Inspect(planner.Window(), [&] { EXPECT_FALSE(events->TodoTable()->IsEmpty()); });
+    planner.Post(WithUid(MSG_EDIT_CONTACT, 1));
+    BWindow* card = WaitForWindow("ZuraruvWin");
+
+    Open("Second");
+    EXPECT_EQ(Rows(planner), Texts(3, "Berg"));
+    EXPECT_TRUE(card->IsHidden());
+    Inspect(planner.Window(), [&] {
+        EXPECT_TRUE(events->TodoTable()->IsEmpty() && events->EventTable()->IsEmpty());
+        const ContactData lock;
+        EXPECT_FALSE(planner->groups.Groups().Find("Choir"));
+        EXPECT_EQ(planner->contacts.LastUid(), 9u);
+        EXPECT_EQ(planner->events.LastUid(), 0u);
+        EXPECT_STREQ(planner->layouts.Layouts().Find(planner->layouts.CurrentUid())->Name(),
+                     "Wide");
+    });
+
+    PickMenuItem(planner.Window(), {"File", "Open Recent", "First"});
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : First"; }));
+}
+
+TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
+    Write("Work", People({"Lee"}));
+    WriteFile(folder + "Letter", "Dear Zoë");
+    // This one opens, and fails only when its second contact is read.
+    Write("Damaged", People({"Whole", "Spoilt"}));
+    std::string bytes = ReadFile(folder + "Damaged");
+    bytes.replace(bytes.find("Spoilt") - 8, 8, 8, '\xff');
+    WriteFile(folder + "Damaged", bytes);
+    Start("Work");
+
+    for (const std::string name : {"Letter", "Missing", "Damaged"}) {
+        Open(name);
+        EXPECT_TRUE(AnswerAlert("OK").starts_with("The file '" + name + "' could not be opened."));
+        EXPECT_EQ(Title(), "Tidewater Planner : Work");
+        EXPECT_EQ(Rows(planner), Texts{"Lee"});
+        EXPECT_EQ(StoredName(planner, 1), "Lee");
+    }
+    EXPECT_EQ(ReadFile(folder + "Letter"), "Dear Zoë");
+    EXPECT_FALSE(fs::exists(folder + "Missing"));
+    EXPECT_EQ(LastOpened(), folder + "Work");
+    EXPECT_EQ(RecentFiles(), Texts{"Work"});
+}
+
+TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
+    Write("Work", People({"Lee"}));
+    Start("Work");
+    const auto rescue = [&](const std::string& name, const std::string& reason) {
+        TypeIntoCell(planner, 1, "last", name);
+        planner.Window()->FinishCellEdits();
+        const std::string warning = AnswerAlert("OK");
+        EXPECT_TRUE(warning.starts_with("Your changes are not being saved")) << warning;
+        EXPECT_NE(warning.find(reason), warning.npos) << warning;
+        SaveAs(name);
+        EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : " + name; }));
+        EXPECT_EQ(StoredName(planner, 1), name);
+    };
+
+    fs::remove(folder + "Work");
+    rescue("Berg", "deleted");
+    planner.Server().Stop(SIGKILL);
+    rescue("Holm", "not running");
+}
+
+TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {
+    Write("Work", People({"Lee"}));
+    Write("Home", People({"Berg"}));
+    Start("Work");
+    EXPECT_TRUE(ProgramProcess("TidewaterPlanner", kPlannerSignature, folder + "Home").Wait());
+    EXPECT_EQ(Rows(planner), Texts{"Berg"});
+
+    fs::rename(folder + "Home", folder + "Family");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Family"; }));
+}
+
+TEST_F(DataFile, IsOpenBeforeTheCommandsThatCameDuringStartUp) {
+    class Hurried : public ContactApp {
+    public:
+        void RefsReceived(BMessage*) override {}
+        void ReadyToRun() override {
+            BMessage contact(MSG_ADD_CONTACT);
+            pimContact().Archive(contact);
+            PostMessage(&contact);
+            PostMessage(MSG_MARK_CONTACTS);
+            ContactApp::ReadyToRun();
+        }
+    };
+    Write("Work", People({"Lee"}));
+    fs::create_symlink(folder + "Work", SettingsPath("last_opened_db").Path());
+    const RunningApplication application([] { return std::make_unique<Hurried>(); });
+    EXPECT_EQ(StoredName(planner, 1), "Lee");
+    EXPECT_TRUE(pimContact(planner.Stored(KIND_CONTACT, 2)).Marked());
+}
+
+} // namespace

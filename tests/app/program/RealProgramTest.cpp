@@ -1,0 +1,53 @@
+#include "model/records/pimContact.h"
+#include "model/settings/SharedGeneralData.h"
+#include "model/store/podInterface.h"
+#include "platform/storage/InstalledPrograms.h"
+#include "support/QuarryProcess.h"
+#include "support/RealDesktop.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Waits until the window with this title has the keyboard, and then works it.
+testing::AssertionResult In(const std::string& title, const std::string& actions) {
+    const std::string activeTitle = "xdotool getwindowfocus getwindowname 2>&1";
+    if (!Prints(activeTitle + " | sed 's/.*/<&>/'", "<" + title + ">"))
+        return testing::AssertionFailure()
+               << "'" << Output(activeTitle) << "' is active, not '" << title << "'";
+    Output("xdotool " + actions);
+    return testing::AssertionSuccess();
+}
+
+TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
+    ASSERT_TRUE(StartDesktop());
+    SharedGeneralData defaults;
+    defaults.SetTipOfDay(false);
+    defaults.SetToSystem();
+    const ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
+    const std::string mainWindow = "Tidewater Planner : Work";
+    {
+        const QuarryProcess server;
+        ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
+        ASSERT_TRUE(In("TidewaterPlanner", "key Return"));
+        ASSERT_TRUE(In("New", "type '" + HomePath("Work") + "\n'"));
+        ASSERT_TRUE(In(mainWindow, "key ctrl+n"));
+        ASSERT_TRUE(In("Contact", "type 'Annabel\n'"));
+        ASSERT_TRUE(In(mainWindow, "key ctrl+q"));
+        EXPECT_TRUE(planner.Wait());
+    }
+
+    const QuarryProcess server;
+    ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
+    ASSERT_TRUE(In(mainWindow, "key ctrl+a ctrl+e"));
+    ASSERT_TRUE(In("Contact", "key Return")); // This stores what the card shows.
+    ASSERT_TRUE(In(mainWindow, "key alt+F4"));
+    EXPECT_TRUE(planner.Wait());
+
+    BMessage record;
+    ASSERT_EQ(podInterface().Obtain(KIND_CONTACT, 1, record), B_OK);
+    EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
+}
+
+} // namespace
