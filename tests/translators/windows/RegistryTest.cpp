@@ -1,0 +1,128 @@
+#include "NameListTranslator.h"
+#include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedCityData.h"
+#include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedTranslatorData.h"
+#include "support/TestPaths.h"
+#include "support/driver/RunningApplication.h"
+#include "support/store/RunningStore.h"
+#include "translators/ImportRun.h"
+#include "translators/pimTranslatorManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+NameListTranslator* Register(pimTranslatorManager& registry, const char* key, float score) {
+    auto* translator = new NameListTranslator(key, KIND_CONTACT, score);
+    registry.Add(translator);
+    return translator;
+}
+
+TEST(TranslatorRegistry, TheEarliestOfTheBestScoresAboveTheThresholdWins) {
+    pimTranslatorManager registry;
+    Register(registry, "zero", 0);
+    EXPECT_EQ(registry.Find("file", -1), nullptr);
+    const pimTranslator* text = Register(registry, "text", 0.9f);
+    EXPECT_EQ(registry.Find("file", 0), text);
+    EXPECT_EQ(registry.Find("file", pimTranslatorManager::kDropThreshold), nullptr);
+    const pimTranslator* first = Register(registry, "first", 1);
+    Register(registry, "second", 1);
+    EXPECT_EQ(registry.Find("file", 0), first);
+}
+
+TEST(TranslatorRegistry, KeepsWhatAnArchiveLacksAndWhatItDoesNotKnow) {
+    pimTranslatorManager writer;
+    writer.SetCollisionCheck(pimTranslatorManager::kPrompt);
+    Register(writer, "known", 0.25f);
+    Register(writer, "foreign", 0.5f);
+    BMessage archive;
+    writer.Archive(archive);
+
+    pimTranslatorManager reader;
+    const NameListTranslator* known = Register(reader, "known", 1);
+    const NameListTranslator* newer = Register(reader, "newer", 0.75f);
+    reader.Restore(archive);
+    EXPECT_EQ(known->score, 0.25f);
+    EXPECT_EQ(newer->score, 0.75f);
+
+    BMessage again;
+    reader.Archive(again);
+    EXPECT_EQ(again.CountItems("known"), 1);
+    BMessage foreign;
+    ASSERT_EQ(again.FindMessage("foreign", &foreign), B_OK);
+    EXPECT_EQ(foreign.FindFloat("score"), 0.5f);
+
+    reader.Restore(BMessage());
+    EXPECT_TRUE(reader.Check());
+    reader.SetDuplicateCriteria({false, false, false});
+    EXPECT_FALSE(reader.Check());
+}
+
+TEST(TranslatorRegistry, ANewFileTakesTheDefaultsSavedForEachFormat) {
+    SharedTranslatorData settings;
+    const NameListTranslator* translator = Register(pimTranslatorManager::Of(settings), "own", 1);
+    BMessage defaults;
+    defaults.AddFloat("score", 0.5f);
+    ASSERT_TRUE(SharedData("own", 0).Write(defaults));
+    static_cast<SharedData&>(settings).SetFromSystem();
+    EXPECT_EQ(translator->score, 0.5f);
+}
+
+TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
+    const driver::RunningApplication application;
+    RunningStore store;
+    const int32 categories = store.Locked([&] { return store->categories.Strings().Size(); });
+    const uint32 rowers = store.Locked([] {
+        ImportRun run;
+        for (const char* category : {"Regatta", "", "Regatta"})
+            run.AddCategory(category);
+        EXPECT_EQ(run.GroupUid(""), 0u);
+        const uint32 uid = run.GroupUid("Rowers");
+        EXPECT_EQ(run.GroupUid("Rowers"), uid);
+        return uid;
+    });
+    store.Restart();
+    const ContactData lock;
+    EXPECT_EQ(store->categories.Strings().Size(), categories + 1);
+    ASSERT_NE(store->groups.Groups().Find("Rowers"), nullptr);
+    EXPECT_EQ(ImportRun().GroupUid("Rowers"), rowers);
+}
+
+TEST(Translator, TidiesAddressesByTheSharedLists) {
+    const driver::RunningApplication application;
+    const RunningStore store;
+    const ContactData lock;
+    const auto tidied = [](void (*verify)(LibString&), LibString text) {
+        verify(text);
+        return std::string(text.View());
+    };
+    EXPECT_EQ(tidied(pimTranslator::VerifyState, "IL"), "Illinois");
+    EXPECT_EQ(tidied(pimTranslator::VerifyState, "il"), "il");
+    EXPECT_EQ(tidied(pimTranslator::VerifyCountry, "cANADA"), "Canada");
+    EXPECT_EQ(tidied(pimTranslator::VerifyCountry, "atlantis"), "atlantis");
+    const int32 cities = store->cities.Strings().Size();
+    for (const char* city : {"Ys", "", "Ys"})
+        pimTranslator::VerifyCity(city);
+    EXPECT_EQ(store->cities.Strings().Size(), cities + 1);
+}
+
+TEST(ImportText, WhatIsNotUtf8IsReadAsCodePage1252) {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Zoë 日本 😀", "Zoë 日本 😀"}, {"Zo\xEB \x80\x9F\x92", "Zoë €Ÿ’"},
+        {"cut \xE2\x82", "cut â‚"},   {"\xC0\xAF\xE0\x80\xAF", "À¯à€¯"},
+        {"\xED\xA1\xA1", "í¡¡"},      {"a\0b"sv, "ab"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(ToUtf8(bytes), text);
+
+    WriteFile(HomePath("marked"), "\xEF\xBB\xBFone\r\n\ntwo\rthree");
+    const std::string text = LoadImportText(HomePath("marked").c_str());
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text; !rest.empty();)
+        lines.push_back(TakeLine(rest));
+    EXPECT_EQ(lines, (std::vector<std::string_view>{"one", "", "two", "three"}));
+}
+
+} // namespace

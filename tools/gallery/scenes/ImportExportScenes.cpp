@@ -1,0 +1,71 @@
+#include "Gallery.h"
+#include "model/records/pimContact.h"
+#include "support/TestPaths.h"
+#include "support/driver/DriverMenus.h"
+#include "support/store/RunningStore.h"
+#include "translators/PrefTranslatorView.h"
+#include "translators/windows/ExportWindow.h"
+#include "translators/windows/ImportHolidayWin.h"
+#include "translators/windows/ImportWindow.h"
+#include "translators/windows/ReplaceContactAlert.h"
+
+using namespace driver;
+
+namespace {
+
+template <typename Window>
+OwnedWindow<Window> ShowCentered(Window* window) {
+    window->SetPosition(LibWindow::kCenter);
+    return Show(window);
+}
+
+} // namespace
+
+SCENE(import_window) {
+    const RunningStore store;
+    const std::string path = HomePath("Documents/Rowing club.vcf");
+    WriteFile(path, "begin:vcard\nn:Lee;Ann\nend:vcard\n");
+    const auto window = ShowCentered(new ImportWindow(nullptr));
+    gallery::Save(window.get());
+    Click(window.get(), "select_file");
+    ChooseFile(path);
+    gallery::Save(window.get(), "chosen");
+}
+
+SCENE(export_window) {
+    const RunningStore store;
+    const auto window = ShowCentered(new ExportWindow);
+    gallery::Save(window.get());
+    PickFromField(window.get(), "object", "Events");
+    Click(window.get(), "range_events");
+    Click(window.get(), "select_file");
+    SaveFileAs(HomePath("This year.vcs"));
+    gallery::Save(window.get(), "events");
+}
+
+SCENE(import_holidays) {
+    const RunningStore store;
+    const auto window = ShowCentered(new ImportHolidayWin(nullptr));
+    PickFromField(window.get(), "holidays", "Canada");
+    gallery::Save(window.get());
+}
+
+SCENE(import_duplicate) {
+    const RunningStore store;
+    pimContact existing;
+    existing.Name().SetName("Joanne Leeson");
+    pimContact imported;
+    imported.Name().SetName("Ann Lee");
+    auto* alert = store.Locked([&] { return new ReplaceContactAlert(&existing, &imported); });
+    alert->Go(nullptr);
+    WaitForQuiet();
+    gallery::Save(alert);
+    AnswerAlert("Cancel");
+}
+
+SCENE(preferences_translator) {
+    const RunningStore store;
+    auto* panel = new PrefTranslatorView("translator", "Translator");
+    panel->PlaceIn(BRect(0, 0, 304, 160));
+    gallery::Save(ShowInWindow(panel).get());
+}
