@@ -1,2 +1,3 @@
 target_link_libraries(${target} PRIVATE test_planner)
 add_dependencies(${target} TidewaterPlanner)
+add_dependencies(${target} TidewaterMailer)
