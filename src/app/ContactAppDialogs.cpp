@@ -1,12 +1,11 @@
 #include "app/ContactApp.h"
 
+#include "app/FileStatistics.h"
 #include "card/properties/PropertyEditorWindow.h"
-#include "foundation/time/LibDateTime.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/ContactDataLooper.h"
-#include "model/store/podInterface.h"
 #include "services/dialogs/ContactInfoWin.h"
 #include "services/dialogs/FilePropertiesWin.h"
 #include "services/dialogs/qAboutWindow.h"
@@ -62,17 +61,10 @@ void ContactApp::EditProperty(const BMessage* message) {
 }
 
 void ContactApp::ShowProperties() {
-    int64 fileSize = 0;
-    int64 dataSize = 0;
-    LibDateTime created;
-    LibDateTime modified;
-    LibString version;
-    ContactData::data->database.GetStats(fileSize, dataSize, created, modified, version);
-    const double used =
-        fileSize > 0 ? static_cast<double>(dataSize) / static_cast<double>(fileSize) : 0;
-
+    const FileStatistics file;
     m_propertiesWindow.Prepare([&](FilePropertiesWin& window) {
-        window.SetTo(fileSize, CountRecords(), created, modified, used, version);
+        window.SetTo(file.fileSize, CountRecords(), file.created, file.modified,
+                     file.FractionUsed(0), file.version);
         window.Pop();
     });
 }

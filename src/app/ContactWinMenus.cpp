@@ -1,13 +1,12 @@
 #include "app/ContactWin.h"
 
+#include "app/FileStatistics.h"
 #include "app/contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "foundation/files/LibFile.h"
-#include "foundation/time/LibDateTime.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/store/ContactDataLooper.h"
-#include "model/store/podInterface.h"
 #include "platform/app/BApplication.h"
 #include "platform/storage/BDirectory.h"
 #include "platform/storage/BEntry.h"
@@ -212,14 +211,7 @@ void ContactWin::UpdateOpenRecentMenu() {
 }
 
 void ContactWin::UpdateCompressItem() {
-    int64 fileSize = 0;
-    int64 dataSize = 0;
-    LibDateTime created;
-    LibDateTime modified;
-    LibString version;
-    ContactData::data->database.GetStats(fileSize, dataSize, created, modified, version);
-    const double share =
-        fileSize > 0 ? static_cast<double>(dataSize) / static_cast<double>(fileSize) : 1;
+    const double share = FileStatistics().FractionUsed(1);
     m_compressItem->SetPercent(static_cast<float>(share));
     m_compressItem->SetEnabled(share < 1);
 }

@@ -108,7 +108,8 @@ TEST(ServiceCommands, HandsMailAndDocumentsToOutsidePrograms) {
     planner.Post(ForContact(MSG_EMAIL_CONTACT, 1));
     ExpectRun(tools, "xdg-email", {"mailto:-a%20b@x\n"});
     planner.Post(BMessage(MSG_SEND_FEEDBACK));
-    ExpectRun(tools, "xdg-email", {"subject=Tidewater%20Planner%20Feedback", "%2FQuarry%0A%09Version"});
+    ExpectRun(tools, "xdg-email",
+              {"subject=Tidewater%20Planner%20Feedback", "%2FQuarry%0A%09Version"});
 
     BMessage request(MSG_SHOW_BOOKMARK);
     request.AddInt32("index", 1);
