@@ -1,5 +1,7 @@
 #include "model/settings/SharedTranslatorData.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/vcard/pimTranslatorVcalendar.h"
+#include "translators/vcard/pimTranslatorVcard.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ const std::initializer_list<TranslatorMaker> kTranslators = {
     // Mail
 
     // vCard and vCalendar
+    Make<pimTranslatorVcard>, Make<pimTranslatorVcalendar>,
 
     // Delimited text
 

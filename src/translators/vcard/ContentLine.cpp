@@ -1,0 +1,82 @@
+#include "translators/vcard/ContentLine.h"
+
+#include "platform/support/Encoding.h"
+#include "translators/ImportText.h"
+
+#include <charconv>
+
+namespace {
+
+/// An '=' that two hexadecimal digits do not follow stands for itself.
+std::string DecodeQuotedPrintable(std::string_view text) {
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char* digits = text.data() + at + 1;
+        unsigned char byte = 0;
+        if (text[at] == '=' && at + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            bytes += static_cast<char>(byte);
+            at += 2;
+        } else {
+            bytes += text[at];
+        }
+    }
+    return bytes;
+}
+
+std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
+    std::string result;
+    for (size_t at = 0; (at = text.find(lineBreak)) != text.npos;) {
+        result.append(text.substr(0, at)) += '\n';
+        text.remove_prefix(at + lineBreak.size());
+    }
+    return result.append(text);
+}
+
+} // namespace
+
+std::vector<std::string> ContentLine::Parts(size_t limit) const {
+    const std::string_view text = value;
+    std::vector<std::string> parts;
+    for (size_t start = 0; start < text.size() && parts.size() < limit;) {
+        size_t end = start;
+        while (end < text.size() && text[end] != ';')
+            end += IsEscapeAt(text, end) ? 2 : 1;
+        parts.push_back(Decode(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Escapes are undone first, so that an encoded backslash or semicolon is only ever itself.
+std::string ContentLine::Decode(std::string_view encoded) const {
+    std::string bytes = Unescape(encoded);
+    if (encoding == Encoding::kQuotedPrintable)
+        bytes = WithLineFeeds(DecodeQuotedPrintable(bytes), "\r\n");
+    else if (encoding == Encoding::kBase64)
+        bytes = WithLineFeeds(DecodeBase64(bytes), "\r\n");
+    else if (name == "adr" || name == "note" || name == "description")
+        bytes = WithLineFeeds(bytes, "=0D=0A"); // Often written without declaring the encoding.
+    return ToUtf8(bytes);
+}
+
+std::string ContentLine::Unescape(std::string_view text) const {
+    std::string plain;
+    size_t copied = 0;
+    for (size_t at = 0; (at = text.find('\\', at)) != text.npos; ++at) {
+        if (!IsEscapeAt(text, at))
+            continue;
+        plain += text.substr(copied, at - copied);
+        const char escaped = text[++at];
+        plain += escaped == 'n' || escaped == 'N' ? '\n' : escaped;
+        copied = at + 1;
+    }
+    return plain.append(text.substr(copied));
+}
+
+bool ContentLine::IsEscapeAt(std::string_view text, size_t at) const {
+    if (text[at] != '\\' || at + 1 == text.size())
+        return false;
+    const std::string_view escaped = isLaterVersion ? ";,:\\nN" : ";";
+    return escaped.find(text[at + 1]) != escaped.npos;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One unfolded line of a vCard or vCalendar file, with its value still encoded.
+struct ContentLine {
+    enum class Encoding { kNone, kQuotedPrintable, kBase64 };
+
+    /// In lower case, and without a group such as "item1.".
+    std::string name;
+    /// In lower case.
+    std::vector<std::string> parameters;
+    std::string value;
+    Encoding encoding = Encoding::kNone;
+    /// From vCard 3.0 and iCalendar 2.0 on, a backslash escapes more than the semicolon.
+    bool isLaterVersion = false;
+
+    /// The value as UTF-8.
+    std::string Text() const { return Decode(value); }
+    /// The texts between the first unescaped semicolons. A final semicolon begins no part.
+    std::vector<std::string> Parts(size_t limit) const;
+
+private:
+    std::string Decode(std::string_view encoded) const;
+    std::string Unescape(std::string_view text) const;
+    bool IsEscapeAt(std::string_view text, size_t at) const;
+};

@@ -1,0 +1,121 @@
+#include "translators/vcard/ContentLineReader.h"
+
+#include "foundation/text/Ascii.h"
+#include "platform/storage/FileContents.h"
+#include "platform/support/Encoding.h"
+#include "translators/ImportText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// Each type may cost the importer a copy of the line's value.
+constexpr size_t kMostParameters = 32;
+
+bool IsEndLine(std::string_view text) {
+    return ascii::EqualIgnoringCase(text.substr(0, 6), "end:vc") ||
+           ascii::EqualIgnoringCase(text.substr(0, 10), "end:vevent") ||
+           ascii::EqualIgnoringCase(text.substr(0, 9), "end:vtodo");
+}
+
+} // namespace
+
+ContentLineReader::ContentLineReader(std::string_view text) : m_rest(text) {
+    if (m_rest.starts_with(kByteOrderMark))
+        m_rest.remove_prefix(kByteOrderMark.size());
+}
+
+std::string ContentLineReader::Load(const char* path) {
+    std::string bytes;
+    if (!path || LoadFile(path, &bytes) != B_OK)
+        return {};
+    return bytes;
+}
+
+const ContentLine* ContentLineReader::Next() {
+    while (!AtEnd()) {
+        if (!ReadHead())
+            continue;
+        ReadValue();
+        if (m_line.name == "version") {
+            const std::string_view version = ascii::Trim(m_line.value);
+            m_line.isLaterVersion = version != "1.0" && version != "2.1";
+        }
+        return &m_line;
+    }
+    return nullptr;
+}
+
+/// Leaves what has been read beyond the colon in the line's value.
+bool ContentLineReader::ReadHead() {
+    std::string& text = m_line.value;
+    text = TakeLine(m_rest);
+    size_t colon = 0;
+    for (bool quoted = false;; ++colon) {
+        while (colon == text.size() && IsFolded())
+            text += TakeFolded();
+        if (colon == text.size()) {
+            colon = text.find(':'); // A quotation mark may never have been closed.
+            break;
+        }
+        if (text[colon] == ':' && !quoted)
+            break;
+        quoted ^= text[colon] == '"';
+    }
+    if (colon == text.npos)
+        return false;
+    SplitHead(AsciiLower(std::string_view(text).substr(0, colon)));
+    text.erase(0, colon + 1);
+    return true;
+}
+
+void ContentLineReader::SplitHead(std::string_view head) {
+    const auto takeField = [&head] {
+        const std::string_view field = head.substr(0, head.find(';'));
+        head.remove_prefix(std::min(field.size() + 1, head.size()));
+        return ascii::Trim(field);
+    };
+    const std::string_view name = takeField();
+    m_line.name = name.substr(name.rfind('.') + 1);
+    m_line.parameters.clear();
+    m_line.encoding = ContentLine::Encoding::kNone;
+    while (!head.empty() && m_line.parameters.size() < kMostParameters) {
+        const std::string_view parameter = takeField();
+        if (parameter == "quoted-printable" || parameter == "encoding=quoted-printable")
+            m_line.encoding = ContentLine::Encoding::kQuotedPrintable;
+        else if (parameter == "base64" || parameter == "encoding=base64")
+            m_line.encoding = ContentLine::Encoding::kBase64;
+        if (parameter != "quoted-printable")
+            m_line.parameters.emplace_back(parameter);
+    }
+}
+
+void ContentLineReader::ReadValue() {
+    std::string& value = m_line.value;
+    const bool hasSoftBreaks = m_line.encoding == ContentLine::Encoding::kQuotedPrintable;
+    for (size_t newest = 0;;) {
+        const std::string_view piece = ascii::TrimEnd(std::string_view(value).substr(newest));
+        if (hasSoftBreaks && piece.ends_with('=')) {
+            value.resize(newest += piece.size() - 1);
+            // A stray '=' must not join two records.
+            if (!IsEndLine(m_rest))
+                value += TakeLine(m_rest);
+        } else if (IsFolded()) {
+            newest = value.size();
+            value += TakeFolded();
+        } else {
+            break;
+        }
+    }
+    value.resize(ascii::TrimEnd(value).size());
+}
+
+bool ContentLineReader::IsFolded() const {
+    return m_rest.starts_with(' ') || m_rest.starts_with('\t');
+}
+
+// The older formats fold at a blank of the text; the later ones insert one.
+std::string_view ContentLineReader::TakeFolded() {
+    return TakeLine(m_rest).substr(m_line.isLaterVersion ? 1 : 0);
+}

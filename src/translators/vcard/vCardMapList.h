@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/LinkList.h"
+#include "translators/vcard/vCardMap.h"
+
+class BMessage;
+
+/// The types of one vCard property, in the order in which they are exported.
+class vCardMapList : public LinkList<vCardMap> {
+public:
+    void Add(const char* name, const char* label, uint32 uid, bool isDefault);
+
+    /// These give a row's uid, and 0 when there is no such row.
+    uint32 FindByName(const char* name) const;
+    uint32 FindDefault() const;
+
+    vCardMap* FindByLabel(const char* label) const;
+    /// Takes the flag from all other rows.
+    void SetDefault(const char* label);
+
+    /// The prefix tells the maps of one archive apart. Missing keys leave a row as it is.
+    void Archive(const char* prefix, BMessage& archive) const;
+    void Restore(const char* prefix, const BMessage& archive);
+    void PrintToStream() const;
+};

@@ -1,0 +1,111 @@
+#include "translators/vcard/vObject.h"
+
+#include "foundation/text/Ascii.h"
+#include "foundation/text/LibStringIterator.h"
+#include "platform/storage/BPath.h"
+#include "platform/support/Encoding.h"
+#include "translators/vcard/ContentLineReader.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/// Real files nest three deep. One that arrives by mail must not be able to exhaust the stack.
+constexpr int kDeepestBlock = 16;
+
+void SkipBlock(ContentLineReader& lines) {
+    size_t open = 1;
+    while (const ContentLine* line = lines.Next()) {
+        if (line->name == "begin")
+            ++open;
+        else if (line->name == "end" && --open == 0)
+            return;
+    }
+}
+
+std::string BlockName(const ContentLine& begin) {
+    return AsciiLower(ascii::Trim(begin.value));
+}
+
+} // namespace
+
+bool vObject::Parse(const BPath& path) {
+    const std::string text = ContentLineReader::Load(path.Path());
+    ContentLineReader lines(text);
+    return Parse(lines);
+}
+
+bool vObject::Parse(const char* text) {
+    ContentLineReader lines(text ? text : "");
+    return Parse(lines);
+}
+
+bool vObject::Parse(LibStringIterator& text) {
+    ContentLineReader lines(text.View().substr(std::clamp(text.Position(), 0, text.Length())));
+    Parse(lines);
+    text.Reset(text.Length() - static_cast<int32>(lines.Rest().size()));
+    return true;
+}
+
+bool vObject::Parse(ContentLineReader& lines) {
+    ParseBlock(lines, 0);
+    return true;
+}
+
+void vObject::ParseBlock(ContentLineReader& lines, int depth) {
+    while (const ContentLine* line = lines.Next()) {
+        if (line->name == "end")
+            return;
+        if (line->name != "begin") {
+            AddLine(*line);
+        } else if (m_name.IsEmpty()) {
+            m_name = BlockName(*line);
+        } else if (depth == kDeepestBlock) {
+            SkipBlock(lines);
+        } else {
+            auto* nested = new vObject;
+            m_objects.Insert(nested);
+            nested->m_name = BlockName(*line);
+            nested->ParseBlock(lines, depth + 1);
+        }
+    }
+}
+
+void vObject::AddLine(const ContentLine& line) {
+    vMeta* property = AddContent(line.name, line.Text());
+    for (const std::string& parameter : line.parameters)
+        property->AddParameter(parameter);
+    ParseValue(*property, line);
+}
+
+vMeta* vObject::AddContent(LibString name, LibString value) {
+    auto* property = new vMeta(std::move(name), std::move(value));
+    m_properties.Insert(property);
+    return property;
+}
+
+const vMeta* vObject::FindContent(std::string_view name) const {
+    for (const vMeta* property : m_properties) {
+        if (property->Name().View() == name)
+            return property;
+    }
+    return nullptr;
+}
+
+bool vObject::IsValid(const BPath& path) {
+    const std::string bytes = ContentLineReader::Load(path.Path());
+    const std::string_view text = ascii::TrimEnd(ContentLineReader(bytes).Rest());
+    if (!text.starts_with("begin:") && !text.starts_with("BEGIN:"))
+        return false;
+    const std::string_view lastLine = text.substr(text.find_last_of("\r\n") + 1);
+    return ascii::FindIgnoringCase(lastLine, "end:") != lastLine.npos;
+}
+
+void vObject::PrintToStream(int depth) const {
+    std::fprintf(stderr, "%s%d)(%s)\n", std::string(depth, '\t').c_str(), depth, m_name.String());
+    for (const vMeta* property : m_properties)
+        property->PrintToStream(depth + 1);
+    for (const vObject* nested : m_objects)
+        nested->PrintToStream(depth + 1);
+}
