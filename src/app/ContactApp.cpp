@@ -82,8 +82,10 @@ void ContactApp::PostPending() {
 void ContactApp::Pulse() {
     if (m_pulseCount == 0)
         InitEventWindow();
-    if (m_pulseCount == kLastStartUpPulse)
+    if (m_pulseCount == kLastStartUpPulse) {
+        InitPreferences();
         SetPulseRate(0);
+    }
     ++m_pulseCount;
     LibInterfaceApp::Pulse();
 }

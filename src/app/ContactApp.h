@@ -18,6 +18,7 @@ class LibDate;
 class LibSound;
 class PropertyEditorWindow;
 class qAboutWindow;
+class LibPreferenceWindow;
 struct FileRecords;
 
 /// The planner's application object. It owns the store and the windows, opens the data file, and
@@ -124,6 +125,12 @@ private:
     void DatabaseDelete(const BMessage* message);
     void DatabaseFailure(const BMessage* message);
 
+    // ContactAppPreferences.cpp
+    void InitPreferences();
+    /// Without a label it stays at the panel that it shows.
+    void ShowPreferences(const char* panelLabel = nullptr);
+    void ReloadPreferences();
+
     // ContactAppRecords.cpp
     void DeleteItem(const BMessage* message);
     void MarkContacts(bool marked);
@@ -157,4 +164,5 @@ private:
     OnDemandWindow<FilePropertiesWin> m_propertiesWindow;
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
+    WindowHandle<LibPreferenceWindow> m_preferenceWindow;
 };

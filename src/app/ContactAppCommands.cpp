@@ -43,6 +43,10 @@ void ContactApp::MessageReceived(BMessage* message) {
         return DatabaseNotifcation(message);
 
     // Preferences.
+    case MSG_OPEN_PREFERENCES:
+        return ShowPreferences();
+    case MSG_SHOW_PREFERENCES:
+        return ShowPreferences(message->FindString("name"));
     case NOTIFY_GENERAL:
         return GeneralPrefChanged();
 

@@ -128,6 +128,7 @@ void ContactApp::MakeEmpty() {
     m_mainWindow->CancelCard();
     CloseEventWindow();
     HideContactInfo();
+    ReloadPreferences();
 
     if (!m_firstOpen)
         DropQueued(*this, {MSG_DELETE_ITEM, MSG_EVENT_APPLIED, MSG_EVENT_STATUS});
