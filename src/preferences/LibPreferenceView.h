@@ -32,6 +32,8 @@ public:
     /// Takes in what is being typed, and marks the panel dirty if that changed a value. The window
     /// calls it before it looks whether there is anything to save.
     virtual void FinishEdit() {}
+    /// Whether `FinishEdit` would change a value. The Save button is enabled for that too.
+    virtual bool HasPendingEdit() const { return false; }
 
     /// The window hands over all its messages, so an unknown one must not be passed back to it.
     void MessageReceived(BMessage*) override {}

@@ -100,6 +100,14 @@ void LibPreferenceWindow::AddDestinationChoice(float left) {
     m_currentFile->SetValue(B_CONTROL_ON);
 }
 
+// Typing in a table's cell posts nothing until the edit ends, which Enter does not do.
+void LibPreferenceWindow::DispatchMessage(BMessage* message, BHandler* handler) {
+    const bool isKey = message->what == B_KEY_DOWN || message->what == B_KEY_UP;
+    LibWindow::DispatchMessage(message, handler);
+    if (isKey)
+        UpdateSaveButton();
+}
+
 void LibPreferenceWindow::MessageReceived(BMessage* message) {
     if (m_shown) {
         m_shown->MessageReceived(message);
@@ -230,6 +238,7 @@ void LibPreferenceWindow::UpdateCurrentState() {
         m_shown->Restore();
     }
     m_shown->DestinationChange(!m_forNewFiles);
+    UpdateSaveButton();
 }
 
 void LibPreferenceWindow::NewFilePref(bool askFirst) {
@@ -281,7 +290,7 @@ void LibPreferenceWindow::ShowDefaults() {
 }
 
 void LibPreferenceWindow::UpdateSaveButton() {
-    m_saveButton->SetEnabled(m_shown && m_shown->IsDirty());
+    m_saveButton->SetEnabled(m_shown && (m_shown->IsDirty() || m_shown->HasPendingEdit()));
 }
 
 bool LibPreferenceWindow::HasUnsavedEdits() {

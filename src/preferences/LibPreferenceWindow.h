@@ -47,6 +47,7 @@ public:
     void NewFilePref(bool askFirst);
     void ItemSelected();
 
+    void DispatchMessage(BMessage* message, BHandler* handler) override;
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override;
 

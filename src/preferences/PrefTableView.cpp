@@ -1,5 +1,6 @@
 #include "preferences/PrefTableView.h"
 
+#include "platform/interface/text/BTextView.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/table/TableListView.h"
@@ -216,6 +217,13 @@ void PrefTableView::FinishEdit() {
     if (std::strcmp(before.FindString(), after.FindString()) != 0 ||
         before.FindBool() != after.FindBool())
         Dirty(true);
+}
+
+bool PrefTableView::HasPendingEdit() const {
+    const TableColumn* column = m_table->EditColumn();
+    const auto* entry = column ? dynamic_cast<const BTextView*>(column->EditView()) : nullptr;
+    return entry &&
+           std::strcmp(entry->Text(), m_table->EditItem()->CellAt(column->Index()).Text()) != 0;
 }
 
 bool PrefTableView::Validate() {

@@ -25,6 +25,7 @@ public:
     void Save(BMessage& archive) override;
     void Restore(const BMessage& archive) override;
     void FinishEdit() override;
+    bool HasPendingEdit() const override;
 
     /// False keeps the selected row from the Remove button. The Delete key does not ask.
     virtual bool AboutToRemoveItem() { return true; }

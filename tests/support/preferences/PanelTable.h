@@ -25,7 +25,7 @@ public:
         driver::Change(m_preferences.Window(), [&] { table->Select(row); });
     }
 
-    /// Types over the cell, and leaves the edit open unless the text ends with "\n".
+    /// Types over the cell, and leaves the edit open.
     void Edit(int32 row, const std::string& text, int32 column = 0) const {
         TableListView* table = View();
         driver::Change(m_preferences.Window(), [&] {
