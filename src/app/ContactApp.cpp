@@ -12,6 +12,7 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "toolkit/shell/LibMessage.h"
+#include "translators/pimTranslatorManager.h"
 
 #include <utility>
 
@@ -33,6 +34,7 @@ void RegisterTypes(const BApplication& application) {
 
 ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
     RegisterTypes(*this);
+    pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
 
     m_mainWindow = new ContactWin;

@@ -3,6 +3,7 @@
 #include "app/OnDemandWindow.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
+#include "translators/ImportTarget.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,10 @@ class ContactWin;
 class DialWin;
 class EventTipWindow;
 class EventWindow;
+class ExportWindow;
 class FilePropertiesWin;
+class ImportHolidayWin;
+class ImportWindow;
 class LibDate;
 class LibSound;
 class PropertyEditorWindow;
@@ -24,7 +28,7 @@ struct FileRecords;
 /// The planner's application object. It owns the store and the windows, opens the data file, and
 /// turns the commands that windows post into work. Its operations run on the application's thread,
 /// and each source holds those of one concern.
-class ContactApp : public LibApp {
+class ContactApp : public LibApp, public ImportTarget {
 public:
     static constexpr char kDisplayName[] = "Tidewater Planner";
 
@@ -41,6 +45,12 @@ public:
     LibWindow* Window() override;
 
     ContactWin* MainWindow() const { return m_mainWindow; }
+
+    // ContactAppImport.cpp. These run on their caller's thread.
+    bool ImportContact(pimTranslator* translator, const entry_ref& file,
+                       bool showProgress) override;
+    bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;
+    void AddNewEvents(pimObjects& events) override;
 
 private:
     // ContactApp.cpp
@@ -108,6 +118,10 @@ private:
     void AddToRecentlyOpened(const LibString& path);
     void SetDataFilePath(const LibString& path);
 
+    // ContactAppImport.cpp
+    void Import(uint32 command);
+    void ShowExportWindow();
+
     // ContactAppLoading.cpp
     /// Brings every edit that has been made as far as the server. No lock may be held.
     void SendChanges();
@@ -162,6 +176,9 @@ private:
     OnDemandWindow<ContactInfoWin> m_contactInfoWindow;
     OnDemandWindow<PropertyEditorWindow> m_propertyEditor;
     OnDemandWindow<FilePropertiesWin> m_propertiesWindow;
+    OnDemandWindow<ImportWindow> m_importWindow;
+    OnDemandWindow<ImportHolidayWin> m_holidayWindow;
+    OnDemandWindow<ExportWindow> m_exportWindow;
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;

@@ -35,6 +35,12 @@ void ContactApp::MessageReceived(BMessage* message) {
         return SaveToSelectedFile(message);
     case B_CANCEL:
         return ClosePanel();
+    case MSG_IMPORT_CONTACTS:
+    case MSG_IMPORT_EVENTS:
+    case MSG_IMPORT_HOLIDAYS:
+        return Import(message->what);
+    case MSG_SHOW_EXPORT:
+        return ShowExportWindow();
     case MSG_PASSWORD:
         return ShowPassword();
     case MSG_FILE_PROPERTIES:

@@ -17,7 +17,9 @@ class MainMenuBar;
 class TableListView;
 class TipOfDayWin;
 class ZuraruvWindow;
+class entry_ref;
 class pimEvent;
+class pimTranslator;
 class pimUids;
 class qBarMenuItem;
 
@@ -98,6 +100,10 @@ public:
     /// May wait for the user's answer, and reaches the card.
     void EmailContact(uint32 uid);
 
+    // ContactWinDrops.cpp
+    /// Imports the files that are dropped on the contact table or, with the command key, finds one.
+    bool IsAllowed(const BMessage* message) override;
+
     void DispatchMessage(BMessage* message, BHandler* handler) override;
     void MessageReceived(BMessage* message) override;
     /// Leaves the decision to the application.
@@ -140,6 +146,11 @@ private:
     void Duplicate();
     void DuplicateContact(uint32 uid);
     void DuplicateEvent(uint32 uid);
+
+    // ContactWinDrops.cpp
+    bool FindDropped(const entry_ref& first, int32 count);
+    /// False when the contact is unknown and the user wants it imported.
+    bool FindContact(pimTranslator* translator, const entry_ref& file);
 
     // ContactWinDeleting.cpp
     void DeleteItem();

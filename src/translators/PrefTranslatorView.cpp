@@ -26,7 +26,7 @@ PrefTranslatorView::PrefTranslatorView(const char* name, const char* label)
                                     LibString().Formatted("%s :", "Duplications"));
     heading->SetFont(be_bold_font);
     frame->AddChild(heading);
-    m_action = new LibMenuField(BRect(96, 6, 176, 21), "dup_action");
+    m_action = new LibMenuField(BRect(96, 8, 176, 23), "dup_action");
     for (const char* action : {"Allow", "Replace", "Prompt"})
         m_action->Add(action, new BMessage(kActionChosen));
     frame->AddChild(m_action);

@@ -1,13 +1,9 @@
 #include "translators/windows/ExportWindow.h"
 
 #include "model/records/pimObjects.h"
-#include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEventList.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedTranslatorData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BRadioButton.h"
@@ -22,7 +18,6 @@
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 
-#include <array>
 #include <cinttypes>
 
 namespace {
@@ -76,13 +71,6 @@ bool Report(const ExportResult& result, const char* path, const ExportTexts& tex
     return result.status == B_OK;
 }
 
-/// The window outlives changes to these, and Apply must not write an outdated panel back.
-std::array<SharedData*, 5> FollowedSettings() {
-    ContactDataLooper& store = *ContactData::data;
-    return {&store.date, &store.translators, &store.addressKinds, &store.phoneKinds,
-            &store.emailKinds};
-}
-
 } // namespace
 
 ExportWindow::ExportWindow()
@@ -99,18 +87,6 @@ ExportWindow::ExportWindow()
     ItemSelected();
     EventFilter();
     DateFormatChanged();
-
-    const ContactData lock;
-    for (SharedData* settings : FollowedSettings())
-        settings->Subscribe(this);
-}
-
-ExportWindow::~ExportWindow() {
-    const ContactData lock;
-    if (!ContactData::data)
-        return;
-    for (SharedData* settings : FollowedSettings())
-        settings->UnSubscribe(this);
 }
 
 BBox* ExportWindow::AddFilterBox(const char* name) {
@@ -157,11 +133,6 @@ void ExportWindow::MessageReceived(BMessage* message) {
         return ItemSelected();
     case NOTIFY_DATE:
         return DateFormatChanged();
-    case NOTIFY_TRANSLATOR:
-    case NOTIFY_ADDRESS:
-    case NOTIFY_PHONE_LOCALE:
-    case NOTIFY_EMAIL_ACCOUNTS:
-        return PanelSelected();
     default:
         return ImportExportWindow::MessageReceived(message);
     }

@@ -14,7 +14,6 @@ constexpr uint32 MSG_EXPORT_FILTER = 'eefs';
 class ExportWindow : public ImportExportWindow {
 public:
     ExportWindow();
-    ~ExportWindow() override;
 
     void MessageReceived(BMessage* message) override;
 

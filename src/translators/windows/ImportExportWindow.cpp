@@ -1,7 +1,12 @@
 #include "translators/windows/ImportExportWindow.h"
 
 #include "foundation/files/LibFile.h"
-#include "model/store/ContactData.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedTranslatorData.h"
+#include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/storage/FileTypes.h"
@@ -14,6 +19,7 @@
 #include "toolkit/widgets/LibStringView.h"
 #include "translators/pimTranslatorManager.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -26,6 +32,13 @@ constexpr const char* kOfferedTypes[] = {
     kVcalendarType, kLdifType,   kMailType,      kPersonType,
 };
 
+/// The window outlives changes to these, and Apply must not write an outdated panel back.
+std::array<SharedData*, 5> FollowedSettings() {
+    ContactDataLooper& store = *ContactData::data;
+    return {&store.date, &store.translators, &store.addressKinds, &store.phoneKinds,
+            &store.emailKinds};
+}
+
 } // namespace
 
 ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int32 fileRowTop,
@@ -34,7 +47,7 @@ ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int
                 B_NORMAL_WINDOW_FEEL, B_NOT_ZOOMABLE | B_NOT_CLOSABLE | B_NOT_RESIZABLE),
       m_view(new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)),
       m_translatorMenu(
-          new LibMenuButton(BPoint(kMargin, menuTop), "translator", "Translator", 80, 224)),
+          new LibMenuButton(BPoint(kMargin, menuTop), "translator", "Translator", 80, 228)),
       m_extraHeight(extraHeight), m_mode(mode) {
     SetTitle(title);
     m_view->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
@@ -45,9 +58,19 @@ ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int
     m_applyButton = AddButton("apply", title, MSG_IE_APPLY, 80);
     m_applyButton->SetEnabled(false);
     SetDefaultButton(m_applyButton);
+
+    const ContactData lock;
+    for (SharedData* settings : FollowedSettings())
+        settings->Subscribe(this);
 }
 
-ImportExportWindow::~ImportExportWindow() = default;
+ImportExportWindow::~ImportExportWindow() {
+    const ContactData lock;
+    if (!ContactData::data)
+        return;
+    for (SharedData* settings : FollowedSettings())
+        settings->UnSubscribe(this);
+}
 
 void ImportExportWindow::AddFileRow(float top, bool withOpenButton) {
     const auto addButton = [&](float left, const char* name, const char* image, uint32 command,
@@ -186,9 +209,20 @@ void ImportExportWindow::MessageReceived(BMessage* message) {
         return PanelSelected();
     case MSG_IE_FILE_CHOSEN:
         return OpenFile(message);
+    case NOTIFY_TRANSLATOR:
+    case NOTIFY_ADDRESS:
+    case NOTIFY_PHONE_LOCALE:
+    case NOTIFY_EMAIL_ACCOUNTS:
+        return SettingsChanged();
     default:
         return LibWindow::MessageReceived(message);
     }
+}
+
+void ImportExportWindow::SettingsChanged() {
+    // A hidden import window starts afresh with the next file.
+    if (m_mode == B_SAVE_PANEL || !IsHidden())
+        PanelSelected();
 }
 
 void ImportExportWindow::Action() {

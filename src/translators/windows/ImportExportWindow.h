@@ -63,6 +63,7 @@ protected:
 private:
     void AddFileRow(float top, bool withOpenButton);
     BButton* AddButton(const char* name, const char* label, uint32 command, float fromRight);
+    void SettingsChanged();
     void Action();
     void SelectFile();
     void OpenFile(const BMessage* reply);

@@ -1,0 +1,92 @@
+#include "app/ContactApp.h"
+
+#include "app/ContactWin.h"
+#include "app/contacts/ContactTable.h"
+#include "model/Commands.h"
+#include "model/records/pimObjects.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedGroupsData.h"
+#include "model/store/ContactDataLooper.h"
+#include "translators/AdoptRecords.h"
+#include "translators/RecordProgress.h"
+#include "translators/pimTranslator.h"
+#include "translators/windows/ExportWindow.h"
+#include "translators/windows/ImportHolidayWin.h"
+#include "translators/windows/ImportWindow.h"
+
+namespace {
+
+constexpr char kParsingLabel[] = "Parsing File...";
+
+pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress) {
+    pimObjects records;
+    if (translator.Import(file, records) > 0)
+        progress.StartPhase("Importing: ", records.Size());
+    return records;
+}
+
+void UpdateRows(ContactTable& table, const AdoptedRecords& adopted) {
+    for (const uint32* uid : adopted.replaced)
+        table.DeleteContact(*uid);
+    for (const uint32* uid : adopted.added) {
+        // A later contact of the same file may have replaced it already.
+        pimContact* contact = ContactData::data->contacts.FindByUid(*uid, false);
+        if (!contact->IsDeleted())
+            table.AddContact(contact, false, false, true);
+    }
+    table.UpdateCounter();
+}
+
+/// The views follow when the store announces the saved events.
+void StoreEvents(pimObjects& events, ProgressWin* progress) {
+    if (!events.IsEmpty())
+        ContactWin::PostSaveRequest(KIND_EVENT, AdoptEvents(events, progress).added);
+}
+
+} // namespace
+
+void ContactApp::Import(uint32 command) {
+    if (command == MSG_IMPORT_HOLIDAYS)
+        return m_holidayWindow.Pop(this);
+    const auto show = [=](ImportWindow& window) {
+        window.Reset();
+        window.SetKind(command == MSG_IMPORT_CONTACTS ? KIND_CONTACT : KIND_EVENT);
+        window.Pop();
+    };
+    m_importWindow.Prepare(show, this);
+}
+
+void ContactApp::ShowExportWindow() {
+    m_exportWindow.Pop();
+}
+
+bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
+                               bool showProgress) {
+    ScopedProgress progress(showProgress, kParsingLabel);
+    const BAutolock windowLock(m_mainWindow);
+    const ContactData lock;
+    pimObjects contacts = Read(*translator, file, progress);
+    AdoptedRecords adopted = AdoptContacts(contacts, progress.Window());
+    UpdateRows(*m_mainWindow->Table(), adopted);
+
+    // One request is one transaction: no contact is gone before its replacement is stored.
+    adopted.added.Insert(adopted.replaced);
+    ContactWin::PostSaveRequest(KIND_CONTACT, adopted.added);
+    ContactData::data->groups.Notify(m_mainWindow);
+    return adopted.complete;
+}
+
+bool ContactApp::ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) {
+    ScopedProgress progress(showProgress, kParsingLabel);
+    const BAutolock windowLock(m_mainWindow);
+    const ContactData lock;
+    pimObjects events = Read(*translator, file, progress);
+    StoreEvents(events, progress.Window());
+    return true;
+}
+
+void ContactApp::AddNewEvents(pimObjects& events) {
+    const BAutolock windowLock(m_mainWindow);
+    const ContactData lock;
+    StoreEvents(events, nullptr);
+}

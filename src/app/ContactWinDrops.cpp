@@ -1,0 +1,102 @@
+#include "app/ContactWin.h"
+
+#include "app/ContactApp.h"
+#include "model/records/pimObjects.h"
+#include "model/settings/SharedContactList.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/interface/dialogs/BAlert.h"
+#include "platform/storage/entry_ref.h"
+#include "toolkit/shell/MessageBoxes.h"
+#include "toolkit/shell/ProgressWin.h"
+#include "translators/RecordProgress.h"
+#include "translators/pimTranslatorManager.h"
+
+namespace {
+
+constexpr int32 kMostFilesWithoutProgress = 5;
+
+ImportTarget& Importer() {
+    return *static_cast<ContactApp*>(be_app);
+}
+
+bool Confirm(const char* question, const char* button) {
+    return (new BAlert("", question, "Cancel", button))->Go() == 1;
+}
+
+/// Null for a file of events, and, after telling the user, for one that nothing can read.
+pimTranslator* ContactTranslatorFor(const entry_ref& file) {
+    pimTranslator* translator = nullptr;
+    {
+        const ContactData lock;
+        translator = pimTranslatorManager::Live().Find(file, pimTranslatorManager::kDropThreshold);
+    }
+    if (!translator)
+        LibError("No appropriate import translator could be found for this item.");
+    return translator && translator->Kind() == KIND_CONTACT ? translator : nullptr;
+}
+
+void ImportFiles(const BMessage& drop) {
+    const int32 count = drop.CountItems("refs");
+    const ScopedProgress progress(count > kMostFilesWithoutProgress, "Importing: ", count);
+    entry_ref file;
+    for (int32 index = 0; drop.FindRef("refs", index, &file) == B_OK; ++index) {
+        if (progress.Window())
+            progress.Window()->Update(file.Name(), 1);
+        pimTranslator* translator = ContactTranslatorFor(file);
+        if (translator && !Importer().ImportContact(translator, file, false))
+            break;
+    }
+}
+
+} // namespace
+
+bool ContactWin::IsAllowed(const BMessage* message) {
+    entry_ref first;
+    if (message->FindRef("refs", &first) != B_OK)
+        return false;
+    if (!message->WasDropped()) {
+        const ContactData lock;
+        return pimTranslatorManager::Live().IsSupported(first);
+    }
+    if (modifiers() & B_COMMAND_KEY)
+        return FindDropped(first, message->CountItems("refs"));
+    ImportFiles(*message);
+    return true;
+}
+
+bool ContactWin::FindDropped(const entry_ref& first, int32 count) {
+    if (count > 1 &&
+        !Confirm("You have asked to find the dragged items. Only one item can be found at a time "
+                 "with this method. \nDo you wish to find the first dragged item?",
+                 "Find First"))
+        return false;
+    pimTranslator* translator = ContactTranslatorFor(first);
+    if (translator && !FindContact(translator, first))
+        Importer().ImportContact(translator, first, true);
+    return true;
+}
+
+bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file) {
+    uint32 uid = 0;
+    LibString name;
+    {
+        const ContactData lock;
+        pimObjects records;
+        if (translator->Import(file, records) <= 0)
+            return true;
+        const auto& sought = static_cast<const pimContact&>(*records.First());
+        const auto [byFirst, byLast, byEmail] = pimTranslatorManager::Live().DuplicateCriteria();
+        if (const pimContact* found =
+                ContactData::data->contacts.Find(sought, byFirst, byLast, byEmail))
+            uid = found->Uid();
+        name = sought.Name().GetFullName();
+    }
+    if (uid != 0) {
+        EditContact(uid);
+        return true;
+    }
+    LibString question;
+    question.Formatted("The contact '%s' could not be found.\nDo you wish to import it?",
+                       name.String());
+    return !Confirm(question, "Import");
+}
