@@ -49,8 +49,19 @@ void KindMenu::Show(uint32 uid) {
 }
 
 uint32 KindMenu::Uid() const {
-    return WithSettings(m_list, [this](const auto& settings) {
-        const auto* kind = FirstNamed(settings.Kinds(), m_field->Text());
+    return UidOf(m_field->Text());
+}
+
+LibString KindMenu::NameOf(uint32 uid) const {
+    return WithSettings(m_list, [uid](const auto& settings) {
+        const auto* kind = settings.Kinds().FindByUid(uid);
+        return kind ? kind->Name() : LibString();
+    });
+}
+
+uint32 KindMenu::UidOf(const char* name) const {
+    return WithSettings(m_list, [name](const auto& settings) {
+        const auto* kind = FirstNamed(settings.Kinds(), name);
         return kind ? kind->Uid() : 0;
     });
 }

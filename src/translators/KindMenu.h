@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/support/Types.h"
+#include "foundation/text/LibString.h"
 
 class LibMenuField;
 
@@ -27,6 +27,10 @@ public:
     void Show(uint32 uid);
     /// 0 when the marked label names no kind.
     uint32 Uid() const;
+
+    /// For any kind of the list, marked or not. Empty and 0 when there is no such kind.
+    LibString NameOf(uint32 uid) const;
+    uint32 UidOf(const char* name) const;
 
 private:
     LibMenuField* m_field;

@@ -2,6 +2,8 @@
 
 #include "preferences/LibPreferenceView.h"
 #include "translators/TranslatorFormats.h"
+#include "translators/vcard/PrefTransVcalendarView.h"
+#include "translators/vcard/PrefTransVcardView.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ const std::initializer_list<PanelRow> kPanels = {
     // LDIF
 
     // vCard and vCalendar
+    {kVcardFormat, Make<PrefTransVcardView>, kBoth},
+    {kVcalendarFormat, Make<PrefTransVcalendarView>, kBoth},
 
     // XML
 };

@@ -1,0 +1,190 @@
+#include "translators/vcard/PrefTransVcardView.h"
+
+#include "model/settings/SharedNotesData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/interface/controls/BCheckBox.h"
+#include "platform/interface/controls/BStringView.h"
+#include "toolkit/entry/LibEditEntry.h"
+#include "toolkit/entry/LibEditFrame.h"
+#include "toolkit/shell/MessageBoxes.h"
+#include "toolkit/widgets/LibMenuButton.h"
+
+namespace {
+
+constexpr uint32 kNoteTypeChosen = 'vntp';
+
+constexpr float kLeft = 6;
+constexpr float kFirstTop = 15;
+constexpr float kLineStep = 28;
+constexpr float kSourceDivider = 68;
+constexpr float kSourceWidth = 98;
+constexpr float kArrowLeft = kLeft + kSourceDivider + kSourceWidth + 2;
+constexpr float kDestinationLeft = kArrowLeft + 8;
+constexpr float kDefaultLeft = kDestinationLeft + 103;
+constexpr float kNotesDivider = 65;
+
+} // namespace
+
+struct PrefTransVcardView::LineSpec {
+    const char* label;
+    struct {
+        const char* name;
+        uint32 command;
+    } source, destination, isDefault;
+    const char* arrowName;
+    KindMenu::List kinds;
+    vCardMapList& (pimTranslatorVcard::*map)();
+    const char* noDefaultError;
+};
+
+const PrefTransVcardView::LineSpec PrefTransVcardView::kLines[] = {
+    {"Address",
+     {"address", 'vadr'},
+     {"adr_dest", 'vadd'},
+     {"adr_default", 'vadf'},
+     "arrow1",
+     KindMenu::kAddresses,
+     &pimTranslatorVcard::AddressMap,
+     "One Address source needs to be specified as the default.  Please select one."},
+    {"Telephone",
+     {"phone", 'vphn'},
+     {"phone_dest", 'vphd'},
+     {"phone_default", 'vpdf'},
+     "arrow2",
+     KindMenu::kPhones,
+     &pimTranslatorVcard::PhoneMap,
+     "One Telephone source needs to be specified as the default.  Please select one."},
+    {"E-mail",
+     {"email", 'veml'},
+     {"email_dest", 'vemd'},
+     {"email_default", 'vedf'},
+     "arrow3",
+     KindMenu::kEmails,
+     &pimTranslatorVcard::EmailMap,
+     "One E-mail source needs to be specified as the default.  Please select one."},
+};
+
+PrefTransVcardView::PrefTransVcardView(const char* key, const char* label)
+    : TranslatorPanelFor(key, label) {
+    float top = kFirstTop;
+    for (size_t index = 0; index < kLineCount; ++index, top += kLineStep) {
+        m_lines[index].spec = &kLines[index];
+        AddLine(m_lines[index], top);
+    }
+    AddNotesBox(top + 2);
+}
+
+void PrefTransVcardView::AddLine(Line& line, float top) {
+    const LineSpec& spec = *line.spec;
+    line.source = Adopt(new LibMenuButton({kLeft, top}, spec.source.name, spec.label,
+                                          kSourceDivider, kSourceWidth));
+    pimTranslatorVcard factory;
+    for (const vCardMap* type : (factory.*spec.map)())
+        BuildMap(line.source, spec.source.command, line.rows, type->label);
+
+    Adopt(
+        new BStringView({kArrowLeft, top + 3, kDestinationLeft - 1, top + 18}, spec.arrowName, ">"))
+        ->SetFontSize(10);
+    auto* field = Adopt(new LibMenuField({kDestinationLeft, top, kDefaultLeft - 1, top + 24},
+                                         spec.destination.name));
+    line.destination = AddKindMenu(field, spec.kinds, spec.destination.command, kDoNotConvert);
+    line.isDefault =
+        Adopt(new BCheckBox({kDefaultLeft, top + 3, kDefaultLeft + 15, top + 18},
+                            spec.isDefault.name, "", new BMessage(spec.isDefault.command)));
+    line.Update();
+}
+
+void PrefTransVcardView::BuildMap(LibMenuButton* menu, uint32 command, LinkList<PrefMap>& rows,
+                                  const char* label) {
+    menu->AddItem(label, new BMessage(command));
+    rows.Insert(new PrefMap(label, kDoNotConvert));
+}
+
+void PrefTransVcardView::AddNotesBox(float top) {
+    auto* box = Adopt(new BBox({kLeft, top, kLeft + 290, top + 70}, "note_frame"));
+    box->SetLabel("Notes");
+    m_subject = new LibEditEntry(BPoint(kLeft + kNotesDivider + 4, 18), 150, "subject");
+    box->AddChild(new LibEditFrame(m_subject, "frame", "Subject", kNotesDivider));
+    m_noteType = new LibMenuButton({kLeft, 40}, "type", "Type", kNotesDivider, 120);
+    box->AddChild(m_noteType);
+    BuildNoteTypeMenu();
+}
+
+void PrefTransVcardView::BuildNoteTypeMenu() {
+    const ContactData lock;
+    const LibString marked = m_noteType->Text();
+    ContactData::data->noteKinds.Build(m_noteType, kNoteTypeChosen);
+    m_noteType->SetText(marked);
+}
+
+void PrefTransVcardView::MessageReceived(BMessage* message) {
+    if (message->what == kNoteTypeChosen)
+        Dirty(true);
+    for (Line& line : m_lines) {
+        const bool isEdit = message->what == line.spec->destination.command ||
+                            message->what == line.spec->isDefault.command;
+        if (isEdit || message->what == line.spec->source.command)
+            line.Adjust();
+        if (isEdit)
+            Dirty(true);
+    }
+}
+
+void PrefTransVcardView::PanelSaved(const char* key) {
+    TranslatorPanelFor::PanelSaved(key);
+    if (Concerns(key, SharedNotesData::kName))
+        BuildNoteTypeMenu();
+}
+
+bool PrefTransVcardView::Validate() {
+    for (Line& line : m_lines)
+        line.Adjust();
+    for (const Line& line : m_lines) {
+        if (!line.rows.Default()) {
+            LibError("%s", line.spec->noDefaultError);
+            return false;
+        }
+    }
+    if (!m_subject->CheckEmpty(false)) {
+        LibError("A subject needs to be added for any notes attached to the vCard.");
+        return false;
+    }
+    return true;
+}
+
+void PrefTransVcardView::SetEnabled(bool enabled) {
+    TranslatorPanelFor::SetEnabled(enabled);
+    // A row that is not converted cannot be the default.
+    for (Line& line : m_lines)
+        line.Update();
+}
+
+void PrefTransVcardView::SetTo(pimTranslatorVcard& translator) {
+    m_subject->SetText(translator.NoteSubject());
+    // The factory type, "Note", is "Notes" in the built-in list; else notes would become calls.
+    m_noteType->SetText(LibString(translator.NoteType()) += 's');
+    m_noteType->SetText(translator.NoteType());
+    for (Line& line : m_lines) {
+        for (PrefMap* row : line.rows) {
+            if (const vCardMap* type = (translator.*line.spec->map)().FindByLabel(row->source)) {
+                const LibString name = line.destination->NameOf(type->uid);
+                row->destination = name.IsEmpty() ? kDoNotConvert : name.String();
+                row->isDefault = type->isDefault;
+            }
+        }
+        line.Update();
+    }
+}
+
+void PrefTransVcardView::SetFrom(pimTranslatorVcard& translator) {
+    translator.SetNoteSubject(m_subject->Text());
+    translator.SetNoteType(m_noteType->Text());
+    for (const Line& line : m_lines) {
+        for (const PrefMap* row : line.rows) {
+            if (vCardMap* type = (translator.*line.spec->map)().FindByLabel(row->source)) {
+                type->uid = line.destination->UidOf(row->destination);
+                type->isDefault = row->isDefault;
+            }
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "Samples.h"
+#include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedRepeatData.h"
+#include "support/store/RunningStore.h"
+#include "translators/vcard/CalendarValues.h"
+#include "translators/vcard/pimTranslatorVcalendar.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string Iso(const LibDateTime& moment) {
+    LibString text;
+    moment.GetIso8601(text);
+    return text.String();
+}
+
+std::string Describe(const pimEvent& event) {
+    std::string text = Line(event.TypeName().String(), {event.Title(), event.Description(),
+                                                        event.Category(), event.Location()});
+    text += Iso(event.Start()) + " to " + Iso(event.End()) + ", " + event.AccessName().String() +
+            ", " + event.StatusName().String() + ", priority " + std::to_string(event.Priority()) +
+            '\n';
+    if (const pimReminder& reminder = event.Reminder(); reminder.AnyActive())
+        text += std::string("reminder: ") + (reminder.Alert().IsActive() ? "alert " : "") +
+                (reminder.Sound().IsActive() ? "sound " : "") +
+                std::to_string(reminder.NotifyMinutes()) + '\n';
+    if (event.HasRepeat())
+        text += Line("rule", {event.RepeatCyclePart(), event.RepeatEndPart()});
+    return text;
+}
+
+std::string DescribeWithStamps(const pimEvent& event) {
+    return Describe(event) + Iso(event.Created()) + ' ' + Iso(event.LastModified()) + ' ' +
+           std::to_string(event.RepeatStart().GetJulian());
+}
+
+struct EasternTime {
+    EasternTime() {
+        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+        tzset();
+    }
+};
+
+class Vcalendar : public testing::Test {
+protected:
+    pimEvent& AddEvent(const char* text) {
+        auto* event = new pimEvent(records.Size() % 2 ? kEventToDo : kEventAppointment);
+        records.Insert(event);
+        event->SetTitle(text);
+        event->SetDescription(text);
+        event->SetCategory(text);
+        event->SetLocation(text);
+        event->SetCreated({1, 2, 2000});
+        event->SetLastModified({3, 4, 2000});
+        event->SetStart({{29, 8, 2001}, {9, 0, 0}});
+        event->SetNumberOfDays(2);
+        event->SetEndTime(17, 0, 0);
+        event->SetPriority(3);
+        event->SetAccess(kAccessPrivate);
+        event->SetStatus(kAllStatuses[records.Size() % std::size(kAllStatuses)]);
+        event->SetRepeatCycle("MP1 2+ TU 20021231T000000Z");
+        event->SetRepeatStart(event->StartDate());
+        event->Reminder().Alert().SetActive(true);
+        event->Reminder().Sound().SetActive(true);
+        event->Reminder().Sound().SetLocation("Bell");
+        event->Reminder().SetNotifyMinutes(24 * 60);
+        return *event;
+    }
+
+    EasternTime zone;
+    RunningStore store;
+    pimTranslatorVcalendar translator;
+    pimObjects records;
+};
+
+TEST_F(Vcalendar, ImportsTheSamplesAndStoresTheirCategories) {
+    ExpectSamples(translator, "calendars", Describe);
+    store.Restart();
+    const ContactData lock;
+    EXPECT_TRUE(store->categories.Strings().InList("MEETING;PHONE CALL"));
+}
+
+TEST_F(Vcalendar, WritesAnEntry) {
+    AddEvent("a;b");
+    const std::string text = ExportText(translator, records);
+    EXPECT_TRUE(text.starts_with("begin:vcalendar\nversion:1.0\nprodid:-//Quillforge//")) << text;
+    EXPECT_EQ(text.substr(text.find("summary")), R"(summary:a;b
+description:a;b
+status:tentative
+dcreated:20000201T000000
+last-modified:20000403T000000
+dtstart:20010829T090000
+dtend:20010831T170000
+priority:3
+aalarm;type=audio/x-unknown;value=url:20010828T090000;;0;Bell
+dalarm:20010828T090000;;0;a\;b
+categories:a;b
+location:a;b
+class:private
+rrule:MP1 2+ TU 20021231T000000Z
+sequence:0
+end:vevent
+end:vcalendar
+
+)");
+}
+
+TEST_F(Vcalendar, ReadsBackWhatItWrote) {
+    std::string expected;
+    for (const char* text : kAwkwardTexts)
+        expected += DescribeWithStamps(AddEvent(text)) + '\n';
+    EXPECT_EQ(ImportText(translator, ExportText(translator, records), DescribeWithStamps),
+              expected);
+}
+
+TEST_F(Vcalendar, LeavesOutTheRemindersThatAreTurnedOff) {
+    AddEvent("Lunch");
+    const std::string withAlarms = ExportText(translator, records);
+    translator.Restore(BMessage());
+    EXPECT_EQ(ExportText(translator, records).find("alarm"), std::string::npos);
+    EXPECT_EQ(ImportText(translator, withAlarms, Describe).find("reminder"), std::string::npos);
+}
+
+std::string Accepted(const char* rule) {
+    pimEvent event;
+    ApplyCalendarRule(rule, event);
+    return event.GetRepeatCycle().String();
+}
+
+TEST(CalendarRule, TakesOnlyRulesThatAdvance) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MD1 1-", "MD1 1- #0"},
+        {"d2#10", "D2 #10"},
+        {"MD1 LD #3", "MD1 1- #3"},
+        {"W1 MO 0900 20011231", "W1 MO 20011231T000000"},
+        {"D1 20011231T120000 #0", "D1 20011231T120000"},
+        {"FREQ=WEEKLY", ""},
+        {"D0 #5", ""},
+        {"D-1", ""},
+        {"M1", ""},
+        {"#5", ""},
+        {"D1 #-1", ""},
+        {"MD1 0", ""},
+        {"YM1 6 MP1 1+ SU", ""},
+        {"", ""},
+    };
+    for (const auto& [rule, expected] : cases)
+        EXPECT_EQ(Accepted(rule), expected) << rule;
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "translators/vcard/vCard.h"
+#include "Samples.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedCityData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "platform/storage/BPath.h"
+#include "support/store/RunningStore.h"
+#include "translators/vcard/pimTranslatorVcard.h"
+
+namespace {
+
+std::string Label(const char* what, auto& settings, uint32 kind) {
+    return std::string(what) + ' ' + settings.Kinds().FindByUid(kind)->Name().String();
+}
+
+std::string Describe(const pimContact& contact) {
+    ContactDataLooper& store = *ContactData::data;
+    const pimName& name = contact.Name();
+    std::string text = Line("name", {name.Last(), name.First(), name.Middle(), name.Prefix(),
+                                     name.Suffix(), name.Title()});
+    for (const pimPhoneNumber* phone : contact.PhoneNumbers())
+        text += Line(Label("phone", store.phoneKinds, phone->Uid()),
+                     {phone->Number(), phone->Extension()});
+    for (const pimEmail* email : contact.Emails())
+        text += Line(Label("e-mail", store.emailKinds, email->Account()), {email->Address()});
+    for (const pimAddress* address : contact.Addresses())
+        text += Line(Label("address", store.addressKinds, address->Uid()),
+                     {address->Street1(), address->Street2(), address->City(), address->State(),
+                      address->PostalCode(), address->Country()});
+    for (const pimUrl* url : contact.Urls())
+        text += Line("link", {url->Address()});
+    for (const pimNote* note : contact.Notes())
+        text += Line("note " + std::to_string(note->Uid()),
+                     {note->Subject(), note->Type(), note->Text()});
+    return text;
+}
+
+class Vcard : public testing::Test {
+protected:
+    Vcard() {
+        const auto map = [](vCardMapList& rows, const char* label, auto& settings, auto kind) {
+            rows.FindByLabel(label)->uid = settings.Kinds().Find(kind)->Uid();
+        };
+        map(translator.AddressMap(), "Home", store->addressKinds, "Home");
+        map(translator.AddressMap(), "Work", store->addressKinds, "Office");
+        map(translator.AddressMap(), "Postal", store->addressKinds, "Postal");
+        map(translator.PhoneMap(), "Home", store->phoneKinds, "Home");
+        map(translator.PhoneMap(), "Work", store->phoneKinds, "Office");
+        map(translator.PhoneMap(), "Voice", store->phoneKinds, "Home Office");
+        map(translator.PhoneMap(), "Cellular", store->phoneKinds, "Portable");
+        map(translator.EmailMap(), "Internet", store->emailKinds, "Home");
+    }
+
+    /// With this text in every field that may hold any.
+    pimContact& AddContact(const char* text) {
+        auto* contact = new pimContact;
+        records.Insert(contact);
+        contact->Name().SetLast(text);
+        contact->Name().SetFirst(text);
+        contact->Name().SetTitle(text);
+        contact->Urls().Add("", text);
+        contact->PhoneNumbers().Add(translator.PhoneMap().FindByName("cell"), "555-1", "2", false);
+        contact->Emails().Add(translator.EmailMap().FindDefault(), text, false);
+        for (const char* type : {"home", "work"}) {
+            pimAddress* address =
+                contact->Addresses().Add(translator.AddressMap().FindByName(type));
+            address->SetStreet1(type);
+            address->SetStreet2(text);
+            address->SetCity(text);
+            address->SetCountry(text);
+        }
+        return *contact;
+    }
+
+    RunningStore store;
+    ContactData lock;
+    pimTranslatorVcard translator;
+    pimObjects records;
+};
+
+TEST_F(Vcard, ImportsTheSamples) {
+    ExpectSamples(translator, "cards", Describe);
+    EXPECT_TRUE(store->cities.Strings().InList("Shelbyville"));
+}
+
+TEST_F(Vcard, FactoryMapsConvertNoNumbersOrAddresses) {
+    pimTranslatorVcard factory;
+    EXPECT_EQ(ImportText(factory, "BEGIN:VCARD\nN:Lee\nTEL:1\nEMAIL:a@b\nADR;HOME:;;x", Describe),
+              "name: Lee|||||\n\n");
+}
+
+TEST_F(Vcard, WritesPlainLinesUnlessAValueNeedsEncoding) {
+    pimContact& contact = AddContact("é;");
+    contact.Addresses().First()->SetStreet2("");
+    contact.Urls().Add("", "only the first link is written");
+    EXPECT_EQ(ExportText(translator, records), R"(begin:vcard
+version:2.1
+fn:é; é;
+n:é\;;é\;
+title:é;
+tel;cell:555-1 x 2
+url:é;
+email;internet:é;
+adr;home:;;home;é\;;;;é\;
+adr;work;charset=utf-8;encoding=QUOTED-PRINTABLE:;;work=0D=0A=C3=A9\;;=C3=A9\;;;;=C3=A9\;
+end:vcard
+
+)");
+    EXPECT_NE(translator.Export(records, HomePath("missing/cards").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Vcard, ReadsBackWhatItWrote) {
+    std::string expected;
+    for (const char* text : kAwkwardTexts)
+        expected += Describe(AddContact(text)) + '\n';
+    EXPECT_EQ(ImportText(translator, ExportText(translator, records), Describe), expected);
+}
+
+TEST_F(Vcard, SurvivesEndlessNestingAndFolding) {
+    const auto repeated = [](const std::string& text) {
+        std::string result;
+        for (int count = 0; count < 200'000; ++count)
+            result += text;
+        return result;
+    };
+    const std::string card = "BEGIN:VCARD\n" + repeated("BEGIN:X\n") + repeated("END:X\n") + "X" +
+                             repeated("\n ;a=") + ";QUOTED-PRINTABLE:" + repeated("=\n") +
+                             "\nY:" + repeated("\n ") + "\nN:Lee\nEND:VCARD\n";
+    EXPECT_EQ(ImportText(translator, card, Describe), "name: Lee|||||\n\n");
+}
+
+TEST(VcardFile, IsKnownByItsFirstAndLastLine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"begin:vcard\nend:vcard\n\n", true},
+        {"\xEF\xBB\xBF"
+         "BEGIN:VCALENDAR\r\nEnd:VCALENDAR\r\n",
+         true},
+        {"Begin:vcard\nend:vcard\n", false},
+        {"begin:vcard\nend:vcard\nmore\n", false},
+        {"", false},
+    };
+    const std::string path = HomePath("file");
+    for (const auto& [text, isValid] : cases) {
+        WriteFile(path, text);
+        EXPECT_EQ(vCard::IsValid(BPath(path.c_str())), isValid) << text;
+    }
+}
+
+} // namespace

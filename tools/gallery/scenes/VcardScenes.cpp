@@ -1,0 +1,35 @@
+#include "Gallery.h"
+
+#include "support/driver/DriverMenus.h"
+#include "support/driver/RunningApplication.h"
+#include "support/store/RunningStore.h"
+#include "translators/vcard/PrefTransVcalendarView.h"
+#include "translators/vcard/PrefTransVcardView.h"
+
+namespace {
+
+/// At the size that it has in the import and export windows.
+driver::OwnedWindow<> ShowPanel(LibPreferenceView* panel) {
+    panel->PlaceIn({0, 0, 304, 260});
+    panel->Restore();
+    return driver::ShowInWindow(panel);
+}
+
+} // namespace
+
+SCENE(vcard_panels) {
+    const driver::RunningApplication application;
+    const RunningStore store;
+    {
+        const ContactData lock;
+        auto* live = static_cast<pimTranslatorVcard*>(
+            pimTranslatorManager::Live().FindByName(kVcardFormat.key));
+        live->PhoneMap().FindByLabel("Work")->uid = 2;
+    }
+    auto window = ShowPanel(new PrefTransVcardView(kVcardFormat.key, kVcardFormat.label));
+    driver::PickFromField(window.get(), "address", "International");
+    gallery::Save(window.get(), "card");
+
+    window = ShowPanel(new PrefTransVcalendarView(kVcalendarFormat.key, kVcalendarFormat.label));
+    gallery::Save(window.get(), "calendar");
+}
