@@ -9,15 +9,10 @@ namespace {
 template <typename Record>
 status_t FetchKind(podInterface& database, uint32 kind,
                    std::vector<std::unique_ptr<Record>>& records) {
-    uint32 uid = 0;
-    BMessage archive;
-    while (true) {
-        const auto position = static_cast<int32>(records.size());
-        if (const status_t status = database.ObtainNext(kind, position, uid, archive))
-            return status == DB_NOT_HELD ? B_OK : status;
+    return database.ObtainAll(kind, [&](uint32 uid, const BMessage& archive) {
         records.push_back(std::make_unique<Record>(archive));
         records.back()->SetUid(uid);
-    }
+    });
 }
 
 status_t FetchOptional(podInterface& database, uint32 kind, std::unique_ptr<BMessage>& record) {

@@ -34,7 +34,6 @@ constexpr struct {
     float width;
     uint32 flags;
 } kTextColumns[] = {
-    {"expand", "", 15, TABLE_COLUMN_NOT_HIDEABLE | TABLE_COLUMN_EXPANDER | TABLE_COLUMN_KEPT_LEFT},
     {kNameColumn, "Contact", 125, kReadOnly | TABLE_COLUMN_NOT_HIDEABLE},
     {kRoleColumn, "Role", 110, kReadOnly | TABLE_COLUMN_FIXED_WIDTH},
     {kStatusColumn, "Status", 66, kReadOnly | TABLE_COLUMN_NOT_HIDEABLE | TABLE_COLUMN_FIXED_WIDTH},

@@ -12,6 +12,7 @@ namespace {
 constexpr bigtime_t kTimeout = 5'000'000;
 // Opening checks the whole file and copying writes it, which a slow disk can make long.
 constexpr bigtime_t kWholeFileTimeout = 120'000'000;
+constexpr int32 kRecordsPerRequest = 64;
 
 BMessage KindRequest(uint32 what, uint32 kind) {
     BMessage request(what);
@@ -117,6 +118,28 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
     if (status == B_OK)
         status = reply.FindMessage("d", &record);
     return status == B_OK ? reply.FindInt32("u", &uid) : status;
+}
+
+status_t podInterface::ObtainAll(uint32 kind,
+                                 const std::function<void(uint32 uid, const BMessage&)>& take) {
+    BMessage reply;
+    BMessage record;
+    for (int32 position = 0;; position += reply.CountItems("u")) {
+        BMessage request = KindRequest(DB_OBTAIN, kind);
+        request.AddInt32("occ", position);
+        request.AddInt32("count", kRecordsPerRequest);
+        if (const status_t status = Ask(request, reply, kTimeout); status != B_OK)
+            return status == DB_NOT_HELD ? B_OK : status;
+        if (!reply.HasInt32("u"))
+            return B_BAD_DATA;
+
+        uint32 uid = 0;
+        for (int32 index = 0; reply.FindInt32("u", index, &uid) == B_OK; ++index) {
+            if (reply.FindMessage("d", index, &record) != B_OK)
+                return DB_DAMAGED;
+            take(uid, record);
+        }
+    }
 }
 
 status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,

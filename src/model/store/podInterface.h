@@ -5,6 +5,7 @@
 #include "platform/app/BMessenger.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class LibDateTime;
@@ -39,6 +40,10 @@ public:
     [[nodiscard]] status_t Obtain(uint32 kind, uint32 uid, BMessage& record);
     /// Positions count from 0; `DB_NOT_HELD` ends the kind.
     [[nodiscard]] status_t ObtainNext(uint32 kind, int32 position, uint32& uid, BMessage& record);
+    /// Hands over every record of the kind, in order, at far less than a request each. After a
+    /// failure some may be missing.
+    [[nodiscard]] status_t ObtainAll(uint32 kind,
+                                     const std::function<void(uint32 uid, const BMessage&)>& take);
 
     status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
                       LibString& version);

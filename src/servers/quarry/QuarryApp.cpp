@@ -4,12 +4,15 @@
 #include "platform/app/BMessage.h"
 #include "platform/storage/InstalledPrograms.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr bigtime_t kSilenceBeforeCommit = 1'000'000;
 constexpr bigtime_t kSilenceCheckInterval = 100'000;
+/// No further record joins a reply of this many bytes.
+constexpr size_t kFullReply = 128 * 1024;
 
 uint32 KindOf(const BMessage& request) {
     return static_cast<uint32>(request.FindInt64("k"));
@@ -198,21 +201,31 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
     if (!m_file)
         return DB_NO_FILE;
     RecordKey key{KindOf(request)};
-    int32 position = 0;
-    status_t status = B_OK;
-    if (request.FindInt32("occ", &position) == B_OK)
-        status = m_file->UidAt(key.kind, position, key.uid);
-    else if (request.FindInt32("u", &key.uid) != B_OK)
-        status = B_BAD_VALUE;
+    size_t bytes = 0;
+    const auto answer = [&] {
+        std::string_view record;
+        const status_t status = m_file->Fetch(key, record);
+        if (status == B_OK) {
+            reply.AddInt32("u", static_cast<int32>(key.uid));
+            AddRecord(reply, record);
+            bytes += record.size();
+        }
+        return status;
+    };
 
-    std::string_view record;
-    if (status == B_OK)
-        status = m_file->Fetch(key, record);
-    if (status == B_OK) {
-        reply.AddInt32("u", static_cast<int32>(key.uid));
-        AddRecord(reply, record);
+    int32 first = 0;
+    if (request.FindInt32("occ", &first) != B_OK)
+        return request.FindInt32("u", &key.uid) == B_OK ? answer() : B_BAD_VALUE;
+
+    const int32 count = std::max(request.FindInt32("count"), 1);
+    for (int32 index = 0; index < count && bytes < kFullReply; ++index) {
+        status_t status = m_file->UidAt(key.kind, first + index, key.uid);
+        if (status == B_OK)
+            status = answer();
+        if (status != B_OK)
+            return status == DB_NOT_HELD && index > 0 ? B_OK : status;
     }
-    return status;
+    return B_OK;
 }
 
 status_t QuarryApp::GetStatistics(BMessage& reply) {

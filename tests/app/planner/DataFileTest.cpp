@@ -8,6 +8,7 @@
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
+#include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
 
 #include <filesystem>
@@ -85,6 +86,7 @@ TEST_F(DataFile, IsCreatedAtTheFirstStartAndReopenedAtTheNext) {
 
     SaveFileAs(folder + " Work ");
     EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Work"; }));
+    EXPECT_TRUE(WaitUntil([] { return dynamic_cast<TipOfDayWin*>(ShownWindows().back()); }));
     HideOtherWindows();
     EXPECT_EQ(RecentFiles(), Texts{"Work"});
 

@@ -1,13 +1,17 @@
 #include "PlannerContents.h"
 
+#include "app/contacts/ContactsView.h"
+#include "app/contacts/TabListView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "card/PhoneTable.h"
 #include "card/ZuraruvWindow.h"
+#include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "support/FakeTools.h"
+#include "support/TestPaths.h"
 
 using namespace driver;
 
@@ -47,6 +51,14 @@ TEST(MainWindow, KeepsAnEditThatIsStillBeingTypedAtQuit) {
     TypeIntoCell(planner, 1, "last", "Berg");
     planner.Restart();
     EXPECT_EQ(Rows(planner), Texts{"Berg"});
+}
+
+TEST(MainWindow, ListsAndMarksEveryContactOfALongFile) {
+    RunningPlanner planner({.contacts = 200});
+    PickMenuItem(planner.Window(), {"Contact", "Mark", "All"});
+    planner.Restart();
+    EXPECT_EQ(Rows(planner).size(), 200u);
+    EXPECT_EQ(planner.Locked([&] { return planner->contacts.CountMarked(); }), 200);
 }
 
 TEST(MainWindow, RemembersItsPlaceAndTheSizeOfEachTab) {
@@ -121,6 +133,15 @@ TEST(MainWindow, TheCardLocksItsRowAndStepsRound) {
     EXPECT_FALSE(IsLocked(planner, 4));
     EXPECT_EQ(Rows(planner).size(), 4u);
     EXPECT_EQ(pimContact(planner.Stored(KIND_CONTACT, 4)).Name().GetFullName(), "Ann");
+}
+
+TEST(MainWindow, AFilterTabKeepsTheCardsRowLocked) {
+    WriteFile(SettingsPath("ContactTabs").Path(), "Mc\n");
+    const RunningPlanner planner(People({"McDonald", "mcallister", "Smith McDonald", "Amcott"}));
+    OpenCard(planner, 2);
+    Change(planner.Window(), [&] { planner.Window()->ContactsTab()->FilterTabs()->Select(1); });
+    EXPECT_EQ(Rows(planner), (Texts{"McDonald", "mcallister", "Smith McDonald"}));
+    EXPECT_TRUE(IsLocked(planner, 2));
 }
 
 TEST(MainWindow, AnOpenCellEditReachesTheCard) {

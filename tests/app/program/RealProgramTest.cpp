@@ -31,9 +31,9 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
         const QuarryProcess server;
         ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
         ASSERT_TRUE(In("TidewaterPlanner", "key Return"));
-        ASSERT_TRUE(In("New", "type '" + HomePath("Work") + "\n'"));
+        ASSERT_TRUE(In("New", "type --args 1 " + HomePath("Work") + " key Return"));
         ASSERT_TRUE(In(mainWindow, "key ctrl+n"));
-        ASSERT_TRUE(In("Contact", "type 'Annabel\n'"));
+        ASSERT_TRUE(In("Contact", "type --args 1 Annabel key Return"));
         ASSERT_TRUE(In(mainWindow, "key ctrl+q"));
         EXPECT_TRUE(planner.Wait());
     }

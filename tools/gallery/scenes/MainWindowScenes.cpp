@@ -31,14 +31,15 @@ SCENE(main_window) {
 SCENE(welcome) {
     RunningPlanner planner{RunningPlanner::NotStarted()};
     planner.Start();
-    gallery::Save(planner.Window());
+    gallery::Save(FindAlert());
 }
 
 SCENE(not_being_saved) {
     const RunningPlanner planner({.contacts = 12});
     std::remove(planner.Path().c_str());
     planner.Post(MSG_MARK_CONTACTS);
-    if (WaitUntil([] { return FindAlert() != nullptr; }))
-        WaitForQuiet();
-    gallery::Save(planner.Window());
+    if (!WaitUntil([] { return FindAlert() != nullptr; }))
+        Fail("no warning");
+    WaitForQuiet();
+    gallery::Save(FindAlert());
 }
