@@ -16,12 +16,24 @@ constexpr uint32 kNoteTypeChosen = 'vntp';
 constexpr float kLeft = 6;
 constexpr float kFirstTop = 15;
 constexpr float kLineStep = 28;
-constexpr float kSourceDivider = 68;
-constexpr float kSourceWidth = 98;
+constexpr float kSourceDivider = 62;
+constexpr float kSourceWidth = 96;
 constexpr float kArrowLeft = kLeft + kSourceDivider + kSourceWidth + 2;
 constexpr float kDestinationLeft = kArrowLeft + 8;
-constexpr float kDefaultLeft = kDestinationLeft + 103;
-constexpr float kNotesDivider = 65;
+constexpr float kDefaultLeft = kDestinationLeft + 108;
+constexpr float kNotesDivider = 56;
+/// Small enough for "Do not convert" beside the longest type.
+constexpr int32 kFontSize = 10;
+
+LibMenuButton* NewMenu(BPoint where, const char* name, const char* label, float divider,
+                       float width) {
+    auto* menu = new LibMenuButton(where, name, label, divider, width, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                   kFontSize);
+    BFont font(be_bold_font);
+    font.SetSize(kFontSize);
+    menu->SetLabelFont(&font);
+    return menu;
+}
 
 } // namespace
 
@@ -76,20 +88,20 @@ PrefTransVcardView::PrefTransVcardView(const char* key, const char* label)
 
 void PrefTransVcardView::AddLine(Line& line, float top) {
     const LineSpec& spec = *line.spec;
-    line.source = Adopt(new LibMenuButton({kLeft, top}, spec.source.name, spec.label,
-                                          kSourceDivider, kSourceWidth));
+    line.source =
+        Adopt(NewMenu({kLeft, top}, spec.source.name, spec.label, kSourceDivider, kSourceWidth));
     pimTranslatorVcard factory;
     for (const vCardMap* type : (factory.*spec.map)())
         BuildMap(line.source, spec.source.command, line.rows, type->label);
 
     Adopt(
-        new BStringView({kArrowLeft, top + 3, kDestinationLeft - 1, top + 18}, spec.arrowName, ">"))
-        ->SetFontSize(10);
-    auto* field = Adopt(new LibMenuField({kDestinationLeft, top, kDefaultLeft - 1, top + 24},
-                                         spec.destination.name));
+        new BStringView({kArrowLeft, top + 4, kDestinationLeft - 1, top + 19}, spec.arrowName, ">"))
+        ->SetFontSize(kFontSize);
+    auto* field = Adopt(new LibMenuField({kDestinationLeft, top + 1, kDefaultLeft - 1, top + 25},
+                                         spec.destination.name, kFontSize));
     line.destination = AddKindMenu(field, spec.kinds, spec.destination.command, kDoNotConvert);
     line.isDefault =
-        Adopt(new BCheckBox({kDefaultLeft, top + 3, kDefaultLeft + 15, top + 18},
+        Adopt(new BCheckBox({kDefaultLeft, top + 5, kDefaultLeft + 15, top + 20},
                             spec.isDefault.name, "", new BMessage(spec.isDefault.command)));
     line.Update();
 }
@@ -103,9 +115,9 @@ void PrefTransVcardView::BuildMap(LibMenuButton* menu, uint32 command, LinkList<
 void PrefTransVcardView::AddNotesBox(float top) {
     auto* box = Adopt(new BBox({kLeft, top, kLeft + 290, top + 70}, "note_frame"));
     box->SetLabel("Notes");
-    m_subject = new LibEditEntry(BPoint(kLeft + kNotesDivider + 4, 18), 150, "subject");
+    m_subject = new LibEditEntry(BPoint(kLeft + kNotesDivider + 1, 18), 150, "subject");
     box->AddChild(new LibEditFrame(m_subject, "frame", "Subject", kNotesDivider));
-    m_noteType = new LibMenuButton({kLeft, 40}, "type", "Type", kNotesDivider, 120);
+    m_noteType = NewMenu({kLeft, 40}, "type", "Type", kNotesDivider, 120);
     box->AddChild(m_noteType);
     BuildNoteTypeMenu();
 }

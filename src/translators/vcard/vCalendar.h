@@ -7,4 +7,8 @@ class vCalendar : public vObject {
 public:
     using vObject::IsValid;
     bool IsValid() const override { return Name() == "vcalendar"; }
+
+protected:
+    /// Splits nothing.
+    void ParseValue(vMeta& property, const ContentLine& line) override;
 };

@@ -46,8 +46,9 @@ public:
     bool operator>(const vObject& other) const { return m_name > other.m_name; }
 
 protected:
-    /// Lets a subclass split the value of a line into the parts of its property.
-    virtual void ParseValue(vMeta& property, const ContentLine& line) {}
+    /// Lets a subclass split the value of a line into the parts of its property. Here a value of
+    /// several parts is only reported.
+    virtual void ParseValue(vMeta& property, const ContentLine& line);
 
 private:
     void ParseBlock(ContentLineReader& lines, int depth);

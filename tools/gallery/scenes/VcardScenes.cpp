@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -24,7 +25,7 @@ SCENE(vcard_panels) {
         const ContactData lock;
         auto* live = static_cast<pimTranslatorVcard*>(
             pimTranslatorManager::Live().FindByName(kVcardFormat.key));
-        live->PhoneMap().FindByLabel("Work")->uid = 2;
+        live->PhoneMap().FindByLabel("Work")->uid = store->phoneKinds.Kinds().Find("Office")->Uid();
     }
     auto window = ShowPanel(new PrefTransVcardView(kVcardFormat.key, kVcardFormat.label));
     driver::PickFromField(window.get(), "address", "International");
