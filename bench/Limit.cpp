@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-bool RegisterLimit(const char* name, double limit, double (*measure)()) {
+bool RegisterLimit(const char* name, double limit, std::function<double()> measure) {
     const auto run = [=](benchmark::State& state) {
         for ([[maybe_unused]] auto round : state)
             state.counters["measured"] = measure();

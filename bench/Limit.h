@@ -11,7 +11,7 @@
     static const bool kRegistered_##name = RegisterLimit(#name, limit, Measure_##name);            \
     static double Measure_##name()
 
-bool RegisterLimit(const char* name, double limit, double (*measure)());
+bool RegisterLimit(const char* name, double limit, std::function<double()> measure);
 
 /// The wall time of the quickest of several rounds, which is the one least disturbed by other work.
 double Seconds(const std::function<void()>& work, int rounds = 5);

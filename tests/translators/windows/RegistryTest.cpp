@@ -2,7 +2,7 @@
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedTranslatorData.h"
-#include "support/NameListTranslator.h"
+#include "NameListTranslator.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"

@@ -2,7 +2,7 @@
 #include "model/settings/SharedEventList.h"
 #include "model/settings/SharedTranslatorData.h"
 #include "platform/interface/controls/BButton.h"
-#include "support/NameListTranslator.h"
+#include "NameListTranslator.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"

@@ -1,0 +1,134 @@
+#include "PlannerContents.h"
+#include "calendar/tab/CalendarTabView.h"
+#include "calendar/tab/EventList.h"
+#include "platform/interface/controls/BStatusBar.h"
+#include "support/TestPaths.h"
+#include "translators/pimTranslatorManager.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace driver;
+
+struct Person {
+    std::string first;
+    std::string last;
+};
+
+std::string CardFile(const std::string& name, const std::vector<Person>& people) {
+    std::string text;
+    for (const auto& [first, last] : people)
+        text += "BEGIN:VCARD\nVERSION:2.1\nN:" + last + ";" + first + "\nEND:VCARD\n";
+    const std::string path = HomePath("cards/" + name + ".vcf");
+    WriteFile(path, text);
+    return path;
+}
+
+sample::Content AddressBook(const std::vector<Person>& people) {
+    return {.finish = [=](ContactDataLooper& store) {
+        for (const auto& [first, last] : people)
+            store.contacts.Create()->Name().SetName((first + " " + last).c_str());
+    }};
+}
+
+void SetCollisions(pimTranslatorManager::CollisionCheck collisions) {
+    const ContactData lock;
+    pimTranslatorManager::Live().SetCollisionCheck(collisions);
+}
+
+void Drop(const RunningPlanner& planner, const Texts& paths, uint32 modifiers = 0) {
+    planner.Window()->Pop();
+    DropFiles(planner.Window()->Table(), paths, modifiers);
+}
+
+Texts SortedRows(const RunningPlanner& planner) {
+    Texts rows = Rows(planner);
+    std::ranges::sort(rows);
+    return rows;
+}
+
+TEST(Import, CancelAtThePromptKeepsWhatCameBeforeAndStopsTheDrop) {
+    const std::vector<Person> five{{"A", "Ash"}, {"B", "Beech"}, {"C", "Cedar"}, {"D", "Elm"}, {"E", "Fir"}};
+    RunningPlanner planner(AddressBook(five));
+    SetCollisions(pimTranslatorManager::kPrompt);
+    Drop(planner, {CardFile("five", five), CardFile("later", {{"O", "Oak"}})});
+    for (const char* answer : {"Ignore", "Replace", "Cancel"})
+        EXPECT_EQ(AnswerAlert(answer), "The contact already exists.  Do you wish to replace:");
+
+    const Texts expected{"Ash", "Ash", "Beech", "Cedar", "Elm", "Fir"};
+    EXPECT_EQ(SortedRows(planner), expected);
+    planner.Restart();
+    EXPECT_EQ(SortedRows(planner), expected);
+    EXPECT_TRUE(pimContact(planner.Stored(KIND_CONTACT, 2)).IsDeleted());
+    EXPECT_EQ(StoredName(planner, 7), "Beech");
+}
+
+TEST(Import, ReplaceTakesOnlyThePlaceOfAnEqualName) {
+    RunningPlanner planner(AddressBook({{"Joanne", "Leeson"}, {"Bob", "Rayner"}, {"Ann", "Lee"}}));
+    SetCollisions(pimTranslatorManager::kReplace);
+    Drop(planner, {CardFile("people", {{"ann", "lee"}, {"Bob", "Ray"}, {"ANN", "LEE"}})});
+
+    const Texts expected{"LEE", "Leeson", "Ray", "Rayner"};
+    EXPECT_EQ(SortedRows(planner), expected);
+    planner.Restart();
+    EXPECT_EQ(SortedRows(planner), expected);
+}
+
+TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
+    const RunningPlanner planner;
+    Texts paths;
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        paths.push_back(CardFile(name, {{"A", name}}));
+    paths.insert(paths.begin() + 2, HomePath("cards/picture.bin"));
+    WriteFile(paths[2], std::string(40, '\1'));
+    Drop(planner, paths);
+
+    BWindow* progress = WaitForWindow("ProgressWin");
+    const auto* bar = Get<BStatusBar>(progress, "bar");
+    Inspect(progress, [&] {
+        EXPECT_STREQ(bar->Text(), "picture.bin");
+        EXPECT_STREQ(bar->TrailingText(), "3/6");
+    });
+    EXPECT_EQ(AnswerAlert("OK"), "No appropriate import translator could be found for this item.");
+    EXPECT_EQ(SortedRows(planner), (Texts{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(FindWindow("ProgressWin"), nullptr);
+}
+
+TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
+    const RunningPlanner planner(AddressBook({{"Ann", "Lee"}}));
+    const std::string known = CardFile("known", {{"Ann", "Lee"}});
+    Drop(planner, {CardFile("unknown", {{"Zoe", "Berg"}}), known}, B_COMMAND_KEY);
+    EXPECT_TRUE(AnswerAlert("Find First").starts_with("You have asked to find the dragged items."));
+    EXPECT_EQ(AnswerAlert("Import"), "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
+    EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
+    EXPECT_EQ(FindWindow("ZuraruvWin"), nullptr);
+
+    Drop(planner, {known}, B_COMMAND_KEY);
+    WaitForWindow("ZuraruvWin");
+    EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
+}
+
+TEST(Import, EventsAndHolidaysFromTheMenuAreListedAndStored) {
+    RunningPlanner planner;
+    const std::string path = HomePath("events/regatta.vcs");
+    WriteFile(path, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
+                    "END:VTODO\nEND:VCALENDAR\n");
+    PickMenuItem(planner.Window(), {"File", "Import", "Events…"});
+    BWindow* window = WaitForWindow("Import");
+    Click(window, "select_file");
+    ChooseFile(path);
+    Click(window, "apply");
+    planner.Settle();
+    Inspect(planner.Window(), [&] { EXPECT_EQ(planner.Window()->EventsTab()->TodoTable()->CountItems(), 1); });
+
+    PickMenuItem(planner.Window(), {"File", "Import", "Holidays…"});
+    Click(WaitForWindow("Import Holidays"), "import_btn");
+    planner.Restart();
+    EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 1)).Title(), "Varnish the oars");
+    const pimEvent holiday(planner.Stored(KIND_EVENT, 2));
+    EXPECT_EQ(holiday.Title(), "New Year's Day");
+    EXPECT_TRUE(holiday.IsAllDay() && holiday.HasRepeat());
+}
+
+} // namespace
