@@ -9,6 +9,8 @@
 #include "preferences/LibPreferenceView.h"
 #include "preferences/LibPreferenceWindow.h"
 #include "preferences/PanelEntry.h"
+#include "translators/PrefTranslatorView.h"
+#include "translators/TranslatorPanels.h"
 
 namespace {
 
@@ -25,12 +27,21 @@ void ScanSoundFolder(const LibPreferenceWindow& window) {
     }
 }
 
+void AddTranslatorPanels(LibPreferenceWindow& window) {
+    constexpr char kKey[] = "translator";
+    const BAutolock lock(&window);
+    window.AddPanel(new PrefTranslatorView(kKey, "Translator"), nullptr);
+    for (auto& panel : MakeTranslatorPreferencePanels())
+        window.AddPanel(panel.release(), window.FindItem(kKey));
+}
+
 } // namespace
 
 void ContactApp::InitPreferences() {
     const auto make = [] {
         auto* window = new LibPreferenceWindow(SettingsPath("").InitCheck() == B_OK);
         AddPanels(*window, StandardPanels());
+        AddTranslatorPanels(*window);
         window->SetPosition(LibWindow::kCenter);
         return window;
     };

@@ -175,6 +175,20 @@ TEST_F(TranslatorWindows, ExportMindsTheDatesOnlyForARange) {
     EXPECT_EQ(ReadFile(path), "March\n");
 }
 
+TEST_F(TranslatorWindows, ExportDoesNotWriteBackSettingsThatHaveChangedElsewhere) {
+    const auto window = Show(new ExportWindow);
+    PickFromField(window.get(), "translator", kVcardFormat.label);
+    m_store.Locked([&] {
+        BMessage settings;
+        settings.AddString("note_subject", "From the club");
+        pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(settings);
+        m_store->translators.Notify();
+    });
+    WaitForQuiet();
+    const auto* subject = Get<LibEditEntry>(window.get(), "vcard/subject");
+    Inspect(window.get(), [&] { EXPECT_STREQ(subject->Text(), "From the club"); });
+}
+
 TEST_F(TranslatorWindows, HolidaysRecurAndAreImportedOnce) {
     const auto window = Show(new ImportHolidayWin(&m_target));
     auto* table = Get<TableListView>(window.get(), "list");
