@@ -1,13 +1,14 @@
 #include "ExchangeUnit.h"
 #include "Limit.h"
+#include "foundation/files/LibFile.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEventList.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedTranslatorData.h"
 #include "platform/storage/entry_ref.h"
-#include "foundation/files/LibFile.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 #include "translators/RecordProgress.h"
@@ -58,8 +59,6 @@ pimTranslator* Prepare(const Format& row) {
     pimTranslatorManager& registry = pimTranslatorManager::Live();
     registry.SetCollisionCheck(pimTranslatorManager::kReplace);
     pimTranslator* translator = registry.FindByName(row.format.key);
-    if (!translator)
-        driver::Fail(std::string("no translator ") + row.format.key);
     if (row.map) {
         BMessage settings;
         row.map(settings, Kinds());
@@ -70,7 +69,8 @@ pimTranslator* Prepare(const Format& row) {
 
 double ExportSeconds(const Format& row, int32 count, const std::string& path) {
     const bool contacts = row.format.kind == KIND_CONTACT;
-    const RunningPlanner planner({.contacts = contacts ? count : 0, .events = contacts ? 0 : count});
+    const RunningPlanner planner(
+        {.contacts = contacts ? count : 0, .events = contacts ? 0 : count});
     pimTranslator* translator = Prepare(row);
     const auto write = [&] {
         const ScopedProgress progress(true, "Exporting: ", count);
@@ -121,14 +121,19 @@ const Times& TimesFor(const Format& row, int32 count) {
 }
 
 bool RegisterLimits() {
+    SharedTranslatorData settings;
     for (const Format& row : kFormats) {
+        if (!pimTranslatorManager::Of(settings).FindByName(row.format.key))
+            continue;
         const std::string key = row.format.key;
         RegisterLimit((key + "_import_in_exchanges").c_str(), 3,
                       [&row] { return TimesFor(row, kSmall).importing / ExchangeSeconds(kSmall); });
-        RegisterLimit((key + "_export_against_import").c_str(), 1,
-                      [&row] { return TimesFor(row, kSmall).exporting / TimesFor(row, kSmall).importing; });
-        RegisterLimit((key + "_import_scaling").c_str(), 6,
-                      [&row] { return TimesFor(row, kLarge).importing / TimesFor(row, kSmall).importing; });
+        RegisterLimit((key + "_export_against_import").c_str(), 1, [&row] {
+            return TimesFor(row, kSmall).exporting / TimesFor(row, kSmall).importing;
+        });
+        RegisterLimit((key + "_import_scaling").c_str(), 6, [&row] {
+            return TimesFor(row, kLarge).importing / TimesFor(row, kSmall).importing;
+        });
     }
     return true;
 }

@@ -49,7 +49,8 @@ Texts SortedRows(const RunningPlanner& planner) {
 }
 
 TEST(Import, CancelAtThePromptKeepsWhatCameBeforeAndStopsTheDrop) {
-    const std::vector<Person> five{{"A", "Ash"}, {"B", "Beech"}, {"C", "Cedar"}, {"D", "Elm"}, {"E", "Fir"}};
+    const std::vector<Person> five{
+        {"A", "Ash"}, {"B", "Beech"}, {"C", "Cedar"}, {"D", "Elm"}, {"E", "Fir"}};
     RunningPlanner planner(AddressBook(five));
     SetCollisions(pimTranslatorManager::kPrompt);
     Drop(planner, {CardFile("five", five), CardFile("later", {{"O", "Oak"}})});
@@ -100,7 +101,8 @@ TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     const std::string known = CardFile("known", {{"Ann", "Lee"}});
     Drop(planner, {CardFile("unknown", {{"Zoe", "Berg"}}), known}, B_COMMAND_KEY);
     EXPECT_TRUE(AnswerAlert("Find First").starts_with("You have asked to find the dragged items."));
-    EXPECT_EQ(AnswerAlert("Import"), "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
+    EXPECT_EQ(AnswerAlert("Import"),
+              "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
     EXPECT_EQ(FindWindow("ZuraruvWin"), nullptr);
 
@@ -120,7 +122,8 @@ TEST(Import, EventsAndHolidaysFromTheMenuAreListedAndStored) {
     ChooseFile(path);
     Click(window, "apply");
     planner.Settle();
-    Inspect(planner.Window(), [&] { EXPECT_EQ(planner.Window()->EventsTab()->TodoTable()->CountItems(), 1); });
+    Inspect(planner.Window(),
+            [&] { EXPECT_EQ(planner.Window()->EventsTab()->TodoTable()->CountItems(), 1); });
 
     PickMenuItem(planner.Window(), {"File", "Import", "Holidays…"});
     Click(WaitForWindow("Import Holidays"), "import_btn");
