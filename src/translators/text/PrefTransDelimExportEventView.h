@@ -1,0 +1,12 @@
+#pragma once
+
+#include "translators/text/PrefTransDelimExportView.h"
+
+class PrefTransDelimExportEventView : public PrefTransDelimExportView {
+public:
+    PrefTransDelimExportEventView(const char* key, const char* label);
+
+private:
+    void AddFields() override;
+    int32 CategoryOf(int32 code) const override;
+};

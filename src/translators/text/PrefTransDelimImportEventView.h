@@ -1,0 +1,13 @@
+#pragma once
+
+#include "translators/text/PrefTransDelimImportView.h"
+
+class PrefTransDelimImportEventView : public PrefTransDelimImportView {
+public:
+    PrefTransDelimImportEventView(const char* key, const char* label);
+
+private:
+    void AddFields() override;
+    void SaveRow(pimTranslatorDelim& translator, int32 location, int32 code,
+                 const char* name) const override;
+};

@@ -1,0 +1,193 @@
+#include "translators/text/PrefTransDelimView.h"
+
+#include "model/settings/SharedTranslatorData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/interface/BWindow.h"
+#include "platform/interface/menus/BMenuItem.h"
+#include "platform/storage/BDirectory.h"
+#include "platform/storage/entry_ref.h"
+#include "toolkit/shell/ShellCommands.h"
+#include "toolkit/table/TableListView.h"
+#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/LibScrollView.h"
+#include "translators/pimTranslatorManager.h"
+#include "translators/text/pimTranslatorDelim.h"
+
+#include <cinttypes>
+
+namespace {
+
+constexpr uint32 kSettingChanged = 'itmc';
+constexpr uint32 kSeparatorChosen = 'dsps';
+constexpr uint32 kToggleFirstRecord = 'frec';
+constexpr uint32 kToggleQuotes = 'squt';
+
+enum Option : int32 { kFirstRecordOption, kQuotesOption };
+
+constexpr char kTabItem[] = "Tab";
+constexpr char kCommaItem[] = "Comma";
+
+constexpr int32 kButtonSize = 16;
+constexpr float kMinimumRowHeight = 10;
+
+BMenuItem& OptionItem(const LibMenuButton* menu, Option option) {
+    return *menu->MenuField()->ItemAt(option);
+}
+
+void Toggle(BMenuItem& item) {
+    item.SetMarked(!item.IsMarked());
+}
+
+} // namespace
+
+PrefTransDelimView::PrefTransDelimView(const char* key, const char* label,
+                                       const char* templateFolder)
+    : LibPreferenceView(key, label), m_templateFolder(templateFolder) {
+    AddTemplateControls();
+    BuildTemplates();
+}
+
+void PrefTransDelimView::AddTable(const char* name, float top) {
+    // The border and the scroll bar lie outside the frame.
+    const BRect frame(kLeft + 3, top + 4, kRight - B_V_SCROLL_BAR_WIDTH - 2, kSeparatorRow - 6);
+    LibScrollView* container = nullptr;
+    m_table = new TableListView(frame, &container, name, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                                B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_SINGLE_SELECTION_LIST,
+                                /*hierarchical=*/false, /*horizontal=*/false);
+    AddChild(container);
+    m_table->SetFontSize(kFontSize);
+    m_table->SetNotify(true);
+    m_table->SetSelectionMessage(new BMessage(kRowSelected));
+}
+
+void PrefTransDelimView::AddFormatMenus(const char* firstRecordOption, const char* quotesOption) {
+    m_separatorMenu = AddMenu("deliminator", "Deliminator", kSeparatorRow, kMenuWidth);
+    for (const char* item : {kTabItem, kCommaItem})
+        m_separatorMenu->AddItem(item, new BMessage(kSeparatorChosen));
+
+    m_optionsMenu =
+        AddMenu("options", "Options", kSeparatorRow + kRowStep, kMenuWidth, /*radio=*/false);
+    m_optionsMenu->AddItem(firstRecordOption, new BMessage(kToggleFirstRecord));
+    m_optionsMenu->AddItem(quotesOption, new BMessage(kToggleQuotes));
+}
+
+LibMenuButton* PrefTransDelimView::AddMenu(const char* name, const char* label, float top,
+                                           float width, bool radio) {
+    return Adopt(new LibMenuButton({kLeft, top}, name, label, kDivider, width,
+                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFontSize, radio));
+}
+
+LibPictureButton* PrefTransDelimView::AddButton(const char* name, const char* image, uint32 command,
+                                                const char* tip, float rowTop, int32 place) {
+    const BPoint where(kRight + 3 - static_cast<float>((2 - place) * (kButtonSize + 2)),
+                       rowTop + 4);
+    auto* button = new LibPictureButton(where, kButtonSize, kButtonSize, name, image, command);
+    button->AddTip(MSG_SHOW_TIP, tip);
+    return Adopt(button);
+}
+
+void PrefTransDelimView::AddFolderItems(LibMenuButton& menu, const BPath& folder, uint32 command) {
+    create_directory(folder.Path(), 0775);
+    BDirectory directory(folder.Path());
+    entry_ref entry;
+    for (bool first = true; directory.GetNextRef(&entry) == B_OK; first = false) {
+        if (first)
+            menu.AddSeparatorItem();
+        menu.AddItem(entry.name, new BMessage(command));
+    }
+}
+
+void PrefTransDelimView::MessageReceived(BMessage* message) {
+    switch (message->what) {
+    case kSettingChanged:
+        Dirty(true);
+        break;
+    case kSeparatorChosen:
+        DeliminatorSelected();
+        break;
+    case kToggleFirstRecord:
+        Toggle(OptionItem(m_optionsMenu, kFirstRecordOption));
+        break;
+    case kToggleQuotes:
+        Toggle(OptionItem(m_optionsMenu, kQuotesOption));
+        break;
+    default:
+        TemplateMessageReceived(message->what);
+    }
+}
+
+TableListItem* PrefTransDelimView::AddRow(int32 code, const char* name) {
+    auto* row = new TableListItem(code, m_table, 0, false, false, kMinimumRowHeight);
+    row->SetString(kFieldColumn, name);
+    m_table->AddItem(row);
+    return row;
+}
+
+void PrefTransDelimView::BuildFields() {
+    m_table->ClearCurrentEdit(false);
+    m_table->DeleteAllItems();
+    AddFields();
+}
+
+TableListItem* PrefTransDelimView::FindByColumn(int32 cell, const LibString& text) const {
+    for (int32 index = 0; TableListItem* row = m_table->ItemAt(index); ++index) {
+        if (text.Compare(row->CellAt(cell).FindString(), true) == 0)
+            return row;
+    }
+    return nullptr;
+}
+
+void PrefTransDelimView::ShowSeparator(char separator) {
+    const bool isComma = separator == delimited::kComma;
+    m_separator = isComma ? delimited::kComma : delimited::kTab;
+    m_separatorMenu->SetText(isComma ? kCommaItem : kTabItem);
+}
+
+void PrefTransDelimView::DeliminatorSelected() {
+    m_separator =
+        LibString(m_separatorMenu->Text()) == kCommaItem ? delimited::kComma : delimited::kTab;
+}
+
+void PrefTransDelimView::MarkFirstRecordOption() {
+    OptionItem(m_optionsMenu, kFirstRecordOption).SetMarked(true);
+}
+
+void PrefTransDelimView::Save(pimTranslatorDelim* translator) {
+    m_table->ClearCurrentEdit();
+    translator->SetDeliminator(m_separator);
+    translator->SetFirstRecord(OptionItem(m_optionsMenu, kFirstRecordOption).IsMarked());
+    translator->SetQuotes(OptionItem(m_optionsMenu, kQuotesOption).IsMarked());
+    translator->ClearColumns();
+}
+
+void PrefTransDelimView::Restore(pimTranslatorDelim* translator) {
+    ShowSeparator(translator->Deliminator());
+    OptionItem(m_optionsMenu, kFirstRecordOption).SetMarked(translator->FirstRecord());
+    OptionItem(m_optionsMenu, kQuotesOption).SetMarked(translator->Quotes());
+    BuildFields();
+}
+
+void PrefTransDelimView::Restore(const BMessage& archive) {
+    pimTranslatorDelim scratch;
+    scratch.Restore(archive);
+    Restore(&scratch);
+}
+
+pimTranslatorDelim* PrefTransDelimView::LiveTranslator() const {
+    return dynamic_cast<pimTranslatorDelim*>(pimTranslatorManager::Live().FindByName(Name()));
+}
+
+bool PrefTransDelimView::SaveToLiveTranslator() {
+    const ContactData lock;
+    pimTranslatorDelim* translator = LiveTranslator();
+    if (translator)
+        Save(translator);
+    ContactData::data->translators.Notify(Window());
+    return translator != nullptr;
+}
+
+void PrefTransDelimView::PrintListToStream() const {
+    for (int32 index = 0; const TableListItem* row = m_table->ItemAt(index); ++index)
+        std::fprintf(stderr, "%" PRId32 ") uid = %" PRId32 "\n", index, row->Uid());
+}

@@ -1,0 +1,194 @@
+#include "translators/text/pimTranslatorDelimContact.h"
+
+#include "model/records/pimContact.h"
+#include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactDataLooper.h"
+#include "translators/text/ContactFields.h"
+
+using namespace contact_field;
+
+namespace {
+
+constexpr char kExportedExtensionMark = 'x';
+
+template <typename Owner>
+struct TextPart {
+    const LibString& (Owner::*get)() const;
+    void (Owner::*set)(const char*);
+};
+
+// In the order of NamePart.
+constexpr TextPart<pimName> kNameParts[] = {
+    {&pimName::Last, &pimName::SetLast},     {&pimName::First, &pimName::SetFirst},
+    {&pimName::Middle, &pimName::SetMiddle}, {&pimName::Prefix, &pimName::SetPrefix},
+    {&pimName::Suffix, &pimName::SetSuffix},
+};
+
+// In the order of AddressPart.
+constexpr TextPart<pimAddress> kAddressParts[] = {
+    {&pimAddress::Company, &pimAddress::SetCompany},
+    {&pimAddress::Title, &pimAddress::SetTitle},
+    {&pimAddress::Department, &pimAddress::SetDepartment},
+    {&pimAddress::Street1, &pimAddress::SetStreet1},
+    {&pimAddress::Street2, &pimAddress::SetStreet2},
+    {&pimAddress::Street3, &pimAddress::SetStreet3},
+    {&pimAddress::City, &pimAddress::SetCity},
+    {&pimAddress::State, &pimAddress::SetState},
+    {&pimAddress::Country, &pimAddress::SetCountry},
+    {&pimAddress::PostalCode, &pimAddress::SetPostalCode},
+};
+
+/// Null when the uid names no part.
+const TextPart<pimAddress>* AddressPartOf(uint32 uid) {
+    const uint32 part = uid / kAddressPartStep;
+    return part >= kCompany && part <= kPostalCode ? &kAddressParts[part - kCompany] : nullptr;
+}
+
+void SetNamePart(pimName& name, uint32 part, const LibString& text) {
+    if (part < kFull)
+        (name.*kNameParts[part].set)(text);
+    // Splitting the full name would only muddle the parts that other columns have supplied.
+    else if (part == kFull && name.GetFullName() != text)
+        name.SetName(text);
+}
+
+void SetAddressPart(pimAddressList& addresses, uint32 uid, LibString text) {
+    const TextPart<pimAddress>* part = AddressPartOf(uid);
+    if (!part)
+        return;
+    switch (uid / kAddressPartStep) {
+    case kCompany:
+        pimTranslator::VerifyCompany(text);
+        break;
+    case kCity:
+        pimTranslator::VerifyCity(text);
+        break;
+    case kState:
+        pimTranslator::VerifyState(text);
+        break;
+    case kCountry:
+        pimTranslator::VerifyCountry(text);
+        break;
+    }
+    (addresses.FindByUid(uid % kAddressPartStep, true)->*part->set)(text);
+}
+
+void AddNote(pimNoteList& notes, const LibString& text) {
+    pimNote* note = notes.Create();
+    note->SetSubject("Imported note");
+    note->SetType("Note");
+    note->SetText(text);
+}
+
+LibString NameValue(const pimName& name, uint32 part) {
+    if (part < kFull)
+        return (name.*kNameParts[part].get)();
+    return part == kFull ? name.GetFullName() : LibString();
+}
+
+LibString AddressValue(const pimAddressList& addresses, uint32 uid) {
+    const TextPart<pimAddress>* part = AddressPartOf(uid);
+    const pimAddress* address = addresses.FindByUid(uid % kAddressPartStep);
+    return part && address ? (address->*part->get)() : LibString();
+}
+
+LibString WebSiteValue(const pimUrlList& urls, uint32 index) {
+    for (const pimUrl* url : urls) {
+        if (index-- == 0)
+            return url->Address();
+    }
+    return {};
+}
+
+LibString GroupNames(const pimUids& uids) {
+    const pimGroupList& groups = ContactData::data->groups.Groups();
+    LibString names;
+    for (const uint32* uid : uids) {
+        if (const pimGroup* group = groups.FindByUid(*uid))
+            pimName::AppendName(names, group->Name(), ",");
+    }
+    return names;
+}
+
+LibString Joined(const LibStringList& words) {
+    LibString text;
+    for (const LibString* word : words)
+        pimName::AppendName(text, *word, ",");
+    return text;
+}
+
+} // namespace
+
+pimObject* pimTranslatorDelimContact::CreateObject() {
+    return new pimContact;
+}
+
+void pimTranslatorDelimContact::SetObject(pimObject* record, const LibString& text,
+                                          const pimTranslateColumn& column) {
+    if (text.IsBlank())
+        return;
+    auto& contact = static_cast<pimContact&>(*record);
+    switch (column.category) {
+    case kName:
+        SetNamePart(contact.Name(), column.uid, text);
+        break;
+    case kEmail:
+        contact.Emails().Add(column.uid, text, false);
+        break;
+    case kPhone:
+        contact.PhoneNumbers()
+            .FindByUid(column.uid, true)
+            ->SetNumber(text, ContactData::data->phoneKinds.ExtensionMark());
+        break;
+    case kNote:
+        AddNote(contact.Notes(), text);
+        break;
+    case kWebSite:
+        contact.Urls().Add("", text);
+        break;
+    case kGroups:
+        contact.Groups().Add(Run().GroupUid(text));
+        break;
+    case kKeyWords:
+        contact.KeyWords().Add(text);
+        break;
+    case kAddress:
+        SetAddressPart(contact.Addresses(), column.uid, text);
+        break;
+    }
+}
+
+LibString pimTranslatorDelimContact::Value(const pimContact& contact,
+                                           const pimTranslateColumn& column) {
+    switch (column.category) {
+    case kName:
+        return NameValue(contact.Name(), column.uid);
+    case kEmail: {
+        const pimEmail* email = contact.Emails().FindByAccount(column.uid);
+        return email ? email->Address() : LibString();
+    }
+    case kPhone: {
+        const pimPhoneNumber* number = contact.PhoneNumbers().FindByUid(column.uid);
+        return number ? number->GetNumber(kExportedExtensionMark) : LibString();
+    }
+    case kNote:
+        return contact.Notes().IsEmpty() ? LibString()
+                                         : OnOneLine((*contact.Notes().begin())->Text());
+    case kWebSite:
+        return WebSiteValue(contact.Urls(), column.uid);
+    case kGroups:
+        return GroupNames(contact.Groups());
+    case kKeyWords:
+        return Joined(contact.KeyWords());
+    case kAddress:
+        return AddressValue(contact.Addresses(), column.uid);
+    default:
+        return {};
+    }
+}
+
+status_t pimTranslatorDelimContact::Export(pimObjects& records, const char* path,
+                                           ProgressWin* progress) {
+    return ExportRecords<pimContact>(records, path, progress, Value);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "translators/text/pimTranslatorDelim.h"
+
+class pimContact;
+
+/// Contacts as delimited text. ContactFields.h has the data fields that a column can name.
+class pimTranslatorDelimContact : public pimTranslatorDelim {
+public:
+    pimTranslatorDelimContact() : pimTranslatorDelim(kDelimContactFormat) {}
+
+    [[nodiscard]] status_t Export(pimObjects& records, const char* path,
+                                  ProgressWin* progress) override;
+
+protected:
+    pimObject* CreateObject() override;
+    void SetObject(pimObject* record, const LibString& text,
+                   const pimTranslateColumn& column) override;
+
+private:
+    static LibString Value(const pimContact& contact, const pimTranslateColumn& column);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "translators/text/pimTranslatorDelim.h"
+
+class pimEvent;
+
+/// Events as delimited text. EventFields.h has the data fields that a column can name.
+class pimTranslatorDelimEvent : public pimTranslatorDelim {
+public:
+    pimTranslatorDelimEvent() : pimTranslatorDelim(kDelimEventFormat) {}
+
+    [[nodiscard]] status_t Export(pimObjects& records, const char* path,
+                                  ProgressWin* progress) override;
+
+protected:
+    pimObject* CreateObject() override;
+    void SetObject(pimObject* record, const LibString& text,
+                   const pimTranslateColumn& column) override;
+
+private:
+    static LibString Value(const pimEvent& event, const pimTranslateColumn& column);
+};
