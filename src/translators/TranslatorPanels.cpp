@@ -2,6 +2,10 @@
 
 #include "preferences/LibPreferenceView.h"
 #include "translators/TranslatorFormats.h"
+#include "translators/text/PrefTransDelimExportContactView.h"
+#include "translators/text/PrefTransDelimExportEventView.h"
+#include "translators/text/PrefTransDelimImportContactView.h"
+#include "translators/text/PrefTransDelimImportEventView.h"
 #include "translators/vcard/PrefTransVcalendarView.h"
 #include "translators/vcard/PrefTransVcardView.h"
 
@@ -24,6 +28,10 @@ const std::initializer_list<PanelRow> kPanels = {
     // Mail
 
     // Delimited text
+    {kDelimContactFormat, Make<PrefTransDelimExportContactView>, kExport},
+    {kDelimEventFormat, Make<PrefTransDelimExportEventView>, kExport},
+    {kDelimContactFormat, Make<PrefTransDelimImportContactView>, kImport},
+    {kDelimEventFormat, Make<PrefTransDelimImportEventView>, kImport},
 
     // People files
 

@@ -1,5 +1,7 @@
 #include "model/settings/SharedTranslatorData.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/text/pimTranslatorDelimContact.h"
+#include "translators/text/pimTranslatorDelimEvent.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
@@ -24,6 +26,7 @@ const std::initializer_list<TranslatorMaker> kTranslators = {
     Make<pimTranslatorVcard>, Make<pimTranslatorVcalendar>,
 
     // Delimited text
+    Make<pimTranslatorDelimContact>, Make<pimTranslatorDelimEvent>,
 
     // XML
 };

@@ -94,7 +94,7 @@ void PrefTransDelimView::AddFolderItems(LibMenuButton& menu, const BPath& folder
     for (bool first = true; directory.GetNextRef(&entry) == B_OK; first = false) {
         if (first)
             menu.AddSeparatorItem();
-        menu.AddItem(entry.name, new BMessage(command));
+        menu.AddItem(entry.Name(), new BMessage(command));
     }
 }
 

@@ -1,0 +1,193 @@
+#include "model/events/pimEvent.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedGroupsData.h"
+#include "support/TestPaths.h"
+#include "support/store/RunningStore.h"
+#include "translators/text/ContactFields.h"
+#include "translators/text/EventFields.h"
+#include "translators/text/pimTranslatorDelimContact.h"
+#include "translators/text/pimTranslatorDelimEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Records = std::vector<delimited::Fields>;
+
+TEST(DelimitedReader, FindsRecordsAndValues) {
+    const struct {
+        std::string_view text;
+        int32 columns;
+        Records expected;
+        bool quotes = true;
+    } cases[] = {
+        {"", 3, {}},
+        {"no\nseparator\n", 3, {}},
+        {"a,b\n", 0, {}},
+        {"a,b,c \r\n\n,,f\rg,,", 3, {{"a", "b", "c"}, {"", "", "f"}, {"g", "", ""}}},
+        {"a,b\nc,d\n", 4, {{"a", "bc", "d"}}},
+        {"a,b,c\nd,e\n", 2, {{"a", "b", "c"}, {"d", "e"}}},
+        {"a,\"x\r\ny\",c\n", 3, {{"a", "x\ny", "c"}}},
+        {"\"a,\"\"b\"\"\",\"\"\n", 2, {{"a,\"b\"", ""}}},
+        {"5\" nail,b\nc,d\n", 2, {{"5\" nail", "b"}, {"c", "d"}}},
+        {"\"a,b\nc,\"d\"\n\"e,f\n", 2, {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+        {"\"a\",\"b,c\"\n", 2, {{"\"a\"", "b,c"}}, false},
+        {"a@b\nc@d\n", 1, {{"a@b"}, {"c@d"}}},
+    };
+    for (const auto& [text, columns, expected, quotes] : cases) {
+        pimTranslatorDelim translator;
+        translator.SetDeliminator(',');
+        translator.SetMaxColumns(columns);
+        translator.SetQuotes(quotes);
+        Records records;
+        delimited::Fields values;
+        for (std::string_view rest = text; translator.ReadRecord(rest, values);)
+            records.push_back(values);
+        EXPECT_EQ(records, expected) << text;
+    }
+}
+
+TEST(DelimitedReader, GuessesTheSeparatorOutsideQuotes) {
+    const std::tuple<const char*, char, int32> cases[] = {
+        {"\n \na\tb\tc\td,e,f,g\n", ',', 4}, {"a\tb\tc\td\te,f,g,h\n", '\t', 5},
+        {"a\t\"b,c,d\"\n", '\t', 2},         {"\"Lee, Ann\",b\n", ',', 2},
+        {"\ta\t\t\n", '\t', 4},              {" \n\t\n", ',', 0},
+    };
+    for (const auto& [text, separator, columns] : cases) {
+        EXPECT_EQ(delimited::GuessSeparator(text), separator) << text;
+        EXPECT_EQ(delimited::CountFields(text, separator), columns) << text;
+    }
+}
+
+class Delimited : public testing::Test {
+protected:
+    /// Maps the codes to the columns in order, for an import or an export.
+    static void Map(pimTranslatorDelim& translator, const std::vector<int32>& codes,
+                    int32 (*categoryOf)(int32), bool exporting) {
+        translator.ClearColumns();
+        translator.SetMaxColumns(static_cast<int32>(codes.size()));
+        int32 location = 0;
+        for (const int32 code : codes) {
+            translator.SetColumn(exporting ? 1 : location++, categoryOf(code),
+                                 static_cast<uint32>(code - categoryOf(code)), "a,\tlabel");
+        }
+    }
+
+    std::string Export(pimTranslator& translator, pimObjects& records) {
+        EXPECT_EQ(translator.Export(records, m_path.c_str(), nullptr), B_OK);
+        return ReadFile(m_path);
+    }
+
+    RunningStore m_store;
+    const std::string m_path = HomePath("records");
+};
+
+TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
+    const ContactData lock;
+    const char* awkward = "Zoë \"Z\",\tB\nerg";
+    auto* contact = new pimContact;
+    contact->Name().SetName("Ann Marie Smith");
+    contact->Name().SetPrefix("Dr.");
+    contact->Emails().Add(1, "ann@example.org", false);
+    contact->PhoneNumbers().Add(1, "555-1234", "12", false);
+    contact->Addresses().FindByUid(1, true)->SetStreet1(awkward);
+    contact->Urls().Add("", "one.example");
+    contact->Urls().Add("", "two.example");
+    contact->Notes().Create()->SetText("two\nlines");
+    contact->Groups().Add(m_store->groups.Groups().Find("Rowers", true)->Uid());
+    contact->KeyWords().Add("oar");
+    pimObjects records;
+    records.Insert(contact);
+
+    std::vector<int32> codes;
+    for (const auto& choice : contact_field::Choices(contact_field::Direction::kExport))
+        codes.push_back(choice.code);
+    pimTranslatorDelimContact translator;
+    translator.SetFirstRecord(true);
+    for (const auto& [separator, quotes] : {std::pair{'\t', false}, {',', true}, {',', false}}) {
+        translator.SetDeliminator(separator);
+        translator.SetQuotes(quotes);
+        Map(translator, codes, contact_field::CategoryOf, true);
+        const std::string text = Export(translator, records);
+        EXPECT_EQ(translator.Supported(m_path.c_str()), 0.9f);
+
+        pimObjects read;
+        Map(translator, codes, contact_field::CategoryOf, false);
+        ASSERT_EQ(translator.Import(m_path.c_str(), read), 1) << text;
+        auto& copy = static_cast<pimContact&>(*read.First());
+        EXPECT_EQ(copy.Name().Middle(), "Marie");
+        EXPECT_EQ(copy.Addresses().First()->Street1(), awkward);
+        EXPECT_EQ(copy.PhoneNumbers().First()->Extension(), "12");
+        EXPECT_EQ(copy.Notes().First()->Text(), "two lines");
+        EXPECT_EQ(copy.Emails().Size() + copy.PhoneNumbers().Size() + copy.Addresses().Size(), 3);
+        ASSERT_EQ(copy.Urls().Size(), 2);
+        EXPECT_EQ(copy.Urls().Get(1)->Address(), "two.example");
+        Map(translator, codes, contact_field::CategoryOf, true);
+        EXPECT_EQ(Export(translator, read), text);
+    }
+
+    const std::string check = "python3 -c 'import csv, sys\n"
+                              "a, b = csv.reader(open(sys.argv[1], newline=\"\"), strict=True)\n"
+                              "assert len(a) == len(b) and any(v.endswith(\"B\\nerg\") for v in b)' ";
+    EXPECT_EQ(std::system((check + m_path).c_str()), 0);
+    EXPECT_NE(translator.Export(records, (m_path + "/below a file").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {
+    WriteFile(m_path, "Ann Marie Smith,\"A,B\",IL\nRen\xE9 Roy,\"A,B\",\n,,\nLee,,\n");
+    pimObjects records;
+    m_store.Locked([&] {
+        m_store->groups.Groups().Clear();
+        pimTranslatorDelimContact translator;
+        translator.SetDeliminator(',');
+        Map(translator, {1005, 6000, 28001}, contact_field::CategoryOf, false);
+        translator.SetColumn(-1, contact_field::kNote, 0, nullptr);
+        translator.Import(m_path.c_str(), records);
+    });
+    m_store.Restart();
+
+    const ContactData lock;
+    ASSERT_EQ(records.Size(), 3);
+    const auto contact = [&](int32 index) { return static_cast<pimContact*>(records.Get(index)); };
+    EXPECT_EQ(contact(0)->Addresses().First()->State(), "Illinois");
+    EXPECT_EQ(contact(1)->Name().First(), "René");
+    ASSERT_EQ(m_store->groups.Groups().Size(), 1);
+    EXPECT_TRUE(contact(1)->Groups().Has(m_store->groups.Groups().Find("A,B")->Uid()));
+    EXPECT_TRUE(contact(2)->Groups().IsEmpty());
+}
+
+TEST_F(Delimited, EventsAreReadAndWrittenInTheUsersFormats) {
+    using namespace event_field;
+    const ContactData lock;
+    m_store->date.Format().SetFormat("D/M/Y");
+    m_store->date.Format().SetMonthFormat(LibLocaleDate::kShort);
+    WriteFile(m_path, "Row,7/5/2001,9/5/2001,2:30 PM,to-do,Boats,true,2,oui\n"
+                      "Swim,8/5/2001,,09:15,Meeting,Boats,Not Protected,high,No\n");
+    pimTranslatorDelimEvent translator;
+    translator.SetDeliminator(',');
+    translator.SetQuotes(false);
+    std::vector<int32> codes = {kTitle,    kStartDate, kEndDate,  kStartTime,        kType,
+                                kCategory, kAccess,    kPriority, kReminder + kAlert};
+    Map(translator, codes, CategoryOf, false);
+    const int32 categories = m_store->categories.Strings().Size();
+    pimObjects records;
+    ASSERT_EQ(translator.Import(m_path.c_str(), records), 2);
+    EXPECT_EQ(m_store->categories.Strings().Size(), categories + 1);
+    auto* first = static_cast<pimEvent*>(records.Get(0));
+    EXPECT_EQ(first->StartDate(), LibDate(7, 5, 2001));
+
+    first->SetRepeatCycle("D1 #5");
+    static_cast<pimEvent*>(records.Get(1))->SetRepeatCycle("D9 #0");
+    codes.insert(codes.end(), {kStatus, kReminder + kNotify, kRepeat + kRepeatDuration});
+    Map(translator, codes, CategoryOf, true);
+    EXPECT_EQ(Export(translator, records),
+              "Row,7/5/2001,9/5/2001,2:30 PM,To Do,Boats,Private,2,True,Needs Action,15,#5\n"
+              "Swim,8/5/2001,8/5/2001,9:15 AM,Appointment,Boats,Protected,0,False,Needs Action,15,"
+              "Continuous\n");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "Gallery.h"
+#include "support/TestPaths.h"
+#include "support/driver/DriverMenus.h"
+#include "support/store/RunningStore.h"
+#include "toolkit/table/TableListView.h"
+#include "translators/TranslatorFormats.h"
+#include "translators/windows/ExportWindow.h"
+#include "translators/windows/ImportWindow.h"
+
+using namespace driver;
+
+namespace {
+
+/// Assigns the file's first three columns to the first three fields.
+OwnedWindow<ImportWindow> ShowImport(const TranslatorFormat& format, const char* contents) {
+    const std::string path = HomePath("Documents/Rowing club.csv");
+    WriteFile(path, contents);
+    auto window = Show(new ImportWindow(nullptr));
+    Change(window.get(), [&] { window->SetKind(format.kind); });
+    Click(window.get(), "select_file");
+    ChooseFile(path);
+
+    const std::string panel = format.key;
+    auto* table = Get<TableListView>(window.get(), panel + "/notes_list");
+    for (int32 row = 0; row < 3; ++row) {
+        Change(window.get(), [&] { table->Select(row); });
+        for (int32 step = 0; step <= row; ++step)
+            Click(window.get(), panel + "/next_column");
+    }
+    return window;
+}
+
+} // namespace
+
+SCENE(import_delimited_contacts) {
+    const RunningStore store;
+    const auto window = ShowImport(kDelimContactFormat, "Smith,Ann,Marie,Oslo\nBerg,Zoë,,Bergen\n");
+    gallery::Save(window.get());
+    PickFromField(window.get(), "deliminated_contact/templates", "New…");
+    Type("Members");
+    gallery::Save(window.get(), "naming");
+}
+
+SCENE(import_delimited_events) {
+    const RunningStore store;
+    gallery::Save(ShowImport(kDelimEventFormat, "Regatta\t9:30 AM\t12 May 2001\n").get());
+}
+
+SCENE(export_delimited) {
+    const RunningStore store;
+    const auto window = Show(new ExportWindow);
+    PickFromField(window.get(), "translator", kDelimContactFormat.label);
+    gallery::Save(window.get(), "contacts");
+    PickFromField(window.get(), "object", "Events");
+    PickFromField(window.get(), "translator", kDelimEventFormat.label);
+    gallery::Save(window.get(), "events");
+}
