@@ -18,8 +18,8 @@ PrefTransDelimExportView::PrefTransDelimExportView(const char* key, const char* 
     Table()->SetDraggingFlag(TABLE_DRAG_REORDER);
     Table()->AddColumn(
         new TableBoolColumn(kExportColumn, "Export", 58, kFixedColumn, 0, TABLE_MARK_CROSS));
-    Table()->AddColumn(new TableColumn(kFieldColumn, "Data Field", 104,
-                                       kFixedColumn | TABLE_COLUMN_NOT_EDITABLE));
+    Table()->AddColumn(
+        new TableColumn(kFieldColumn, "Data Field", 104, kFixedColumn | TABLE_COLUMN_NOT_EDITABLE));
     Table()->AddColumn(new TableColumn(kLabelColumn, "Label", 105, kFixedColumn));
     AddFormatMenus("Include Data Field Label As First Record",
                    "Surround Each Data Field With Quotes");

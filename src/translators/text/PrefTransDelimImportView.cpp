@@ -69,8 +69,8 @@ PrefTransDelimImportView::PrefTransDelimImportView(const char* key, const char* 
     m_recordLabel->SetAlignment(B_ALIGN_RIGHT);
 
     AddTable("notes_list", kGuideRow + kRowStep);
-    Table()->AddColumn(new TableColumn(kFieldColumn, "Data Field", 120,
-                                       kFixedColumn | TABLE_COLUMN_NOT_EDITABLE));
+    Table()->AddColumn(
+        new TableColumn(kFieldColumn, "Data Field", 120, kFixedColumn | TABLE_COLUMN_NOT_EDITABLE));
     auto* values = new TableListColumn(kValueColumn, "Column", 148, kFixedColumn, 0, &m_values,
                                        /*readOnly=*/true);
     values->SetAutoPop(true);
@@ -286,6 +286,7 @@ TableListItem* PrefTransDelimImportView::FindRow(int32 code, const LibString& na
     std::fprintf(stderr, "Uid not found in list %" PRId32 " (%s)\n", code, name.String());
     TableListItem* row = FindByColumn(Table()->IndexOfColumn(kFieldColumn), name);
     if (!row)
-        std::fprintf(stderr, "Still cound not find in list %" PRId32 " (%s)\n", code, name.String());
+        std::fprintf(stderr, "Still cound not find in list %" PRId32 " (%s)\n", code,
+                     name.String());
     return row;
 }

@@ -31,12 +31,22 @@ constexpr char kCommaItem[] = "Comma";
 constexpr int32 kButtonSize = 16;
 constexpr float kMinimumRowHeight = 10;
 
-BMenuItem& OptionItem(const LibMenuButton* menu, Option option) {
-    return *menu->MenuField()->ItemAt(option);
+bool IsOn(const LibMenuButton* menu, Option option) {
+    return menu->MenuField()->ItemAt(option)->IsMarked();
 }
 
-void Toggle(BMenuItem& item) {
-    item.SetMarked(!item.IsMarked());
+/// Also names the marked options on the menu's button, which would otherwise be blank.
+void SetOption(LibMenuButton* menu, Option option, bool on) {
+    LibMenuField* field = menu->MenuField();
+    field->ItemAt(option)->SetMarked(on);
+    const bool both = IsOn(menu, kFirstRecordOption) && IsOn(menu, kQuotesOption);
+    field->MenuItem()->SetLabel(both                            ? "Both"
+                                : field->CurrentSelection() < 0 ? "None"
+                                                                : field->Text());
+}
+
+void Toggle(LibMenuButton* menu, Option option) {
+    SetOption(menu, option, !IsOn(menu, option));
 }
 
 } // namespace
@@ -66,16 +76,19 @@ void PrefTransDelimView::AddFormatMenus(const char* firstRecordOption, const cha
     for (const char* item : {kTabItem, kCommaItem})
         m_separatorMenu->AddItem(item, new BMessage(kSeparatorChosen));
 
-    m_optionsMenu =
-        AddMenu("options", "Options", kSeparatorRow + kRowStep, kMenuWidth, /*radio=*/false);
+    m_optionsMenu = AddMenu("options", "Options", kSeparatorRow + kRowStep,
+                            kRight + 3 - kLeft - kDivider, /*radio=*/false);
     m_optionsMenu->AddItem(firstRecordOption, new BMessage(kToggleFirstRecord));
     m_optionsMenu->AddItem(quotesOption, new BMessage(kToggleQuotes));
+    SetOption(m_optionsMenu, kQuotesOption, false);
 }
 
 LibMenuButton* PrefTransDelimView::AddMenu(const char* name, const char* label, float top,
                                            float width, bool radio) {
-    return Adopt(new LibMenuButton({kLeft, top}, name, label, kDivider, width,
-                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFontSize, radio));
+    auto* menu = new LibMenuButton({kLeft, top}, name, label, kDivider, width,
+                                   B_FOLLOW_LEFT | B_FOLLOW_TOP, kFontSize, radio);
+    menu->SetLabelFont(be_bold_font);
+    return Adopt(menu);
 }
 
 LibPictureButton* PrefTransDelimView::AddButton(const char* name, const char* image, uint32 command,
@@ -107,10 +120,10 @@ void PrefTransDelimView::MessageReceived(BMessage* message) {
         DeliminatorSelected();
         break;
     case kToggleFirstRecord:
-        Toggle(OptionItem(m_optionsMenu, kFirstRecordOption));
+        Toggle(m_optionsMenu, kFirstRecordOption);
         break;
     case kToggleQuotes:
-        Toggle(OptionItem(m_optionsMenu, kQuotesOption));
+        Toggle(m_optionsMenu, kQuotesOption);
         break;
     default:
         TemplateMessageReceived(message->what);
@@ -150,21 +163,21 @@ void PrefTransDelimView::DeliminatorSelected() {
 }
 
 void PrefTransDelimView::MarkFirstRecordOption() {
-    OptionItem(m_optionsMenu, kFirstRecordOption).SetMarked(true);
+    SetOption(m_optionsMenu, kFirstRecordOption, true);
 }
 
 void PrefTransDelimView::Save(pimTranslatorDelim* translator) {
     m_table->ClearCurrentEdit();
     translator->SetDeliminator(m_separator);
-    translator->SetFirstRecord(OptionItem(m_optionsMenu, kFirstRecordOption).IsMarked());
-    translator->SetQuotes(OptionItem(m_optionsMenu, kQuotesOption).IsMarked());
+    translator->SetFirstRecord(IsOn(m_optionsMenu, kFirstRecordOption));
+    translator->SetQuotes(IsOn(m_optionsMenu, kQuotesOption));
     translator->ClearColumns();
 }
 
 void PrefTransDelimView::Restore(pimTranslatorDelim* translator) {
     ShowSeparator(translator->Deliminator());
-    OptionItem(m_optionsMenu, kFirstRecordOption).SetMarked(translator->FirstRecord());
-    OptionItem(m_optionsMenu, kQuotesOption).SetMarked(translator->Quotes());
+    SetOption(m_optionsMenu, kFirstRecordOption, translator->FirstRecord());
+    SetOption(m_optionsMenu, kQuotesOption, translator->Quotes());
     BuildFields();
 }
 

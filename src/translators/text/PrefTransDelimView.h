@@ -40,8 +40,8 @@ protected:
     static constexpr float kFirstRow = 16;
     static constexpr float kRowStep = 25;
     static constexpr float kSeparatorRow = 205;
-    static constexpr float kDivider = 80;
-    static constexpr float kMenuWidth = 90;
+    static constexpr float kDivider = 68;
+    static constexpr float kMenuWidth = 102;
     static constexpr int32 kFontSize = 10;
 
     /// The folder lies within the user's settings folder.

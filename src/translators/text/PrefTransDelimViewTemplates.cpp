@@ -38,7 +38,7 @@ constexpr struct {
     {"Remove", kRemoveTemplate},
 };
 
-constexpr float kTemplateMenuWidth = 170;
+constexpr float kTemplateMenuWidth = 182;
 constexpr int kLastCopy = 1000;
 
 bool Confirm(const char* action, const LibString& question) {
@@ -253,9 +253,9 @@ void PrefTransDelimView::DuplicateTemplate() {
 void PrefTransDelimView::RemoveTemplate() {
     RestoreTemplate();
     const LibString name = TemplateName();
-    if (!Confirm("Remove", LibString().Formatted(
-                               "Are you certain you want to remove the template '%s'?",
-                               name.String())))
+    if (!Confirm("Remove",
+                 LibString().Formatted("Are you certain you want to remove the template '%s'?",
+                                       name.String())))
         return;
     BEntry(TemplatePath(name).Path()).Remove();
     BuildTemplates();

@@ -18,8 +18,9 @@ constexpr struct {
     const char* word;
     pimEventType type;
 } kTypeWords[] = {
-    {"To Do", kEventToDo},   {"ToDo", kEventToDo},     {"To-do", kEventToDo},     {"Call", kEventCall},
-    {"Holiday", kEventHoliday}, {"Special", kEventSpecial}, {"Launch", kEventLaunch},
+    {"To Do", kEventToDo},    {"ToDo", kEventToDo},       {"To-do", kEventToDo},
+    {"Call", kEventCall},     {"Holiday", kEventHoliday}, {"Special", kEventSpecial},
+    {"Launch", kEventLaunch},
 };
 
 bool IsOneOf(const LibString& text, std::initializer_list<std::string_view> words) {

@@ -1,8 +1,11 @@
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
+#include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedDateData.h"
+#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "support/TestPaths.h"
 #include "support/store/RunningStore.h"
 #include "translators/text/ContactFields.h"
@@ -53,9 +56,12 @@ TEST(DelimitedReader, FindsRecordsAndValues) {
 
 TEST(DelimitedReader, GuessesTheSeparatorOutsideQuotes) {
     const std::tuple<const char*, char, int32> cases[] = {
-        {"\n \na\tb\tc\td,e,f,g\n", ',', 4}, {"a\tb\tc\td\te,f,g,h\n", '\t', 5},
-        {"a\t\"b,c,d\"\n", '\t', 2},         {"\"Lee, Ann\",b\n", ',', 2},
-        {"\ta\t\t\n", '\t', 4},              {" \n\t\n", ',', 0},
+        {"\n \na\tb\tc\td,e,f,g\n", ',', 4},
+        {"a\tb\tc\td\te,f,g,h\n", '\t', 5},
+        {"a\t\"b,c,d\"\n", '\t', 2},
+        {"\"Lee, Ann\",b\n", ',', 2},
+        {"\ta\t\t\n", '\t', 4},
+        {" \n\t\n", ',', 0},
     };
     for (const auto& [text, separator, columns] : cases) {
         EXPECT_EQ(delimited::GuessSeparator(text), separator) << text;
@@ -92,9 +98,12 @@ TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
     auto* contact = new pimContact;
     contact->Name().SetName("Ann Marie Smith");
     contact->Name().SetPrefix("Dr.");
-    contact->Emails().Add(1, "ann@example.org", false);
-    contact->PhoneNumbers().Add(1, "555-1234", "12", false);
-    contact->Addresses().FindByUid(1, true)->SetStreet1(awkward);
+    contact->Emails().Add(m_store->emailKinds.Kinds().First()->Uid(), "ann@example.org", false);
+    contact->PhoneNumbers().Add(m_store->phoneKinds.Kinds().First()->Uid(), "555-1234", "12",
+                                false);
+    contact->Addresses()
+        .FindByUid(m_store->addressKinds.Kinds().DefaultUid(), true)
+        ->SetStreet1(awkward);
     contact->Urls().Add("", "one.example");
     contact->Urls().Add("", "two.example");
     contact->Notes().Create()->SetText("two\nlines");
@@ -130,9 +139,10 @@ TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
         EXPECT_EQ(Export(translator, read), text);
     }
 
-    const std::string check = "python3 -c 'import csv, sys\n"
-                              "a, b = csv.reader(open(sys.argv[1], newline=\"\"), strict=True)\n"
-                              "assert len(a) == len(b) and any(v.endswith(\"B\\nerg\") for v in b)' ";
+    const std::string check =
+        "python3 -c 'import csv, sys\n"
+        "a, b = csv.reader(open(sys.argv[1], newline=\"\"), strict=True)\n"
+        "assert len(a) == len(b) and any(v.endswith(\"B\\nerg\") for v in b)' ";
     EXPECT_EQ(std::system((check + m_path).c_str()), 0);
     EXPECT_NE(translator.Export(records, (m_path + "/below a file").c_str(), nullptr), B_OK);
 }
