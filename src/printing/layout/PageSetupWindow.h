@@ -28,6 +28,7 @@ public:
     /// Leaves the fonts and the page choice alone.
     void SetDefault();
 
+    bool QuitRequested() override;
     void MessageReceived(BMessage* message) override;
 
 private:

@@ -184,8 +184,8 @@ void qMenuEdit::RenameCurrent(const LibString& name) {
     const LibString oldName = NameAt(m_currentIndex);
     if (!IsName(m_currentIndex) || name == oldName || ItemExists(name))
         return;
-    ItemRenamed(oldName, name);
-    m_menu->ReplaceItem(oldName, name);
+    if (ItemRenamed(oldName, name))
+        m_menu->ReplaceItem(oldName, name);
 }
 
 void qMenuEdit::RemoveCurrent() {

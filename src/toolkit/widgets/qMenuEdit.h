@@ -48,7 +48,8 @@ public:
     virtual bool ItemExists(const LibString& name) { return false; }
     virtual void NewItemAdded(const LibString& name) {}
     virtual bool IsReservedName(const LibString& name);
-    virtual void ItemRenamed(const char* oldName, const LibString& newName) {}
+    /// False when the item could not be renamed, and keeps its label.
+    virtual bool ItemRenamed(const char* oldName, const LibString& newName) { return true; }
     /// True when the menu must be built again.
     virtual bool ItemRemoved(const char* name, int32 index) { return false; }
     virtual void DuplicateItem(const char* name, int32 index) {}

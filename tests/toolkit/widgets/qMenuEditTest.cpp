@@ -26,8 +26,9 @@ public:
         return std::ranges::count(names, name.View()) > 0;
     }
     void NewItemAdded(const LibString& name) override { names.emplace_back(name.View()); }
-    void ItemRenamed(const char* from, const LibString& to) override {
+    bool ItemRenamed(const char* from, const LibString& to) override {
         std::ranges::replace(names, std::string(from), std::string(to.View()));
+        return true;
     }
     bool ItemRemoved(const char* name, int32) override { return std::erase(names, name) > 0; }
     void DuplicateItem(const char* name, int32) override {
