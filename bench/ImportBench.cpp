@@ -13,6 +13,8 @@
 #include "support/planner/RunningPlanner.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/text/ContactFields.h"
+#include "translators/text/pimTranslatorDelim.h"
 
 #include <map>
 
@@ -41,6 +43,18 @@ void MapLdif(BMessage& settings, const Kinds& kinds) {
     settings.AddInt32("email", kinds.email);
 }
 
+/// Every field that the export panel offers.
+void MapColumns(pimTranslatorDelim& translator, bool exporting) {
+    translator.SetDeliminator(delimited::kComma);
+    translator.ClearColumns();
+    int32 count = 0;
+    for (const auto& field : contact_field::Choices(contact_field::Direction::kExport)) {
+        const int32 category = contact_field::CategoryOf(field.code);
+        translator.SetColumn(exporting ? 1 : count++, category, field.code - category, field.label);
+    }
+    translator.SetMaxColumns(count);
+}
+
 struct Format {
     const TranslatorFormat& format;
     /// Adds the settings without which it would carry little more than names. May be null.
@@ -48,13 +62,11 @@ struct Format {
 };
 
 constexpr Format kFormats[] = {
-    {kVcardFormat, MapVcard},
-    {kLdifFormat, MapLdif},
-    {kXmlContactFormat, nullptr},
-    {kVcalendarFormat, nullptr},
+    {kVcardFormat, MapVcard},     {kLdifFormat, MapLdif},      {kDelimContactFormat, nullptr},
+    {kXmlContactFormat, nullptr}, {kVcalendarFormat, nullptr},
 };
 
-pimTranslator* Prepare(const Format& row) {
+pimTranslator* Prepare(const Format& row, bool exporting) {
     const ContactData lock;
     pimTranslatorManager& registry = pimTranslatorManager::Live();
     registry.SetCollisionCheck(pimTranslatorManager::kReplace);
@@ -64,6 +76,8 @@ pimTranslator* Prepare(const Format& row) {
         row.map(settings, Kinds());
         translator->Restore(settings);
     }
+    if (auto* columns = dynamic_cast<pimTranslatorDelim*>(translator))
+        MapColumns(*columns, exporting);
     return translator;
 }
 
@@ -71,7 +85,7 @@ double ExportSeconds(const Format& row, int32 count, const std::string& path) {
     const bool contacts = row.format.kind == KIND_CONTACT;
     const RunningPlanner planner(
         {.contacts = contacts ? count : 0, .events = contacts ? 0 : count});
-    pimTranslator* translator = Prepare(row);
+    pimTranslator* translator = Prepare(row, /*exporting=*/true);
     const auto write = [&] {
         const ScopedProgress progress(true, "Exporting: ", count);
         const ContactData lock;
@@ -90,7 +104,7 @@ double ExportSeconds(const Format& row, int32 count, const std::string& path) {
 /// Until the records are committed and the views have caught up.
 double ImportSeconds(const Format& row, int32 count, const std::string& path) {
     const RunningPlanner planner;
-    pimTranslator* translator = Prepare(row);
+    pimTranslator* translator = Prepare(row, /*exporting=*/false);
     entry_ref file;
     LibGetEntryRef(path.c_str(), file);
     const auto read = [&] {
