@@ -20,6 +20,7 @@ class ImportHolidayWin;
 class ImportWindow;
 class LibDate;
 class LibSound;
+class PageSetupWindow;
 class PropertyEditorWindow;
 class qAboutWindow;
 class LibPreferenceWindow;
@@ -145,6 +146,13 @@ private:
     void ShowPreferences(const char* panelLabel = nullptr);
     void ReloadPreferences();
 
+    // ContactAppPrinting.cpp
+    void PageSetup();
+    void PageLayout();
+    void PageLayoutSaved(const BMessage* message);
+    /// Returns when the job has ended.
+    void PagePrint();
+
     // ContactAppRecords.cpp
     void DeleteItem(const BMessage* message);
     void MarkContacts(bool marked);
@@ -179,6 +187,7 @@ private:
     OnDemandWindow<ImportWindow> m_importWindow;
     OnDemandWindow<ImportHolidayWin> m_holidayWindow;
     OnDemandWindow<ExportWindow> m_exportWindow;
+    OnDemandWindow<PageSetupWindow> m_pageLayoutWindow;
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;

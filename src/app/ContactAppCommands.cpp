@@ -48,6 +48,16 @@ void ContactApp::MessageReceived(BMessage* message) {
     case MSG_DB_NOTIFICATION:
         return DatabaseNotifcation(message);
 
+    // Printing.
+    case MSG_PAGE_SETUP:
+        return PageSetup();
+    case MSG_PAGE_LAYOUT:
+        return PageLayout();
+    case MSG_PAGE_LAYOUT_SAVED:
+        return PageLayoutSaved(message);
+    case MSG_PRINT:
+        return PagePrint();
+
     // Preferences.
     case MSG_OPEN_PREFERENCES:
         return ShowPreferences();
