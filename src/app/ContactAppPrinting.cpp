@@ -129,6 +129,10 @@ void ContactApp::PageLayout() {
         return LibInfoNoWait("The default system printer has changed. Please select Page Setup and "
                              "then select Page Layout again.");
     }
+    m_pageLayoutWindow.Prepare([this](PageSetupWindow& window) {
+        window.PageSetup(m_printSettings.get(), m_printLayout.get());
+        window.Pop();
+    });
 }
 
 void ContactApp::PageLayoutSaved(const BMessage* message) {

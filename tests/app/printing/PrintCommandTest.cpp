@@ -30,6 +30,38 @@ bool PressCancelOncePrinting() {
 
 } // namespace
 
+TEST(PrintCommand, PrintsWhatTheLayoutWindowMadeOnAnyPaper) {
+    RunningPlanner planner;
+    const auto setUpPaper = [&](int32 width, int32 height, bool landscape) {
+        AnswerPageSetup(width, height, landscape);
+        PickMenuItem(planner.Window(), {"File", "Page Setup…"});
+        PickMenuItem(planner.Window(), {"File", "Page Layout…"});
+        return WaitForWindow("Page Layout");
+    };
+    const auto confirmAndPrint = [&](BWindow* layout) {
+        Click(layout, "ok_btn");
+        std::remove(Printout::PdfPath().c_str());
+        AnswerPrintToFile(Printout::PdfPath());
+        Printout::RunJob();
+        EXPECT_EQ(Printout::Sheets().size(), 1u);
+        return Matches(Printout::Sheets(), "Notes");
+    };
+
+    BWindow* layout = setUpPaper(612, 792, false);
+    PickFromField(layout, "templates", "New");
+    Type("Pocket");
+    Click(layout, "check");
+    PickFromField(layout, "templates", "Pocket");
+    EXPECT_EQ(confirmAndPrint(layout).size(), 1u);
+
+    planner.Restart();
+    layout = setUpPaper(595, 842, false);
+    PickFromField(layout, "page_choices", "Quater Size");
+    PickFromField(layout, "units", "Centimeters");
+    EXPECT_EQ(confirmAndPrint(layout).size(), 4u);
+    EXPECT_EQ(confirmAndPrint(setUpPaper(612, 792, true)).size(), 4u);
+}
+
 TEST(PrintCommand, NeedsAPageSetupAndThenALayoutThatIsThere) {
     RunningPlanner planner;
     EXPECT_TRUE(Refusal(planner, "Print…").starts_with("The page layout has yet to be defined."));
