@@ -1,5 +1,6 @@
 #include "toolkit/widgets/qMenuEdit.h"
 
+#include "platform/interface/BWindow.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/entry/LibEditFrame.h"
@@ -44,6 +45,26 @@ void SetShown(BView* view, bool shown) {
         view->Hide();
 }
 
+/// Enter confirms the name and spares the window's default button. An edit command would not do,
+/// since it is also posted when the entry is put away.
+class NameEntry : public LibEditEntry {
+public:
+    NameEntry(BPoint leftTop, float width, uint32 confirmCommand)
+        : LibEditEntry(leftTop, width, "text"), m_confirmCommand(confirmCommand) {}
+
+    bool TakesEnterKey() const override { return true; }
+
+    void KeyDown(const char* bytes, int32 numBytes) override {
+        if (bytes[0] == B_ENTER)
+            Window()->PostMessage(m_confirmCommand);
+        else
+            LibEditEntry::KeyDown(bytes, numBytes);
+    }
+
+private:
+    uint32 m_confirmCommand;
+};
+
 } // namespace
 
 qMenuEdit::qMenuEdit(BRect frame, const char* name, const char* label, const Commands& commands,
@@ -56,7 +77,7 @@ qMenuEdit::qMenuEdit(BRect frame, const char* name, const char* label, const Com
     m_menu = new LibMenuButton(B_ORIGIN, "templates", label, labelWidth + 15, room - 15);
     AddChild(m_menu);
 
-    m_entry = new LibEditEntry(BPoint(labelWidth + 17, 5), room - 56, "text");
+    m_entry = new NameEntry(BPoint(labelWidth + 17, 5), room - 56, commands.confirm);
     m_entry->SetMaxChars(maxNameLength, 'W');
     m_entryFrame = new LibEditFrame(m_entry, "frame", label, labelWidth + 15);
     // The label keeps its size when the entry takes the menu's place.
