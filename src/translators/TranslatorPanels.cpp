@@ -8,6 +8,8 @@
 #include "translators/text/PrefTransDelimImportEventView.h"
 #include "translators/vcard/PrefTransVcalendarView.h"
 #include "translators/vcard/PrefTransVcardView.h"
+#include "translators/xml/PrefTransXmlExportContactView.h"
+#include "translators/xml/PrefTransXmlExportEventView.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ const std::initializer_list<PanelRow> kPanels = {
     {kVcalendarFormat, Make<PrefTransVcalendarView>, kBoth},
 
     // XML
+    {kXmlContactFormat, Make<PrefTransXmlExportContactView>, kBoth},
+    {kXmlEventFormat, Make<PrefTransXmlExportEventView>, kBoth},
 };
 
 constexpr const TranslatorFormat* kPreferenceFormats[] = {

@@ -4,6 +4,8 @@
 #include "translators/text/pimTranslatorDelimEvent.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
 #include "translators/vcard/pimTranslatorVcard.h"
+#include "translators/xml/pimTranslatorXmlContact.h"
+#include "translators/xml/pimTranslatorXmlEvent.h"
 
 namespace {
 
@@ -23,12 +25,16 @@ const std::initializer_list<TranslatorMaker> kTranslators = {
     // Mail
 
     // vCard and vCalendar
-    Make<pimTranslatorVcard>, Make<pimTranslatorVcalendar>,
+    Make<pimTranslatorVcard>,
+    Make<pimTranslatorVcalendar>,
 
     // Delimited text
-    Make<pimTranslatorDelimContact>, Make<pimTranslatorDelimEvent>,
+    Make<pimTranslatorDelimContact>,
+    Make<pimTranslatorDelimEvent>,
 
     // XML
+    Make<pimTranslatorXmlContact>,
+    Make<pimTranslatorXmlEvent>,
 };
 
 std::unique_ptr<TranslatorRegistry> MakeRegistry() {

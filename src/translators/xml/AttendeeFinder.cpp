@@ -1,0 +1,54 @@
+#include "translators/xml/AttendeeFinder.h"
+
+#include "foundation/text/Ascii.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedPrefixData.h"
+#include "model/settings/SharedSuffixData.h"
+#include "model/store/ContactDataLooper.h"
+
+namespace {
+
+LibString FirstAndLast(const pimName& name) {
+    LibString key = name.First();
+    return key.Append("\n").Append(name.Last().View());
+}
+
+bool IsListed(const SharedStringData& list, std::string_view word) {
+    for (const LibString* entry : list.Strings()) {
+        if (entry->View() == word)
+            return true;
+    }
+    return false;
+}
+
+std::string_view WithoutPrefixAndSuffix(std::string_view name) {
+    const size_t first = name.find(' ');
+    if (first != name.npos && IsListed(ContactData::data->prefixes, name.substr(0, first)))
+        name.remove_prefix(first + 1);
+    const size_t last = name.rfind(' ');
+    if (last != name.npos && IsListed(ContactData::data->suffixes, name.substr(last + 1)))
+        name = name.substr(0, last);
+    return name;
+}
+
+} // namespace
+
+AttendeeFinder::AttendeeFinder() {
+    for (const pimContact* contact : ContactData::data->contacts) {
+        if (contact->IsDeleted())
+            continue;
+        m_byFullName.try_emplace(contact->Name().GetFullName(), contact->Uid());
+        m_byFirstAndLast.try_emplace(FirstAndLast(contact->Name()), contact->Uid());
+    }
+}
+
+uint32 AttendeeFinder::Find(const LibString& fullName) const {
+    const std::string_view name = ascii::Trim(fullName.View());
+    if (name.empty())
+        return 0;
+    // Splitting the name would miss "Ann van der Berg", and mistake "John Lee Jr." for his father.
+    if (const auto same = m_byFullName.find(fullName); same != m_byFullName.end())
+        return same->second;
+    const auto similar = m_byFirstAndLast.find(FirstAndLast(pimName(WithoutPrefixAndSuffix(name))));
+    return similar == m_byFirstAndLast.end() ? 0 : similar->second;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "translators/xml/PrefTransXmlView.h"
+#include "translators/xml/pimTranslatorXmlEvent.h"
+
+class PrefTransXmlExportEventView : public PrefTransXmlView<pimTranslatorXmlEvent> {
+public:
+    PrefTransXmlExportEventView(const char* key, const char* label)
+        : PrefTransXmlView(key, label, kLabels) {}
+
+private:
+    static constexpr const char* kLabels[] = {
+        "Notes", "Attendees", "Repeats", "Reminders", "Attachments", "Synchronization",
+    };
+};
