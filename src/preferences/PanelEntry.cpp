@@ -3,6 +3,9 @@
 #include "platform/support/BAutolock.h"
 #include "preferences/LibPreferenceWindow.h"
 #include "preferences/PrefGeneralView.h"
+#include "preferences/formats/LibDatePreference.h"
+#include "preferences/formats/LibTimePreference.h"
+#include "preferences/formats/PrefNumericView.h"
 #include "preferences/lists/PrefAddressView.h"
 #include "preferences/lists/PrefContactFormatView.h"
 #include "preferences/lists/PrefEmailView.h"
@@ -10,16 +13,27 @@
 #include "preferences/lists/PrefPriorityView.h"
 #include "preferences/lists/StringCodePanels.h"
 #include "preferences/lists/StringListPanels.h"
+#include "preferences/services/PrefDialView.h"
+#include "preferences/services/PrefEmailerView.h"
+#include "preferences/services/PrefPhoneFormatView.h"
+#include "preferences/services/PrefPhoneView.h"
 
 namespace {
 
 constexpr PanelEntry kPanels[] = {
     {"general", "General", nullptr, MakePanel<PrefGeneralView>},
+    {"phone_format", "Telephone", "general", MakePanel<PrefPhoneFormatView>},
+    {"modem", "Modem", "general", MakePanel<PrefDialView>},
     {"priority", "Priority", "general", MakePanel<PrefPriorityView>},
+    {"emailer", "E-mailer", "general", MakePanel<PrefEmailerView>},
+    {"numeric", "Numeric", "general", MakePanel<PrefNumericView>},
+    {"time", "Time", "general", MakePanel<LibTimePreference>},
+    {"date", "Date", "general", MakePanel<LibDatePreference>},
 
     {"contact_format", "Format", "contact", MakePanel<PrefContactFormatView>},
     {"notes", "Notes", "contact", MakePanel<PrefNotesView>},
     {"groups", "Groups", "contact", MakePanel<PrefGroupsView>},
+    {"phone_locale", "Telephones", "contact", MakePanel<PrefPhoneView>},
     {"email_accounts", "E-mails", "contact", MakePanel<PrefEmailView>},
     {"suffix", "Suffix", "contact", MakePanel<PrefSuffixView>},
     {"prefix", "Prefix", "contact", MakePanel<PrefPrefixView>},

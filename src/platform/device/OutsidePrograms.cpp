@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kOpener[] = "xdg-open";
+constexpr char kComposer[] = "xdg-email";
 constexpr char kMailAdaptor[] = "TidewaterMailer";
 
 bool IsMailer(const char* signature) {
@@ -72,7 +73,9 @@ bool OutsidePrograms::Handles(const char* signature) {
 BPath OutsidePrograms::Find(const char* signature) {
     if (IsMailer(signature)) {
         const BPath adaptor(InstalledPrograms::Folder().Path(), kMailAdaptor);
-        return access(adaptor.Path(), X_OK) == 0 ? adaptor : BPath();
+        const bool works =
+            access(adaptor.Path(), X_OK) == 0 && ChildProcess::Find(kComposer).InitCheck() == B_OK;
+        return works ? adaptor : BPath();
     }
     return Handles(signature) ? ChildProcess::Find(kOpener) : BPath();
 }
