@@ -5,23 +5,28 @@
 #include "toolkit/shell/LibApp.h"
 #include "translators/ImportTarget.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 class BMessage;
 class ContactInfoWin;
+class ContactSyncWindow;
 class ContactWin;
 class DialWin;
 class EventTipWindow;
 class EventWindow;
 class ExportWindow;
 class FilePropertiesWin;
+class FindWindow;
+class GroupWin;
 class ImportHolidayWin;
 class ImportWindow;
 class LibDate;
 class LibSound;
 class PageSetupWindow;
 class PropertyEditorWindow;
+class QuickContactFind;
 class qAboutWindow;
 class LibPreferenceWindow;
 struct FileRecords;
@@ -94,6 +99,17 @@ private:
     void ShowAboutWindow();
     void TipOfDayClosed(const BMessage* message);
     void ShowPassword();
+
+    // ContactAppFinding.cpp
+    void Find();
+    void QuickContactShow(const BMessage* message);
+    void QuickContactHide(const BMessage* message);
+    void ShowGroups();
+    void ShowSyncWindow();
+    void FinishFindEdits();
+    /// The find window and the group window; null for one that has not been made.
+    std::array<BLooper*, 2> FindersThatEdit() const;
+    void EmptyFinders();
 
     // ContactAppLaunching.cpp
     void ShowManualItem(const BMessage* message);
@@ -188,6 +204,10 @@ private:
     OnDemandWindow<ImportHolidayWin> m_holidayWindow;
     OnDemandWindow<ExportWindow> m_exportWindow;
     OnDemandWindow<PageSetupWindow> m_pageLayoutWindow;
+    OnDemandWindow<FindWindow> m_findWindow;
+    OnDemandWindow<QuickContactFind> m_quickFinder;
+    OnDemandWindow<GroupWin> m_groupWindow;
+    OnDemandWindow<ContactSyncWindow> m_syncWindow;
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;

@@ -91,6 +91,12 @@ void ContactApp::MessageReceived(BMessage* message) {
         return ShowContactInfo(message);
     case MSG_HIDE_CONTACT_INFO:
         return HideContactInfo();
+    case MSG_QUICK_CONTACT_FIND:
+        return QuickContactShow(message);
+    case MSG_QUICK_CONTACT_CLOSE:
+        return QuickContactHide(message);
+    case MSG_SHOW_GROUPS:
+        return ShowGroups();
     case MSG_EDIT_PROPERTY:
         return EditProperty(message);
     case MSG_DISPLAY_MAP:
@@ -114,6 +120,13 @@ void ContactApp::MessageReceived(BMessage* message) {
         return ShowEventTip(message);
 
     // Contacts and events.
+    case MSG_FIND:
+        return Find();
+    case MSG_SHOW_SYNC_WINDOW:
+        return ShowSyncWindow();
+    case MSG_CONFIRM_DELETE:
+        m_mainWindow->PostMessage(message);
+        return;
     case MSG_DELETE_ITEM:
         return DeleteItem(message);
 

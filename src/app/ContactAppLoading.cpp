@@ -51,6 +51,7 @@ LibString ServedPath() {
 } // namespace
 
 void ContactApp::SendChanges() {
+    FinishFindEdits();
     m_mainWindow->FinishCellEdits();
     WaitForQueue(*m_mainWindow);
     WaitForQueue(*ContactData::data);
@@ -76,6 +77,10 @@ status_t ContactApp::ReadDatabase(const LibString& path) {
     FileRecords records;
     const BAutolock windowLock(m_mainWindow);
     m_mainWindow->UpdateIfNeeded();
+    // What the user did in these meanwhile would reach the new file's records of the same uids.
+    const auto [findWindow, groupWindow] = FindersThatEdit();
+    const BAutolock findLock(findWindow);
+    const BAutolock groupLock(groupWindow);
     WaitForQueue(*ContactData::data);
 
     status_t status = B_OK;
@@ -128,6 +133,7 @@ void ContactApp::MakeEmpty() {
     m_mainWindow->CancelCard();
     CloseEventWindow();
     HideContactInfo();
+    EmptyFinders();
     ReloadPreferences();
 
     if (!m_firstOpen)

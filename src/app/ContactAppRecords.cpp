@@ -44,10 +44,13 @@ void ContactApp::DeleteItem(const BMessage* message) {
         if (!record)
             continue;
         record->SetFlags(pimObject::kDeleted);
-        if (isContact)
+        if (isContact) {
             m_mainWindow->Table()->DeleteContact(uid);
-        else
+            ContactData::data->contacts.Delete(uid);
+        } else {
             m_mainWindow->DeleteEvent(uid);
+            ContactData::data->events.Delete(uid);
+        }
 
         BMessage archive;
         record->Archive(archive);
@@ -56,6 +59,8 @@ void ContactApp::DeleteItem(const BMessage* message) {
     }
     if (stored)
         database.Commit();
+    if (stored && !isContact)
+        ContactData::data->events.Notify();
 }
 
 void ContactApp::MarkContacts(bool marked) {

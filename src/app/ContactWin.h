@@ -154,6 +154,9 @@ private:
 
     // ContactWinDeleting.cpp
     void DeleteItem();
+    void DeleteRequested(const BMessage* request);
+    /// Asks about each record, and then has the application delete those that are to go.
+    void ConfirmDeletion(uint32 kind, const std::vector<uint32>& uids);
     std::vector<uint32> SelectedUids() const;
     /// Tells the user why not.
     bool MayDelete(uint32 kind, uint32 uid, LibString& name);

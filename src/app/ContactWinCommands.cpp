@@ -55,6 +55,8 @@ void ContactWin::MessageReceived(BMessage* message) {
         return;
     case MSG_DUPLICATE_ITEM:
         return Duplicate();
+    case MSG_CONFIRM_DELETE:
+        return DeleteRequested(message);
     case MSG_DELETE_ITEM:
         return DeleteItem();
     case MSG_SELECT_ALL:

@@ -38,12 +38,22 @@ std::optional<Candidate> Describe(uint32 kind, uint32 uid) {
 } // namespace
 
 void ContactWin::DeleteItem() {
-    const uint32 kind = CurrentTab() == kEventsTab ? KIND_EVENT : KIND_CONTACT;
+    ConfirmDeletion(CurrentTab() == kEventsTab ? KIND_EVENT : KIND_CONTACT, SelectedUids());
+}
+
+void ContactWin::DeleteRequested(const BMessage* request) {
+    std::vector<uint32> uids;
+    for (int32 index = 0; request->HasInt32("uid", index); ++index)
+        uids.push_back(static_cast<uint32>(request->FindInt32("uid", index)));
+    ConfirmDeletion(static_cast<uint32>(request->FindInt32("kind")), uids);
+}
+
+void ContactWin::ConfirmDeletion(uint32 kind, const std::vector<uint32>& uids) {
     BMessage request(MSG_DELETE_ITEM);
     bool applyToAll = false;
     DeleteAlert::Answer answer = DeleteAlert::kNo;
 
-    for (const uint32 uid : SelectedUids()) {
+    for (const uint32 uid : uids) {
         if (request.CountItems("uid") == kMostDeletionsPerRequest)
             break;
         LibString name;

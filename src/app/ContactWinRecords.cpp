@@ -8,6 +8,7 @@
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "toolkit/shell/MessageBoxes.h"
+#include "toolkit/table/FinishEdit.h"
 
 #include <exception>
 
@@ -114,18 +115,9 @@ void ContactWin::FinishCellEdits() {
     FinishCellEdit(*m_eventsTab->TodoTable());
 }
 
-// The edit is applied here and now: the row may be gone by the time a notice would arrive.
 void ContactWin::FinishCellEdit(TableListView& table) {
-    const TableListItem* row = table.EditItem();
-    if (!row)
-        return;
-    BMessage edit(MSG_TABLE_CELL_EDITED);
-    edit.AddString("name", table.Name());
-    edit.AddInt32("uid", row->Uid());
-    edit.AddInt32("item", table.IndexOf(row));
-    edit.AddString("column", table.EditColumn()->Name());
-    table.ClearCurrentEdit(false);
-    InCellEdit(&edit);
+    if (const std::optional<BMessage> edit = FinishEdit(table))
+        InCellEdit(&*edit);
 }
 
 void ContactWin::Duplicate() {

@@ -39,6 +39,8 @@ constexpr uint32 MSG_PASTE = 1232;
 constexpr uint32 MSG_DUPLICATE_ITEM = 1233;
 constexpr uint32 MSG_DELETE_ITEM = 1234;
 constexpr uint32 MSG_SELECT_ALL = 1235;
+/// `MSG_DELETE_ITEM` with "kind" and "uid"s, but the user has yet to be asked.
+constexpr uint32 MSG_CONFIRM_DELETE = 1236;
 
 // Contacts.
 constexpr uint32 MSG_ADD_CONTACT = 1018;

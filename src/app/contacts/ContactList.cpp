@@ -7,6 +7,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
+#include "platform/support/BList.h"
 
 ContactList::ContactList(BRect frame, const char* name)
     : BListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {}
@@ -18,6 +19,7 @@ ContactList::~ContactList() {
 void ContactList::DeleteRows() {
     for (int32 index = 0; index < CountItems(); ++index)
         delete ItemAt(index);
+    m_rowsByUid.clear();
 }
 
 void ContactList::MakeEmpty() {
@@ -25,8 +27,24 @@ void ContactList::MakeEmpty() {
     BListView::MakeEmpty();
 }
 
-UidListItem* ContactList::Add(const pimContact& contact, bool notify) {
+UidListItem* ContactList::NewRow(const pimContact& contact) {
     auto* row = new UidListItem(contact.Name().GetFullName(), contact.Uid());
+    m_rowsByUid.emplace(contact.Uid(), row);
+    return row;
+}
+
+void ContactList::AddAll(const pimContactList& contacts,
+                         const std::function<bool(const pimContact&)>& isWanted) {
+    BList rows;
+    for (const pimContact* contact : contacts) {
+        if (isWanted(*contact))
+            rows.AddItem(NewRow(*contact));
+    }
+    AddList(&rows);
+}
+
+UidListItem* ContactList::Add(const pimContact& contact, bool notify) {
+    UidListItem* row = NewRow(contact);
     AddItem(row);
     if (notify && Window()) {
         BMessage added(MSG_CONTACT_LIST_ADDED);
@@ -44,6 +62,7 @@ UidListItem* ContactList::Add(uint32 uid, bool notify) {
 
 void ContactList::Remove(uint32 uid) {
     delete RemoveItem(IndexOf(Find(uid)));
+    m_rowsByUid.erase(uid);
 }
 
 void ContactList::Update(uint32 uid) {
@@ -62,11 +81,8 @@ UidListItem* ContactList::RowAt(int32 index) const {
 }
 
 UidListItem* ContactList::Find(uint32 uid) const {
-    for (int32 index = 0; UidListItem* row = RowAt(index); ++index) {
-        if (row->Uid() == uid)
-            return row;
-    }
-    return nullptr;
+    const auto found = m_rowsByUid.find(uid);
+    return found == m_rowsByUid.end() ? nullptr : found->second;
 }
 
 // Of several dragged contacts only the first counts.

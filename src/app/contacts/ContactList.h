@@ -2,8 +2,11 @@
 
 #include "platform/interface/lists/BListView.h"
 
+#include <unordered_map>
+
 class UidListItem;
 class pimContact;
+class pimContactList;
 
 /// To the window, with the int32 "uid" of a contact that the user added to the list.
 constexpr uint32 MSG_CONTACT_LIST_ADDED = 'claa';
@@ -14,10 +17,13 @@ public:
     ContactList(BRect frame, const char* name);
     ~ContactList() override;
 
-    /// Neither looks whether the contact is listed already.
+    /// These are for contacts that are not listed yet.
     UidListItem* Add(const pimContact& contact, bool notify);
     /// Null when the master list has no such contact.
     UidListItem* Add(uint32 uid, bool notify);
+    /// Appends the wanted ones in one step, without notifying.
+    void AddAll(const pimContactList& contacts,
+                const std::function<bool(const pimContact&)>& isWanted);
     void Remove(uint32 uid);
     bool Exists(uint32 uid) const { return Find(uid) != nullptr; }
     /// Shows the contact's present name.
@@ -33,11 +39,13 @@ public:
     void Draw(BRect updateRect) override;
 
 private:
+    UidListItem* NewRow(const pimContact& contact);
     void DeleteRows();
     UidListItem* Find(uint32 uid) const;
     bool Accepts(const BMessage& dragged) const;
     void ShowDropFrame(bool show);
 
+    std::unordered_map<uint32, UidListItem*> m_rowsByUid;
     bool m_acceptDrops = false;
     bool m_dropFrame = false;
 };

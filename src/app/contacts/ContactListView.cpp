@@ -71,7 +71,7 @@ void ContactListView::MessageReceived(BMessage* message) {
 }
 
 void ContactListView::RemoveSelected() {
-    delete m_list->RemoveItem(m_list->CurrentSelection());
+    m_list->Remove(CurrentSelection());
 }
 
 void ContactListView::RequestQuickFind() {

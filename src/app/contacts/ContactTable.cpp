@@ -7,6 +7,7 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
+#include "platform/support/BList.h"
 #include "toolkit/table/RowCommand.h"
 #include "toolkit/widgets/AddOnMenuProxy.h"
 #include "toolkit/widgets/ItemsCounterProxy.h"
@@ -61,9 +62,7 @@ TableListItem* ContactTable::AddContact(pimContact* contact, bool select, bool c
     if (!IsAllowed(contact))
         return nullptr;
 
-    auto* row = new TableListItem(static_cast<int32>(contact->Uid()), this, 0, false, false,
-                                  kMinimumRowHeight);
-    row->SetUserData(contact);
+    TableListItem* row = NewRow(contact);
     AddItem(row);
     if (fill)
         FillCells(*row, *contact);
@@ -76,12 +75,30 @@ TableListItem* ContactTable::AddContact(pimContact* contact, bool select, bool c
     return row;
 }
 
+TableListItem* ContactTable::NewRow(pimContact* contact) {
+    auto* row = new TableListItem(static_cast<int32>(contact->Uid()), this, 0, false, false,
+                                  kMinimumRowHeight);
+    row->SetUserData(contact);
+    return row;
+}
+
+void ContactTable::AddAll(const pimContactList& contacts) {
+    const ContactData lock;
+    BList rows;
+    for (pimContact* contact : contacts) {
+        if (!IsAllowed(contact))
+            continue;
+        TableListItem* row = NewRow(contact);
+        FillCells(*row, *contact);
+        rows.AddItem(row);
+    }
+    AddList(&rows);
+    UpdateCounter();
+}
+
 void ContactTable::ListContacts() {
     DeleteAllItems();
-    const ContactData lock;
-    for (pimContact* contact : ContactData::data->contacts)
-        AddContact(contact, false, false, true);
-    UpdateCounter();
+    AddAll(ContactData::data->contacts);
 }
 
 uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw) {
@@ -98,8 +115,11 @@ bool ContactTable::ContactChanged(const BMessage* message) {
         return false;
     const ContactData lock;
     const pimContact* contact = FindContact(row->Uid());
-    if (!contact)
-        return DeleteItem(row);
+    if (!contact || contact->IsDeleted()) {
+        DeleteItem(row);
+        UpdateCounter();
+        return true;
+    }
     row->SetUserData(const_cast<pimContact*>(contact));
     UpdateContactItem(row, contact, true);
     return false;

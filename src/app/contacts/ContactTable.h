@@ -8,6 +8,7 @@
 
 class ItemsCounterProxy;
 class pimContact;
+class pimContactList;
 
 /// A row for each contact that passes the filter, with columns that follow the user's kinds of
 /// address, e-mail and telephone number. Rows borrow their contacts from the master list.
@@ -24,12 +25,14 @@ public:
     /// Appends a row, or returns null for a contact that the filter refuses. `count` updates the
     /// counter and `fill` the cells.
     TableListItem* AddContact(pimContact* contact, bool select, bool count, bool fill);
+    /// Appends, in one step, the rows of those that the filter admits.
+    void AddAll(const pimContactList& contacts);
     /// Replaces all rows by those of the master list.
     void ListContacts();
     /// Returns the contact's uid.
     uint32 UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw);
     /// Refreshes the row of the message's "uid", without filtering it again. True when the row was
-    /// removed because the master list no longer has the contact.
+    /// removed because the contact has been deleted.
     bool ContactChanged(const BMessage* message);
     /// Removes only the row. Locks the window if the table is in one.
     void DeleteContact(uint32 uid);
@@ -76,6 +79,7 @@ private:
     /// Null when the master list no longer holds the row's contact. Needs the store lock.
     static pimContact* ContactOf(const TableListItem& row);
 
+    TableListItem* NewRow(pimContact* contact);
     void AddFixedColumns();
     void FollowKinds(uint32 code);
     void RefillRows();

@@ -10,6 +10,7 @@
 #include "model/settings/SharedRepeatData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BMessenger.h"
+#include "platform/support/BList.h"
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableListColumn.h"
@@ -172,18 +173,29 @@ const char* EventList::RepeatName(const pimEvent& event) {
     return preset ? preset->Name().String() : "None";
 }
 
-void EventList::AppendRow(pimEvent* event) {
+TableListItem* EventList::NewRow(pimEvent* event) {
     auto* row = new TableListItem(static_cast<int32>(event->Uid()), this, 0, false, false,
                                   kMinimumRowHeight);
     SetItem(row, event);
-    AddItem(row);
+    return row;
 }
 
 void EventList::Add(pimEvent* event) {
     const ContactData lock;
     if (!IsAllowed(event))
         return;
-    AppendRow(event);
+    AddItem(NewRow(event));
+    UpdateCounter();
+}
+
+void EventList::AddAll(const pimEventList& events) {
+    const ContactData lock;
+    BList rows;
+    for (pimEvent* event : events) {
+        if (IsAllowed(event))
+            rows.AddItem(NewRow(event));
+    }
+    AddList(&rows);
     UpdateCounter();
 }
 
@@ -222,14 +234,9 @@ void EventList::Update() {
     }
     MakeEmpty();
 
-    const ContactData lock;
-    for (pimEvent* event : ContactData::data->events) {
-        if (IsAllowed(event))
-            AppendRow(event);
-    }
+    AddAll(ContactData::data->events);
     for (const uint32 uid : locked)
         SetEditLock(uid, false);
-    UpdateCounter();
 }
 
 void EventList::Refresh() {

@@ -10,6 +10,7 @@
 
 class ItemsCounterProxy;
 class pimEvent;
+class pimEventList;
 struct EventColumn;
 
 /// A table with a row for each event, not for each occurrence. A row has its event's uid and
@@ -26,6 +27,8 @@ public:
 
     /// Ignores an event that is not allowed.
     void Add(pimEvent* event);
+    /// The same for each of them, in one step.
+    void AddAll(const pimEventList& events);
     /// Refills, adds or removes the event's row, as the event now requires.
     void Modify(pimEvent* event);
     void RemoveByUid(uint32 uid);
@@ -68,7 +71,7 @@ protected:
 
 private:
     TableListItem* RowOf(uint32 uid) const { return ItemAtUid(static_cast<int32>(uid)); }
-    void AppendRow(pimEvent* event);
+    TableListItem* NewRow(pimEvent* event);
     TableColumn* NewColumn(const EventColumn& column);
     LibStringList* ChoicesFor(const char* key);
     // The caller of these two holds the store lock.

@@ -17,6 +17,7 @@ public:
 
     /// Refills the list, after which no row is selected.
     void Update();
+    void DeleteRows();
     /// 0 when there is no such row.
     uint32 UidAt(int32 index) const;
     /// -1 when no row has the uid.
@@ -29,7 +30,6 @@ public:
     void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
 
 private:
-    void DeleteRows();
     void RequestTip(int32 index);
 
     BScrollView* m_scrollView;
