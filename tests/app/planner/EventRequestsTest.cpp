@@ -161,7 +161,7 @@ TEST_F(EventRequests, OnlyTheEditorsEventIsLocked) {
         EXPECT_TRUE(LockedRows().empty()) << button;
     }
     planner.Post(Command(MSG_EDIT_EVENT, {{"uid", 99}}));
-    EXPECT_EQ(FindWindow("EventWin"), nullptr);
+    EXPECT_EQ(driver::FindWindow("EventWin"), nullptr);
 }
 
 TEST_F(EventRequests, TheRequesterHearsOnlyOfItsOwnEvent) {
@@ -195,7 +195,7 @@ TEST_F(EventRequests, AnotherFileEndsTheEdit) {
     planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kWeekly}}));
     PickMenuItem(planner.Window(), {"File", "New…"});
     SaveFileAs(HomePath("Another"));
-    EXPECT_TRUE(WaitUntil([] { return !FindWindow("EventWin"); }));
+    EXPECT_TRUE(WaitUntil([] { return !driver::FindWindow("EventWin"); }));
 }
 
 TEST_F(EventRequests, TheTipMovesOnWithoutCopyingItself) {
@@ -205,7 +205,7 @@ TEST_F(EventRequests, TheTipMovesOnWithoutCopyingItself) {
         request.AddPoint("loc", place);
         request.AddString("contents", text);
         planner.Post(request);
-        return FindWindow("EventTipWindow");
+        return driver::FindWindow("EventTipWindow");
     };
     EXPECT_EQ(ask(false, {}, "hide"), nullptr);
 
@@ -229,7 +229,7 @@ TEST_F(EventRequests, GotoDateMovesTheCalendar) {
     ClickCloseBox(WaitForWindow("GotoDateWin"));
     PickMenuItem(planner.Window(), {"Event", "Goto Date…"});
     Type("7 May 2001\n");
-    EXPECT_EQ(FindWindow("GotoDateWin"), nullptr);
+    EXPECT_EQ(driver::FindWindow("GotoDateWin"), nullptr);
     Inspect(planner.Window(), [&] {
         EXPECT_EQ(planner.Window()->EventsTab()->CurrentViewDate(), LibDate(7, 5, 2001));
     });

@@ -93,7 +93,7 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
     });
     EXPECT_EQ(AnswerAlert("OK"), "No appropriate import translator could be found for this item.");
     EXPECT_EQ(SortedRows(planner), (Texts{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(FindWindow("ProgressWin"), nullptr);
+    EXPECT_EQ(driver::FindWindow("ProgressWin"), nullptr);
 }
 
 TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
@@ -104,7 +104,7 @@ TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     EXPECT_EQ(AnswerAlert("Import"),
               "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
-    EXPECT_EQ(FindWindow("ZuraruvWin"), nullptr);
+    EXPECT_EQ(driver::FindWindow("ZuraruvWin"), nullptr);
 
     Drop(planner, {known}, B_COMMAND_KEY);
     WaitForWindow("ZuraruvWin");
