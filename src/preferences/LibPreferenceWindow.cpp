@@ -101,10 +101,12 @@ void LibPreferenceWindow::AddDestinationChoice(float left) {
 }
 
 // Typing in a table's cell posts nothing until the edit ends, which Enter does not do.
+// Nor do the menus of the property list post anything.
 void LibPreferenceWindow::DispatchMessage(BMessage* message, BHandler* handler) {
-    const bool isKey = message->what == B_KEY_DOWN || message->what == B_KEY_UP;
+    const bool isInput = message->what == B_KEY_DOWN || message->what == B_KEY_UP ||
+                         message->what == B_MOUSE_DOWN || message->what == B_MOUSE_UP;
     LibWindow::DispatchMessage(message, handler);
-    if (isKey)
+    if (isInput)
         UpdateSaveButton();
 }
 

@@ -220,10 +220,14 @@ void PrefTableView::FinishEdit() {
 }
 
 bool PrefTableView::HasPendingEdit() const {
-    const TableColumn* column = m_table->EditColumn();
+    return IsBeingTypedIn(*m_table);
+}
+
+bool PrefTableView::IsBeingTypedIn(const TableListView& table) {
+    const TableColumn* column = table.EditColumn();
     const auto* entry = column ? dynamic_cast<const BTextView*>(column->EditView()) : nullptr;
     return entry &&
-           std::strcmp(entry->Text(), m_table->EditItem()->CellAt(column->Index()).Text()) != 0;
+           std::strcmp(entry->Text(), table.EditItem()->CellAt(column->Index()).Text()) != 0;
 }
 
 bool PrefTableView::Validate() {

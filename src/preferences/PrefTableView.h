@@ -10,6 +10,8 @@ class LibPictureButton;
 class PrefTableView : public LibPreferenceView {
 public:
     static constexpr uint32 kSelectionChanged = 'sitm';
+    static constexpr uint32 kFixedColumn =
+        TABLE_COLUMN_FIXED_POSITION | TABLE_COLUMN_FIXED_WIDTH | TABLE_COLUMN_NOT_HIDEABLE;
 
     /// An `ordered` table has Up and Down buttons, and its rows can be dragged.
     PrefTableView(const char* key, const char* label, bool atLeastOneRow, int tableBottom,
@@ -37,9 +39,10 @@ public:
     /// Further controls go below this.
     float ButtonBottomEdge() const;
 
+    /// Whether a cell is being edited, and its editor holds another text than the cell.
+    static bool IsBeingTypedIn(const TableListView& table);
+
 protected:
-    static constexpr uint32 kFixedColumn =
-        TABLE_COLUMN_FIXED_POSITION | TABLE_COLUMN_FIXED_WIDTH | TABLE_COLUMN_NOT_HIDEABLE;
     static constexpr uint32 kSortableColumn = kFixedColumn | TABLE_COLUMN_SORTABLE;
     static constexpr float kMinimumColumnWidth = 50;
     static constexpr float kRowHeight = 10;

@@ -4,11 +4,22 @@
 #include "card/properties/PropertySelectionWindow.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
+#include "toolkit/shell/LibLayout.h"
 #include "toolkit/widgets/LibScrollView.h"
 
-CustomView::CustomView(BRect frame, const char* name, uint32 resizingMode, bool)
+namespace {
+
+BRect ListFrame(BRect frame, bool inPanel) {
+    if (inPanel)
+        return {5, 5, frame.Width() - 20, frame.Height() - 34};
+    return {5, 5, frame.right - 110, frame.bottom - 20};
+}
+
+} // namespace
+
+CustomView::CustomView(BRect frame, const char* name, uint32 resizingMode, bool inPanel)
     : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
-      m_list(new PropertiesList(BRect(5, 5, frame.right - 110, frame.bottom - 20), "properties")) {
+      m_list(new PropertiesList(ListFrame(frame, inPanel), "properties")) {
     SetViewColor(theme::kPanel);
     auto* scrollView = new LibScrollView("scroll_view", m_list, resizingMode,
                                          B_WILL_DRAW | B_FRAME_EVENTS, false, true);
@@ -16,12 +27,14 @@ CustomView::CustomView(BRect frame, const char* name, uint32 resizingMode, bool)
     m_list->SetScrollView(scrollView);
     AddChild(scrollView);
 
-    BRect place(0, 0, 80, 20);
-    place.OffsetTo(scrollView->Frame().right + 4, 2);
+    const BRect list = scrollView->Frame();
+    BRect place =
+        inPanel ? LibRect(list.left, list.bottom + 4, 69, 20) : LibRect(list.right + 4, 2, 80, 20);
+    const BPoint step = inPanel ? BPoint(73, 0) : BPoint(0, 24);
     const auto addButton = [&](const char* buttonName, const char* label, uint32 command) {
         auto* button = new BButton(place, buttonName, label, new BMessage(command));
         AddChild(button);
-        place.OffsetTo(place.left, place.bottom + 4);
+        place.OffsetBy(step);
         return button;
     };
     addButton("add", "Add Group", MSG_PROPERTY_ADD_GROUP);

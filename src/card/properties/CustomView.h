@@ -11,7 +11,8 @@ class PropertySelectionWindow;
 /// The custom property editor: a `PropertiesList` beside its four buttons.
 class CustomView : public BView {
 public:
-    /// `resizingMode` is that of the list's scroll view. The last argument has no effect.
+    /// `resizingMode` is that of the list's scroll view. A preference panel is too narrow for
+    /// buttons beside the values, so `inPanel` puts them under the list.
     CustomView(BRect frame, const char* name, uint32 resizingMode, bool inPanel = false);
     ~CustomView() override;
 
@@ -21,6 +22,7 @@ public:
     void ItemSelected();
     /// Opens the type chooser.
     void InsertPropertyRequest();
+    void CloseChooser();
     /// For `MSG_PROPERTY_CHANGED`.
     void ChangeProperty(const BMessage* message);
 
@@ -28,7 +30,6 @@ public:
 
 private:
     void TypeChosen(int32 type);
-    void CloseChooser();
 
     PropertiesList* m_list;
     BButton* m_removeButton = nullptr;

@@ -34,9 +34,12 @@ public:
     void SetFrom(pimPropertyList& properties);
     /// Commits the running edits. A refused label is reported in a box that waits for the user.
     void Validate();
+    /// Whether the user has changed what an open editor holds.
+    bool HasPendingEdit() const;
     /// Deletes the rows and drops running edits. The uid counters stay.
     void MakeEmpty() override;
 
+    PropertyListItem* RowAt(int32 fullIndex) const;
     /// Null without a selection.
     PropertyListItem* SelectedRow() const;
     /// Whether the selected row is of the default category and passes the test.
@@ -60,7 +63,6 @@ public:
     void MouseDown(BPoint where) override;
 
 private:
-    PropertyListItem* RowAt(int32 fullIndex) const;
     /// The first child that matches; a null `group` stands for the top level.
     template <typename Matches>
     PropertyListItem* FindUnder(const PropertyListItem* group, Matches matches) const;

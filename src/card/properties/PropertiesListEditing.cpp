@@ -38,6 +38,11 @@ void PropertiesList::Validate() {
     SetFromEdit();
 }
 
+bool PropertiesList::HasPendingEdit() const {
+    return (m_valueEditor && m_valueEditor->IsTouched()) ||
+           (m_labelEditor && m_editedRow && m_editedRow->Label() != m_labelEditor->Text());
+}
+
 void PropertiesList::SelectionChanged() {
     Validate();
     OpenValueEditor();

@@ -95,8 +95,8 @@ PropertyValueEditor::PropertyValueEditor(const pimProperty& property, BRect fram
     if (m_entry) {
         m_entry->SetFontSize(fontSize);
         m_entry->SetSelectAllOnFocus(true);
-        m_shownText = m_entry->Text();
     }
+    m_shownText = Text();
 }
 
 PropertyValueEditor::~PropertyValueEditor() {
@@ -107,11 +107,17 @@ BView* PropertyValueEditor::View() const {
     return m_entry ? static_cast<BView*>(m_entry) : m_menu;
 }
 
+const char* PropertyValueEditor::Text() const {
+    if (m_entry)
+        return m_entry->Text();
+    return m_menu ? m_menu->Text() : "";
+}
+
 void PropertyValueEditor::Commit(pimProperty& property) const {
     if (!View())
         return;
-    const LibString text = m_entry ? m_entry->Text() : m_menu->Text();
-    const bool touched = text != m_shownText;
+    const LibString text = Text();
+    const bool touched = IsTouched();
 
     if (property.Type() == pimProperty::kNumeric) {
         // Untouched, the entry may show the value rounded to the places that it had before.

@@ -19,10 +19,13 @@ public:
 
     /// Null for a property without a type.
     BView* View() const;
+    bool IsTouched() const { return m_shownText != Text(); }
     /// A date or time that the user left untouched stays as it was, even when it is empty.
     void Commit(pimProperty& property) const;
 
 private:
+    const char* Text() const;
+
     LibEditEntry* m_entry = nullptr;
     LibMenuField* m_menu = nullptr;
     LibString m_shownText;
