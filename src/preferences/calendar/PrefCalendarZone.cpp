@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int32 kHoursPerDay = 24;
+constexpr int32 kFontSize = 10;
 
 constexpr struct {
     int32 minutes;
@@ -25,14 +26,14 @@ PrefCalendarZone::PrefCalendarZone(BView* parent, const char* key, const char* l
                                    bool endEnabled) {
     const float top = leftTop.y;
     LibString name;
-    m_shown = new BCheckBox(LibRect(leftTop.x, top + 2, 90, 20),
+    m_shown = new BCheckBox(LibRect(leftTop.x, top + 1, 90, 20),
                             name.Formatted("%s_availability", key), label, new BMessage(kChanged));
     m_start = new BStringView(LibRect(m_shown->Frame().right + 1, top + 3, 45, 15),
                               name.Formatted("%s_start_time", key), "12 AM -");
-    m_end = new LibMenuField(LibRect(m_start->Frame().right + 2, top, 62, 15),
-                             name.Formatted("%s_end_time", key));
-    m_resolution = new LibMenuField(LibRect(m_end->Frame().right + 2, top, 64, 15),
-                                    name.Formatted("%s_resolution", key));
+    m_end = new LibMenuField(LibRect(m_start->Frame().right + 2, top + 1, 62, 19),
+                             name.Formatted("%s_end_time", key), kFontSize);
+    m_resolution = new LibMenuField(LibRect(m_end->Frame().right + 2, top + 1, 64, 19),
+                                    name.Formatted("%s_resolution", key), kFontSize);
     m_color = new LibColorButton({m_resolution->Frame().right + 2, top + 1},
                                  name.Formatted("%s_color", key));
     for (BView* view :

@@ -58,7 +58,7 @@ void PrefEventView::AddMenus() {
 
     m_access = Adopt(new AccessMenu(Below(m_type), kDivider, 85, kAccessChosen));
     m_unavailable =
-        Adopt(new BCheckBox(LibRect(m_color->Frame().left, m_type->Frame().bottom + 3, 100, 15),
+        Adopt(new BCheckBox(LibRect(m_color->Frame().left, m_type->Frame().bottom + 5, 100, 15),
                             "unavailable", "Unavailable", new BMessage(kUnavailableClicked)));
     m_priority = Adopt(new LibMenuButton(Below(m_access), "priority", "Priority", kDivider, 100));
     m_category = Adopt(new LibMenuButton(Below(m_priority), "category", "Category", kDivider, 100));
@@ -76,7 +76,7 @@ void PrefEventView::AddTimesAndReminder() {
     Adopt(new LibEditFrame(m_duration, "duration_frame", "Duration", 64));
 
     m_reminder =
-        Adopt(new EventRemindView(LibRect(kLeft, startFrame.bottom + 6, 283, 110), "reminder"));
+        Adopt(new EventRemindView(LibRect(kLeft, startFrame.bottom + 6, 283, 100), "reminder"));
     m_reminder->SetLabel("Reminder");
     if (auto* notice = dynamic_cast<LibDurationEntry*>(m_reminder->FindView("reminder_prior")))
         notice->SetEditCommand(kNoticeEdited);
