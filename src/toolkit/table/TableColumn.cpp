@@ -239,6 +239,9 @@ BView* TableColumn::SetEditView(const BRect& frame, BView* table, rgb_color, boo
 }
 
 void TableColumn::SetEditValue(TableListItem* row, bool) {
+    // A longer text that came from elsewhere must survive being tabbed through.
+    const auto length = static_cast<int32>(std::strlen(row->CellAt(m_index).FindString()));
+    static_cast<LibEditEntry*>(EditView())->SetMaxChars(std::max(m_maxChars, length), 'W');
     ShowCellText(row)->SelectAll();
 }
 
@@ -264,11 +267,8 @@ std::unique_ptr<BView> TableColumn::AdaptEntry(std::unique_ptr<LibEditEntry> ent
 
 LibEditEntry* TableColumn::ShowCellText(TableListItem* row) {
     auto* entry = static_cast<LibEditEntry*>(EditView());
-    const LibString text = row->CellAt(m_index).FindString();
-    // A longer text that came from elsewhere must survive being tabbed through.
-    entry->SetMaxChars(std::max(m_maxChars, text.Length()), 'W');
     entry->SetCase(m_case);
-    entry->SetText(text.String());
+    entry->SetText(row->CellAt(m_index).FindString());
     return entry;
 }
 

@@ -190,3 +190,46 @@ TEST_F(TableInput, DraggedRowsReachTheOwnerOfATableThatAllowsThem) {
     EXPECT_EQ(drops[0].FindInt32("uid", 1), 3);
     window.reset();
 }
+
+TEST_F(TableInput, AListThatDropsByItselfStoresItsChoiceAndLetsTabThrough) {
+    auto* access = new TableListColumn("access", "Access", 90, 0, 0, nullptr, true);
+    access->AddItem("Public");
+    access->AddItem("Private");
+    access->SetAutoPop(true);
+    table->AddColumn(access);
+    Show();
+    Edit(1, "last");
+    Type("\t");
+    ASSERT_NE(driver::FindWindow("listentry"), nullptr);
+    PressKey(B_DOWN_ARROW);
+    PressKey(B_ENTER);
+    Type("\t");
+    EXPECT_EQ(Cells("access")[1], "Private");
+    EXPECT_EQ(Edited(), "first");
+    EXPECT_EQ(driver::FindWindow("listentry"), nullptr);
+}
+
+TEST_F(TableInput, ResizingKeepsThePlaceAmongRowsThatWereAddedLater) {
+    Show();
+    Change([&] {
+        for (int32 uid = 4; uid < 200; ++uid)
+            table->AddItem(MakeRow(uid, "Someone"));
+        table->ScrollTo(0, 1000);
+        window->ResizeBy(20, 20);
+    });
+    EXPECT_EQ(Read([&] { return table->Bounds().top; }), 1000);
+}
+
+TEST_F(TableInput, AListCellTakesAChoiceOfAnyLength) {
+    const std::string company = "Q" + std::string(70, 'x');
+    auto* column = new TableListColumn("company", "Company", 90);
+    column->AddItem(company.c_str());
+    table->AddColumn(column);
+    Show();
+    Edit(0, "company");
+    Type("q\t");
+    EXPECT_EQ(Cells("company")[0], company);
+    Edit(1, "company");
+    Type(company + "y\t");
+    EXPECT_EQ(Cells("company")[1], company + "y");
+}
