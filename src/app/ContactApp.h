@@ -185,6 +185,7 @@ private:
     LibString m_launchPath;
     bool m_firstOpen = true;
     bool m_welcomeShown = false;
+    bool m_savingFailed = false; ///< Since the open file was read.
     /// Null when the data file has none.
     std::unique_ptr<BMessage> m_printSettings;
     std::unique_ptr<BMessage> m_printLayout;

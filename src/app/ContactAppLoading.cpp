@@ -61,13 +61,16 @@ status_t ContactApp::CopyDatabase(const LibString& path) {
     SendChanges();
     const ContactData lock;
     ContactDataLooper& store = *ContactData::data;
-    // A server that has ended missed the changes made since, so its successor is given everything.
-    if (ServedPath().IsEmpty() && !m_path.IsEmpty()) {
+    const bool serverEnded = ServedPath().IsEmpty() && !m_path.IsEmpty();
+    if (serverEnded) {
         if (const status_t status = store.database.Open(m_path, kDataFileType, false))
             return status;
-        store.StoreEverything();
     }
-    return store.database.CopyTo(path);
+    // A server that has ended or stalled never got the changes made meanwhile.
+    const bool rescue = serverEnded || m_savingFailed;
+    if (rescue)
+        store.StoreEverything();
+    return store.database.CopyTo(path, rescue);
 }
 
 // The whole file is read before anything is let go of, so that a failure changes nothing. The store
@@ -118,6 +121,7 @@ void ContactApp::ReturnToFile(LibString path) {
 
 // `records` keeps the previous records alive for the rows that other windows still have of them.
 void ContactApp::ExchangeRecords(FileRecords& records) {
+    m_savingFailed = false;
     m_mainWindow->MakeEmpty();
     Exchange(ContactData::data->contacts, records.contacts);
     Exchange(ContactData::data->events, records.events);

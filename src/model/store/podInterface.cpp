@@ -164,9 +164,10 @@ void podInterface::Defragment() {
     Post(DB_DEFRAGMENT);
 }
 
-status_t podInterface::CopyTo(const LibString& path) {
+status_t podInterface::CopyTo(const LibString& path, bool storedEverything) {
     BMessage request(DB_COPY_TO);
     request.AddString("path", path.String());
+    request.AddBool("whole", storedEverything);
     BMessage reply;
     return Ask(request, reply, kWholeFileTimeout);
 }

@@ -51,7 +51,9 @@ public:
     void GetPath(LibString& path);
     void Defragment();
     /// Waits for the outcome. The copy also holds changes that could not be written to the file.
-    [[nodiscard]] status_t CopyTo(const LibString& path);
+    /// Right after storing every record, `storedEverything` lets it succeed even when the file has
+    /// become unreadable.
+    [[nodiscard]] status_t CopyTo(const LibString& path, bool storedEverything = false);
 
     /// Two-way when there is a `reply`. Returns how the sending went, not the server's status.
     status_t PostToServer(BMessage& request, BMessage* reply = nullptr);

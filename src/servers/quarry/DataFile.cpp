@@ -77,7 +77,7 @@ void DataFile::StartBackup() {
         Database database;
         status_t status = database.Open(source);
         if (status == B_OK)
-            status = WriteCopy(database, target);
+            status = WriteCopy(&database, target);
         if (status != B_OK)
             std::fprintf(stderr, "Quarry: cannot write %s: %s\n", target.c_str(),
                          StatusText(status));
@@ -225,9 +225,12 @@ status_t DataFile::Defragment() {
     return m_database.Run("VACUUM");
 }
 
-status_t DataFile::CopyTo(const std::string& path) {
+status_t DataFile::CopyTo(const std::string& path, bool changesAreWhole) {
     if (IsAt(path))
         return B_NOT_ALLOWED;
     FinishBackup();
-    return WriteCopy(m_database, RealPath(path), m_changes);
+    const status_t status = WriteCopy(&m_database, RealPath(path), m_changes);
+    if (status == B_OK || !changesAreWhole || !HasChanges())
+        return status;
+    return WriteCopy(nullptr, RealPath(path), m_changes);
 }

@@ -48,8 +48,9 @@ public:
 
     [[nodiscard]] status_t GetStatistics(Statistics& statistics);
     [[nodiscard]] status_t Defragment();
-    /// The copy includes the changes that are still waiting.
-    [[nodiscard]] status_t CopyTo(const std::string& path);
+    /// The copy includes the changes that are still waiting. When they are all the
+    /// records there are, it does without a file that can no longer be read.
+    [[nodiscard]] status_t CopyTo(const std::string& path, bool changesAreWhole = false);
 
 private:
     [[nodiscard]] status_t Create();

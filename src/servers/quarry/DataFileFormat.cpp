@@ -78,16 +78,17 @@ status_t Synchronise(const std::string& path) {
     return status;
 }
 
-status_t FillCopy(Database& source, const std::string& path, const Changes& changes) {
+status_t FillCopy(Database* source, const std::string& path, const Changes& changes) {
     Database copy;
     status_t status = copy.Open(path);
     if (status == B_OK)
         status = copy.Run("PRAGMA journal_mode = OFF"); // A failed copy is thrown away whole.
     if (status == B_OK)
-        status = source.CopyInto(copy);
+        status = source ? source->CopyInto(copy) : CreateTables(copy);
     if (status == B_OK && !changes.empty())
         status = WriteChanges(copy, changes);
-    return status;
+    // Pages are copied blindly, and the source may have been damaged since it was opened.
+    return status == B_OK ? CheckContent(copy, path) : status;
 }
 
 } // namespace
@@ -161,7 +162,7 @@ status_t WriteChanges(Database& database, const Changes& changes) {
     });
 }
 
-status_t WriteCopy(Database& source, const std::string& path, const Changes& changes) {
+status_t WriteCopy(Database* source, const std::string& path, const Changes& changes) {
     // A fixed name, so that the next copy clears away what a killed one left.
     const std::filesystem::path target(path);
     const std::string partial = target.parent_path() / ("." + target.filename().string() + ".part");

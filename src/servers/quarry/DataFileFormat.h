@@ -34,6 +34,7 @@ using Changes = std::map<RecordKey, std::optional<std::string>>;
 /// Writes all of the changes, or none.
 [[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);
 
-/// Copies `source` with `changes` on top. What is at `path` is replaced only by a complete copy.
-[[nodiscard]] status_t WriteCopy(Database& source, const std::string& path,
+/// Copies `source` with `changes` on top. Without a source it writes the changes alone. What is at
+/// `path` is replaced only by a complete and sound copy.
+[[nodiscard]] status_t WriteCopy(Database* source, const std::string& path,
                                  const Changes& changes = {});

@@ -11,6 +11,7 @@ namespace {
 
 constexpr bigtime_t kSilenceBeforeCommit = 1'000'000;
 constexpr bigtime_t kSilenceCheckInterval = 100'000;
+constexpr bigtime_t kRetryInterval = 3'000'000;
 /// No further record joins a reply of this many bytes.
 constexpr size_t kFullReply = 128 * 1024;
 
@@ -167,7 +168,7 @@ status_t QuarryApp::Change(const BMessage& request) {
         m_file->Remove(key);
     }
     m_lastChange = system_time();
-    if (PulseRate() == 0)
+    if (PulseRate() != kSilenceCheckInterval)
         SetPulseRate(kSilenceCheckInterval);
 
     if (m_subscribers.AnyoneHears(key.kind, SenderOf(request))) {
@@ -190,10 +191,13 @@ status_t QuarryApp::Commit() {
         return DB_NO_FILE;
     FollowMove();
     const status_t status = m_file->Commit();
-    if (status == B_OK)
+    if (status == B_OK) {
         m_savingFailed = false;
-    else
+    } else {
         ReportFailure(DB_COMMIT, status);
+        // The user may make room on the disk and never change another record.
+        SetPulseRate(kRetryInterval);
+    }
     return status;
 }
 
@@ -258,7 +262,7 @@ status_t QuarryApp::CopyTo(const BMessage& request) {
     if (!path)
         return B_BAD_VALUE;
     Commit(); // When this fails, a copy is the way to save the changes.
-    return m_file ? m_file->CopyTo(path) : DB_NO_FILE;
+    return m_file ? m_file->CopyTo(path, request.FindBool("whole")) : DB_NO_FILE;
 }
 
 void QuarryApp::FollowMove() {

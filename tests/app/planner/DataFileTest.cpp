@@ -198,7 +198,7 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
 }
 
 TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
-    Write("Work", People({"Lee"}));
+    Write("Work", People({"Lee", "Roy"}));
     Start("Work");
     const auto rescue = [&](const std::string& name, const std::string& reason) {
         TypeIntoCell(planner, 1, "last", name);
@@ -209,12 +209,32 @@ TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
         SaveAs(name);
         EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : " + name; }));
         EXPECT_EQ(StoredName(planner, 1), name);
+        EXPECT_EQ(StoredName(planner, 2), "Roy");
     };
 
     fs::remove(folder + "Work");
     rescue("Berg", "deleted");
     planner.Server().Stop(SIGKILL);
     rescue("Holm", "not running");
+    WriteFile(folder + "Holm", std::string(fs::file_size(folder + "Holm"), 'x'));
+    rescue("Dahl", "damaged");
+}
+
+TEST_F(DataFile, SaveAsIncludesChangesThatNeverReachedTheServer) {
+    Write("Work", People({"Lee"}));
+    WriteFile(folder + "Letter", "Dear Zoë");
+    Start("Work");
+    planner.Server().Stop(SIGKILL);
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
+
+    // This leaves a new server running on the old file.
+    Open("Letter");
+    AnswerAlert("OK");
+    SaveAs("Copy");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
+    EXPECT_EQ(StoredName(planner, 1), "Berg");
 }
 
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -80,8 +81,7 @@ TEST_F(QuarryTest, AFullDiskIsReportedAndTheChangesAreSavedOnceThereIsRoom) {
     EXPECT_EQ(ContactsIn(m_path), "1=one ");
 
     m_server->LimitFileSize(-1);
-    Commit();
-    EXPECT_TRUE(ContactsIn(m_path) == "1=uno 2=" + large + " ");
+    EXPECT_TRUE(Eventually([&] { return ContactsIn(m_path) == "1=uno 2=" + large + " "; }));
 }
 
 TEST_F(QuarryTest, ACopyRescuesChangesToAReadOnlyOrDeletedFile) {
@@ -105,6 +105,18 @@ TEST_F(QuarryTest, ACopyRescuesChangesToAReadOnlyOrDeletedFile) {
     EXPECT_EQ(ContactsIn(copy), "1=one 2=two 3=three ");
 }
 
+TEST_F(QuarryTest, AFileDamagedWhileOpenIsNeverCopiedOverAGoodOne) {
+    Store(1, "needle");
+    const std::string copy = HomePath("Copy");
+    ASSERT_EQ(m_client.CopyTo(copy.c_str()), B_OK);
+
+    constexpr size_t kChangeCounter = 24; // Or the server would copy the pages it remembers.
+    const std::string bytes = Patched(ReadFile(m_path), kChangeCounter, "9");
+    WriteFile(m_path, Patched(bytes, bytes.find("needle"), "noodle"));
+    EXPECT_EQ(m_client.CopyTo(copy.c_str()), DB_DAMAGED);
+    EXPECT_EQ(ContactsIn(copy), "1=needle ");
+}
+
 TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
     Store(1, "one");
     Commit();
@@ -117,6 +129,28 @@ TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
     EXPECT_EQ(Contacts(), "1=one ");
     BMessenger(kQuarrySignature).SendMessage(B_QUIT_REQUESTED);
     EXPECT_TRUE(Eventually([] { return !be_roster->IsRunning(kQuarrySignature); }));
+}
+
+TEST_F(QuarryTest, AWalkThatTimesOutIsNotTakenForTheEndOfTheKind) {
+    constexpr uint32 kRecords = 200;
+    for (uint32 uid = 1; uid <= kRecords; ++uid)
+        Store(uid, "text");
+
+    uint32 taken = 0;
+    const auto stallAtFirst = [&](uint32, const BMessage&) {
+        if (++taken == 1) {
+            kill(m_server->Id(), SIGSTOP);
+            waitpid(m_server->Id(), nullptr, WUNTRACED);
+        }
+    };
+    EXPECT_EQ(m_client.ObtainAll(KIND_CONTACT, stallAtFirst), B_TIMED_OUT);
+    kill(m_server->Id(), SIGCONT);
+
+    // The late answer must not pass for that of the next request.
+    taken = 0;
+    const auto inOrder = [&](uint32 uid, const BMessage&) { EXPECT_EQ(uid, ++taken); };
+    EXPECT_EQ(m_client.ObtainAll(KIND_CONTACT, inOrder), B_OK);
+    EXPECT_EQ(taken, kRecords);
 }
 
 // Set QUARRY_KILLS for a longer run.
