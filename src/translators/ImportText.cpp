@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The bytes 0x80 to 0x9F. From 0xA0 on, a byte is its own code point.
 constexpr char16_t kCodePage1252[] = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 static_assert(std::size(kCodePage1252) == 32 + 1);

@@ -5,6 +5,8 @@
 
 // Text as other programs write it.
 
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 /// The file's text, or its first `limit` bytes, as `ToUtf8` gives it and without a byte-order mark.
 /// Empty when the file cannot be read.
 std::string LoadImportText(const char* path, size_t limit = std::string::npos);

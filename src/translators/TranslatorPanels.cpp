@@ -2,6 +2,9 @@
 
 #include "preferences/LibPreferenceView.h"
 #include "translators/TranslatorFormats.h"
+#include "translators/ldif/PrefTransLDIFView.h"
+#include "translators/mail/PrefTransMailView.h"
+#include "translators/people/PrefTransPeopleView.h"
 #include "translators/text/PrefTransDelimExportContactView.h"
 #include "translators/text/PrefTransDelimExportEventView.h"
 #include "translators/text/PrefTransDelimImportContactView.h"
@@ -28,6 +31,7 @@ LibPreferenceView* Make(const char* key, const char* label) {
 
 const std::initializer_list<PanelRow> kPanels = {
     // Mail
+    {kMailFormat, Make<PrefTransMailView>, kImport},
 
     // Delimited text
     {kDelimContactFormat, Make<PrefTransDelimExportContactView>, kExport},
@@ -36,8 +40,10 @@ const std::initializer_list<PanelRow> kPanels = {
     {kDelimEventFormat, Make<PrefTransDelimImportEventView>, kImport},
 
     // People files
+    {kPeopleFormat, Make<PrefTransPeopleView>, kBoth},
 
     // LDIF
+    {kLdifFormat, Make<PrefTransLDIFView>, kBoth},
 
     // vCard and vCalendar
     {kVcardFormat, Make<PrefTransVcardView>, kBoth},

@@ -1,4 +1,7 @@
 #include "model/settings/SharedTranslatorData.h"
+#include "translators/ldif/pimTranslatorLDIF.h"
+#include "translators/mail/pimTranslatorMail.h"
+#include "translators/people/pimTranslatorPeople.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/pimTranslatorDelimContact.h"
 #include "translators/text/pimTranslatorDelimEvent.h"
@@ -19,10 +22,13 @@ pimTranslator* Make() {
 // Of two translators that score a file equally, the earlier one reads it.
 const std::initializer_list<TranslatorMaker> kTranslators = {
     // People files
+    Make<pimTranslatorPeople>,
 
     // LDIF
+    Make<pimTranslatorLDIF>,
 
     // Mail
+    Make<pimTranslatorMail>,
 
     // vCard and vCalendar
     Make<pimTranslatorVcard>,

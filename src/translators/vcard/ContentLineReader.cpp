@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 /// Each type may cost the importer a copy of the line's value.
 constexpr size_t kMostParameters = 32;
 

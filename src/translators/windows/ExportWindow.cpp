@@ -75,7 +75,7 @@ bool Report(const ExportResult& result, const char* path, const ExportTexts& tex
 
 ExportWindow::ExportWindow()
     : ImportExportWindow("Export", 88, 390, false, 30, B_SAVE_PANEL),
-      m_itemMenu(new LibMenuButton(BPoint(8, 4), "object", "Item", 80, 100)) {
+      m_itemMenu(new LibMenuButton(BPoint(8, 4), "object", "Item", 73, 100)) {
     m_fileButton->AddTip(MSG_SHOW_TIP, "Select file to export");
     for (const char* item : {"Contacts", "Events"})
         m_itemMenu->AddItem(item, new BMessage(MSG_EXPORT_ITEM));

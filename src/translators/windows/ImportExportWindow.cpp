@@ -47,7 +47,7 @@ ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int
                 B_NORMAL_WINDOW_FEEL, B_NOT_ZOOMABLE | B_NOT_CLOSABLE | B_NOT_RESIZABLE),
       m_view(new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)),
       m_translatorMenu(
-          new LibMenuButton(BPoint(kMargin, menuTop), "translator", "Translator", 80, 228)),
+          new LibMenuButton(BPoint(kMargin, menuTop), "translator", "Translator", 73, 236)),
       m_extraHeight(extraHeight), m_mode(mode) {
     SetTitle(title);
     m_view->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));

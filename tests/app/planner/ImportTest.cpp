@@ -1,11 +1,14 @@
 #include "PlannerContents.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStatusBar.h"
 #include "support/TestPaths.h"
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -132,6 +135,79 @@ TEST(Import, EventsAndHolidaysFromTheMenuAreListedAndStored) {
     const pimEvent holiday(planner.Stored(KIND_EVENT, 2));
     EXPECT_EQ(holiday.Title(), "New Year's Day");
     EXPECT_TRUE(holiday.IsAllDay() && holiday.HasRepeat());
+}
+
+BWindow* OpenExport(const RunningPlanner& planner) {
+    PickMenuItem(planner.Window(), {"File", "Export…"});
+    return WaitForWindow("Export");
+}
+
+std::string ExportTo(BWindow* window, const std::string& path) {
+    Click(window, "select_file");
+    SaveFileAs(path);
+    Click(window, "apply");
+    return AnswerAlert("OK");
+}
+
+TEST(Import, PersonFilesGoOutAsTheirPanelSaysAndComeBackAsADroppedFolder) {
+    const RunningPlanner planner(AddressBook({{"John Quincy", "Smith"}}));
+    BWindow* window = OpenExport(planner);
+    const BView* panel = Get<BView>(window, kPeopleFormat.key);
+    const auto* apply = Get<BButton>(window, "apply");
+    Inspect(window, [&] { EXPECT_FALSE(panel->IsHidden() || apply->IsEnabled()); });
+
+    const std::string folder = HomePath("People");
+    PickFromField(window, "beos_people/name_order", "Last First Middle");
+    PickFromField(window, "beos_people/hphone", "Office");
+    PickFromField(window, "beos_people/wphone", "Office");
+    EXPECT_TRUE(ExportTo(window, folder)
+                    .starts_with("Work telephone number is the same as the Home number."));
+    PickFromField(window, "beos_people/hphone", "Do not convert");
+    Click(window, "apply");
+    EXPECT_EQ(AnswerAlert("OK"), "1 contacts have been exported");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Smith, John Quincy"));
+
+    Drop(planner, {folder});
+    planner.Settle();
+    EXPECT_EQ(pimContact(planner.Stored(KIND_CONTACT, 2)).Name().GetFullName(),
+              "John Quincy Smith");
+}
+
+TEST(Import, TheLdifAndMailPanelsDecideWhatIsCarriedAlsoAfterARestart) {
+    RunningPlanner planner;
+    const std::string mail = HomePath("mail/regatta.eml");
+    WriteFile(mail, "From: \"Ann Marie Smith\" <a@b>\r\nSubject: Regatta\r\n\r\nHello\r\n");
+    PickMenuItem(planner.Window(), {"File", "Import", "Contacts…"});
+    BWindow* window = WaitForWindow("Import");
+    Click(window, "select_file");
+    ChooseFile(mail);
+    PickFromField(window, "beos_mail/email", "Office");
+    Click(window, "attach_email");
+    Click(window, "apply");
+    planner.Settle();
+    EXPECT_TRUE(pimContact(planner.Stored(KIND_CONTACT, 1)).Attachments().IsEmpty());
+
+    const std::string path = HomePath("directory");
+    window = OpenExport(planner);
+    PickFromField(window, "translator", kLdifFormat.label);
+    PickFromField(window, "ldif/email", "Office");
+    PickFromField(window, "ldif/home_phone", "Portable");
+    PickFromField(window, "ldif/cellular", "Portable");
+    EXPECT_TRUE(ExportTo(window, path)
+                    .starts_with("Home telephone number is the same as the Cellular number."));
+    PickFromField(window, "ldif/home_phone", "Home");
+    Click(window, "apply");
+    AnswerAlert("OK");
+
+    planner.Restart();
+    Drop(planner, {path});
+    planner.Settle();
+    const pimContact copy(planner.Stored(KIND_CONTACT, 2));
+    EXPECT_EQ(copy.Name().GetFullName(), "Ann Marie Smith");
+    const uint32 office =
+        planner.Locked([&] { return planner->emailKinds.Kinds().Find("Office")->Uid(); });
+    ASSERT_NE(copy.Emails().FindByAccount(office), nullptr);
+    EXPECT_EQ(copy.Emails().FindByAccount(office)->Address(), "a@b");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "Samples.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedRepeatData.h"
+#include "support/FormatSamples.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/CalendarValues.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(Vcalendar, ImportsTheSamplesAndStoresTheirCategories) {
-    ExpectSamples(translator, "calendars", Describe);
+    ExpectSamples(translator, "vcard/data/calendars", Describe);
     store.Restart();
     const ContactData lock;
     EXPECT_TRUE(store->categories.Strings().InList("MEETING;PHONE CALL"));

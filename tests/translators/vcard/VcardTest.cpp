@@ -1,11 +1,11 @@
 #include "translators/vcard/vCard.h"
-#include "Samples.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/BPath.h"
+#include "support/FormatSamples.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(Vcard, ImportsTheSamples) {
-    ExpectSamples(translator, "cards", Describe);
+    ExpectSamples(translator, "vcard/data/cards", Describe);
     EXPECT_TRUE(store->cities.Strings().InList("Shelbyville"));
 }
 

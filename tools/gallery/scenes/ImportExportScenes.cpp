@@ -4,6 +4,7 @@
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 #include "translators/PrefTranslatorView.h"
+#include "translators/TranslatorFormats.h"
 #include "translators/windows/ExportWindow.h"
 #include "translators/windows/ImportHolidayWin.h"
 #include "translators/windows/ImportWindow.h"
@@ -41,6 +42,23 @@ SCENE(export_window) {
     Click(window.get(), "select_file");
     SaveFileAs(HomePath("This year.vcs"));
     gallery::Save(window.get(), "events");
+}
+
+SCENE(mapping_panels) {
+    const RunningStore store;
+    auto exporting = ShowCentered(new ExportWindow);
+    PickFromField(exporting.get(), "beos_people/fax", "Office FAX");
+    gallery::Save(exporting.get(), "people");
+    PickFromField(exporting.get(), "translator", kLdifFormat.label);
+    gallery::Save(exporting.get(), "ldif");
+    exporting.reset();
+
+    const std::string path = HomePath("Documents/Regatta.eml");
+    WriteFile(path, "From: Ann Lee <ann@example.org>\r\nSubject: Regatta\r\n\r\n");
+    const auto importing = ShowCentered(new ImportWindow(nullptr));
+    Click(importing.get(), "select_file");
+    ChooseFile(path);
+    gallery::Save(importing.get(), "mail");
 }
 
 SCENE(import_holidays) {

@@ -37,7 +37,7 @@ std::string ImportText(pimTranslator& translator, const std::string& text,
 template <typename Record>
 void ExpectSamples(pimTranslator& translator, const std::string& folder,
                    Describer<Record> describe) {
-    const std::string path = SourcePath("tests/translators/vcard/data/" + folder);
+    const std::string path = SourcePath("tests/translators/" + folder);
     for (std::filesystem::path input : std::filesystem::directory_iterator(path)) {
         if (input.extension() == ".txt")
             continue;

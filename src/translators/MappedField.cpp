@@ -1,0 +1,86 @@
+#include "translators/MappedField.h"
+
+#include "model/records/pimContact.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/store/ContactDataLooper.h"
+#include "translators/pimTranslator.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum MappedField;
+
+struct AddressPart {
+    MappedField field;
+    const LibString& (pimAddress::*get)() const;
+    void (pimAddress::*set)(const char*);
+};
+
+constexpr AddressPart kAddressParts[] = {
+    {kCompany, &pimAddress::Company, &pimAddress::SetCompany},
+    {kTitle, &pimAddress::Title, &pimAddress::SetTitle},
+    {kDepartment, &pimAddress::Department, &pimAddress::SetDepartment},
+    {kStreet, &pimAddress::Street1, &pimAddress::SetStreet1},
+    {kCity, &pimAddress::City, &pimAddress::SetCity},
+    {kState, &pimAddress::State, &pimAddress::SetState},
+    {kPostalCode, &pimAddress::PostalCode, &pimAddress::SetPostalCode},
+    {kCountry, &pimAddress::Country, &pimAddress::SetCountry},
+};
+
+const AddressPart& PartFor(MappedField field) {
+    return *std::ranges::find(kAddressParts, field, &AddressPart::field);
+}
+
+void Verify(MappedField field, LibString& text) {
+    if (field == kCompany)
+        pimTranslator::VerifyCompany(text);
+    else if (field == kCity)
+        pimTranslator::VerifyCity(text);
+    else if (field == kState)
+        pimTranslator::VerifyState(text);
+    else if (field == kCountry)
+        pimTranslator::VerifyCountry(text);
+}
+
+uint32 KindOrFirst(const auto& kinds, uint32 uid) {
+    return kinds.IsEmpty() || kinds.FindByUid(uid) ? uid : (*kinds.begin())->Uid();
+}
+
+} // namespace
+
+LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) {
+    if (field == kPhone) {
+        const pimPhoneNumber* phone = contact.PhoneNumbers().FindByUid(kind);
+        return phone ? phone->GetNumber('x') : LibString();
+    }
+    if (field == kEmail) {
+        const pimEmail* email = contact.Emails().FindByAccount(kind);
+        return email ? email->Address() : LibString();
+    }
+    if (field == kUrl)
+        return contact.Urls().IsEmpty() ? LibString() : (*contact.Urls().begin())->Address();
+    const pimAddress* address = contact.Addresses().FindByUid(kind);
+    return address ? (address->*PartFor(field).get)() : LibString();
+}
+
+void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
+    if (field == kPhone) {
+        contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text);
+    } else if (field == kEmail) {
+        contact.Emails().Add(kind, text, false);
+    } else if (field == kUrl) {
+        contact.Urls().Add("", text);
+    } else {
+        Verify(field, text);
+        (contact.Addresses().FindByUid(kind, true)->*PartFor(field).set)(text);
+    }
+}
+
+uint32 ExistingKind(MappedField field, uint32 kind) {
+    if (kind == 0 || field == kPhone || field == kUrl)
+        return kind;
+    return field == kEmail ? KindOrFirst(ContactData::data->emailKinds.Kinds(), kind)
+                           : KindOrFirst(ContactData::data->addressKinds.Kinds(), kind);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/text/LibString.h"
+
+class pimContact;
+
+/// One text of a contact, for the formats that hold a flat list of named values.
+enum class MappedField {
+    kCompany,
+    kTitle,
+    kDepartment,
+    kStreet,
+    kCity,
+    kState,
+    kPostalCode,
+    kCountry,
+    kPhone,
+    kEmail,
+    kUrl,
+};
+
+// `kind` is the uid of a kind of address, telephone number or e-mail address. A link has none.
+
+/// Empty when the contact has none. Of several e-mail addresses or links, the first.
+LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
+
+/// Creates the address or number when it is missing, and appends an e-mail address or a link.
+/// Cities and companies join their lists, so it needs the store lock.
+void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
+
+/// The kind itself, unless it is one of address or e-mail address that the open file lacks; then
+/// the first of its list, as a panel would show. A new file has no kind with the factory uid, 1,
+/// and what is filed under a missing kind appears nowhere. 0 stays 0. Needs the store lock.
+uint32 ExistingKind(MappedField field, uint32 kind);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "translators/pimTranslator.h"
+
+#include <cstdio>
+
+class pimContact;
+
+/// Contacts in the LDAP Data Interchange Format. The settings are the uids of the kinds that the
+/// attributes stand for. With 0, as they all are at first, these are not converted.
+class pimTranslatorLDIF : public pimTranslator {
+public:
+    pimTranslatorLDIF() : pimTranslator(kLdifFormat) {}
+
+    uint32 Email() const { return m_email; }
+    void SetEmail(uint32 kind) { m_email = kind; }
+    uint32 Address() const { return m_address; }
+    void SetAddress(uint32 kind) { m_address = kind; }
+    uint32 WorkPhone() const { return m_workPhone; }
+    void SetWorkPhone(uint32 kind) { m_workPhone = kind; }
+    uint32 HomePhone() const { return m_homePhone; }
+    void SetHomePhone(uint32 kind) { m_homePhone = kind; }
+    uint32 FaxPhone() const { return m_fax; }
+    void SetFaxPhone(uint32 kind) { m_fax = kind; }
+    uint32 PagerPhone() const { return m_pager; }
+    void SetPagerPhone(uint32 kind) { m_pager = kind; }
+    uint32 CellularPhone() const { return m_cellular; }
+    void SetCellularPhone(uint32 kind) { m_cellular = kind; }
+    /// The address that holds company, title and department.
+    uint32 WorkAddress() const { return m_workAddress; }
+    void SetWorkAddress(uint32 kind) { m_workAddress = kind; }
+
+    void Archive(BMessage& archive) const override;
+    void Restore(const BMessage& archive) override;
+
+    float Supported(const char* path) override;
+
+    using pimTranslator::Import;
+    int32 Import(const char* path, pimObjects& records) override;
+    /// Adds a string for each line of the file, under the line's attribute name.
+    static void GetAttributes(const char* path, BMessage& attributes);
+
+    [[nodiscard]] status_t Export(pimObjects& records, const char* path,
+                                  ProgressWin* progress) override;
+    void Export(const pimContact* contact, FILE* file) const;
+
+private:
+    struct Setting;
+    struct Attribute;
+    static const Setting kSettings[8];
+    static const Attribute kAttributes[13];
+
+    void ReadField(std::string_view attribute, const LibString& value, pimContact& contact) const;
+
+    uint32 m_email = 0;
+    uint32 m_address = 0;
+    uint32 m_workPhone = 0;
+    uint32 m_homePhone = 0;
+    uint32 m_fax = 0;
+    uint32 m_pager = 0;
+    uint32 m_cellular = 0;
+    uint32 m_workAddress = 0;
+};

@@ -1,0 +1,282 @@
+#include "foundation/files/LibFile.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedGroupsData.h"
+#include "platform/storage/BNode.h"
+#include "platform/storage/FileTypes.h"
+#include "platform/storage/FindDirectory.h"
+#include "support/FormatSamples.h"
+#include "support/driver/RunningApplication.h"
+#include "support/store/RunningStore.h"
+#include "translators/MappedField.h"
+#include "translators/ldif/pimTranslatorLDIF.h"
+#include "translators/mail/pimTranslatorMail.h"
+#include "translators/people/pimTranslatorPeople.h"
+#include "translators/pimTranslatorManager.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using enum MappedField;
+
+constexpr uint32 kOfficePhone = 17;
+
+std::string KindName(const auto& settings, uint32 uid) {
+    const auto* kind = settings.Kinds().FindByUid(uid);
+    return kind ? kind->Name().String() : "of no kind";
+}
+
+uint32 HomeKind(MappedField field) {
+    return field == kEmail ? ContactData::data->emailKinds.Kinds().Find("Home")->Uid()
+                           : ContactData::data->addressKinds.Kinds().DefaultUid();
+}
+
+std::string Describe(const pimContact& contact) {
+    const pimName& name = contact.Name();
+    std::string text =
+        Line("name", {name.Prefix(), name.First(), name.Middle(), name.Last(), name.Suffix()});
+    for (const pimAddress* at : contact.Addresses()) {
+        text += Line("address " + KindName(ContactData::data->addressKinds, at->Uid()),
+                     {at->Company(), at->Title(), at->Department(), at->Street1(), at->City(),
+                      at->State(), at->PostalCode(), at->Country()});
+    }
+    for (const pimPhoneNumber* phone : contact.PhoneNumbers())
+        text += Line("phone", {phone->Number(), phone->Extension()});
+    for (const pimEmail* email : contact.Emails()) {
+        text += Line("email " + KindName(ContactData::data->emailKinds, email->Account()),
+                     {email->Address(), email->Default() ? "default" : ""});
+    }
+    for (const pimUrl* url : contact.Urls())
+        text += Line("link", {url->Address()});
+    for (const uint32* uid : contact.Groups())
+        text += Line("group", {ContactData::data->groups.Groups().FindByUid(*uid)->Name()});
+    for (const pimAttachment* file : contact.Attachments())
+        text += Line("file", {BPath(file->Name()).Leaf(), file->Description()});
+    return text;
+}
+
+std::string DescribeAll(const pimObjects& records) {
+    std::string text;
+    for (const pimObject* record : records)
+        text += Describe(static_cast<const pimContact&>(*record)) + '\n';
+    return text;
+}
+
+std::string Imported(pimTranslator& translator, const std::string& path) {
+    pimObjects records;
+    translator.Import(path.c_str(), records);
+    return DescribeAll(records);
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (!path.filename().string().starts_with(".tidewater"))
+            names.insert(path.filename());
+    }
+    return names;
+}
+
+class Formats : public testing::Test {
+protected:
+    pimContact& Add(const char* name) {
+        auto* contact = new pimContact;
+        contact->Name().SetName(name);
+        records.Insert(contact);
+        return *contact;
+    }
+
+    static pimTranslatorLDIF MappedLdif() {
+        pimTranslatorLDIF ldif;
+        ldif.SetEmail(HomeKind(kEmail));
+        ldif.SetAddress(HomeKind(kCity));
+        ldif.SetWorkAddress(HomeKind(kCity));
+        ldif.SetWorkPhone(kOfficePhone);
+        return ldif;
+    }
+
+    driver::RunningApplication application;
+    RunningStore store;
+    pimObjects records;
+};
+
+TEST_F(Formats, LdifSamplesAndScores) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    ExpectSamples<pimContact>(ldif, "people/data", Describe);
+
+    pimTranslatorLDIF factory;
+    EXPECT_EQ(ImportText<pimContact>(factory,
+                                     "\xEF\xBB\xBF"
+                                     "dn:\ncn: Lee\nmail: a@b\no: Mill\nhomephone: 1",
+                                     Describe),
+              "name: |||Lee|\n\n");
+
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"a.txt", "sn: Lee\n\nCn: Ann", 1}, {"a.ldif", "dn: o=x\n", 0}, {"a.vcf", "cn: Ann", 0}};
+    for (const auto& [name, text, score] : cases) {
+        WriteFile(HomePath(name), text);
+        EXPECT_EQ(ldif.Supported(HomePath(name).c_str()), score) << name;
+    }
+}
+
+TEST_F(Formats, LdifWritesEveryLineOfARecord) {
+    const ContactData lock;
+    pimContact& contact = Add("Ann Lee");
+    contact.Name().SetSuffix("Jr., MD");
+    contact.SetLastModified({LibDate(5, 8, 2001), LibTime(9, 7, 3)});
+    contact.Emails().Add(HomeKind(kEmail) + 1, "other@b", true);
+    contact.Emails().Add(HomeKind(kEmail), "a+b@c", false);
+    contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
+    SetMappedText(contact, kStreet, HomeKind(kStreet), "a\ndn: b");
+    pimTranslatorLDIF ldif = MappedLdif();
+    EXPECT_EQ(ExportText(ldif, records),
+              "dn: cn=Ann Lee Jr.\\, MD,mail=a\\+b@c\nmodifytimestamp: 20010805090703\n"
+              "cn: Ann Lee Jr., MD\nmail: a+b@c\ngivenname: Ann\nsn: Lee\no: \ntitle: \nou: \n"
+              "locality: \nst: \nstreetaddress:: YQpkbjogYg==\npostalcode: \ncountryname: \n"
+              "telephonenumber: 555-1234 x 12\nhomephone: \nfacsimiletelephonenumber: \n"
+              "pagerphone: \ncellphone: \nhomeurl: \nobjectclass: top\nobjectclass: person\n\n");
+    EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Formats, LdifReadsBackWhatItWrote) {
+    const ContactData lock;
+    std::vector<std::string> texts(std::begin(kAwkwardTexts), std::end(kAwkwardTexts));
+    texts.insert(texts.end(), {":colon", "<angle", " #lead", std::string(300, 'l')});
+    for (const std::string& text : texts) {
+        pimContact& contact = Add("Ann Marie Lee");
+        contact.Name().SetLast(text.c_str());
+        for (const MappedField field : {kCompany, kTitle, kDepartment, kStreet, kCity, kState,
+                                        kPostalCode, kCountry, kEmail, kUrl})
+            SetMappedText(contact, field, HomeKind(field), text);
+        SetMappedText(contact, kPhone, kOfficePhone, text);
+    }
+    pimTranslatorLDIF ldif = MappedLdif();
+    EXPECT_EQ(ImportText<pimContact>(ldif, ExportText(ldif, records), Describe),
+              DescribeAll(records));
+}
+
+TEST_F(Formats, PeopleReadsBackWhatItWrote) {
+    const ContactData lock;
+    std::vector<std::string> texts(std::begin(kAwkwardTexts), std::end(kAwkwardTexts));
+    texts.emplace_back(300, 'l');
+    for (const std::string& text : texts) {
+        pimContact& contact = Add("John Quincy Smith");
+        for (const MappedField field :
+             {kCompany, kStreet, kCity, kState, kPostalCode, kCountry, kEmail, kUrl})
+            SetMappedText(contact, field, HomeKind(field), text);
+        contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
+    }
+    pimTranslatorPeople people;
+    people.SetNameOrder(pimName::kLastFirstMiddle);
+    people.SetWorkPhone(kOfficePhone);
+    const std::string folder = HomePath("round/trip");
+    ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
+    EXPECT_EQ(Imported(people, folder), DescribeAll(records));
+
+    const BNode file((folder + "/Smith, John Quincy").c_str());
+    EXPECT_EQ(std::ranges::count_if(file.AttrNames(),
+                                    [](const auto& name) { return name.starts_with("META:"); }),
+              13);
+    attr_info empty;
+    EXPECT_EQ(file.GetAttrInfo("META:fax", &empty), B_OK);
+    EXPECT_EQ(empty.size, 1);
+}
+
+TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {
+    const ContactData lock;
+    const std::string longName(300, 'n');
+    for (const char* name : {"Lee", "lee", "Lee 2", "", "..", "../up", "Diary", longName.c_str()})
+        Add(name);
+    const std::string folder = HomePath("names");
+    WriteFile(folder + "/Diary", "Dear diary");
+    pimTranslatorPeople people;
+    for (int round = 0; round < 2; ++round)
+        ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
+
+    EXPECT_EQ(Entries(folder),
+              (std::set<std::string>{"Lee", "lee 2", "Lee 2 2", "Unnamed", "_.", "_.-up", "Diary",
+                                     "Diary 2", longName.substr(0, 200)}));
+    EXPECT_EQ(ReadFile(folder + "/Diary"), "Dear diary");
+    EXPECT_EQ(Imported(people, folder + "/_.-up"), "name: |||../up|\naddress Home: |||||||\n\n");
+    EXPECT_NE(people.Export(records, (folder + "/Diary").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Formats, PeopleWalksFoldersOnceAndStoresNewGroups) {
+    const std::string folder = HomePath("walk");
+    const std::string path = folder + "/inner/Ann";
+    WriteFile(path, "");
+    WriteFile(folder + "/notes.txt", "text");
+    fs::create_directory_symlink(folder, folder + "/inner/loop");
+    BNode file(path.c_str());
+    file.WriteAttrString("META:name", "Ren\xE9 Lee");
+    file.WriteAttrString("META:state", "IL");
+    file.WriteAttrString("META:hphone", "not converted");
+    file.WriteAttrString("META:group", " Rowers , ,rowers,Rowers");
+    LibSetMimeType(path.c_str(), kPersonType);
+
+    pimTranslatorPeople people;
+    EXPECT_EQ(people.Supported((folder + "/inner").c_str()), 1);
+    EXPECT_EQ(people.Supported((folder + "/notes.txt").c_str()), 0);
+    store.Locked([&] { return people.Import(folder.c_str(), records); });
+    store.Restart();
+    const ContactData lock;
+    EXPECT_EQ(DescribeAll(records),
+              "name: |René||Lee|\naddress Home: |||||Illinois||\ngroup: Rowers\ngroup: rowers\n\n");
+
+    const std::string copy = HomePath("walked");
+    ASSERT_EQ(people.Export(records, copy.c_str(), nullptr), B_OK);
+    EXPECT_EQ(Imported(people, copy), DescribeAll(records));
+}
+
+TEST_F(Formats, MailSplitsTheSender) {
+    const ContactData lock;
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"Ann Marie Smith\" <a@b>", "name: |Ann|Marie|Smith|\nemail Home: a@b|default\n"},
+        {"<a@b> later", "name: ||||\nemail Home: a@b|default\n"},
+        {"a@b (Ann)", "name: ||||\nemail Home: a@b (Ann)|default\n"},
+        {"Ren\xE9 <a@b", "name: |||René|\nemail Home: a@b|default\n"},
+    };
+    const std::string path = HomePath("mail.eml");
+    pimTranslatorMail mail;
+    for (const auto& [sender, expected] : cases) {
+        WriteFile(path, "From: " + sender + "\r\nSubject: Regatta\r\n\r\nHello\r\n");
+        EXPECT_EQ(Imported(mail, path), expected + "file: mail.eml|Regatta\n\n");
+    }
+    EXPECT_EQ(pimTranslatorManager::Live().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
+}
+
+TEST_F(Formats, MailTakesTheFirstAttachedCardAndTouchesNoOtherFile) {
+    const ContactData lock;
+    BMessage mapping;
+    mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
+    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    BPath temporary;
+    find_directory(B_COMMON_TEMP_DIRECTORY, &temporary);
+    const std::string victim = std::string(temporary.Path()) + "/victim";
+    WriteFile(victim, "precious");
+    const auto before = Entries(temporary.Path());
+
+    const std::string path = HomePath("card.eml");
+    WriteFile(path, "From: Ann Lee <a@b>\r\nSubject: Card\r\n\r\n"
+                    "--x\r\nContent-Type: text/plain\r\n\r\nHello\r\n\r\n"
+                    "--x\r\nContent-Type: Text/X-vCard; name=a\r\n"
+                    "Content-Disposition: attachment; filename=\"victim\"\r\n\r\n"
+                    "BEGIN:VCARD\r\nN:Berg;Zoe\r\nEMAIL;INTERNET:z@b\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nN:Oak\r\nEND:VCARD\r\n--x--\r\n");
+    pimTranslatorMail mail;
+    mail.SetAttacheEmail(false);
+    EXPECT_EQ(Imported(mail, path), "name: |Zoe||Berg|\nemail Home: z@b|default\n\n");
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(Entries(temporary.Path()), before);
+
+    mail.SetProcessVcard(false);
+    EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+}
+
+} // namespace
