@@ -5,6 +5,8 @@
 #include "app/contacts/TabListView.h"
 #include "model/Commands.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "services/find/FindWindow.h"
+#include "services/find/FinderView.h"
 #include "support/RealDesktop.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
@@ -64,7 +66,28 @@ struct Actions {
     double sort;
     double selectAll;
     double markAll;
+    double find;
+    double finderKey;
 };
+
+/// Lists the contacts who live in a city with this letter in its name.
+double FindSeconds(const RunningPlanner& planner, const char* letter) {
+    planner.Post(MSG_FIND);
+    BWindow* window = driver::WaitForWindow("Find");
+    TableListView* criteria = driver::Get<FinderView>(window, "contacts")->Criteria();
+    driver::Change(window, [&] {
+        auto* row = new TableListItem(1, criteria);
+        criteria->AddItem(row);
+        for (int32 column = 0; const char* text : {"Include", "city", "that contains", letter})
+            row->SetString(column++, text);
+    });
+    return Seconds([&] { driver::Change(window, [&] { window->PostMessage(MSG_FIND_RUN); }); });
+}
+
+double FinderKeySeconds(const RunningPlanner& planner, const char* letter) {
+    planner.Post(MSG_QUICK_CONTACT_FIND);
+    return Seconds([&] { driver::Type(letter); }, 1);
+}
 
 Actions MeasureActions() {
     const double start = StartWith<kLarge>().seconds;
@@ -81,6 +104,8 @@ Actions MeasureActions() {
     costs.sort =
         cost([&] { window->Table()->SetSortKey(window->Table()->IndexOfColumn("first")); });
     costs.selectAll = cost([&] { window->PostMessage(MSG_SELECT_ALL); });
+    costs.find = FindSeconds(planner, "l") / start;
+    costs.finderKey = FinderKeySeconds(planner, "m") / start;
     costs.markAll = Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1) / start;
     return costs;
 }
@@ -120,6 +145,15 @@ LIMIT(select_all_in_starts, 0.1) {
     return Costs().selectAll;
 }
 
+LIMIT(find_in_starts, 0.1) {
+    return Costs().find;
+}
+
+LIMIT(finder_key_in_starts, 0.1) {
+    return Costs().finderKey;
+}
+
+// The find window and the quick finder are open, and follow every contact.
 LIMIT(mark_all_in_starts, 2) {
     return Costs().markAll;
 }

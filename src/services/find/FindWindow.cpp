@@ -9,6 +9,7 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
+#include "platform/interface/text/BTextView.h"
 #include "platform/support/BAutolock.h"
 #include "services/dialogs/DialogPanel.h"
 #include "services/find/CriteriaLabels.h"
@@ -108,6 +109,11 @@ void FindWindow::AddButtons(BView* panel) {
 }
 
 void FindWindow::DispatchMessage(BMessage* message, BHandler* handler) {
+    // The tables keep Enter from the default button, though their text editors have no use for it.
+    if (message->what == B_KEY_DOWN && LibString(message->FindString("bytes")) == "\n" &&
+        dynamic_cast<BTextView*>(CurrentFocus()) && m_findButton->IsEnabled())
+        return Find();
+
     const bool quitting = message->what == B_QUIT_REQUESTED;
     LibWindow::DispatchMessage(message, handler);
     if (!quitting)

@@ -30,9 +30,25 @@ bool TableListView::AddList(BList* rows, int32 index) {
 }
 
 bool TableListView::AddListPrivate(BList* rows, int32 index) {
-    return std::ranges::all_of(*rows, [&](void* row) {
-        return AddItemPrivate(static_cast<TableListItem*>(row), index++);
-    });
+    const auto isFree = [](void* row) {
+        return row && !static_cast<TableListItem*>(row)->m_holder;
+    };
+    if (m_hierarchical || !std::ranges::all_of(*rows, isFree)) {
+        return std::ranges::all_of(*rows, [&](void* row) {
+            return AddItemPrivate(static_cast<TableListItem*>(row), index++);
+        });
+    }
+
+    // In one step, so that the scroll range changes once.
+    const int32 before = CountItems();
+    const bool complete = BListView::AddList(rows, index);
+    for (int32 offset = 0; offset < CountItems() - before; ++offset) {
+        auto* row = static_cast<TableListItem*>(rows->ItemAt(offset));
+        row->m_holder = this;
+        m_rowsByUid.emplace(row->Uid(), row);
+    }
+    PlaceEditView();
+    return complete;
 }
 
 bool TableListView::AddItemPrivate(TableListItem* row, int32 index) {

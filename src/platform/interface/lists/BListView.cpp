@@ -166,22 +166,27 @@ void BListView::ScrollToItem(int32 index) {
 }
 
 bool BListView::InsertRow(BListItem* item, int32 index) {
-    if (!item || item->m_shownRow || index < 0 || index > CountItems())
-        return false;
-    const BFont font = Font();
-    item->Update(this, &font);
-    const ListRow* row = m_rows->Insert(index, item);
-    item->UpdateRow();
-    RowsChangedFrom(RowSequence::Before(row).height);
-    return true;
+    BList items;
+    items.AddItem(item);
+    return InsertRows(&items, index);
 }
 
 bool BListView::InsertRows(BList* items, int32 index) {
-    for (int32 offset = 0; offset < items->CountItems(); ++offset) {
-        if (!InsertRow(static_cast<BListItem*>(items->ItemAt(offset)), index + offset))
-            return false;
+    if (index < 0 || index > CountItems())
+        return false;
+    const BFont font = Font();
+    int32 added = 0;
+    for (; added < items->CountItems(); ++added) {
+        auto* item = static_cast<BListItem*>(items->ItemAt(added));
+        if (!item || item->m_shownRow)
+            break;
+        item->Update(this, &font);
+        m_rows->Insert(index + added, item);
+        item->UpdateRow();
     }
-    return true;
+    if (added > 0)
+        RowsChangedFrom(RowSequence::Before(m_rows->At(index)).height);
+    return added == items->CountItems();
 }
 
 bool BListView::RemoveRows(int32 index, int32 count) {

@@ -1,0 +1,57 @@
+#include "Gallery.h"
+
+#include "model/Commands.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedGroupsData.h"
+#include "services/sync/ContactSyncWindow.h"
+#include "support/planner/RunningPlanner.h"
+
+using namespace driver;
+
+SCENE(find) {
+    const RunningPlanner planner({.contacts = 120, .events = 200});
+    planner.Post(MSG_FIND);
+    BWindow* window = WaitForWindow("Find");
+    Click(window, "add_button");
+    gallery::Save(window, "fields");
+    Type("\n\t\n\tel\n");
+    gallery::Save(window, "contacts");
+
+    Click({Get(window, "tab_view"), BPoint(140, 10)});
+    Click(window, "add_button");
+    Type("\n\t\n\te\n");
+    gallery::Save(window, "events");
+}
+
+SCENE(groups) {
+    const RunningPlanner planner({.contacts = 120});
+    planner.Locked([&] {
+        pimGroupList& groups = planner->groups.Groups();
+        for (const char* name : {"Book club", "Family", "Sailing crew"})
+            groups.Create()->SetName(name);
+        for (const uint32 uid : {4, 17, 30, 52, 81})
+            planner->contacts.FindByUid(uid, false)->Groups().Add(groups.First()->Uid());
+    });
+    planner.Post(MSG_SHOW_GROUPS);
+    BWindow* window = WaitForWindow("Groups");
+    Click({Get(window, "groups"), BPoint(20, 5)});
+    gallery::Save(window);
+
+    Click(window, "add_button");
+    BWindow* finder = WaitForWindow("Find Contact");
+    Type("m");
+    Click(finder, "low_tabs_toggle");
+    gallery::Save(finder, "finder");
+}
+
+SCENE(synchronization) {
+    const RunningPlanner planner;
+    planner.Post(MSG_SHOW_SYNC_WINDOW);
+    auto* window = static_cast<ContactSyncWindow*>(WaitForWindow("Synchronization"));
+    gallery::Save(window);
+
+    window->SetUserData(nullptr);
+    BView* settings = Get(window, "PalmSyncView");
+    Change(window, [&] { settings->ScrollTo(0, 200); });
+    gallery::Save(window, "connected");
+}
