@@ -94,8 +94,9 @@ TEST_F(ListEntry, MayBeDeletedWhileItsListIsDown) {
         form.next->MakeFocus();
         form.entry->SetPopOnFocus(true);
         form.entry->MakeFocus();
-        form.entry->RemoveSelf();
-        delete form.entry;
+        BView* frame = form.entry->Parent();
+        frame->RemoveSelf();
+        delete frame;
     });
     ASSERT_NE(DroppedList(), nullptr);
     driver::PressKey(B_ENTER);
