@@ -4,6 +4,7 @@
 #include "app/contacts/ContactsView.h"
 #include "app/contacts/TabListView.h"
 #include "model/Commands.h"
+#include "model/settings/SharedEventList.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "services/find/FindWindow.h"
 #include "services/find/FinderView.h"
@@ -35,10 +36,10 @@ double PeakKib(pid_t process) {
     return std::stod(status.substr(status.find(':') + 1));
 }
 
-Start MeasureStart(int contacts) {
+Start MeasureStart(const sample::Content& content) {
     const RunningPlanner servers{RunningPlanner::NotStarted()};
-    const std::string path = HomePath("Contacts " + std::to_string(contacts));
-    if (sample::WriteFile(path, {.contacts = contacts}) != B_OK)
+    const std::string path = HomePath("Contacts " + std::to_string(content.contacts));
+    if (sample::WriteFile(path, content) != B_OK)
         driver::Fail("cannot write the data file");
 
     Start best;
@@ -56,8 +57,16 @@ Start MeasureStart(int contacts) {
 
 template <int Contacts>
 const Start& StartWith() {
-    static const Start start = MeasureStart(Contacts);
+    static const Start start = MeasureStart({.contacts = Contacts});
     return start;
+}
+
+void RepeatSomeDailySince2001(ContactDataLooper& store) {
+    for (uint32 uid = 1; pimEvent* event = store.events.FindByUid(uid, false); uid += 200) {
+        event->SetDate(LibDate(1, 1, 2001), 0);
+        event->SetRepeatStart(event->StartDate());
+        event->SetRepeatCycle("D1 #0");
+    }
 }
 
 /// Each as a share of the start.
@@ -123,6 +132,11 @@ LIMIT(start_with_10000_in_exchanges, 1.5) {
 
 LIMIT(start_with_50000_in_exchanges, 1) {
     return StartWith<kLarge>().seconds / ExchangeSeconds(kLarge);
+}
+
+LIMIT(start_with_10000_events_in_exchanges, 2) {
+    const Start start = MeasureStart({.events = kSmall, .finish = RepeatSomeDailySince2001});
+    return start.seconds / ExchangeSeconds(kSmall);
 }
 
 LIMIT(peak_mib_with_10000, 70 + 5.0 * kSmall / 1024) {

@@ -1,5 +1,6 @@
 #include "ExchangeUnit.h"
 #include "Limit.h"
+#include "calendar/day/DailyView.h"
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/EventMonthView.h"
 #include "calendar/views/WeeklyView.h"
@@ -57,6 +58,10 @@ CalendarView* MakeWeek() {
     return new WeeklyView(kFrame, "weekly");
 }
 
+CalendarView* MakeDay() {
+    return new DailyView(kFrame, "daily");
+}
+
 } // namespace
 
 LIMIT(step_a_month, 0.1) {
@@ -65,4 +70,8 @@ LIMIT(step_a_month, 0.1) {
 
 LIMIT(step_a_week, 0.1) {
     return StepCost(MakeWeek, MSG_NEXT_WEEK);
+}
+
+LIMIT(step_a_day, 0.1) {
+    return StepCost(MakeDay, MSG_NEXT_DAY);
 }

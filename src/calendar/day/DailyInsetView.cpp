@@ -24,6 +24,8 @@ DailyInsetView::DailyInsetView(BRect frame, const char* name)
     : CalendarView(frame, name, B_FOLLOW_ALL_SIDES, true),
       m_localBounds(frame.OffsetToCopy(B_ORIGIN)) {
     m_cells.push_back(std::make_unique<DailyCellRect>(this));
+    // The only day needs no highlight.
+    SetSelectionPolicy(kNoSelection);
     SetZones(DailyZoneParameters());
     DailyInsetView::SizeCells();
 }
@@ -102,10 +104,11 @@ void DailyInsetView::EventChange() {
     m_busyList.Clear();
     for (const auto& block : Day().Events()) {
         const pimEvent& event = *block->Event();
-        if (event.IsUnavailable()) {
-            m_busyList.Add(Day().StartsHere(event) ? event.StartTime() : LibTime(0, 0, 0),
-                           Day().EndsHere(event) ? event.EndTime() : LibTime(23, 59, 59), true);
-        }
+        if (!event.IsUnavailable())
+            continue;
+        const LibTime start = Day().StartsHere(event) ? event.StartTime() : LibTime(0, 0, 0);
+        const bool endsToday = Day().EndsHere(event) && event.EndTime() >= start;
+        m_busyList.Add(start, endsToday ? event.EndTime() : LibTime(23, 59, 59), true);
     }
     ResizeEvents();
     Invalidate();

@@ -67,10 +67,13 @@ protected:
 private:
     static constexpr int32 kMinuteStep = 5;
 
-    /// Minutes of the day.
+    /// Minutes of the day. A repeating event is stored within one day even when it runs past
+    /// midnight, and its end is then the lesser.
     struct Span {
         int32 start;
         int32 end;
+
+        bool IsOvernight() const { return end < start; }
     };
 
     static LibTime TimeOf(int32 minute) { return {minute / 60 % 24, minute % 60, 0}; }

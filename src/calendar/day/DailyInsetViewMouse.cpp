@@ -104,7 +104,8 @@ int32 DailyInsetView::MoveOutline(BRect& outline, float y, CalendarEvent::HitPar
         minute = std::max(HeldMinuteAt(std::max(y, outline.top + kMinimumHeight), 0), span.start);
         outline.bottom = std::max(TimeLocale(minute), outline.top + kMinimumHeight);
     } else if (part == kTopEdge) {
-        minute = std::min(HeldMinuteAt(std::min(y, outline.bottom - kMinimumHeight), 0), span.end);
+        minute = std::min(HeldMinuteAt(std::min(y, outline.bottom - kMinimumHeight), 0),
+                          span.IsOvernight() ? span.start : span.end);
         outline.top =
             std::clamp(TimeLocale(minute), -1.0f, std::max(outline.bottom - kMinimumHeight, -1.0f));
     } else {
@@ -156,7 +157,8 @@ bool DailyInsetView::DragEvent(BPoint where, CalendarDay*, CalendarEvent* label,
         const ContactData lock;
         if (CountRows() == 0 || !LiesInDay(event) || (part == kBottomEdge && !event.AllowEndTime()))
             return false;
-        span = {MinuteOf(event.StartTime()), MinuteOf(event.EndTime())};
+        span.start = MinuteOf(event.StartTime());
+        span.end = event.AllowEndTime() ? MinuteOf(event.EndTime()) : span.start;
     }
 
     ShowTimeTip(BPoint(label->Frame().right, where.y), TimeLocation(where.y));
@@ -172,8 +174,9 @@ bool DailyInsetView::DragEvent(BPoint where, CalendarDay*, CalendarEvent* label,
     if (changed && part != kBottomEdge)
         event.SetStartTime(TimeOf(minute));
     if (changed && part != kTopEdge) {
-        const int32 length = part == kBody ? std::max(span.end - span.start, 0) : 0;
-        event.SetEndTime(TimeOf(std::min(minute + length, time_units::kMinutesPerDay - 1)));
+        const int32 end = part == kBody ? minute + span.end - span.start : minute;
+        event.SetEndTime(TimeOf(end < 0 ? end + time_units::kMinutesPerDay
+                                        : std::min(end, time_units::kMinutesPerDay - 1)));
     }
     FinishDrag(label, changed);
     return true;

@@ -112,6 +112,21 @@ TEST_F(DayView, DragsStayWithinTheDay) {
     EXPECT_EQ(StoredTimes(2), std::pair(1900, end));
 }
 
+TEST_F(DayView, ARepeatThatRunsPastMidnightKeepsItsLength) {
+    pimEvent* watch = CreateEvent("Night watch", today, 2100, 100);
+    watch->SetRepeatCycle("W1 #0");
+    watch->SetUnavailable(true);
+    ShowFrom(1800);
+    EXPECT_EQ(ColorAt({grid, BPoint(grid->TimeSeperation() - 2, Y(2200))}), red_color);
+
+    Drag(At(2100, 2), At(2030, 1));
+    EXPECT_EQ(StoredTimes(1), std::pair(2030, 100));
+    Drag(At(2030, 20), At(2130, 21));
+    EXPECT_EQ(StoredTimes(1), std::pair(2130, 200));
+    Drag(At(2130, 10), At(1900, 11));
+    EXPECT_EQ(StoredTimes(1), std::pair(1900, 2330));
+}
+
 TEST_F(DayView, LongAndAllDayEventsStayPut) {
     CreateEvent("Fair", today - 1, 900, 1000)->SetNumberOfDays(1);
     CreateEvent("Feast", today, 0, 0, kEventHoliday);
