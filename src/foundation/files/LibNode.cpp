@@ -89,7 +89,8 @@ bool LibNode::CompressFile(const char* attribute, const char* path) {
 bool LibNode::UncompressFile(const char* destination, const char* attribute, bool unzip) const {
     std::string bytes;
     return ReadWholeAttr(attribute, &bytes) < 0 ||
-           DeliverStoredFile(bytes, attribute, destination, unzip, "UncompressFile");
+           DeliverStoredFile(bytes, attribute, destination, unzip,
+                             "Error initializine file in UncompressFile\n");
 }
 
 ssize_t LibNode::ReadWholeAttr(const char* name, std::string* bytes) const {

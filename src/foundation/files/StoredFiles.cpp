@@ -7,11 +7,11 @@
 #include <cstdio>
 
 bool DeliverStoredFile(std::string_view bytes, const char* name, const char* destination,
-                       bool unzip, const char* caller) {
+                       bool unzip, const char* failure) {
     BPath stored;
     LibUniqueName(stored, "zip");
     if (ReplaceFile(stored.Path(), bytes) != B_OK) {
-        std::fprintf(stderr, "Error initializine file in %s\n", caller);
+        std::fputs(failure, stderr);
         return false;
     }
     bool delivered = false;
@@ -23,7 +23,9 @@ bool DeliverStoredFile(std::string_view bytes, const char* name, const char* des
         stored.GetParent(&temporary);
         BPath(destination).GetParent(&destinationFolder);
         const BPath entry(temporary.Path(), name);
-        delivered = LibExists(entry.Path()) && entry != BPath(destination)
+        // The name must not lead out of the temporary folder, nor be that folder.
+        const bool isLeaf = std::string_view(name) == entry.Leaf();
+        delivered = isLeaf && LibExists(entry.Path()) && entry != BPath(destination)
                         ? LibMove(entry.Path(), destination)
                         : destinationFolder == temporary && LibExists(destination);
     }

@@ -64,9 +64,9 @@ constexpr CodeName kCpuTypes[] = {
 };
 
 constexpr CodeName kPlatforms[] = {
-    {1, "Mac"},     {2, "AT Clone"}, {3, "Eniac"},          {4, "Apple II"}, {5, "Cray"},
-    {6, "Lisa"},    {7, "TI 994A"},  {8, "Timex Sinclair"}, {9, "Orac 1"},   {10, "Hal"},
-    {11, "Besm 6"}, {12, "MK 61"},   {13, "Nintendo 64"},
+    {0, "BeBox"}, {1, "Mac"},     {2, "AT Clone"}, {3, "Eniac"},          {4, "Apple II"},
+    {5, "Cray"},  {6, "Lisa"},    {7, "TI 994A"},  {8, "Timex Sinclair"}, {9, "Orac 1"},
+    {10, "Hal"},  {11, "Besm 6"}, {12, "MK 61"},   {13, "Nintendo 64"},
 };
 
 constexpr CodeName kScreenDepths[] = {

@@ -139,6 +139,11 @@ TEST_F(FileTools, AFileTravelsInsideAnAttribute) {
     EXPECT_FALSE(node.UncompressFile("missing/out", "payload", true));
     ASSERT_TRUE(node.UncompressFile("out", "payload", true));
     EXPECT_EQ(ReadFile("out"), "begin:vcard\n");
+
+    // As a path, this name is the temporary folder itself.
+    ASSERT_TRUE(node.CompressFile(".", "payload"));
+    EXPECT_FALSE(node.UncompressFile("folder", ".", true));
+    EXPECT_FALSE(LibExists("folder"));
 }
 
 TEST_F(FileTools, TheFilterJudgesLinksByTheirTargets) {

@@ -87,6 +87,7 @@ TEST(Resources, AStoredFileComesBack) {
     ASSERT_TRUE(resources.AddEntry(source.c_str(), kEntryId, "qf:help", 9));
     EXPECT_TRUE(resources.ExtractEntry(kEntryId, TemporaryPath("planner.help").c_str(), true));
     EXPECT_EQ(ReadFile(TemporaryPath("planner.help")), "help text");
+    WriteFile(HomePath("elsewhere"), "an older file");
     EXPECT_FALSE(resources.ExtractEntry(kEntryId, HomePath("elsewhere").c_str(), true));
 
     ASSERT_TRUE(resources.AddEntry(source.c_str(), kEntryId, "planner.help", 9));
