@@ -64,9 +64,11 @@ void ContactApp::DeleteItem(const BMessage* message) {
 }
 
 void ContactApp::MarkContacts(bool marked) {
+    SendChanges(); // A box that is still being edited would bring its old state back.
     SetFlagOfAll(&pimContact::Marked, &pimContact::SetMarked, marked);
 }
 
 void ContactApp::DeskbarContacts(bool listed) {
+    SendChanges();
     SetFlagOfAll(&pimContact::DeskBar, &pimContact::SetDeskBar, listed);
 }

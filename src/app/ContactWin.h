@@ -164,6 +164,7 @@ private:
     // ContactWinContacts.cpp
     void EditCurrentContact();
     void EditNeighborContact(uint32 uid, int32 direction);
+    void InitContactWindow();
     void ShowContactWindow();
     /// 0 when it shows no stored contact.
     uint32 CardUid() const;

@@ -141,13 +141,16 @@ void ContactWin::EditNeighborContact(uint32 uid, int32 direction) {
     }
 }
 
+void ContactWin::InitContactWindow() {
+    m_card.Make(this);
+}
+
 void ContactWin::ShowContactWindow() {
-    m_card.Prepare(
-        [](ZuraruvWindow& card) {
-            card.UpdateAddresses();
-            card.Pop();
-        },
-        this);
+    InitContactWindow();
+    m_card.Use([](ZuraruvWindow& card) {
+        card.UpdateAddresses();
+        card.Pop();
+    });
 }
 
 uint32 ContactWin::CardUid() const {
@@ -190,6 +193,7 @@ void ContactWin::CancelCard() {
 }
 
 void ContactWin::CallContact() {
+    FinishCellEdit(*Table());
     const auto uid = static_cast<uint32>(Table()->CurrentSelectionUid());
     LibString question;
     {

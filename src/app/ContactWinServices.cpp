@@ -10,6 +10,7 @@
 #include "services/mail/ContactEmailer.h"
 
 void ContactWin::EmailContact() {
+    FinishCellEdit(*Table());
     EmailContact(Table()->CurrentSelectionUid());
 }
 

@@ -12,8 +12,8 @@
 #include "model/settings/SharedSuffixData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
-#include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableListColumn.h"
+#include "toolkit/table/TablePromptBoolColumn.h"
 
 namespace contact_columns {
 namespace {
@@ -107,7 +107,7 @@ std::unique_ptr<TableColumn> MakeColumn(const KindField& field, const LibString&
 
 std::unique_ptr<TableColumn> MakeFlagColumn(const char* key, const char* label, const char* image) {
     auto column =
-        std::make_unique<TableBoolColumn>(key, label, 30, kFlagFlags, 20, TABLE_MARK_CROSS);
+        std::make_unique<TablePromptBoolColumn>(key, label, 30, kFlagFlags, 20, TABLE_MARK_CROSS);
     column->SetBitmap(image);
     return column;
 }

@@ -10,6 +10,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "toolkit/table/FinishEdit.h"
 
 using namespace contact_columns;
 
@@ -112,6 +113,7 @@ uint32 ContactTable::IncellEdit(const BMessage* message) {
     const char* column = message->FindString("column");
     if (!row || !column)
         return 0;
+    PutBackEditedValue(*row, *message);
     const TableCell* cell = row->FindCell(column);
     if (!cell) {
         std::fprintf(stderr, "Unable to locate column %s\n", column);

@@ -11,10 +11,10 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BMessenger.h"
 #include "platform/support/BList.h"
-#include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListItemList.h"
+#include "toolkit/table/TablePromptBoolColumn.h"
 #include "toolkit/widgets/CommandMessage.h"
 #include "toolkit/widgets/ItemsCounterProxy.h"
 #include "toolkit/widgets/LibScrollView.h"
@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kCounterWidth = 60;
 constexpr float kMinimumRowHeight = 10;
-constexpr uint32 kBoxToggled = 'ebox';
-
-/// Its boxes count as soon as they are toggled, not only when the edit ends.
-class PromptBoolColumn : public TableBoolColumn {
-public:
-    using TableBoolColumn::TableBoolColumn;
-
-    // Posted, since the click that starts an edit toggles before the table knows of the edit.
-    void EditViewMouseDown() override { BMessenger(Parent()).SendMessage(kBoxToggled); }
-};
 
 } // namespace
 
@@ -69,13 +59,6 @@ void EventList::AttachedToWindow() {
     Container()->AdjustScrollStep(B_VERTICAL, 15, 45);
 }
 
-void EventList::MessageReceived(BMessage* message) {
-    if (message->what != kBoxToggled)
-        TableListView::MessageReceived(message);
-    else if (EditColumn() && EditColumn()->GetEditValue(EditItem()))
-        NotifyInCellEdit();
-}
-
 void EventList::AddColumns(std::span<const EventColumn> columns) {
     for (const EventColumn& description : columns) {
         TableColumn* column = NewColumn(description);
@@ -93,9 +76,9 @@ TableColumn* EventList::NewColumn(const EventColumn& column) {
     case EventColumn::kChoice:
         return new TableListColumn(key, label, width, flags, minimum, ChoicesFor(key), true);
     case EventColumn::kTick:
-        return new PromptBoolColumn(key, label, width, flags, minimum, TABLE_MARK_TICK);
+        return new TablePromptBoolColumn(key, label, width, flags, minimum, TABLE_MARK_TICK);
     case EventColumn::kCross:
-        return new PromptBoolColumn(key, label, width, flags, minimum, TABLE_MARK_CROSS);
+        return new TablePromptBoolColumn(key, label, width, flags, minimum, TABLE_MARK_CROSS);
     case EventColumn::kText:
         break;
     }

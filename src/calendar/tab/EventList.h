@@ -62,7 +62,6 @@ public:
     void EditCurrentSelection();
 
     void AttachedToWindow() override;
-    void MessageReceived(BMessage* message) override;
     void ProcessPopupMenu(const BPoint& where) override;
     BMessage* DragContents(TableListItemList& rows) override;
 

@@ -7,6 +7,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
+#include "toolkit/table/FinishEdit.h"
 #include "toolkit/table/RowCommand.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ uint32 EventList::IncellEdit(const BMessage* message) {
     if (!row)
         return uid;
     const char* key = message->HasString("column") ? message->FindString("column") : "";
+    PutBackEditedValue(*row, *message);
     const TableCell* cell = row->FindCell(key);
     if (!cell) {
         fprintf(stderr, "Unable to locate column %s\n", key);

@@ -15,3 +15,11 @@ std::optional<BMessage> FinishEdit(TableListView& table) {
     table.ClearCurrentEdit(false);
     return edit;
 }
+
+void PutBackEditedValue(TableListItem& row, const BMessage& edit) {
+    const char* column = edit.FindString("column");
+    if (column && edit.HasString("text"))
+        row.SetString(column, edit.FindString("text"));
+    else if (column && edit.HasBool("checked"))
+        row.SetBool(column, edit.FindBool("checked"));
+}

@@ -12,6 +12,7 @@
 #include "toolkit/table/TableArrows.h"
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableDropHandler.h"
+#include "toolkit/table/TablePromptBoolColumn.h"
 #include "toolkit/widgets/AddOnMenuProxy.h"
 #include "toolkit/widgets/LibScrollView.h"
 
@@ -93,8 +94,10 @@ void TableListView::MessageReceived(BMessage* message) {
         ExtractColumn(message->FindString("item"), !message->FindBool("marked"));
     else if (message->what == MSG_LIST_WILL_COVER)
         RevealEdit();
-    else
+    else if (message->what != TablePromptBoolColumn::kToggled)
         BListView::MessageReceived(message);
+    else if (m_editColumn && m_editColumn->GetEditValue(m_editRow))
+        NotifyInCellEdit();
 }
 
 void TableListView::Draw(BRect updateRect) {

@@ -58,6 +58,11 @@ void TableListView::NotifyInCellEdit() {
         message.AddInt32("item", IndexOf(m_editRow));
         message.AddInt32("uid", m_editRow->Uid());
         message.AddString("column", m_editColumn->Name());
+        const TableCell& cell = m_editRow->CellAt(m_editColumn->Index());
+        if (cell.Type() == TABLE_CELL_BOOL)
+            message.AddBool("checked", cell.FindBool());
+        else if (cell.Type() == TABLE_CELL_STRING)
+            message.AddString("text", cell.FindString());
     }
     Post(std::move(message));
 }

@@ -124,11 +124,8 @@ TEST_F(ContactTableTest, EditsReachTheContact) {
     Change([&] { table->ClearCurrentEdit(true); });
     EXPECT_TRUE(ann.Marked());
 
-    StartEdit(ann, "access");
-    Change([&] {
-        table->ClearCurrentEdit(true);
-        table->ItemAt(0)->SetString("access", "Protected");
-    });
+    Change([&] { table->ItemAt(0)->SetString("access", "Protected"); });
+    EXPECT_TRUE(Edit(ann, "access", ""));
     EXPECT_EQ(ann.Access(), kAccessProtected);
 }
 

@@ -53,6 +53,28 @@ TEST(MainWindow, KeepsAnEditThatIsStillBeingTypedAtQuit) {
     EXPECT_EQ(Rows(planner), Texts{"Berg"});
 }
 
+TEST(MainWindow, KeepsAnEditWhoseRowIsRefreshedBeforeItIsApplied) {
+    const RunningPlanner planner(People({"Lee"}));
+    TypeIntoCell(planner, 1, "last", "Berg");
+    Change(planner.Window(), [&] {
+        planner.Window()->Table()->ClearCurrentEdit(true);
+        planner.Window()->RefreshContact(1);
+    });
+    EXPECT_EQ(Rows(planner), Texts{"Berg"});
+    EXPECT_EQ(StoredName(planner, 1), "Berg");
+}
+
+TEST(MainWindow, AClickedBoxCountsAtOnceAndMarkNoneClearsIt) {
+    RunningPlanner planner(People({"Lee"}));
+    planner.Post(WithUid(MSG_SELECT_CONTACT, 1));
+    Click(Spot(planner.Window()->Table(), BPoint(10, 7)));
+    planner.Settle();
+    ASSERT_TRUE(pimContact(planner.Stored(KIND_CONTACT, 1)).Marked());
+    PickMenuItem(planner.Window(), {"Contact", "Mark", "None"});
+    planner.Restart();
+    EXPECT_FALSE(pimContact(planner.Stored(KIND_CONTACT, 1)).Marked());
+}
+
 TEST(MainWindow, ListsAndMarksEveryContactOfALongFile) {
     RunningPlanner planner({.contacts = 200});
     PickMenuItem(planner.Window(), {"Contact", "Mark", "All"});
