@@ -99,7 +99,8 @@ private:
         if (words[3] == "text") {
             return Put(place, words[4] + '\0');
         }
-        std::ifstream file(m_folder + "/" + words[4], std::ios::binary);
+        const std::string path = words[4].starts_with('/') ? words[4] : m_folder + "/" + words[4];
+        std::ifstream file(path, std::ios::binary);
         return words[3] == "file" && file &&
                Put(place, std::string(std::istreambuf_iterator<char>(file), {}));
     }

@@ -22,6 +22,7 @@ constexpr float kFontSize = 10;
 
 constexpr const char* kPage = "PAGE";
 constexpr const char* kView = "VIEW";
+constexpr const char* kWithin = "WITHIN";
 
 BPath TemporaryPath(const char* name) {
     BPath path;
@@ -30,12 +31,22 @@ BPath TemporaryPath(const char* name) {
     return path;
 }
 
-bool AnswersFor(MetaStringItem& entry, std::string_view path) {
-    for (int32 index = 0; const char* view = entry.Message().FindString(kView, index); ++index) {
+bool AnswersFor(MetaStringItem& entry, const char* claim, std::string_view path) {
+    for (int32 index = 0; const char* view = entry.Message().FindString(claim, index); ++index) {
         if (view == path)
             return true;
     }
     return false;
+}
+
+/// From "window/view/parent" to "window/parent", and on to "window". False when it is there.
+bool StepOutward(std::string& path) {
+    const size_t view = path.find('/');
+    if (view == path.npos)
+        return false;
+    const size_t parent = path.find('/', view + 1);
+    path.erase(view, parent == path.npos ? path.npos : parent - view);
+    return true;
 }
 
 } // namespace
@@ -57,8 +68,14 @@ HelpWindow::~HelpWindow() {
 
 void HelpWindow::HelpForInterface(const char* path) {
     const BAutolock lock(this);
-    const auto found =
-        std::ranges::find_if(m_entries, [path](auto& entry) { return AnswersFor(*entry, path); });
+    std::string place = path;
+    const auto find = [&](const char* claim) {
+        return std::ranges::find_if(m_entries,
+                                    [&](auto& entry) { return AnswersFor(*entry, claim, place); });
+    };
+    auto found = find(kView);
+    for (bool more = true; more && found == m_entries.end(); more = StepOutward(place))
+        found = find(kWithin);
     if (found == m_entries.end()) {
         fprintf(stderr, "No help for %s\n", path);
         return;
@@ -172,8 +189,10 @@ MetaStringItem* HelpWindow::AddContent(const xmlTag& tag, MetaStringItem* parent
     auto* entry = m_entries.emplace_back(std::make_unique<MetaStringItem>(tag.Contents())).get();
     if (const char* page = tag.Modifiers().FindString(kPage))
         entry->Message().AddString(kPage, page);
-    for (int32 index = 0; const char* view = tag.Modifiers().FindString(kView, index); ++index)
-        entry->Message().AddString(kView, view);
+    for (const char* claim : {kView, kWithin}) {
+        for (int32 index = 0; const char* view = tag.Modifiers().FindString(claim, index); ++index)
+            entry->Message().AddString(claim, view);
+    }
 
     if (parent) {
         m_contentList->AddUnder(entry, parent);

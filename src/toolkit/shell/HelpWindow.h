@@ -17,7 +17,8 @@ public:
     explicit HelpWindow(const char* signatureLeaf);
     ~HelpWindow() override;
 
-    /// Selects the first entry that answers for a path such as "window/view/parent".
+    /// Selects the first entry that answers for a path such as "window/view/parent" or,
+    /// failing that, for all within the nearest view around it.
     void HelpForInterface(const char* path);
     /// Shows the page of this name; an unknown name shows an empty one.
     void HelpForContent(const char* pageName);

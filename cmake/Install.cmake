@@ -1,0 +1,52 @@
+# The programs find each other, their resources and the files they come with from where they lie.
+# So bin/ and share/ of the build folder are installed as they are, into a folder of the product's
+# own, and the two programs that a person starts get links on the path.
+set(home lib/tidewater-planner)
+set(resources ${PROJECT_SOURCE_DIR}/resources)
+
+install(TARGETS TidewaterPlanner TidewaterAdmin Quarry TidewaterZidovirOvr TidewaterMailer
+        DESTINATION ${home}/bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/share DESTINATION ${home})
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
+foreach(program TidewaterPlanner TidewaterAdmin)
+    install(FILES ${PROJECT_BINARY_DIR}/bin/${program}.resources DESTINATION ${home}/bin)
+    file(CREATE_LINK ../${home}/bin/${program} ${PROJECT_BINARY_DIR}/links/${program} SYMBOLIC)
+    install(FILES ${PROJECT_BINARY_DIR}/links/${program} DESTINATION bin)
+endforeach()
+
+install(FILES ${resources}/desktop/tidewater-planner.desktop
+              ${resources}/desktop/tidewater-admin.desktop
+        DESTINATION share/applications)
+install(FILES ${resources}/desktop/tidewater-planner.xml DESTINATION share/mime/packages)
+foreach(icon planner admin document)
+    set(context apps)
+    if(icon STREQUAL document)
+        set(context mimetypes)
+    endif()
+    install(FILES ${resources}/pictures/${icon}-large.svg
+            DESTINATION share/icons/hicolor/scalable/${context} RENAME tidewater-${icon}.svg)
+endforeach()
+
+# The package has the version that the planner shows.
+file(READ ${resources}/TidewaterPlanner.manifest manifest)
+string(REGEX MATCH "\nversion ([0-9]+) ([0-9]+) ([0-9]+)" line "${manifest}")
+set(CPACK_PACKAGE_VERSION ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
+
+file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.txt packages)
+string(REGEX MATCH "# Running[^\n]*\n([^#]+)" section "${packages}")
+string(STRIP "${CMAKE_MATCH_1}" needed)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${needed}")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tidewater-planner)
+set(CPACK_PACKAGE_CONTACT "Quillforge <${TIDEWATER_SUPPORT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop address book and calendar")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Keeps contacts, events and to-dos in one file, prints them through layouts of
+your own, and exchanges them as vCard, vCalendar, LDIF, XML and delimited text.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
