@@ -5,6 +5,7 @@
 #include "platform/app/remote/Listener.h"
 #include "platform/app/remote/Registration.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "platform/support/Heap.h"
 #include "platform/support/StatusText.h"
 
 #include <fstream>
@@ -57,6 +58,7 @@ bool HandOverTo(const char* signature) {
 } // namespace
 
 BApplication::BApplication(const char* signature) : BLooper(signature) {
+    UseLargePagesForHeap();
     be_app = this;
     m_port->BecomeApplication();
     if (Register() == B_ALREADY_RUNNING && !StartsWithOption(CommandLine()))
