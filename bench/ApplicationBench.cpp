@@ -3,7 +3,7 @@
 #include "app/contacts/ContactTable.h"
 #include "app/contacts/ContactsView.h"
 #include "app/contacts/TabListView.h"
-#include "model/Commands.h"
+#include "calendar/views/CalendarCommands.h"
 #include "model/settings/SharedEventList.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "services/find/FindWindow.h"
@@ -16,11 +16,15 @@ namespace {
 
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 50'000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 4;
+/// By then the program has built the windows that it leaves until after its start.
+constexpr bigtime_t kTimeToSettle = 2'500'000;
 
 struct Start {
     double seconds = 1e9;
-    double peakKib = 0;
+    double exchanges = 0;
+    double peakMib = 0;
+    double idleShare = 0;
 };
 
 /// Commands wait until the file has been read, and this one then waits for the main window.
@@ -31,27 +35,33 @@ void WaitUntilListed() {
         BMessenger(kPlannerSignature).SendMessage(&command, &reply);
 }
 
-double PeakKib(pid_t process) {
+double PeakMib(pid_t process) {
     const std::string status = Output("grep VmHWM /proc/" + std::to_string(process) + "/status");
-    return std::stod(status.substr(status.find(':') + 1));
+    return std::stod(status.substr(status.find(':') + 1)) / 1024;
 }
 
 Start MeasureStart(const sample::Content& content) {
     const RunningPlanner servers{RunningPlanner::NotStarted()};
-    const std::string path = HomePath("Contacts " + std::to_string(content.contacts));
+    const int32 records = content.contacts + content.events;
+    const std::string path = HomePath("Start");
     if (sample::WriteFile(path, content) != B_OK)
         driver::Fail("cannot write the data file");
 
     Start best;
+    std::optional<ProgramProcess> planner;
+    const auto start = [&] {
+        planner.emplace("TidewaterPlanner", kPlannerSignature, path);
+        WaitUntilListed();
+    };
     for (int round = 0; round < kRounds; ++round) {
-        std::optional<ProgramProcess> planner;
-        const auto start = [&] {
-            planner.emplace("TidewaterPlanner", kPlannerSignature, path);
-            WaitUntilListed();
-        };
+        planner.reset();
         best.seconds = std::min(best.seconds, Seconds(start, 1));
-        best.peakKib = std::max(best.peakKib, PeakKib(planner->Id()));
     }
+    snooze(kTimeToSettle);
+    best.idleShare = ProcessorShare(planner->Id());
+    best.peakMib = PeakMib(planner->Id());
+    best.exchanges = best.seconds / ExchangeSeconds(records);
+    std::remove(path.c_str());
     return best;
 }
 
@@ -61,23 +71,59 @@ const Start& StartWith() {
     return start;
 }
 
-void RepeatSomeDailySince2001(ContactDataLooper& store) {
-    for (uint32 uid = 1; pimEvent* event = store.events.FindByUid(uid, false); uid += 200) {
-        event->SetDate(LibDate(1, 1, 2001), 0);
-        event->SetRepeatStart(event->StartDate());
-        event->SetRepeatCycle("D1 #0");
-    }
+/// A tenth of the events repeat, and fifty of those have done so daily since 2001.
+sample::Content BusyCalendar() {
+    const auto makeSomeDaily = [](ContactDataLooper& store) {
+        for (pimEvent* event : store.events) {
+            if (event->Uid() % 200 != 0)
+                continue;
+            event->SetStartDate(LibDate(1, 1, 2001));
+            event->SetRepeatStart(event->StartDate());
+            event->SetRepeatCycle("D1 #0");
+        }
+    };
+    return {.events = kSmall, .finish = makeSomeDaily};
 }
 
-/// Each as a share of the start.
-struct Actions {
-    double filter;
-    double sort;
-    double selectAll;
-    double markAll;
-    double find;
-    double finderKey;
-};
+const Start& StartWithEvents() {
+    static const Start start = MeasureStart(BusyCalendar());
+    return start;
+}
+
+void Command(BWindow* window, uint32 command) {
+    driver::Change(window, [&] { window->PostMessage(command); });
+}
+
+/// Until the view has been painted, as a share of the start.
+double StepInStarts(uint32 view, uint32 step) {
+    const double start = StartWithEvents().seconds;
+    const RunningPlanner planner(BusyCalendar());
+    driver::PressFunctionKey(B_F2_KEY);
+    Command(planner.Window(), view);
+    return Seconds([&] { Command(planner.Window(), step); }, 9) / start;
+}
+
+/// The dearer of narrowing the list to one letter and showing everybody again.
+double FilterSeconds(ContactWin* window) {
+    TabListView* tabs = window->ContactsTab()->FilterTabs();
+    const auto narrow = [&] { driver::Change(window, [&] { tabs->Select(1); }); };
+    const auto widen = [&] { driver::Change(window, [&] { tabs->Select(0); }); };
+    const double narrowing = SecondsAfter(widen, narrow);
+    return std::max(narrowing, SecondsAfter(narrow, widen));
+}
+
+double SortSeconds(ContactWin* window) {
+    const auto sortBy = [=](const char* column) {
+        ContactTable* table = window->Table();
+        driver::Change(window, [&] { table->SetSortKey(table->IndexOfColumn(column)); });
+    };
+    return SecondsAfter([&] { sortBy("first"); }, [&] { sortBy("last"); });
+}
+
+double SelectAllSeconds(ContactWin* window) {
+    return SecondsAfter([&] { driver::Change(window, [&] { window->Table()->DeselectAll(); }); },
+                        [&] { Command(window, MSG_SELECT_ALL); });
+}
 
 /// Lists the contacts who live in a city with this letter in its name.
 double FindSeconds(const RunningPlanner& planner, const char* letter) {
@@ -90,33 +136,38 @@ double FindSeconds(const RunningPlanner& planner, const char* letter) {
         for (int32 column = 0; const char* text : {"Include", "city", "that contains", letter})
             row->SetString(column++, text);
     });
-    return Seconds([&] { driver::Change(window, [&] { window->PostMessage(MSG_FIND_RUN); }); });
+    return Seconds([&] { Command(window, MSG_FIND_RUN); });
 }
 
 double FinderKeySeconds(const RunningPlanner& planner, const char* letter) {
     planner.Post(MSG_QUICK_CONTACT_FIND);
-    return Seconds([&] { driver::Type(letter); }, 1);
+    return SecondsAfter([] { driver::PressKey(B_BACKSPACE); }, [&] { driver::Type(letter); });
 }
+
+double MarkAllSeconds(const RunningPlanner& planner) {
+    const double marking = Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1);
+    return std::min(marking, Seconds([&] { planner.Post(MSG_UNMARK_CONTACTS); }, 1));
+}
+
+/// Each as a share of the start.
+struct Actions {
+    double filter;
+    double sort;
+    double selectAll;
+    double find;
+    double finderKey;
+    double markAll;
+};
 
 Actions MeasureActions() {
     const double start = StartWith<kLarge>().seconds;
     const RunningPlanner planner({.contacts = kLarge});
-    ContactWin* window = planner.Window();
-    const auto cost = [&](const std::function<void()>& action) {
-        return Seconds([&] { driver::Change(window, action); }, 1) / start;
-    };
-
-    Actions costs;
-    TabListView* tabs = window->ContactsTab()->FilterTabs();
-    const double narrowing = cost([&] { tabs->Select(1); });
-    costs.filter = std::max(narrowing, cost([&] { tabs->Select(0); }));
-    costs.sort =
-        cost([&] { window->Table()->SetSortKey(window->Table()->IndexOfColumn("first")); });
-    costs.selectAll = cost([&] { window->PostMessage(MSG_SELECT_ALL); });
-    costs.find = FindSeconds(planner, "l") / start;
-    costs.finderKey = FinderKeySeconds(planner, "m") / start;
-    costs.markAll = Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1) / start;
-    return costs;
+    return {.filter = FilterSeconds(planner.Window()) / start,
+            .sort = SortSeconds(planner.Window()) / start,
+            .selectAll = SelectAllSeconds(planner.Window()) / start,
+            .find = FindSeconds(planner, "l") / start,
+            .finderKey = FinderKeySeconds(planner, "m") / start,
+            .markAll = MarkAllSeconds(planner) / start};
 }
 
 const Actions& Costs() {
@@ -127,24 +178,23 @@ const Actions& Costs() {
 } // namespace
 
 LIMIT(start_with_10000_in_exchanges, 1.5) {
-    return StartWith<kSmall>().seconds / ExchangeSeconds(kSmall);
+    return StartWith<kSmall>().exchanges;
 }
 
 LIMIT(start_with_50000_in_exchanges, 1) {
-    return StartWith<kLarge>().seconds / ExchangeSeconds(kLarge);
-}
-
-LIMIT(start_with_10000_events_in_exchanges, 2) {
-    const Start start = MeasureStart({.events = kSmall, .finish = RepeatSomeDailySince2001});
-    return start.seconds / ExchangeSeconds(kSmall);
+    return StartWith<kLarge>().exchanges;
 }
 
 LIMIT(peak_mib_with_10000, 70 + 5.0 * kSmall / 1024) {
-    return StartWith<kSmall>().peakKib / 1024;
+    return StartWith<kSmall>().peakMib;
 }
 
 LIMIT(peak_mib_with_50000, 70 + 5.0 * kLarge / 1024) {
-    return StartWith<kLarge>().peakKib / 1024;
+    return StartWith<kLarge>().peakMib;
+}
+
+LIMIT(idle_planner_share_of_a_processor, 0.001) {
+    return StartWith<kSmall>().idleShare;
 }
 
 LIMIT(filter_tab_in_starts, 0.1) {
@@ -170,4 +220,20 @@ LIMIT(finder_key_in_starts, 0.1) {
 // The find window and the quick finder are open, and follow every contact.
 LIMIT(mark_all_in_starts, 2) {
     return Costs().markAll;
+}
+
+LIMIT(start_with_10000_events_in_exchanges, 2) {
+    return StartWithEvents().exchanges;
+}
+
+LIMIT(month_step_in_starts, 0.05) {
+    return StepInStarts(MSG_SHOW_MONTH_VIEW, MSG_NEXT_MONTH);
+}
+
+LIMIT(week_step_in_starts, 0.05) {
+    return StepInStarts(MSG_SHOW_WEEK_VIEW, MSG_NEXT_WEEK);
+}
+
+LIMIT(day_step_in_starts, 0.05) {
+    return StepInStarts(MSG_SHOW_DAY_VIEW, MSG_NEXT_DAY);
 }

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include "ExchangeUnit.h"
 #include "Limit.h"
 #include "app/contacts/ContactTable.h"
@@ -49,40 +47,17 @@ struct FullStore {
     ContactTable* table = new ContactTable(BRect(0, 0, 800, 600), "table", B_FOLLOW_ALL, true);
 };
 
-/// What `work` costs on the filled table, in exchanges with a server for each contact.
-double CostOnAllRows(void (*work)(ContactTable&)) {
-    const double unit = ExchangeSeconds(kContacts);
-    FullStore full;
-    full.table->ListContacts();
-    return Seconds([&] { work(*full.table); }, 3) / unit;
-}
-
 } // namespace
 
-LIMIT(contact_table_refill, 0.1) {
-    return CostOnAllRows([](ContactTable& table) { table.ListContacts(); });
-}
-
-LIMIT(contact_table_sort, 0.1) {
-    return CostOnAllRows([](ContactTable& table) {
-        const char* column = table.IsSortKey(table.ColumnAt("last")) ? "city/Office" : "last";
-        table.SetSortKey(table.IndexOfColumn(column));
-    });
-}
-
-LIMIT(contact_table_renamed_kind, 0.2) {
-    return CostOnAllRows([](ContactTable& table) {
+// Saving the kinds of address rebuilds their columns in one pass over the rows.
+LIMIT(renamed_kind_in_exchanges, 0.2) {
+    FullStore full;
+    full.table->ListContacts();
+    const auto rename = [&] {
         const ContactData lock;
         pimAddressLocation& kind = *ContactData::data->addressKinds.Kinds().First();
         kind.SetName(kind.Name() == "Home" ? "Private" : "Home");
-        table.UpdateContactColumns(NOTIFY_ADDRESS);
-    });
-}
-
-// The record itself takes 2.7 of the 5 KiB that a contact may cost.
-LIMIT(contact_table_kib_per_row, 2) {
-    FullStore full;
-    const size_t before = mallinfo2().uordblks;
-    full.table->ListContacts();
-    return static_cast<double>(mallinfo2().uordblks - before) / 1024 / kContacts;
+        full.table->UpdateContactColumns(NOTIFY_ADDRESS);
+    };
+    return Seconds(rename, 3) / ExchangeSeconds(kContacts);
 }

@@ -1,4 +1,3 @@
-#include "ExchangeUnit.h"
 #include "Limit.h"
 #include "calendar/tab/TabCommands.h"
 #include "platform/support/BAutolock.h"
@@ -43,21 +42,6 @@ private:
 };
 
 } // namespace
-
-// A start may take 2 F, half of which goes to reading the records.
-LIMIT(events_tab_loading_in_exchanges, 1) {
-    const double unit = ExchangeSeconds(kEvents);
-    return BusyTab().TimeLoading() / unit;
-}
-
-// All three calendars move together.
-LIMIT(events_tab_month_step_in_exchanges, 0.1) {
-    const double unit = ExchangeSeconds(kEvents);
-    const BusyTab busy;
-    busy.TimeLoading();
-    BMessage step(MSG_NEXT_MONTH);
-    return busy.Time([&](CalendarTabView& tab) { tab.MessageReceived(&step); }) / unit;
-}
 
 LIMIT(events_tab_saving_all_against_loading, 2) {
     const BusyTab busy;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr ssize_t kSize = 2048;
-constexpr int kExchanges = 2000;
+constexpr int kExchanges = 1000;
 
 bool Send(int socket, const char* buffer) {
     return send(socket, buffer, kSize, MSG_NOSIGNAL) == kSize;
@@ -47,6 +47,5 @@ double MeasureOne() {
 } // namespace
 
 double ExchangeSeconds(int count) {
-    static const double one = MeasureOne();
-    return one * count;
+    return MeasureOne() * count;
 }

@@ -7,7 +7,6 @@
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEventList.h"
 #include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedTranslatorData.h"
 #include "platform/storage/entry_ref.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
@@ -71,6 +70,8 @@ pimTranslator* Prepare(const Format& row, bool exporting) {
     pimTranslatorManager& registry = pimTranslatorManager::Live();
     registry.SetCollisionCheck(pimTranslatorManager::kReplace);
     pimTranslator* translator = registry.FindByName(row.format.key);
+    if (!translator)
+        driver::Fail(std::string("no translator for ") + row.format.key);
     if (row.map) {
         BMessage settings;
         row.map(settings, Kinds());
@@ -81,32 +82,50 @@ pimTranslator* Prepare(const Format& row, bool exporting) {
     return translator;
 }
 
-double ExportSeconds(const Format& row, int32 count, const std::string& path) {
-    const bool contacts = row.format.kind == KIND_CONTACT;
-    const RunningPlanner planner(
-        {.contacts = contacts ? count : 0, .events = contacts ? 0 : count});
+std::string FileOf(const Format& row, int32 count) {
+    return HomePath(row.format.key + std::to_string(count));
+}
+
+double ExportSeconds(const RunningPlanner& planner, const Format& row, int32 count) {
     pimTranslator* translator = Prepare(row, /*exporting=*/true);
     const auto write = [&] {
         const ScopedProgress progress(true, "Exporting: ", count);
         const ContactData lock;
         pimObjects records;
-        for (pimContact* contact : planner->contacts)
-            records.Insert(contact);
-        for (pimEvent* event : planner->events)
-            records.Insert(event);
-        if (translator->Export(records, path.c_str(), progress.Window()) != B_OK)
+        const auto insertAll = [&](const auto& list) {
+            for (pimObject* record : list)
+                records.Insert(record);
+        };
+        if (row.format.kind == KIND_CONTACT)
+            insertAll(planner->contacts);
+        else
+            insertAll(planner->events);
+        if (translator->Export(records, FileOf(row, count).c_str(), progress.Window()) != B_OK)
             driver::Fail("the export failed");
         records.UnLinkAll();
     };
-    return Seconds(write, 2);
+    return Seconds(write, count == kSmall ? 3 : 1);
 }
 
-/// Until the records are committed and the views have caught up.
-double ImportSeconds(const Format& row, int32 count, const std::string& path) {
+/// Writes the file of every format, and tells how long each took.
+template <int32 Count>
+const std::map<const Format*, double>& Exports() {
+    static const auto times = [] {
+        const RunningPlanner planner({.contacts = Count, .events = Count});
+        std::map<const Format*, double> seconds;
+        for (const Format& row : kFormats)
+            seconds[&row] = ExportSeconds(planner, row, Count);
+        return seconds;
+    }();
+    return times;
+}
+
+/// Into an empty file, until the records are committed and the views have caught up.
+double ImportOnce(const Format& row, int32 count) {
     const RunningPlanner planner;
     pimTranslator* translator = Prepare(row, /*exporting=*/false);
     entry_ref file;
-    LibGetEntryRef(path.c_str(), file);
+    LibGetEntryRef(FileOf(row, count).c_str(), file);
     const auto read = [&] {
         auto& application = *static_cast<ContactApp*>(be_app);
         if (row.format.kind == KIND_CONTACT)
@@ -121,33 +140,41 @@ double ImportSeconds(const Format& row, int32 count, const std::string& path) {
     return seconds;
 }
 
-struct Times {
-    double exporting;
-    double importing;
+struct Costs {
+    double inExchanges;
+    double exportAgainstImport;
+    double scaling;
 };
 
-const Times& TimesFor(const Format& row, int32 count) {
-    static std::map<std::string, Times> measured;
-    const std::string path = HomePath(row.format.key + std::to_string(count));
-    if (!measured.contains(path))
-        measured[path] = {ExportSeconds(row, count, path), ImportSeconds(row, count, path)};
-    return measured[path];
+// The two sizes take turns, so that a busy spell of the machine does not fall on one alone.
+Costs Measure(const Format& row) {
+    const double exporting = Exports<kSmall>().at(&row);
+    Exports<kLarge>();
+    double small = ImportOnce(row, kSmall);
+    double large = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        large = std::min(large, ImportOnce(row, kLarge));
+        small = std::min(small, ImportOnce(row, kSmall));
+    }
+    return {small / ExchangeSeconds(kSmall), exporting / small, large / small};
+}
+
+const Costs& CostsOf(const Format& row) {
+    static std::map<const Format*, Costs> measured;
+    if (!measured.contains(&row))
+        measured[&row] = Measure(row);
+    return measured[&row];
 }
 
 bool RegisterLimits() {
-    SharedTranslatorData settings;
     for (const Format& row : kFormats) {
-        if (!pimTranslatorManager::Of(settings).FindByName(row.format.key))
-            continue;
-        const std::string key = row.format.key;
-        RegisterLimit((key + "_import_in_exchanges").c_str(), 3,
-                      [&row] { return TimesFor(row, kSmall).importing / ExchangeSeconds(kSmall); });
-        RegisterLimit((key + "_export_against_import").c_str(), 1, [&row] {
-            return TimesFor(row, kSmall).exporting / TimesFor(row, kSmall).importing;
-        });
-        RegisterLimit((key + "_import_scaling").c_str(), 6, [&row] {
-            return TimesFor(row, kLarge).importing / TimesFor(row, kSmall).importing;
-        });
+        const auto add = [&row](const char* name, double limit, double Costs::*figure) {
+            RegisterLimit((std::string(row.format.key) + name).c_str(), limit,
+                          [&row, figure] { return CostsOf(row).*figure; });
+        };
+        add("_import_in_exchanges", 3, &Costs::inExchanges);
+        add("_export_against_import", 1, &Costs::exportAgainstImport);
+        add("_import_scaling", 6, &Costs::scaling);
     }
     return true;
 }

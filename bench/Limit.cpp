@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -46,14 +48,33 @@ bool RegisterLimit(const char* name, double limit, std::function<double()> measu
 }
 
 double Seconds(const std::function<void()>& work, int rounds) {
+    return SecondsAfter([] {}, work, rounds);
+}
+
+double SecondsAfter(const std::function<void()>& prepare, const std::function<void()>& work,
+                    int rounds) {
     using Clock = std::chrono::steady_clock;
     double best = std::numeric_limits<double>::max();
     for (int round = 0; round < rounds; ++round) {
+        prepare();
         const auto start = Clock::now();
         work();
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     }
     return best;
+}
+
+double ProcessorShare(pid_t process) {
+    const auto secondsUsed = [process] {
+        clockid_t clock = 0;
+        timespec time{};
+        if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
+            std::abort();
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    const double before = secondsUsed();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return secondsUsed() - before;
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <sys/types.h>
 
 /// Declares a figure that must stay at or under `limit`. The body returns the measured figure,
 /// usually a ratio of two times taken in the same run, so that it holds on any machine:
@@ -15,3 +16,9 @@ bool RegisterLimit(const char* name, double limit, std::function<double()> measu
 
 /// The wall time of the quickest of several rounds, which is the one least disturbed by other work.
 double Seconds(const std::function<void()>& work, int rounds = 5);
+/// The same, when each round needs a preparation that does not count.
+double SecondsAfter(const std::function<void()>& prepare, const std::function<void()>& work,
+                    int rounds = 5);
+
+/// The share of one processor that the process uses during the next second.
+double ProcessorShare(pid_t process);

@@ -5,7 +5,6 @@
 #include "platform/app/BRoster.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,13 +44,7 @@ public:
             std::abort();
     }
 
-    double CpuSeconds() const {
-        clockid_t clock = 0;
-        timespec time{};
-        clock_getcpuclockid(m_team, &clock);
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    }
+    team_id Team() const { return m_team; }
 
 private:
     team_id m_team;
@@ -99,9 +92,7 @@ LIMIT(idle_share_of_a_processor, 0.001) {
     const EchoServer server;
     server.Ask();
     snooze(100'000);
-    const double before = server.CpuSeconds();
-    snooze(1'000'000);
-    return server.CpuSeconds() - before;
+    return ProcessorShare(server.Team());
 }
 
 LIMIT(read_100_fields_in_exchanges, 0.25) {

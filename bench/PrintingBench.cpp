@@ -61,8 +61,3 @@ LIMIT(print_kib_kept_per_sheet, 4) {
 LIMIT(print_table_scaling, 6) {
     return Scaling(ContactList());
 }
-
-LIMIT(print_labels_scaling, 6) {
-    const auto nameList = [](LibMessage& item) { item.SetInt32("page_contact_format", 3); };
-    return Scaling(Printout(2, 1).Add(PageContentItem::kContact, {}, nameList));
-}

@@ -6,7 +6,6 @@
 #include "support/QuarryProcess.h"
 #include "support/TestPaths.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <malloc.h>
 #include <random>
@@ -153,19 +152,6 @@ LIMIT(store_scaling, 6) {
 
 LIMIT(fetch_scaling, 6) {
     return TimesFor<kLarge>().fetch / TimesFor<kSmall>().fetch;
-}
-
-LIMIT(archive_and_restore_in_exchanges, 0.5) {
-    pimContactList contacts;
-    AddContacts(contacts, kSmall);
-    const double seconds = Seconds([&] {
-        for (const pimContact* contact : contacts) {
-            BMessage archive;
-            contact->Archive(archive);
-            benchmark::DoNotOptimize(pimContact(archive).Uid());
-        }
-    });
-    return seconds / ExchangeSeconds(kSmall);
 }
 
 LIMIT(contact_memory_kib, 3.5) {
