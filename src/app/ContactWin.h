@@ -191,6 +191,9 @@ private:
     /// The contact that the card was last stepped to; a step from any other is stale.
     uint32 m_cardStepUid = 0;
     uint32 m_cardRowUid = 0;
+    /// The card's serial at its last Apply, and the uid under which that was stored.
+    int32 m_appliedSerial = 0;
+    uint32 m_appliedUid = 0;
 
     std::unique_ptr<LibFilePanel> m_filePanels[kFilePanelCount];
     OnDemandWindow<ZuraruvWindow> m_card;

@@ -141,7 +141,7 @@ bool ContactWin::SettingsChanged(const BMessage* message) {
         Table()->UpdateLayoutMenu();
         break;
     case NOTIFY_EVENT_FILTERS:
-        m_eventsTab->UpdateFilterMenu();
+        m_eventsTab->FiltersChange();
         break;
     case NOTIFY_CALENDAR:
         CalendarChange();

@@ -168,13 +168,29 @@ void ContactWin::ContactChange(BMessage* message) {
     BMessage data;
     if (message->FindMessage("data", &data) != B_OK)
         return;
+
+    // While this waited in the queue, the card may have been applied again without its uid, or
+    // have been given another contact.
+    const int32 serial = message->FindInt32("serial");
+    if (serial != 0 && serial == m_appliedSerial && data.FindInt32("uid") == 0)
+        data.ReplaceInt32("uid", static_cast<int32>(m_appliedUid));
+    bool stillOnCard = false;
+    m_card.Use([&](ZuraruvWindow& card) { stillOnCard = card.Serial() == serial; });
+    m_appliedSerial = serial;
+    m_appliedUid = AddContact(data, stillOnCard, true);
+
     BMessage reply(MSG_CARD_STORED);
-    reply.AddInt32("uid", static_cast<int32>(AddContact(data, true, true)));
+    reply.AddInt32("uid", static_cast<int32>(m_appliedUid));
     message->SendReply(&reply);
     m_cardStepUid = 0;
 }
 
 void ContactWin::ContactCancel() {
+    // Shown again since, it holds another contact, which would be stored as a new one.
+    bool shown = false;
+    m_card.Use([&](ZuraruvWindow& card) { shown = !card.IsHidden(); });
+    if (shown)
+        return;
     SetCardRow(0);
     m_card.Use([](ZuraruvWindow& card) { card.SetUid(0); });
     m_cardStepUid = 0;

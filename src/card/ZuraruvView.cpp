@@ -66,7 +66,7 @@ void ZuraruvView::MessageReceived(BMessage* message) {
         DialPhoneItem();
         break;
     case MSG_PHONE_MAKE_DEFAULT:
-        m_phones->MakeCurrentDefault();
+        DefaultPhoneItem();
         break;
     case MSG_EMAIL_SELECTED:
         EmailItemSelected();
@@ -75,7 +75,7 @@ void ZuraruvView::MessageReceived(BMessage* message) {
         m_emails->EmailSelected();
         break;
     case MSG_EMAIL_MAKE_DEFAULT:
-        m_emails->SetSelectedAsDefault();
+        DefaultEmail();
         break;
     case MSG_KEYWORD_SELECTED:
         KeywordSelected();
@@ -87,7 +87,7 @@ void ZuraruvView::MessageReceived(BMessage* message) {
         RemoveKeywordItem();
         break;
     case MSG_CARD_TAB_SELECTED:
-        CloseFinder();
+        TabSelected();
         break;
     default:
         ForwardToTab(message);
@@ -176,6 +176,14 @@ void ZuraruvView::DialPhoneItem() {
     be_app->PostMessage(&request);
 }
 
+void ZuraruvView::DefaultPhoneItem() {
+    m_phones->MakeCurrentDefault();
+}
+
+void ZuraruvView::DefaultEmail() {
+    m_emails->SetSelectedAsDefault();
+}
+
 void ZuraruvView::EmailItemSelected() {
     for (BControl* button : {m_sendButton, m_defaultEmailButton})
         button->SetEnabled(m_emails->CountSelected() > 0);
@@ -253,6 +261,19 @@ void ZuraruvView::UpdateEmailLocations() {
 void ZuraruvView::UpdatePhoneLocations() {
     m_phones->UpdateLocations(true);
     PhoneItemSelected();
+}
+
+// The entry reads the list each time it offers it.
+void ZuraruvView::UpdateCompanies() {
+    fputs("update companies\n", stderr);
+}
+
+void ZuraruvView::ContactChanged(const BMessage* notice) {
+    m_attachments->ContactChanged(static_cast<uint32>(notice->FindInt32("uid")));
+}
+
+void ZuraruvView::EventChanged(const BMessage* notice) {
+    m_attachments->EventChanged(static_cast<uint32>(notice->FindInt32("uid")));
 }
 
 void ZuraruvView::UpdateNoteTypes() {

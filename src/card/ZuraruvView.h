@@ -56,7 +56,10 @@ public:
     void UpdatePhoneLocations();
     void UpdateGroups();
     void UpdateNoteTypes();
+    void UpdateCompanies();
     void PropertyChange();
+    void ContactChanged(const BMessage* notice);
+    void EventChanged(const BMessage* notice);
 
     // ZuraruvViewAddress.cpp
     /// Makes the menu of locations anew. `showDefault` goes to the contact's default one.
@@ -107,10 +110,13 @@ private:
     void ForwardToTab(BMessage* message);
     void ShowRightView(uint32 command);
     bool IsMoreTabs() const;
+    void TabSelected() { CloseFinder(); }
     void ToggleLowerZuraruvTabs();
     void PhoneItemSelected();
     void DialPhoneItem();
+    void DefaultPhoneItem();
     void EmailItemSelected();
+    void DefaultEmail();
     void KeywordSelected();
     void AddKeywordItem();
     void RemoveKeywordItem();

@@ -154,9 +154,15 @@ void ZuraruvWindow::SetUid(uint32 uid) {
     m_form->Attachments().SetOwnerUid(uid);
 }
 
+int32 ZuraruvWindow::Serial() {
+    const BAutolock lock(this);
+    return m_serial;
+}
+
 void ZuraruvWindow::SetDefaults() {
     const BAutolock lock(this);
     m_contact = std::make_unique<pimContact>();
+    ++m_serial;
     SetUid(0);
     m_form->SetDefaults();
 }
@@ -166,6 +172,7 @@ void ZuraruvWindow::Edit(const BMessage* request) {
     if (request->FindMessage("data", &archive) != B_OK)
         return;
     m_contact = std::make_unique<pimContact>(archive);
+    ++m_serial;
     SetUid(m_contact->Uid());
     m_form->SetTo(*m_contact);
 }
@@ -184,6 +191,7 @@ void ZuraruvWindow::Apply() {
     m_contact->Archive(archive);
     BMessage request(MSG_CARD_APPLY);
     request.AddMessage("data", &archive);
+    request.AddInt32("serial", m_serial);
     m_owner.SendMessage(&request, this);
 }
 

@@ -25,6 +25,9 @@ public:
     /// 0 while the contact has never been stored.
     uint32 Uid();
     void SetUid(uint32 uid);
+    /// Counts the contacts that have been put on the card. `MSG_CARD_APPLY` carries it as "serial",
+    /// which tells whether two that have no uid yet are the same.
+    int32 Serial();
     /// Empties the card for a new contact.
     void SetDefaults();
     /// Hides the card, drops its edits and tells the owner.
@@ -56,6 +59,7 @@ private:
     void SetSubscribed(bool subscribed);
     /// Leaves the card empty.
     void TakeSettings();
+    void UpdateNoteTypes();
     /// False for a message that is no notification.
     bool SettingsChanged(const BMessage* message);
 
@@ -63,6 +67,7 @@ private:
     /// The contact as it was loaded or last applied, which supplies all that the form does not
     /// show.
     std::unique_ptr<pimContact> m_contact;
+    int32 m_serial = 0;
     WindowHandle<SwapAddressWin> m_swapWindow;
     ZuraruvView* m_form;
 };

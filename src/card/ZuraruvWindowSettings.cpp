@@ -60,22 +60,22 @@ bool ZuraruvWindow::SettingsChanged(const BMessage* message) {
         UpdatePhoneLocations();
         return true;
     case NOTIFY_NOTES:
-        m_form->UpdateNoteTypes();
+        UpdateNoteTypes();
         return true;
     case NOTIFY_PROPERTY:
         m_form->PropertyChange();
         return true;
     case NOTIFY_COMPANY:
-        fputs("update companies\n", stderr);
+        m_form->UpdateCompanies();
         return true;
     case NOTIFY_CATEGORY:
         fputs("cat change in zuraruv\n", stderr);
         return true;
     case NOTIFY_CONTACTS:
-        m_form->Attachments().ContactChanged(static_cast<uint32>(message->FindInt32("uid")));
+        m_form->ContactChanged(message);
         return true;
     case NOTIFY_EVENTS:
-        m_form->Attachments().EventChanged(static_cast<uint32>(message->FindInt32("uid")));
+        m_form->EventChanged(message);
         return true;
     default:
         return false;
@@ -87,7 +87,7 @@ void ZuraruvWindow::TakeSettings() {
     UpdateEmailLocations();
     UpdatePhoneLocations();
     UpdateGroups();
-    m_form->UpdateNoteTypes();
+    UpdateNoteTypes();
     SetDefaults();
 }
 
@@ -97,6 +97,10 @@ void ZuraruvWindow::DataFileChanged() {
     // Emptied first, or the old file's numbers would be looked up among the new file's kinds.
     SetDefaults();
     TakeSettings();
+}
+
+void ZuraruvWindow::UpdateNoteTypes() {
+    m_form->UpdateNoteTypes();
 }
 
 void ZuraruvWindow::UpdateAddresses() {

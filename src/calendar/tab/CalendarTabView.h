@@ -71,6 +71,8 @@ public:
     void EventDefaultsChange();
     /// Also makes the first filter the current one.
     void UpdateFilterMenu();
+    /// The filters were saved, with the one that the user left chosen: that stays in force.
+    void FiltersChange();
 
     void FilterSelected();
     /// Puts the range that the "Display" menu names into the two date fields.

@@ -183,6 +183,15 @@ void CalendarTabView::UpdateFilterMenu() {
     FilterSelected();
 }
 
+void CalendarTabView::FiltersChange() {
+    const ContactData lock;
+    BuildFilterMenu();
+    SharedEventFilterData& settings = ContactData::data->eventFilters;
+    if (const pimEventFilter* chosen = settings.Current())
+        m_filterMenu->SetItem(settings.Filters().Position(chosen));
+    FilterSelected();
+}
+
 void CalendarTabView::FilterSelected() {
     const ContactData lock;
     UseMarkedFilter();

@@ -85,6 +85,10 @@ bool PrefLayoutView::HasPendingEdit() const {
 
 void PrefLayoutView::SetTo(SharedLayoutData& settings) {
     m_layouts = settings.Layouts();
+    Update();
+}
+
+void PrefLayoutView::Update() {
     m_table->ClearCurrentEdit(false);
     m_table->DeleteAllItems();
     for (const TableLayout* layout : m_layouts)

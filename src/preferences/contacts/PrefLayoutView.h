@@ -22,6 +22,8 @@ private:
     void SetTo(SharedLayoutData& settings) override;
     void SetFrom(SharedLayoutData& settings) override;
 
+    /// Makes the rows anew from the layouts.
+    void Update();
     TableListItem* AppendRow(int32 uid, const char* name);
     /// Leaves the user editing the name.
     void AddLayout(const char* name);

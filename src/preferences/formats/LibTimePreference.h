@@ -17,11 +17,12 @@ public:
     void MessageReceived(BMessage* message) override;
 
     void SetState(const LibLocaleTime& format);
+    void SetTo(const LibLocaleTime& format) { SetState(format); }
     /// Whether minutes are shown, and the 24-hour suffix, stay as they are.
     void GetState(LibLocaleTime& format) const;
 
 private:
-    void SetTo(SharedTimeData& settings) override { SetState(settings.Format()); }
+    void SetTo(SharedTimeData& settings) override { SetTo(settings.Format()); }
     void SetFrom(SharedTimeData& settings) override { GetState(settings.Format()); }
 
     /// Also enables the suffix controls, for the 12-hour clock alone.

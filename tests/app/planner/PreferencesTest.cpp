@@ -175,6 +175,17 @@ TEST_F(PlannerPreferences, CalendarPanelsChangeTheViewsAndSurviveARestart) {
     EXPECT_EQ(look(), std::pair(0, rows + 4));
 }
 
+TEST_F(PlannerPreferences, SavingTheFiltersLeavesTheChosenOneInForce) {
+    PressFunctionKey(B_F2_KEY);
+    PickFromField(planner.Window(), "event_filter", "Completed");
+    Show("Filter");
+    Click(window, "factory_button");
+    Save();
+    const auto* menu = Get<LibMenuButton>(planner.Window(), "event_filter");
+    Inspect(planner.Window(), [&] { EXPECT_STREQ(menu->Text(), "Completed"); });
+    EXPECT_STREQ(planner.Stored(NOTIFY_EVENT_FILTERS).FindString("current"), "Completed");
+}
+
 TEST_F(PlannerPreferences, ContactPanelsShapeTheNextCard) {
     Show("Contacts");
     PickFromField(window, "access", "Private");

@@ -1,0 +1,122 @@
+#include "PlannerContents.h"
+
+#include "card/ZuraruvWindow.h"
+#include "card/properties/PropertiesList.h"
+#include "model/contacts/SampleContact.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "platform/interface/controls/BTabView.h"
+
+using namespace driver;
+
+namespace {
+
+ZuraruvWindow* ShowCard(const RunningPlanner& planner, uint32 uid = 0) {
+    planner.Post(uid != 0 ? WithUid(MSG_EDIT_CONTACT, uid) : BMessage(MSG_NEW_CONTACT));
+    return static_cast<ZuraruvWindow*>(WaitForWindow("ZuraruvWin"));
+}
+
+/// Returns once the card has dealt with the command, whatever its owner is doing.
+void Tell(ZuraruvWindow* card, uint32 command) {
+    const BMessage request(command);
+    BMessage reply;
+    BMessenger(card).SendMessage(&request, &reply);
+}
+
+TEST(PlannerCard, AppliedTwiceBeforeItsOwnerAnswersIsOneContact) {
+    const RunningPlanner planner;
+    ZuraruvWindow* card = ShowCard(planner);
+    Type("ann\t\tlee\t");
+    {
+        const BAutolock busy(planner.Window());
+        Tell(card, MSG_CARD_APPLY);
+        Tell(card, MSG_CARD_APPLY);
+    }
+    EXPECT_EQ(Rows(planner), Texts{"lee"});
+    EXPECT_EQ(card->Uid(), 1u);
+
+    Click(card, "clear_btn");
+    Click(card, "last_name");
+    Type("Berg\n");
+    EXPECT_EQ(Rows(planner).size(), 2u);
+}
+
+TEST(PlannerCard, ALateAnswerLeavesTheNextContactItsUid) {
+    const RunningPlanner planner(People({"Berg"}));
+    ZuraruvWindow* card = ShowCard(planner);
+    Type("\t\tLee");
+    {
+        const BAutolock busy(planner.Window());
+        Tell(card, MSG_CARD_APPLY);
+        Tell(card, MSG_CARD_CANCEL);
+        planner.Window()->EditContact(1);
+        ASSERT_TRUE(WaitUntil([&] { return card->Uid() == 1; }));
+    }
+    planner.Settle();
+    EXPECT_EQ(card->Uid(), 1u);
+    Click(card, "ok_btn");
+    EXPECT_EQ(Rows(planner).size(), 2u);
+    EXPECT_EQ(StoredName(planner, 2), "Lee");
+}
+
+TEST(PlannerCard, OkKeepsTextsThatCouldNotHaveBeenTyped) {
+    const std::string text = "de la " + std::string(70, 'x') + "\tand\r\nmore";
+    const RunningPlanner planner({.finish = [&](ContactDataLooper& store) {
+        pimContact& contact = *store.contacts.Create();
+        contact.Name().SetPrefix(text.c_str());
+        contact.Name().SetFirst(text.c_str());
+        contact.KeyWords().Add(text.c_str());
+        contact.Addresses().SetDefault(store.addressKinds.Kinds().First()->Uid());
+        pimAddress& address = *contact.Addresses().GetDefault(true);
+        address.SetStreet1(text.c_str());
+        address.SetState(text.c_str());
+        address.SetCompany(text.c_str());
+        contact.SetCreated(LibDateTime(7, 5, 2001));
+        pimNote& note = *contact.Notes().Create();
+        note.SetText(text.c_str());
+        note.SetCreated(LibDateTime(8, 5, 2001));
+        note.SetLastModified(LibDateTime(9, 5, 2001));
+    }});
+    const pimContact before(planner.Stored(KIND_CONTACT, 1));
+    Click(ShowCard(planner, 1), "ok_btn");
+    planner.Settle();
+
+    pimContact after(planner.Stored(KIND_CONTACT, 1));
+    after.SetLastModified(before.LastModified());
+    after.Properties() = before.Properties();
+    EXPECT_EQ(after.Name().First(), text.c_str());
+    EXPECT_EQ(ArchivedBytes(after), ArchivedBytes(before));
+}
+
+TEST(PlannerCard, ABirthdaysEventMovesWithItsDate) {
+    const RunningPlanner planner(People({"Lee"}));
+    ZuraruvWindow* card = ShowCard(planner, 1);
+    Type("Ann");
+    Click(card, "low_tabs_toggle");
+    Change(card, [&] { static_cast<BTabView*>(card->FindView("bottom_tabs"))->Select(3); });
+    auto* list = Get<PropertiesList>(card, "custom/properties");
+    BPoint birthday;
+    Change(card, [&] {
+        list->Expand(list->RowAt(0));
+        birthday = list->ItemFrame(2).LeftTop() + BPoint(150, 6);
+    });
+    Click({list, birthday});
+    Type("7 May 1971");
+    PickFromContextMenu({list, birthday}, {"Add Event"});
+    planner.Settle();
+    const pimEvent made(planner.Stored(KIND_EVENT, 1));
+    EXPECT_EQ(made.Title(), "Ann Lee's Birthday");
+    EXPECT_EQ(made.Type(), kEventSpecial);
+    EXPECT_EQ(made.StartDate(), LibDate(7, 5, 1971));
+
+    Click({list, birthday});
+    Type("9 Jun 1972");
+    Click(card, "apply_btn");
+    planner.Settle();
+    pimEvent moved(planner.Stored(KIND_EVENT, 1));
+    EXPECT_EQ(moved.StartDate(), LibDate(9, 6, 1972));
+    EXPECT_EQ(moved.GetRepeatCycle(), "MP12 #0");
+    EXPECT_TRUE(moved.OccursBetween(LibDate(9, 6, 2030), LibDate(9, 6, 2030)));
+    EXPECT_FALSE(moved.OccursBetween(LibDate(7, 5, 2030), LibDate(7, 5, 2030)));
+}
+
+} // namespace
