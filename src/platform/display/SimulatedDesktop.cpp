@@ -115,6 +115,25 @@ void SimulatedDesktop::ClickCloseBox(const BMessenger& window) {
     });
 }
 
+void SimulatedDesktop::Activate(const BMessenger& window) {
+    DisplayThread::Call([&] {
+        if (NativeWindow* native = WindowStack::Get().WindowOf(window))
+            WindowStack::Get().Activate(native);
+    });
+}
+
+std::vector<SimulatedDesktop::ShownWindow> SimulatedDesktop::Windows() {
+    std::vector<ShownWindow> windows;
+    DisplayThread::Call([&] {
+        const WindowStack& stack = WindowStack::Get();
+        for (const NativeWindow* window : stack.Shown()) {
+            windows.push_back({window->Owner(), window->OuterFrame(), window->State().feel,
+                               window == stack.Active(), stack.Blocker(window) != nullptr});
+        }
+    });
+    return windows;
+}
+
 bool SimulatedDesktop::SavePicture(BRect area, const std::string& path) {
     return Desktop::Capture(area).save(QString::fromStdString(path), "PNG");
 }

@@ -27,6 +27,7 @@ public:
     /// When the window is the active one, the one that was active before it takes over.
     void PassActivationOn(const NativeWindow* window);
     NativeWindow* Active() const { return m_active; }
+    const std::vector<NativeWindow*>& Shown() const { return m_shown; }
 
     /// The modal window that keeps input from this one: the last that was shown after it.
     NativeWindow* Blocker(const NativeWindow* window) const;
