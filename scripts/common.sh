@@ -26,3 +26,10 @@ build() {
     cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$root/build/$preset" -j "$jobs" --target "$@"
 }
+
+set_sanitizer_options() {
+    export LSAN_OPTIONS="suppressions=$root/tests/support/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1
+    # Qt and the font libraries are not instrumented, so their own locking is invisible.
+    export TSAN_OPTIONS="ignore_noninstrumented_modules=1:halt_on_error=1:second_deadlock_stack=1"
+}

@@ -45,6 +45,8 @@ bool EnterCage() {
     Allow(rules, HomePath(""), kChanging);
     Allow(rules, "/dev/null", LANDLOCK_ACCESS_FS_WRITE_FILE);
     Allow(rules, BuildPath("bin"), LANDLOCK_ACCESS_FS_EXECUTE);
+    for (const char* tool : {"/bin/cp", "/bin/ln", "/bin/mv", "/bin/rm"})
+        Allow(rules, tool, LANDLOCK_ACCESS_FS_EXECUTE);
     Allow(rules, LoaderPath(), LANDLOCK_ACCESS_FS_EXECUTE);
 
     const bool entered = chdir(HomePath("").c_str()) == 0 &&

@@ -3,7 +3,18 @@
 #include "platform/display/SimulatedDesktop.h"
 #include "support/driver/Driver.h"
 
+#include <algorithm>
 #include <cmath>
+
+// Most of an action's time would go to views that sleep between two looks at the mouse.
+status_t RealSnooze(bigtime_t duration) asm("__real__Z6snoozel");
+status_t ShortSnooze(bigtime_t duration) asm("__wrap__Z6snoozel");
+
+status_t ShortSnooze(bigtime_t duration) {
+    constexpr bigtime_t kShortest = 1'000;
+    constexpr bigtime_t kSpeedUp = 20;
+    return RealSnooze(std::min(duration, std::max(duration / kSpeedUp, kShortest)));
+}
 
 void Hands::Pause() const {
     if (!m_hasty)

@@ -27,6 +27,8 @@ constexpr char kKeys[] = {
 
 constexpr char kShortcuts[] = "aacddeeefglmnnoptvvwxyz";
 constexpr uint32 kModifiers[] = {B_SHIFT_KEY, B_COMMAND_KEY, B_CONTROL_KEY, B_OPTION_KEY};
+/// A window with less to do in it is left sooner.
+constexpr size_t kFewTargets = 16;
 constexpr float kDragReach = 120;
 constexpr BRect kWindowSizes(50, 50, 1100, 800);
 
@@ -41,7 +43,7 @@ const Monkey::Trick Monkey::kTricks[] = {
     {300, &Monkey::Click},        {25, &Monkey::ClickWithModifier}, {50, &Monkey::ClickSecondary},
     {70, &Monkey::DoubleClick},   {60, &Monkey::Drag},              {25, &Monkey::DragElsewhere},
     {10, &Monkey::Hover},         {15, &Monkey::TurnWheel},         {8, &Monkey::Drop},
-    {110, &Monkey::OpenMenu},     {50, &Monkey::Type},              {70, &Monkey::FillField},
+    {170, &Monkey::OpenMenu},     {50, &Monkey::Type},              {70, &Monkey::FillField},
     {110, &Monkey::PressKey},     {50, &Monkey::PressShortcut},     {5, &Monkey::PressFunctionKey},
     {8, &Monkey::Resize},         {15, &Monkey::Close},             {4, &Monkey::OpenFromOutside},
 };
@@ -53,6 +55,8 @@ void Monkey::ActIn(const Sight& sight) {
     const bool asks = sight.kind == Sight::Kind::Menu || sight.kind == Sight::Kind::Alert;
     if (asks && m_dice.Chance(85))
         Click(sight);
+    else if (sight.targets.size() < kFewTargets && m_dice.Chance(8))
+        Close(sight);
     else
         (this->*m_dice.Weighted(kTricks).perform)(sight);
 }

@@ -1,5 +1,6 @@
 #include "Cage.h"
 #include "Keeper.h"
+#include "LockOrder.h"
 #include "support/PrivateHome.h"
 
 #include <cstdio>
@@ -27,6 +28,8 @@ void Run(int32 actions, uint32 seed, bool patient) {
         else if (done % kDeadlockCheckInterval == 0)
             keeper.CheckForDeadlock();
     }
+    if (LockOrderWasBroken())
+        driver::Fail("locks were taken in an order that can deadlock");
     for (const auto& [window, count] : monkey.Visits())
         std::printf("%8" PRId32 " in %s\n", count, window.c_str());
     std::printf("%" PRId32 " actions and %" PRId32 " starts with seed %" PRIu32 " did no harm\n",
