@@ -45,8 +45,10 @@ void PostInstallApp::BeginRestart() {
 }
 
 void PostInstallApp::Pulse() {
-    if (m_nextStep < std::size(kSteps))
-        (this->*kSteps[m_nextStep++])();
+    if (m_nextStep < std::size(kSteps)) {
+        const auto step = kSteps[m_nextStep++];
+        (this->*step)();
+    }
     if (m_nextStep == std::size(kSteps))
         SetPulseRate(0);
 }

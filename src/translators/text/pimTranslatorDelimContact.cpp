@@ -46,11 +46,13 @@ const TextPart<pimAddress>* AddressPartOf(uint32 uid) {
 }
 
 void SetNamePart(pimName& name, uint32 part, const LibString& text) {
-    if (part < kFull)
-        (name.*kNameParts[part].set)(text);
-    // Splitting the full name would only muddle the parts that other columns have supplied.
-    else if (part == kFull && name.GetFullName() != text)
+    if (part < kFull) {
+        const auto set = kNameParts[part].set;
+        (name.*set)(text);
+    } else if (part == kFull && name.GetFullName() != text) {
+        // Splitting the full name would only muddle the parts that other columns have supplied.
         name.SetName(text);
+    }
 }
 
 void SetAddressPart(pimAddressList& addresses, uint32 uid, LibString text) {
@@ -82,8 +84,10 @@ void AddNote(pimNoteList& notes, const LibString& text) {
 }
 
 LibString NameValue(const pimName& name, uint32 part) {
-    if (part < kFull)
-        return (name.*kNameParts[part].get)();
+    if (part < kFull) {
+        const auto get = kNameParts[part].get;
+        return (name.*get)();
+    }
     return part == kFull ? name.GetFullName() : LibString();
 }
 
