@@ -12,17 +12,36 @@ namespace {
 
 /// None is a path that leads out of the folder it is typed in.
 constexpr const char* kWords[] = {
-    "a",          "e",         "Mc",        "Smith",     "Zoë 東京",       " ",
-    "0",          "1",         "7",         "31",        "-1",            "99999999999",
-    "2/29/2000",  "12/31/2037", "1/1/1",    "tomorrow",  "9:30",          "11:59 pm",
-    "555-1234 x5", "a@b.example", "%s%n%d", "<a>&\"';\\", "http://b.example",
+    "a",
+    "e",
+    "Mc",
+    "Smith",
+    "Zoë 東京",
+    " ",
+    "0",
+    "1",
+    "7",
+    "31",
+    "-1",
+    "99999999999",
+    "2/29/2000",
+    "12/31/2037",
+    "1/1/1",
+    "tomorrow",
+    "9:30",
+    "11:59 pm",
+    "555-1234 x5",
+    "a@b.example",
+    "%s%n%d",
+    "<a>&\"';\\",
+    "http://b.example",
     "The quick brown fox jumps over the lazy dog, twice over",
 };
 
 constexpr char kKeys[] = {
-    B_ENTER,      B_ENTER,      B_ENTER,       B_TAB,  B_TAB, B_TAB,     B_ESCAPE,
-    B_SPACE,      B_BACKSPACE,  B_DELETE,      B_HOME, B_END, B_PAGE_UP, B_PAGE_DOWN,
-    B_UP_ARROW,   B_DOWN_ARROW, B_DOWN_ARROW,  B_LEFT_ARROW, B_RIGHT_ARROW,
+    B_ENTER,    B_ENTER,      B_ENTER,      B_TAB,        B_TAB,         B_TAB,     B_ESCAPE,
+    B_SPACE,    B_BACKSPACE,  B_DELETE,     B_HOME,       B_END,         B_PAGE_UP, B_PAGE_DOWN,
+    B_UP_ARROW, B_DOWN_ARROW, B_DOWN_ARROW, B_LEFT_ARROW, B_RIGHT_ARROW,
 };
 
 constexpr char kShortcuts[] = "aacddeeefglmnnoptvvwxyz";
@@ -40,12 +59,24 @@ struct Monkey::Trick {
 };
 
 const Monkey::Trick Monkey::kTricks[] = {
-    {300, &Monkey::Click},        {25, &Monkey::ClickWithModifier}, {50, &Monkey::ClickSecondary},
-    {70, &Monkey::DoubleClick},   {60, &Monkey::Drag},              {25, &Monkey::DragElsewhere},
-    {10, &Monkey::Hover},         {15, &Monkey::TurnWheel},         {8, &Monkey::Drop},
-    {170, &Monkey::OpenMenu},     {50, &Monkey::Type},              {70, &Monkey::FillField},
-    {110, &Monkey::PressKey},     {50, &Monkey::PressShortcut},     {5, &Monkey::PressFunctionKey},
-    {8, &Monkey::Resize},         {15, &Monkey::Close},             {4, &Monkey::OpenFromOutside},
+    {300, &Monkey::Click},
+    {25, &Monkey::ClickWithModifier},
+    {50, &Monkey::ClickSecondary},
+    {70, &Monkey::DoubleClick},
+    {60, &Monkey::Drag},
+    {25, &Monkey::DragElsewhere},
+    {10, &Monkey::Hover},
+    {15, &Monkey::TurnWheel},
+    {8, &Monkey::Drop},
+    {170, &Monkey::OpenMenu},
+    {50, &Monkey::Type},
+    {70, &Monkey::FillField},
+    {110, &Monkey::PressKey},
+    {50, &Monkey::PressShortcut},
+    {5, &Monkey::PressFunctionKey},
+    {8, &Monkey::Resize},
+    {15, &Monkey::Close},
+    {4, &Monkey::OpenFromOutside},
 };
 
 void Monkey::ActIn(const Sight& sight) {

@@ -8,6 +8,7 @@
 #include "platform/app/remote/Registration.h"
 #include "platform/device/OutsidePrograms.h"
 #include "platform/support/TimedWait.h"
+#include "platform/support/WaitScope.h"
 
 #include <strings.h>
 
@@ -31,6 +32,8 @@ struct ReplySlot {
     std::condition_variable changed;
     std::optional<BMessage> reply;
     bool closed = false;
+    /// The sender is at rest whenever the looper that it waits for is.
+    std::optional<WaitScope> waiting;
 };
 
 class LocalReplyChannel : public ReplyChannel {
@@ -40,6 +43,7 @@ public:
     ~LocalReplyChannel() override {
         const std::lock_guard lock(m_slot->mutex);
         m_slot->closed = true;
+        m_slot->waiting.reset();
         m_slot->changed.notify_one();
     }
 
@@ -175,7 +179,11 @@ status_t BMessenger::AskLooper(const BMessage& message, BMessage* reply, bigtime
         return status;
 
     std::unique_lock lock(slot->mutex);
-    if (!WaitUntil(slot->changed, lock, DeadlineAfter(timeout), [&] { return slot->closed; }))
+    if (!slot->closed)
+        slot->waiting.emplace();
+    WaitUntil(slot->changed, lock, DeadlineAfter(timeout), [&] { return slot->closed; });
+    slot->waiting.reset();
+    if (!slot->closed)
         return B_TIMED_OUT;
     if (!slot->reply)
         return kNotAnswered;
