@@ -1,6 +1,7 @@
 #include "calendar/tab/EventList.h"
 
 #include "model/Commands.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEventDefaultsData.h"
 #include "model/settings/SharedPriorityData.h"
 #include "model/settings/SharedRepeatData.h"
@@ -105,6 +106,8 @@ uint32 EventList::IncellEdit(const BMessage* message) {
         return uid;
     const char* key = message->HasString("column") ? message->FindString("column") : "";
     PutBackEditedValue(*row, *message);
+    if (message->HasInt32("day"))
+        row->SetDate(key, LibDate(message->FindInt32("day")), ContactData::data->date.Format());
     const TableCell* cell = row->FindCell(key);
     if (!cell) {
         fprintf(stderr, "Unable to locate column %s\n", key);

@@ -1,11 +1,21 @@
 #include "platform/app/LooperPort.h"
 
+#include "platform/app/MessageCodes.h"
+#include "platform/support/Threads.h"
 #include "platform/support/TimedWait.h"
 
 #include <algorithm>
 
+namespace {
+
+// A looper that keeps posting to itself must still hear the keyboard.
+constexpr int32 kMostOvertakings = 32;
+
+} // namespace
+
 status_t LooperPort::Post(Delivery delivery) {
     delivery.time = system_time();
+    delivery.fromOwnThread = m_thread == current_thread();
     {
         const std::lock_guard lock(m_mutex);
         if (m_closed)
@@ -124,9 +134,18 @@ std::optional<LooperPort::Delivery> LooperPort::Take() {
     }
     if (m_queue.empty())
         return std::nullopt;
-    Delivery delivery = std::move(m_queue.front());
-    m_queue.pop_front();
+    const auto next = NextDelivery();
+    Delivery delivery = std::move(*next);
+    m_queue.erase(next);
     return delivery;
+}
+
+std::deque<LooperPort::Delivery>::iterator LooperPort::NextDelivery() {
+    Delivery& oldest = m_queue.front();
+    if (oldest.message->what != B_KEY_DOWN || ++oldest.timesOvertaken > kMostOvertakings)
+        return m_queue.begin();
+    const auto own = std::ranges::find_if(m_queue, &Delivery::fromOwnThread);
+    return own == m_queue.end() ? m_queue.begin() : own;
 }
 
 bool LooperPort::HasMessages() {

@@ -26,6 +26,8 @@ public:
         std::shared_ptr<InboundConnection> caller;
         bigtime_t time = 0;
         bool endsLoop = false;
+        bool fromOwnThread = false;
+        int32 timesOvertaken = 0;
     };
 
     static std::shared_ptr<LooperPort> Open(BLooper* looper);
@@ -69,7 +71,8 @@ public:
     void WaitForEnd();
 
     void WaitForWork();
-    /// The oldest message or due timer, if there is one.
+    /// The oldest message or due timer, if there is one. A key press lets the looper's messages to
+    /// itself go first, so that a key typed ahead finds the work of the one before it done.
     std::optional<Delivery> Take();
     bool HasMessages();
     bool IsQuiet();
@@ -89,6 +92,7 @@ private:
     void AddTimer(Timer timer);
     std::vector<Timer>::iterator NextTimer();
     bigtime_t NextDue();
+    std::deque<Delivery>::iterator NextDelivery();
 
     BLooper* const m_looper;
     const int32 m_token;

@@ -12,5 +12,6 @@ class TableListView;
 std::optional<BMessage> FinishEdit(TableListView& table);
 
 /// A row may be filled afresh from its record while a `MSG_TABLE_CELL_EDITED` is on its way. This
-/// gives the cell the edited value again, which the message has as "text" or "checked".
+/// gives the cell the edited value again, which the message has as "text" or "checked". A date
+/// comes as "day" and is left to the caller, who knows its format.
 void PutBackEditedValue(TableListItem& row, const BMessage& edit);

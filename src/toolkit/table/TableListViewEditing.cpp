@@ -63,6 +63,8 @@ void TableListView::NotifyInCellEdit() {
             message.AddBool("checked", cell.FindBool());
         else if (cell.Type() == TABLE_CELL_STRING)
             message.AddString("text", cell.FindString());
+        else if (cell.Type() == TABLE_CELL_DATE)
+            message.AddInt32("day", cell.FindDate());
     }
     Post(std::move(message));
 }

@@ -2,6 +2,8 @@
 #include "calendar/tab/DateRange.h"
 #include "calendar/views/CalendarView.h"
 #include "model/settings/SharedEventFilterData.h"
+#include "toolkit/entry/LibEditDate.h"
+#include "toolkit/table/TableColumn.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
 #include <algorithm>
@@ -134,6 +136,21 @@ TEST_F(EventsTab, TabbingThroughCellsSavesNothing) {
     store.Flush();
     EXPECT_TRUE(store.Stored(KIND_EVENT, 1).IsEmpty());
     EXPECT_TRUE(store.Stored(KIND_EVENT, 2).IsEmpty());
+}
+
+TEST_F(EventsTab, KeepsATypedDateWhoseRowIsRefreshedBeforeItIsApplied) {
+    const LibDate day(10, 6, today.GetYear());
+    const pimEvent* event = CreateEvent("Trip", day, 900, 1000);
+    Load();
+    EventList* table = tab->EventTable();
+    Change([&] {
+        table->Select(0);
+        table->EditCell("start_date", table->ItemAt(0));
+        static_cast<LibEditDate*>(table->EditColumn()->EditView())->SetDate(day + 3);
+        table->ClearCurrentEdit(true);
+        table->Refresh();
+    });
+    EXPECT_EQ(event->StartDate(), day + 3);
 }
 
 TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {

@@ -77,6 +77,20 @@ TEST_F(Keyboard, CommandKeysAreShortcutsOrEditCommandsAndNeverText) {
     EXPECT_EQ(journal.Take(), "command 8, copy, first a");
 }
 
+TEST_F(Keyboard, AKeyTypedAheadWaitsForTheShortcutBeforeIt) {
+    window->AddShortcut('N', 0, new BMessage(8), window);
+    Change(window, [&] {
+        for (const int32 modifiers : {int32{B_COMMAND_KEY}, 0}) {
+            BMessage key(B_KEY_DOWN);
+            key.AddString("bytes", "n");
+            key.AddInt32("raw_char", 'n');
+            key.AddInt32("modifiers", modifiers);
+            window->PostMessage(&key);
+        }
+    });
+    EXPECT_EQ(journal.Take(), "command 8, first n");
+}
+
 TEST_F(Keyboard, TheFocusedViewMayLeaveInsideItsOwnKeyDown) {
     Change(window, [&] { first->onKeyDown = [&](auto) { first->RemoveSelf(); }; });
     Type("\tx");
