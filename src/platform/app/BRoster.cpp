@@ -113,12 +113,13 @@ status_t BRoster::Launch(const char* signature, const BMessage* message, team_id
 
 status_t BRoster::Launch(const entry_ref* executable, const BMessage* message,
                          team_id* team) const {
-    const BEntry entry(executable);
-    if (!entry.Exists())
+    // An installation puts links to the programs on the search path.
+    const BEntry program(executable, true);
+    if (!program.Exists())
         return B_ENTRY_NOT_FOUND;
-    const BPath path(&entry);
+    const BPath path(executable);
     const auto own = std::ranges::find_if(kOwnSignatures, [&](const char* signature) {
-        return InstalledPrograms::Find(signature) == path;
+        return BEntry(InstalledPrograms::Find(signature).Path(), true) == program;
     });
     return LaunchProgram(path, own == std::end(kOwnSignatures) ? nullptr : *own, message, team);
 }

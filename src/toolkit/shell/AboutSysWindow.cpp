@@ -87,7 +87,7 @@ AboutSysWindow::AboutSysWindow(BLooper* owner)
     : LibWindow(LibFitInScreen(LibRect(100, 50, 330, 80)), "AboutSysWindow", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
       m_owner(owner) {
-    SetTitle("About This System");
+    SetTitle("About BeOS System");
     auto* background = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
     auto* tabs = new LibTabView(Bounds().InsetByCopy(2, 2), "tab_view", B_WIDTH_FROM_WIDEST,

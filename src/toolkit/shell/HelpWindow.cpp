@@ -164,7 +164,8 @@ bool HelpWindow::OpenHelpFile() {
         fprintf(stderr, "Help not in working directory <%s>\n", path.Path());
         path = TemporaryPath(m_fileName);
     }
-    if (!LibExists(path.Path())) {
+    const bool extract = !LibExists(path.Path());
+    if (extract) {
         fprintf(stderr, "Help not in tmp directory <%s>\n", path.Path());
         if (!ExtractFromApp(path.Path())) {
             fputs("HelpWindow::ReadInContents: No help in attrs\n", stderr);
@@ -173,6 +174,10 @@ bool HelpWindow::OpenHelpFile() {
     }
     const bool opened = m_parser.Open(path.Path());
     fprintf(stderr, "parser %d\n", opened);
+    // The program may exit without destroying this window, and a copy left behind would hide all
+    // newer help for good. The open file stays readable.
+    if (extract)
+        LibUnlink(path.Path());
     return opened;
 }
 

@@ -2,7 +2,10 @@
 
 #include "Inbox.h"
 #include "peer/Peer.h"
+#include "platform/app/remote/FrameSocket.h"
+#include "platform/app/remote/RuntimeFolder.h"
 #include "platform/device/ChildProcess.h"
+#include "platform/storage/FileContents.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "support/TestPaths.h"
 
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +76,42 @@ TEST_F(Roster, LaunchesBySignatureAndKeepsMessagesInOrder) {
         ASSERT_EQ(Log(peer, expected.back()), B_OK);
     }
     EXPECT_TRUE(ReadLog(peer) == expected);
+}
+
+TEST_F(Roster, LaunchesByEntryAlsoThroughALink) {
+    const entry_ref link(HomePath("server"));
+    ASSERT_EQ(symlink(m_peerPath.c_str(), link.Path()), 0);
+    BMessage first(kLog);
+    first.AddString("text", "first");
+    team_id team = -1;
+    ASSERT_EQ(be_roster->Launch(&link, &first, &team), B_OK);
+    ASSERT_EQ(be_roster->TeamFor(kQuarrySignature), team);
+    EXPECT_EQ(ReadLog(BMessenger(kQuarrySignature)), (Texts{"ready", "first"}));
+    EXPECT_EQ(be_roster->Launch(&link), B_ALREADY_RUNNING);
+}
+
+TEST_F(Roster, APeerRefusesDamagedMessagesAndServesOn) {
+    const BMessenger peer = Launch();
+    BMessage message(kLog);
+    message.AddString("text", "whole");
+    std::string flat(message.FlattenedSize(), '\0');
+    message.Flatten(flat.data(), std::ssize(flat));
+
+    const FrameSocket socket(RuntimeFolder::Connect(peer.Team()));
+    std::string frames;
+    const auto addFrame = [&](const std::string& body, size_t size) {
+        const FrameHeader header{.size = static_cast<uint32>(size), .target = peer};
+        frames.append(reinterpret_cast<const char*>(&header), sizeof header);
+        frames += body + '\1';
+    };
+    for (const std::string& body :
+         {flat.substr(0, flat.size() - 1), flat + "x", std::string(flat.size(), '\xff'), flat})
+        addFrame(body, body.size());
+    addFrame(flat, UINT32_MAX);
+    ASSERT_EQ(WriteFully(socket.Descriptor(), frames), B_OK);
+
+    EXPECT_TRUE(Eventually([&] { return socket.IsPeerGone(); }));
+    EXPECT_EQ(ReadLog(peer), (Texts{"ready", "whole"}));
 }
 
 TEST_F(Roster, ReportsProgramsThatCannotBeStarted) {

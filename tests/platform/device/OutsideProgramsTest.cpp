@@ -1,5 +1,6 @@
 #include "platform/device/OutsidePrograms.h"
 #include "platform/app/BMessage.h"
+#include "platform/app/BMessenger.h"
 #include "platform/device/BMailMessage.h"
 #include "platform/storage/entry_ref.h"
 #include "support/FakeTools.h"
@@ -22,7 +23,7 @@ TEST(OutsidePrograms, TheBrowserGetsOneHarmlessArgument) {
         BMessage request(B_ARGV_RECEIVED);
         request.AddString("argv", "browser");
         request.AddString("argv", address);
-        ASSERT_EQ(OutsidePrograms::Deliver(kBrowserSignature, &request), B_OK);
+        ASSERT_EQ(BMessenger(kBrowserSignature).SendMessage(&request), B_OK);
         EXPECT_EQ(tools.TakeRun("xdg-open"), expected);
     }
 }
@@ -34,18 +35,21 @@ TEST(OutsidePrograms, TheFileManagerOpensAnEntryOrShowsItsFolder) {
     WriteFile(ref.Path(), "");
     BMessage request(B_REFS_RECEIVED);
     request.AddRef("refs", &ref);
-    OutsidePrograms::Deliver(kFileManagerSignature, &request);
+    BMessenger(kFileManagerSignature).SendMessage(&request);
     EXPECT_EQ(tools.TakeRun("xdg-open"), HomePath("folder/a file\n"));
     request.what = kShowEntryInfo;
-    OutsidePrograms::Deliver(kFileManagerSignature, &request);
+    BMessenger(kFileManagerSignature).SendMessage(&request);
     EXPECT_EQ(tools.TakeRun("xdg-open"), HomePath("folder\n"));
 }
 
 TEST(OutsidePrograms, TheMailerTakesBothOptionFormsAndAnAddressCannotAttachFiles) {
     FakeTools tools;
     tools.Add("xdg-email");
-    OutsidePrograms::Launch(kMailerSignature,
-                            {"mailto:a@x?attach=/f", "-subject", "-body", "-body \"a&\"b\"\""});
+    BMessage request(B_ARGV_RECEIVED);
+    for (const char* argument :
+         {"mailer", "mailto:a@x?attach=/f", "-subject", "-body", "-body \"a&\"b\"\""})
+        request.AddString("argv", argument);
+    ASSERT_EQ(BMessenger(kMailerSignature).SendMessage(&request), B_OK);
     EXPECT_EQ(tools.TakeRun("xdg-email"),
               "mailto:a@x%3Fattach%3D%2Ff?subject=-body&body=a%26%22b%22\n");
 }

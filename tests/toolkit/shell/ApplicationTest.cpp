@@ -187,7 +187,6 @@ TEST_F(Application, StoredHelpOutlivesItsFileAndLeavesNoCopyBehind) {
     ASSERT_TRUE(HelpManager::AddHelpFile(path.c_str()));
     std::remove(path.c_str());
     EXPECT_EQ(TextOf(AskForHelp("field"), "help_pane"), "One\ntwo\n\nand three");
-    m_running.reset();
     EXPECT_FALSE(LibExists(TemporaryHelpPath().c_str()));
 }
 
