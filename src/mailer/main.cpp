@@ -4,6 +4,7 @@
 #include "platform/device/ChildProcess.h"
 #include "platform/support/Encoding.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -19,6 +20,13 @@ bool TakeQuoted(std::string_view argument, std::string_view option, std::string*
     }
     *text = argument.substr(opening.size(), argument.size() - opening.size() - 1);
     return true;
+}
+
+// For some mail programs xdg-email decodes the address into a list of fields, to='ADDRESS', where
+// an apostrophe can end the address and add a field, and a backslash can spell any character.
+bool CouldAddFields(std::string_view recipient) {
+    const auto has = [&](char sign) { return recipient.find(sign) != recipient.npos; };
+    return has('\\') || (has('\'') && has('='));
 }
 
 } // namespace
@@ -41,6 +49,10 @@ int main(int argc, char** argv) {
             query += query.empty() ? '?' : '&';
             query += std::string(option.substr(1)) + "=" + PercentEncode(text, "-._");
         }
+    }
+    if (CouldAddFields(recipient)) {
+        std::fputs("This is not a usable mail address\n", stderr);
+        return EXIT_FAILURE;
     }
     // One encoded address: nothing in a contact's data can become an option or attach a file.
     const std::string address = std::string(kScheme) + PercentEncode(recipient, "@,+-._") + query;

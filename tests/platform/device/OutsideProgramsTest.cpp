@@ -2,6 +2,7 @@
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 #include "platform/device/BMailMessage.h"
+#include "platform/device/ChildProcess.h"
 #include "platform/storage/entry_ref.h"
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"
@@ -52,6 +53,11 @@ TEST(OutsidePrograms, TheMailerTakesBothOptionFormsAndAnAddressCannotAttachFiles
     ASSERT_EQ(BMessenger(kMailerSignature).SendMessage(&request), B_OK);
     EXPECT_EQ(tools.TakeRun("xdg-email"),
               "mailto:a@x%3Fattach%3D%2Ff?subject=-body&body=a%26%22b%22\n");
+
+    const BPath mailer = OutsidePrograms::Find(kMailerSignature);
+    EXPECT_TRUE(ChildProcess::Run({mailer.Path(), "mailto:o'brien@x"}));
+    for (const char* address : {"mailto:a@x',attachment='/f", "mailto:a@x\\0047,attachment=/f"})
+        EXPECT_FALSE(ChildProcess::Run({mailer.Path(), address})) << address;
 }
 
 TEST(MailMessage, GoesToSendmailAndReportsARefusal) {
