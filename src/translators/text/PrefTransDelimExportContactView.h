@@ -6,6 +6,10 @@ class PrefTransDelimExportContactView : public PrefTransDelimExportView {
 public:
     PrefTransDelimExportContactView(const char* key, const char* label);
 
+    using PrefTransDelimExportView::Restore;
+    /// Starts afresh when a row no longer stands for the kind that it names, as in another file.
+    void Restore() override;
+
 private:
     void AddFields() override;
     int32 CategoryOf(int32 code) const override;

@@ -133,6 +133,12 @@ bool PrefTransDelimImportView::Validate(const char* path) {
     return exists;
 }
 
+void PrefTransDelimImportView::RefreshFields() {
+    pimTranslatorDelim assignments;
+    Save(&assignments);
+    Restore(&assignments);
+}
+
 void PrefTransDelimImportView::DeliminatorSelected() {
     PrefTransDelimView::DeliminatorSelected();
     FindRecords();

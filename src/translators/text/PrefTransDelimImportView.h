@@ -23,6 +23,9 @@ public:
     void Save(pimTranslatorDelim* translator) override;
     void Restore(pimTranslatorDelim* translator) override;
 
+    /// Lists the kinds as they are now, and keeps the columns that the user has assigned.
+    void RefreshFields();
+
 protected:
     /// The guides lie with the files that come with the program.
     PrefTransDelimImportView(const char* key, const char* label, const char* guideFolder,

@@ -18,6 +18,7 @@
 #include "toolkit/widgets/LibPictureButton.h"
 #include "toolkit/widgets/LibStringView.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/text/PrefTransDelimImportView.h"
 
 #include <array>
 #include <cstdio>
@@ -221,7 +222,11 @@ void ImportExportWindow::MessageReceived(BMessage* message) {
 
 void ImportExportWindow::SettingsChanged() {
     // A hidden import window starts afresh with the next file.
-    if (m_mode == B_SAVE_PANEL || !IsHidden())
+    if (m_mode == B_OPEN_PANEL && IsHidden())
+        return;
+    if (auto* columns = dynamic_cast<PrefTransDelimImportView*>(m_currentPanel))
+        columns->RefreshFields();
+    else
         PanelSelected();
 }
 

@@ -45,6 +45,15 @@ void Drop(const RunningPlanner& planner, const Texts& paths, uint32 modifiers = 
     DropFiles(planner.Window()->Table(), paths, modifiers);
 }
 
+/// Leaves the window waiting for Apply.
+BWindow* OpenImport(const RunningPlanner& planner, const char* item, const std::string& path) {
+    PickMenuItem(planner.Window(), {"File", "Import", item});
+    BWindow* window = WaitForWindow("Import");
+    Click(window, "select_file");
+    ChooseFile(path);
+    return window;
+}
+
 Texts SortedRows(const RunningPlanner& planner) {
     Texts rows = Rows(planner);
     std::ranges::sort(rows);
@@ -119,11 +128,7 @@ TEST(Import, EventsAndHolidaysFromTheMenuAreListedAndStored) {
     const std::string path = HomePath("events/regatta.vcs");
     WriteFile(path, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
                     "END:VTODO\nEND:VCALENDAR\n");
-    PickMenuItem(planner.Window(), {"File", "Import", "Events…"});
-    BWindow* window = WaitForWindow("Import");
-    Click(window, "select_file");
-    ChooseFile(path);
-    Click(window, "apply");
+    Click(OpenImport(planner, "Events…", path), "apply");
     planner.Settle();
     Inspect(planner.Window(),
             [&] { EXPECT_EQ(planner.Window()->EventsTab()->TodoTable()->CountItems(), 1); });
@@ -177,10 +182,7 @@ TEST(Import, TheLdifAndMailPanelsDecideWhatIsCarriedAlsoAfterARestart) {
     RunningPlanner planner;
     const std::string mail = HomePath("mail/regatta.eml");
     WriteFile(mail, "From: \"Ann Marie Smith\" <a@b>\r\nSubject: Regatta\r\n\r\nHello\r\n");
-    PickMenuItem(planner.Window(), {"File", "Import", "Contacts…"});
-    BWindow* window = WaitForWindow("Import");
-    Click(window, "select_file");
-    ChooseFile(mail);
+    BWindow* window = OpenImport(planner, "Contacts…", mail);
     PickFromField(window, "beos_mail/email", "Office");
     Click(window, "attach_email");
     Click(window, "apply");
@@ -208,6 +210,44 @@ TEST(Import, TheLdifAndMailPanelsDecideWhatIsCarriedAlsoAfterARestart) {
         planner.Locked([&] { return planner->emailKinds.Kinds().Find("Office")->Uid(); });
     ASSERT_NE(copy.Emails().FindByAccount(office), nullptr);
     EXPECT_EQ(copy.Emails().FindByAccount(office)->Address(), "a@b");
+}
+
+/// The title and the days on which it falls in the years around now.
+std::string Schedule(const pimEvent& event) {
+    const int32 year = LibDate().GetYear();
+    std::string text = event.Title().String();
+    for (const pimOccurrence& occurrence :
+         event.OccurrencesBetween(LibDate(1, 1, year - 2), LibDate(31, 12, year + 3)))
+        text += ' ' + std::to_string(occurrence.date.GetJulian());
+    return text;
+}
+
+TEST(Import, ExportedEventsAndHolidaysComeBackOnTheSameDays) {
+    const RunningPlanner planner({.contacts = 5, .events = 60});
+    PickMenuItem(planner.Window(), {"File", "Import", "Holidays…"});
+    BWindow* holidays = WaitForWindow("Import Holidays");
+    PickFromField(holidays, "holidays", "United States");
+    Click(holidays, "import_btn");
+    planner.Settle();
+    const uint32 count = planner.Locked([&] { return planner->events.LastUid(); });
+
+    for (const TranslatorFormat& format : {kVcalendarFormat, kXmlEventFormat}) {
+        const std::string path = HomePath(std::string("events/") + format.key);
+        std::filesystem::create_directories(HomePath("events"));
+        BWindow* window = OpenExport(planner);
+        PickFromField(window, "object", "Events");
+        PickFromField(window, "translator", format.label);
+        ExportTo(window, path);
+
+        const uint32 before = planner.Locked([&] { return planner->events.LastUid(); });
+        Click(OpenImport(planner, "Events…", path), "apply");
+        planner.Settle();
+        for (uint32 uid = 1; uid <= count; ++uid) {
+            EXPECT_EQ(Schedule(pimEvent(planner.Stored(KIND_EVENT, before + uid))),
+                      Schedule(pimEvent(planner.Stored(KIND_EVENT, uid))))
+                << format.key;
+        }
+    }
 }
 
 } // namespace

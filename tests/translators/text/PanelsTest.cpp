@@ -1,6 +1,8 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedTranslatorData.h"
 #include "platform/interface/controls/BStringView.h"
 #include "preferences/LibPreferenceView.h"
 #include "support/TestPaths.h"
@@ -59,6 +61,20 @@ protected:
             Click("next_column");
     }
 
+    void OpenExport() {
+        m_window = Show<BWindow>(new ExportWindow);
+        PickFromField(m_window.get(), "translator", kDelimContactFormat.label);
+        driver::Click(m_window.get(), "select_file");
+        SaveFileAs(HomePath("out.txt"));
+        m_table = Get<TableListView>(m_window.get(), InPanel("list"));
+    }
+
+    std::string Export() {
+        driver::Click(m_window.get(), "apply");
+        AnswerAlert("OK");
+        return ReadFile(HomePath("out.txt"));
+    }
+
     void Name(const char* command, const std::string& name) {
         Pick("templates", command);
         Type(name);
@@ -99,6 +115,14 @@ TEST_F(DelimitedPanels, ColumnsAreAssignedByButtonsOrListAndReachTheTranslator) 
     pimTranslatorManager::Live().FindByName(panel->Name())->Import(m_path.c_str(), records);
     ASSERT_EQ(records.Size(), 1);
     EXPECT_EQ(static_cast<pimContact*>(records.First())->Name().GetFullName(), "Ann\nMarie last");
+}
+
+TEST_F(DelimitedPanels, AssignmentsOutlastAChangeOfSettings) {
+    OpenImport("Lee,Ann\n");
+    Assign(1, 2);
+    m_store.Locked([&] { m_store->translators.Notify(); });
+    WaitForQuiet();
+    EXPECT_EQ(Value(1), "2) Ann");
 }
 
 TEST_F(DelimitedPanels, AGuideNamesTheColumnsOnlyWhenItFits) {
@@ -150,11 +174,7 @@ TEST_F(DelimitedPanels, TemplatesAreSavedCopiedRenamedAndRemoved) {
 
 TEST_F(DelimitedPanels, TheExportFollowsItsRowsAndTheirTemplate) {
     m_store.Locked([&] { m_store->contacts.Create()->Name().SetName("Ann Marie Smith"); });
-    m_window = Show<BWindow>(new ExportWindow);
-    PickFromField(m_window.get(), "translator", kDelimContactFormat.label);
-    driver::Click(m_window.get(), "select_file");
-    SaveFileAs(HomePath("out.txt"));
-    m_table = Get<TableListView>(m_window.get(), InPanel("list"));
+    OpenExport();
 
     Name("New…", "Plain");
     Drag(Cell(0, "field"), Cell(2, "field"));
@@ -168,12 +188,22 @@ TEST_F(DelimitedPanels, TheExportFollowsItsRowsAndTheirTemplate) {
     Name("New…", "Mine");
     Pick("templates", "Plain");
     Pick("templates", "Mine");
-    driver::Click(m_window.get(), "apply");
-    AnswerAlert("OK");
 
-    const std::string text = ReadFile(HomePath("out.txt"));
+    const std::string text = Export();
     EXPECT_TRUE(text.starts_with("\"Name, family\",First,Prefix,Suffix,Full,E-mail ")) << text;
     EXPECT_NE(text.find("\nSmith,Ann,,,Ann Marie Smith,"), std::string::npos) << text;
+}
+
+TEST_F(DelimitedPanels, TheExportFindsKindsThatHaveOtherUidsInAnotherFile) {
+    OpenExport();
+    m_store.Locked([&] {
+        constexpr uint32 kOtherUid = 77;
+        m_store->emailKinds.Kinds().Find("Home")->SetUid(kOtherUid);
+        m_store->contacts.Create()->Emails().Add(kOtherUid, "ann@example.org", false);
+        m_store->emailKinds.Notify();
+    });
+    WaitForQuiet();
+    EXPECT_NE(Export().find("ann@example.org"), std::string::npos);
 }
 
 } // namespace
