@@ -92,7 +92,7 @@ void PageContactItem::DrawLabel(BView* view, const char* label) const {
         start.x = left + (Width() - width) * 0.5f;
     else if (m_horizontalAlignment == kAlignRight)
         start.x = right - kLabelMargin - width;
-    view->DrawString(label, start);
+    DrawLabelAt(view, label, start);
 }
 
 void PageContactItem::AddPropertyItems(BMenu* menu) const {

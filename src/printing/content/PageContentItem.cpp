@@ -7,6 +7,7 @@
 #include "toolkit/Colors.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -69,7 +70,13 @@ void PageContentItem::Draw(BView* view) const {
 }
 
 void PageContentItem::DrawLabel(BView* view, const char* label) const {
-    view->DrawString(label, BPoint(left + 3, top + 10));
+    DrawLabelAt(view, label, BPoint(left + 3, top + 10));
+}
+
+void PageContentItem::DrawLabelAt(BView* view, const char* label, BPoint start) {
+    const BRect patch(-1, -8, std::ceil(view->StringWidth(label)), 2);
+    view->EraseRect(patch.OffsetByCopy(std::round(start.x), std::round(start.y)), white_color);
+    view->DrawString(label, start);
 }
 
 void PageContentItem::PrintToStream() const {

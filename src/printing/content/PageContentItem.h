@@ -57,6 +57,8 @@ public:
     bool operator>(const PageContentItem&) const { return false; }
 
 protected:
+    /// On a patch of white, since black is lost among the dots of the darker kinds.
+    static void DrawLabelAt(BView* view, const char* label, BPoint start);
     static void AddToggle(BMenu* menu, const char* label, bool on);
     /// Inverts `flag`, and is true, when `chosen` has this label.
     static bool Toggle(const BMenuItem* chosen, const char* label, bool& flag);

@@ -4,8 +4,6 @@
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableListView.h"
 
-#include <typeinfo>
-
 TableSnapshot::TableSnapshot(const TableListView* table) {
     if (!table)
         return;
@@ -18,7 +16,8 @@ TableSnapshot::TableSnapshot(const TableListView* table) {
             continue;
         const BBitmap* bitmap = column->Bitmap();
         m_columns.push_back({column->Label(), bitmap ? std::make_shared<BBitmap>(bitmap) : nullptr,
-                             column->Width(), typeid(*column) == typeid(TableBoolColumn)});
+                             column->Width(),
+                             dynamic_cast<const TableBoolColumn*>(column) != nullptr});
         cellIndexes.push_back(column->Index());
     }
 

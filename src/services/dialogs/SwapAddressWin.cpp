@@ -73,6 +73,7 @@ void SwapAddressWin::MessageReceived(BMessage* message) {
         SwapSelected();
         break;
     case MSG_WITH_KIND_CHOSEN:
+        WithSelected();
         break;
     case MSG_SWAP_PRESSED:
         Apply();

@@ -16,6 +16,8 @@ public:
     void AddAddress(const char* name, bool select);
     /// Keeps the second choice apart from the first.
     void SwapSelected();
+    /// The first choice is disabled in the second menu, so there is nothing to put right.
+    void WithSelected() {}
     void Apply();
 
     void MessageReceived(BMessage* message) override;

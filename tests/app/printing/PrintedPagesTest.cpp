@@ -6,6 +6,7 @@
 #include "model/settings/SharedDailyCalendarData.h"
 #include "model/settings/SharedEventList.h"
 #include "platform/interface/BPrintJob.h"
+#include "platform/storage/FileContents.h"
 #include "printing/pages/PagePrintWindow.h"
 
 #include <algorithm>
@@ -165,6 +166,21 @@ TEST(PrintedPages, AWideTablePrintsBlockByBlockInScreenOrder) {
         std::ranges::reverse(expected);
         EXPECT_EQ(Matches(sheets[sheet], "\\w+"), expected) << sheet;
     }
+}
+
+// The boxes are lines, which leave no text to look for.
+TEST(PrintedPages, AMarkShowsInATable) {
+    const auto pictureOf = [](bool marked) {
+        const RunningPlanner planner({.finish = [marked](ContactDataLooper& store) {
+            store.contacts.Create()->SetMarked(marked);
+        }});
+        Printout().Add(Item::kContactList).Print(planner);
+        driver::SavePdfPage(Printout::PdfPath(), 1, HomePath("sheet.png"));
+        std::string picture;
+        EXPECT_EQ(LoadFile(HomePath("sheet.png").c_str(), &picture), B_OK);
+        return picture;
+    };
+    EXPECT_TRUE(pictureOf(true) != pictureOf(false));
 }
 
 TEST(PrintedPages, ToDosGoOnWithoutGapOrRepeat) {

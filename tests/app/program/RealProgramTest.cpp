@@ -1,7 +1,9 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/podInterface.h"
+#include "platform/app/BRoster.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "support/Eventually.h"
 #include "support/QuarryProcess.h"
 #include "support/RealDesktop.h"
 #include "support/TestPaths.h"
@@ -50,6 +52,38 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
     BMessage record;
     ASSERT_EQ(podInterface().Obtain(KIND_CONTACT, 1, record), B_OK);
     EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
+}
+
+TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
+    ASSERT_TRUE(StartDesktop());
+    SharedGeneralData defaults;
+    defaults.SetTipOfDay(false);
+    defaults.SetToSystem();
+    ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
+    ProgramProcess server("Quarry", kQuarrySignature);
+    ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
+    const std::string mainWindow = "Tidewater Planner : Work";
+    ASSERT_TRUE(In("TidewaterPlanner", "key Return"));
+    ASSERT_TRUE(In("New", "type --args 1 " + HomePath("Work") + " key Return"));
+    ASSERT_TRUE(In(mainWindow, "key ctrl+n"));
+    ASSERT_TRUE(In("Contact", "type --args 1 Annabel key Return"));
+    ASSERT_TRUE(In(mainWindow, "key shift"));
+
+    ProgramProcess admin("TidewaterAdmin", kAdminSignature);
+    ASSERT_TRUE(
+        In("Tidewater Administrator", "getwindowfocus mousemove --window %1 244 119 click 1"));
+    for (ProgramProcess* program : {&planner, &companion, &server})
+        EXPECT_TRUE(program->Wait());
+    EXPECT_TRUE(In(mainWindow, "key shift"));
+    EXPECT_TRUE(be_roster->IsRunning(kCompanionSignature));
+    BMessage record;
+    EXPECT_EQ(podInterface().Obtain(KIND_CONTACT, 1, record), B_OK);
+    EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
+
+    for (const char* signature : {kPlannerSignature, kCompanionSignature, kQuarrySignature}) {
+        BMessenger(signature).SendMessage(B_QUIT_REQUESTED);
+        EXPECT_TRUE(Eventually([&] { return !be_roster->IsRunning(signature); })) << signature;
+    }
 }
 
 } // namespace

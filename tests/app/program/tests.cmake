@@ -1,1 +1,1 @@
-add_dependencies(${target} TidewaterPlanner)
+add_dependencies(${target} TidewaterPlanner TidewaterAdmin)
