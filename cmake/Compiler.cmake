@@ -11,6 +11,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-multichar -Wno-unused-parameter
                     -Wno-missing-field-initializers -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict) # GCC 12 reports overlaps inside std::string itself.
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-mismatched-tags) # Class and struct link alike on this system.
 endif()
 
 if(TIDEWATER_SANITIZERS)

@@ -4,9 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 
+# install_packages [LIST]
 install_packages() {
     local package missing=() sudo=()
-    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+    for package in $(grep -v '^#' "${1:-$root/scripts/packages.txt}"); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
     done
