@@ -80,8 +80,8 @@ private:
         ssize_t size = 0;
         sound.FindData(name, type, index, &data, &size);
         const auto add = [&](const std::string& text) {
-            const std::string item = ItemFrom(text, type, {static_cast<const char*>(data),
-                                                           static_cast<size_t>(size)});
+            const std::string item =
+                ItemFrom(text, type, {static_cast<const char*>(data), static_cast<size_t>(size)});
             copy.AddData(name, type, item.data(), std::ssize(item));
         };
 

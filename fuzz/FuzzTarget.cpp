@@ -9,11 +9,9 @@ constexpr struct {
     std::string_view name;
     std::unique_ptr<FuzzTarget> (*make)();
 } kTargets[] = {
-    {"message", MakeMessageTarget}, {"xml", MakeXmlTarget},
-    {"help", MakeHelpTarget},       {"date", MakeDateTarget},
-    {"repeat", MakeRepeatTarget},   {"quarry", MakeQuarryTarget},
-    {"record", MakeRecordTarget},   {"settings", MakeSettingsTarget},
-    {"page", MakePageTarget},
+    {"message", MakeMessageTarget}, {"xml", MakeXmlTarget},           {"help", MakeHelpTarget},
+    {"date", MakeDateTarget},       {"repeat", MakeRepeatTarget},     {"quarry", MakeQuarryTarget},
+    {"record", MakeRecordTarget},   {"settings", MakeSettingsTarget}, {"page", MakePageTarget},
 };
 
 } // namespace

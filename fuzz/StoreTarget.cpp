@@ -38,8 +38,8 @@ std::vector<int32> ContactColumns() {
 
 std::vector<int32> EventColumns() {
     using namespace event_field;
-    std::vector<int32> codes = {kTitle,    kStartDate, kStartTime, kEndDate,  kEndTime,
-                                kType,     kCategory,  kAccess,    kLocation, kNotes,
+    std::vector<int32> codes = {kTitle,    kStartDate, kStartTime,  kEndDate,  kEndTime,
+                                kType,     kCategory,  kAccess,     kLocation, kNotes,
                                 kPriority, kStatus,    kUnavailable};
     for (int32 uid = kRepeatLabel; uid <= kRepeatDuration; ++uid)
         codes.push_back(kRepeat + uid);

@@ -117,6 +117,11 @@ void xmlDocument::GetAutomaticIndentation(bool& on, int32& level, int32& step) c
 bool xmlDocument::AddEntity(const char* name, const char* value) {
     if (!(m_parseOptions & kAllowPredefinedEntities) && xmlEntities::IsPredefined(name))
         return false;
+    // A long value that is referred to often would make gigabytes of a small file.
+    constexpr int32 kLongestValue = 256;
+    constexpr int32 kMostEntities = 1024;
+    if (LibString(value).Length() > kLongestValue || m_entities.Size() >= kMostEntities)
+        return false;
     m_entities.Add(name, value);
     return true;
 }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr size_t kNotFound = std::string_view::npos;
 constexpr std::string_view kEntityKeyword = "!ENTITY";
+/// Each is compared with all before it, so a tag without a limit could take minutes.
+constexpr int32 kMostAttributes = 1024;
 
 bool Complain(const char* message) {
     std::fputs(message, stderr);
@@ -136,7 +138,7 @@ bool xmlElement::ParseAttributes(std::string_view text, bool& standsAlone) {
 
         LibString value(quoted);
         TrimQuotesAndSpaces(value, quote);
-        if (!AddAttribute(name, value))
+        if (m_attributes.Size() >= kMostAttributes || !AddAttribute(name, value))
             return false;
     }
     return true;

@@ -18,6 +18,9 @@ constexpr CodeName<LibWeekDay> kWeekdayTokens[] = {
 constexpr int32 kLastDayOfMonth = 31;
 /// Keeps the arithmetic of a step from overflowing, whatever an imported rule holds.
 constexpr int32 kLargestStep = 32767;
+/// Each weekday in five positions from either end. A longer list only names dates again, and every
+/// entry costs a step in every month since the start.
+constexpr size_t kMostDaysInMonth = 70;
 
 /// 0 for a text that is no number.
 int32 NumberIn(std::string_view text) {
@@ -90,6 +93,8 @@ void pimRepeat::Reset() {
     for (size_t index = 1; index + 1 < words.size(); ++index)
         ReadMiddleWord(words[index], number);
     ReadEndWord(words.back());
+    if (m_cycle == kMonthly && m_days.size() > kMostDaysInMonth)
+        m_days.erase(m_days.begin() + kMostDaysInMonth, m_days.end());
 
     if (m_cycle == kWeekly && m_interval == 1) {
         const auto next = std::ranges::find_if(

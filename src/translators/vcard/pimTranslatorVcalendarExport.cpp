@@ -6,6 +6,7 @@
 #include "translators/vcard/ContentLineWriter.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 namespace {
@@ -77,7 +78,7 @@ void pimTranslatorVcalendar::WriteReminders(const pimEvent& event, FILE* file) c
     // An alarm is its run time, a snooze time, a repeat count and what it plays or shows.
     const auto writeAlarm = [&](const char* head, const LibString& content) {
         LibDateTime runTime = event.Start();
-        runTime.AddMinutes(-reminder.NotifyMinutes());
+        runTime.AddMinutes(-std::max(reminder.NotifyMinutes(), -INT32_MAX));
         WriteContentParts(file, head, {MomentText(runTime).View(), "", "0", content.View()});
     };
     if (m_processAudioReminders && reminder.Sound().IsActive())

@@ -55,10 +55,19 @@ TEST(xmlDocument, RefusesBrokenText) {
     std::string deep;
     for (int level = 0; level < 100000; ++level)
         deep += "<A>";
+    std::string wide = "<A ";
+    std::string manyEntities;
+    for (int count = 0; count < 2000; ++count) {
+        wide += "a" + std::to_string(count) + "='' ";
+        manyEntities += "<!ENTITY e" + std::to_string(count) + " 'x'>";
+    }
+    const std::string longEntity = "<!ENTITY e '" + std::string(2000, 'x') + "'>";
+    wide += "/>";
     for (const char* text :
          {"<B/><A>x</a>", "<A b=1>", "<A b=>", "<A", "<>", "<A><?pi a='1'?></A>", "<!-- x", "<!-->",
           "<![CDATA[a]]>]]>b", "<!ENTITY amp 'x'>", "<!ENTITY e x y>", "<!ENTITY e 'x>",
-          "<?xml version='1,0'?><A/>", "<?xml encoding='8859-1'?><A/>", deep.c_str()}) {
+          "<?xml version='1,0'?><A/>", "<?xml encoding='8859-1'?><A/>", deep.c_str(), wide.c_str(),
+          manyEntities.c_str(), longEntity.c_str()}) {
         xmlDocument document;
         EXPECT_FALSE(Parse(document, text)) << LibString(text).Extract(0, 40);
         EXPECT_EQ(Written(document, 0), "<?xml version=\"1.0\" standalone=\"yes\"?>");

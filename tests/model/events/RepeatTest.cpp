@@ -155,6 +155,13 @@ TEST(Repeat, LookingForADateOutsideAnEndlessRuleEnds) {
     EXPECT_EQ(repeat.Occurance(Day(20010115)), 2);
 }
 
+TEST(Repeat, ADayNamedThousandsOfTimesCostsFewSteps) {
+    std::string rule = "MD1 ";
+    for (int count = 0; count < 2000; ++count)
+        rule += "1 ";
+    EXPECT_EQ(Repeating(rule + "#0", Day(20010101)).Occurance(Day(20010201)), 70);
+}
+
 TEST(Repeat, ReadsBackTheRuleItWrote) {
     pimRepeat repeat;
     repeat.SetCycle(pimRepeat::kMonthly, pimRepeat::kByPosition, 2, false, 0, Day(20020304));
