@@ -1,5 +1,7 @@
 #include "toolkit/table/TableCells.h"
 
+#include <algorithm>
+
 TableCell* TableCells::Get(int32 index) {
     return index >= 0 && index < Size() ? &Reach(index) : nullptr;
 }
@@ -15,15 +17,30 @@ TableCell* TableCells::Resize(int32 index) {
 }
 
 void TableCells::Remove(int32 index) {
-    if (index >= 0 && index < Size())
+    if (index < 0 || index >= Size())
+        return;
+    --m_size;
+    m_packed.RemoveColumn(index);
+    if (index < std::ssize(m_cells))
         m_cells.erase(m_cells.begin() + index);
 }
 
 void TableCells::SetString(int32 index, const char* text) {
-    if ((text && *text) || StoredCell(index))
-        Reach(index).SetString(text);
-    else
-        GrowTo(index + 1);
+    GrowTo(index + 1);
+    const std::string_view value = text ? text : "";
+    if (TableCell* cell = UnpackedCell(index))
+        return cell->SetString(text);
+    if (value.empty() && !m_packed.Has(index))
+        return;
+    m_packed.Reserve(m_size);
+    if (!m_packed.SetString(index, value))
+        Unpack(index).SetString(text);
+}
+
+void TableCells::SetBool(int32 index, bool value) {
+    GrowTo(index + 1);
+    if (UnpackedCell(index) || !m_packed.SetBool(index, value))
+        Unpack(index).SetBool(value);
 }
 
 void TableCells::SetFloat(int32 index, float value, const char* format) {
@@ -35,25 +52,40 @@ void TableCells::SetDate(int32 index, const LibDate& date, const LibLocaleDate& 
 }
 
 void TableCells::EmptyCell(int32 index) {
-    if (TableCell* cell = StoredCell(index))
+    if (m_packed.Has(index))
+        m_packed.MakeEmpty(index);
+    else if (TableCell* cell = UnpackedCell(index))
         cell->MakeEmpty();
 }
 
 TableCell* TableCells::StoredCell(int32 index) const {
-    return index >= 0 && index < Size() ? m_cells[index].get() : nullptr;
+    return m_packed.Has(index) ? &Unpack(index) : UnpackedCell(index);
 }
 
 void TableCells::GrowTo(int32 count) {
-    if (count <= Size())
-        return;
-    // Left to itself the vector would double, in every row of the table.
-    m_cells.reserve(count);
-    m_cells.resize(count);
+    m_size = std::max(m_size, count);
 }
 
 TableCell& TableCells::Reach(int32 index) {
     GrowTo(index + 1);
-    if (!m_cells[index])
-        m_cells[index] = std::make_unique<TableCell>();
-    return *m_cells[index];
+    return Unpack(index);
+}
+
+TableCell* TableCells::UnpackedCell(int32 index) const {
+    return index >= 0 && index < std::ssize(m_cells) ? m_cells[index].get() : nullptr;
+}
+
+TableCell& TableCells::Unpack(int32 index) const {
+    if (index >= std::ssize(m_cells)) {
+        // A row that is only sorted needs one cell, and one that is drawn soon needs them all.
+        const int32 count = m_cells.empty() ? index + 1 : m_size;
+        m_cells.reserve(count);
+        m_cells.resize(count);
+    }
+    std::unique_ptr<TableCell>& cell = m_cells[index];
+    if (!cell)
+        cell = std::make_unique<TableCell>();
+    if (m_packed.Has(index))
+        m_packed.MoveInto(index, *cell);
+    return *cell;
 }

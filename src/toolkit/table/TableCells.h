@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "toolkit/table/TableCell.h"
+#include "toolkit/table/PackedCells.h"
 
 /// The cells of a row, by column index. An empty cell takes no room until somebody asks to change
-/// it, and a cell stays where it is until its column is removed.
+/// it, and a cell stays where it is until its column is removed. Reading unpacks cells, so it too
+/// needs the lock of the table's window.
 class TableCells {
 public:
-    int32 Size() const { return static_cast<int32>(m_cells.size()); }
+    int32 Size() const { return m_size; }
     /// Null beyond the last cell.
     TableCell* Get(int32 index);
     /// For reading: any index that holds nothing gives an empty cell.
@@ -23,7 +24,7 @@ public:
     void SetString(int32 index, const char* text);
     void SetInt32(int32 index, int32 value) { Reach(index).SetInt32(value); }
     void SetFloat(int32 index, float value, const char* format = "%f");
-    void SetBool(int32 index, bool value) { Reach(index).SetBool(value); }
+    void SetBool(int32 index, bool value);
     void SetDate(int32 index, const LibDate& date, const LibLocaleDate& format);
     void EmptyCell(int32 index);
 
@@ -34,6 +35,11 @@ protected:
 
 private:
     TableCell& Reach(int32 index);
+    TableCell* UnpackedCell(int32 index) const;
+    TableCell& Unpack(int32 index) const;
 
-    std::vector<std::unique_ptr<TableCell>> m_cells;
+    int32 m_size = 0;
+    // An index has its value in at most one of these.
+    mutable PackedCells m_packed;
+    mutable std::vector<std::unique_ptr<TableCell>> m_cells;
 };

@@ -7,6 +7,7 @@
 #include "foundation/time/LibDate.h"
 #include "foundation/time/LibLocaleDate.h"
 #include "platform/interface/BFont.h"
+#include "toolkit/table/TableCells.h"
 #include "toolkit/table/TableColumn.h"
 
 TEST(TableCell, PrintsAFloatOnlyThroughOneFloatConversion) {
@@ -43,6 +44,38 @@ TEST(TableCell, AnswersOnlyForItsOwnType) {
     cell.MakeEmpty();
     EXPECT_STREQ(cell.DisplayText(), "");
     EXPECT_EQ(cell.FindDate(), date.GetJulian());
+}
+
+TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
+    const std::string longText(300, 'x');
+    for (const bool read : {false, true}) {
+        TableCells row;
+        row.SetString(0, "first");
+        row.SetString(1, "removed");
+        row.SetBool(2, true);
+        row.SetString(3, "short");
+        row.SetString(4, "emptied");
+        row.SetString(5, "");
+        row.SetString(63, "last to be packed");
+        row.SetString(64, "beyond");
+        for (int32 index = 0; read && index < row.Size(); ++index)
+            row.CellAt(index);
+
+        row.SetString(0, "replaced");
+        row.SetString(3, longText.c_str());
+        row.EmptyCell(4);
+        row.Remove(1);
+
+        EXPECT_EQ(row.Size(), 64);
+        EXPECT_STREQ(row.CellAt(0).FindString(), "replaced");
+        EXPECT_TRUE(row.CellAt(1).FindBool());
+        EXPECT_EQ(row.CellAt(2).FindString(), longText);
+        EXPECT_EQ(row.CellAt(3).Type(), TABLE_CELL_STRING);
+        EXPECT_STREQ(row.CellAt(3).Text(), "");
+        EXPECT_EQ(row.CellAt(4).Type(), TABLE_CELL_NONE);
+        EXPECT_STREQ(row.CellAt(62).Text(), "last to be packed");
+        EXPECT_STREQ(row.CellAt(63).Text(), "beyond");
+    }
 }
 
 TEST(TableColumnLabel, IsCutBetweenCharactersAndNeverAfterASpace) {

@@ -1,0 +1,83 @@
+#include "toolkit/table/PackedCells.h"
+
+namespace {
+
+/// The bytes of an entry. The text ends with a NUL; that of a flag is empty for false.
+enum EntryByte { kIndex, kType, kLength, kText };
+
+constexpr size_t kLongestText = 255;
+constexpr size_t kUsualBytesPerColumn = 6;
+
+} // namespace
+
+void PackedCells::Reserve(int32 columns) {
+    m_entries.reserve(columns * kUsualBytesPerColumn);
+}
+
+bool PackedCells::SetString(int32 index, std::string_view text) {
+    return Set(index, TABLE_CELL_STRING, text);
+}
+
+bool PackedCells::SetBool(int32 index, bool value) {
+    return Set(index, TABLE_CELL_BOOL, value ? "1" : "");
+}
+
+void PackedCells::MakeEmpty(int32 index) {
+    Set(index, static_cast<TableCellType>(m_entries[Find(index) + kType]), "");
+}
+
+void PackedCells::MoveInto(int32 index, TableCell& cell) {
+    const char* entry = &m_entries[Find(index)];
+    if (entry[kType] == TABLE_CELL_BOOL)
+        cell.SetBool(entry[kLength] != 0);
+    else
+        cell.SetString(entry + kText);
+    Erase(index);
+    if (m_entries.empty())
+        m_entries.shrink_to_fit();
+}
+
+void PackedCells::RemoveColumn(int32 index) {
+    Erase(index);
+    m_held = 0;
+    for (size_t entry = 0; entry < m_entries.size(); entry += SizeAt(entry)) {
+        char& column = m_entries[entry + kIndex];
+        if (column > index)
+            --column;
+        m_held |= uint64{1} << column;
+    }
+}
+
+bool PackedCells::Set(int32 index, TableCellType type, std::string_view text) {
+    Erase(index);
+    if (!IsInRange(index) || text.size() > kLongestText)
+        return false;
+    const size_t offset = m_entries.size();
+    m_entries.append(kText + text.size() + 1, '\0');
+    char* entry = &m_entries[offset];
+    entry[kIndex] = static_cast<char>(index);
+    entry[kType] = static_cast<char>(type);
+    entry[kLength] = static_cast<char>(text.size());
+    text.copy(entry + kText, text.size());
+    m_held |= uint64{1} << index;
+    return true;
+}
+
+size_t PackedCells::Find(int32 index) const {
+    size_t entry = 0;
+    while (m_entries[entry + kIndex] != index)
+        entry += SizeAt(entry);
+    return entry;
+}
+
+size_t PackedCells::SizeAt(size_t entry) const {
+    return kText + static_cast<uint8>(m_entries[entry + kLength]) + 1;
+}
+
+void PackedCells::Erase(int32 index) {
+    if (!Has(index))
+        return;
+    const size_t entry = Find(index);
+    m_entries.erase(entry, SizeAt(entry));
+    m_held &= ~(uint64{1} << index);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/table/TableCell.h"
+
+/// The texts and flags of a row that nobody has looked at yet, side by side in one block. Most rows
+/// of a long table are never drawn, and so never pay for a `TableCell` in each column.
+class PackedCells {
+public:
+    bool Has(int32 index) const { return IsInRange(index) && (m_held >> index & 1) != 0; }
+    void Reserve(int32 columns);
+
+    /// These return false, and hold nothing for the index, when the value does not fit the block.
+    [[nodiscard]] bool SetString(int32 index, std::string_view text);
+    [[nodiscard]] bool SetBool(int32 index, bool value);
+
+    // For an index that it has.
+    /// As `TableCell::MakeEmpty`.
+    void MakeEmpty(int32 index);
+    void MoveInto(int32 index, TableCell& cell);
+
+    /// The later values move down.
+    void RemoveColumn(int32 index);
+
+private:
+    static bool IsInRange(int32 index) { return index >= 0 && index < 64; }
+
+    bool Set(int32 index, TableCellType type, std::string_view text);
+    size_t Find(int32 index) const;
+    size_t SizeAt(size_t entry) const;
+    void Erase(int32 index);
+
+    std::string m_entries;
+    /// A bit for each index that has an entry.
+    uint64 m_held = 0;
+};
