@@ -22,27 +22,34 @@ std::vector<uint32> Uids(const BMessage& request) {
     return uids;
 }
 
-void StoreRecord(const pimObject& record, uint32 kind, podInterface& database) {
+void StoreRecord(const pimObject& record, podInterface::Batch& batch) {
     BMessage archive;
     record.Archive(archive);
-    database.Store(kind, record.Uid(), archive);
+    batch.Store(record.Uid(), archive);
 }
 
 template <typename List>
 void SaveRecords(const List& list, uint32 kind, const std::vector<uint32>& uids,
                  podInterface& database) {
-    for (const uint32 uid : uids) {
+    // Announced in one run, since a window that had time to fall asleep must be woken for each.
+    for (const uint32 uid : uids)
         list.Save(uid);
+
+    podInterface::Batch batch(database, kind);
+    for (const uint32 uid : uids) {
         if (const auto* record = list.FindByUid(uid))
-            StoreRecord(*record, kind, database);
+            StoreRecord(*record, batch);
     }
 }
 
 template <typename List>
 void StoreList(const List& list, uint32 kind, podInterface& database) {
     database.SuspendNotification(kind);
-    for (const pimObject* record : list)
-        StoreRecord(*record, kind, database);
+    {
+        podInterface::Batch batch(database, kind);
+        for (const pimObject* record : list)
+            StoreRecord(*record, batch);
+    }
     database.ResumeNotification(kind);
 }
 

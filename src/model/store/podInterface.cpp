@@ -7,12 +7,16 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
 
+#include <future>
+
 namespace {
 
 constexpr bigtime_t kTimeout = 5'000'000;
 // Opening checks the whole file and copying writes it, which a slow disk can make long.
 constexpr bigtime_t kWholeFileTimeout = 120'000'000;
-constexpr int32 kRecordsPerRequest = 64;
+constexpr int32 kRecordsPerRequest = 256;
+/// No further record joins a batch of this many bytes.
+constexpr ssize_t kFullBatch = 64 * 1024;
 
 BMessage KindRequest(uint32 what, uint32 kind) {
     BMessage request(what);
@@ -27,6 +31,21 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
 }
 
 } // namespace
+
+void podInterface::Batch::Store(uint32 uid, const BMessage& record) {
+    m_request.AddInt32("u", static_cast<int32>(uid));
+    m_request.AddMessage("d", &record);
+    if (m_request.FlattenedSize() >= kFullBatch)
+        Flush();
+}
+
+void podInterface::Batch::Flush() {
+    if (m_request.IsEmpty())
+        return;
+    m_request.AddInt64("k", m_kind);
+    m_database.Post(m_request);
+    m_request.MakeEmpty();
+}
 
 podInterface::podInterface() {
     Connect();
@@ -122,16 +141,26 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
 
 status_t podInterface::ObtainAll(uint32 kind,
                                  const std::function<void(uint32 uid, const BMessage&)>& take) {
-    BMessage reply;
-    BMessage record;
-    for (int32 position = 0;; position += reply.CountItems("u")) {
+    const auto fetchFrom = [this, kind](int32 position) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
         request.AddInt32("count", kRecordsPerRequest);
-        if (const status_t status = Ask(request, reply, kTimeout); status != B_OK)
+        BMessage reply;
+        const status_t status = Ask(request, reply, kTimeout);
+        return std::pair(status, std::move(reply));
+    };
+
+    BMessage record;
+    auto next = std::async(std::launch::deferred, fetchFrom, 0);
+    for (int32 position = 0;;) {
+        const auto [status, reply] = next.get();
+        if (status != B_OK)
             return status == DB_NOT_HELD ? B_OK : status;
         if (!reply.HasInt32("u"))
             return B_BAD_DATA;
+        // The server reads on while these are taken.
+        position += reply.CountItems("u");
+        next = std::async(fetchFrom, position);
 
         uint32 uid = 0;
         for (int32 index = 0; reply.FindInt32("u", index, &uid) == B_OK; ++index) {

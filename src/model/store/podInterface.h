@@ -2,6 +2,7 @@
 
 #include "foundation/text/LibString.h"
 #include "model/Codes.h"
+#include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 
 #include <atomic>
@@ -17,6 +18,23 @@ class LibDateTime;
 /// again. Of the other statuses only `DB_NOT_HELD` means that a record is missing.
 class podInterface {
 public:
+    /// Stores records of one kind, many to a request. The last go out when it is destroyed.
+    class Batch {
+    public:
+        Batch(podInterface& database, uint32 kind) : m_database(database), m_kind(kind) {}
+        Batch(const Batch&) = delete;
+        ~Batch() { Flush(); }
+
+        void Store(uint32 uid, const BMessage& record);
+
+    private:
+        void Flush();
+
+        podInterface& m_database;
+        uint32 m_kind;
+        BMessage m_request{DB_STORE};
+    };
+
     /// Launches the server when it is not running, and subscribes the application.
     podInterface();
     virtual ~podInterface();

@@ -13,7 +13,7 @@ constexpr bigtime_t kSilenceBeforeCommit = 1'000'000;
 constexpr bigtime_t kSilenceCheckInterval = 100'000;
 constexpr bigtime_t kRetryInterval = 3'000'000;
 /// No further record joins a reply of this many bytes.
-constexpr size_t kFullReply = 128 * 1024;
+constexpr size_t kFullReply = 512 * 1024;
 
 uint32 KindOf(const BMessage& request) {
     return static_cast<uint32>(request.FindInt64("k"));
@@ -147,11 +147,21 @@ status_t QuarryApp::Close() {
     return status;
 }
 
+// A record that is refused does not keep the others of its request from being stored.
 status_t QuarryApp::Change(const BMessage& request) {
+    status_t status = ChangeRecord(request, 0);
+    for (int32 index = 1; request.HasInt32("u", index); ++index) {
+        if (const status_t outcome = ChangeRecord(request, index); status == B_OK)
+            status = outcome;
+    }
+    return status;
+}
+
+status_t QuarryApp::ChangeRecord(const BMessage& request, int32 index) {
     if (!m_file)
         return DB_NO_FILE;
     RecordKey key{KindOf(request)};
-    if (!request.HasInt64("k") || request.FindInt32("u", &key.uid) != B_OK)
+    if (!request.HasInt64("k") || request.FindInt32("u", index, &key.uid) != B_OK)
         return B_BAD_VALUE;
 
     std::string_view record;
@@ -159,7 +169,7 @@ status_t QuarryApp::Change(const BMessage& request) {
         const void* data = nullptr;
         ssize_t size = 0;
         // A record that cannot be read back would keep the whole file from loading.
-        if (request.FindData("d", B_MESSAGE_TYPE, &data, &size) != B_OK ||
+        if (request.FindData("d", B_MESSAGE_TYPE, index, &data, &size) != B_OK ||
             BMessage().Unflatten(static_cast<const char*>(data), size) != B_OK)
             return B_BAD_VALUE;
         record = {static_cast<const char*>(data), static_cast<size_t>(size)};

@@ -22,6 +22,7 @@ private:
     status_t Open(const BMessage& request);
     status_t Close();
     status_t Change(const BMessage& request);
+    status_t ChangeRecord(const BMessage& request, int32 index);
     status_t Commit();
     status_t Obtain(const BMessage& request, BMessage& reply);
     status_t GetStatistics(BMessage& reply);

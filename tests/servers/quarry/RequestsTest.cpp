@@ -36,6 +36,28 @@ TEST_F(QuarryTest, FetchesSeeChangesBeforeAndAfterTheirCommit) {
     EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(QuarryTest, RecordsTravelInOrderThroughSeveralRequestsEachWay) {
+    constexpr uint32 kRecords = 700;
+    const auto textOf = [](uint32 uid) { return std::string(uid * 5, 'x'); };
+    {
+        podInterface::Batch batch(m_client, KIND_CONTACT);
+        for (uint32 uid = 1; uid <= kRecords; ++uid) {
+            BMessage record;
+            record.AddString("text", textOf(uid));
+            batch.Store(uid, record);
+        }
+    }
+    Commit();
+
+    uint32 taken = 0;
+    const auto take = [&](uint32 uid, const BMessage& record) {
+        EXPECT_EQ(uid, ++taken);
+        EXPECT_EQ(record.FindString("text"), textOf(uid));
+    };
+    EXPECT_EQ(m_client.ObtainAll(KIND_CONTACT, take), B_OK);
+    EXPECT_EQ(taken, kRecords);
+}
+
 TEST_F(QuarryTest, EchoesChangesUnlessTheirKindIsSuspended) {
     m_client.SuspendNotification(KIND_CONTACT);
     Store(1, "quiet");
