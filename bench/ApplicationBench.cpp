@@ -112,12 +112,16 @@ double FilterSeconds(ContactWin* window) {
     return std::max(narrowing, SecondsAfter(narrow, widen));
 }
 
+/// Of rows that have not been sorted before.
 double SortSeconds(ContactWin* window) {
-    const auto sortBy = [=](const char* column) {
-        ContactTable* table = window->Table();
-        driver::Change(window, [&] { table->SetSortKey(table->IndexOfColumn(column)); });
+    ContactTable* table = window->Table();
+    const auto refill = [=] {
+        table->SetSortKey(-1);
+        table->ListContacts();
     };
-    return SecondsAfter([&] { sortBy("first"); }, [&] { sortBy("last"); });
+    const auto sort = [=] { table->SetSortKey(table->IndexOfColumn("last")); };
+    return SecondsAfter([&] { driver::Change(window, refill); },
+                        [&] { driver::Change(window, sort); });
 }
 
 double SelectAllSeconds(ContactWin* window) {

@@ -59,5 +59,5 @@ LIMIT(renamed_kind_in_exchanges, 0.2) {
         kind.SetName(kind.Name() == "Home" ? "Private" : "Home");
         full.table->UpdateContactColumns(NOTIFY_ADDRESS);
     };
-    return Seconds(rename, 3) / ExchangeSeconds(kContacts);
+    return ThreadSeconds(rename, 3) / ExchangeSeconds(kContacts);
 }

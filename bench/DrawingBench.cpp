@@ -14,11 +14,11 @@ LIMIT(measuring_against_drawing_text, 0.25) {
     const auto window = driver::ShowInWindow(view);
     double ratio = 0;
     driver::Change(window.get(), [&] {
-        const double measuring = Seconds([&] {
+        const double measuring = ThreadSeconds([&] {
             for (int cell = 0; cell < kCells; ++cell)
                 view->StringWidth(kCell);
         });
-        ratio = measuring / Seconds([&] {
+        ratio = measuring / ThreadSeconds([&] {
                     for (int cell = 0; cell < kCells; ++cell)
                         view->DrawString(kCell, BPoint(4, 12 + cell % 30 * 13));
                 });
@@ -31,11 +31,11 @@ LIMIT(cached_against_decoded_picture, 0.5) {
     constexpr int kButtons = 200;
     const std::string source = ReadFile(SourcePath("resources/pictures/people-group.svg"));
     const qResources resources;
-    const double cached = Seconds([&] {
+    const double cached = ThreadSeconds([&] {
         for (int button = 0; button < kButtons; ++button)
             const std::unique_ptr<BBitmap> bitmap(resources.GetBitmap("QF:PEOPLE_GROUP_IMAGE"));
     });
-    return cached / Seconds([&] {
+    return cached / ThreadSeconds([&] {
                for (int button = 0; button < kButtons; ++button)
                    BBitmap::FromSvg(source)->Bits();
            });

@@ -14,7 +14,7 @@ double SecondsToFillAMonth(const char* rule, int32 startYear) {
     event.SetRepeatStart(LibDate(1, 1, startYear));
     const LibDate first(1, 3, 2031);
     const LibDate last = first + 41;
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         for (int32 round = 0; round < kRounds; ++round)
             g_sink = event.OccurrencesBetween(first, last).size();
     });
@@ -30,7 +30,7 @@ double SecondsToExclude(int32 count) {
         events.Create()->SetTitle(index % 2 ? "Rehearsal" : "Concert");
     pimQuery query;
     query.Insert(new pimQueryItem(pimQueryItem::kExclude, "name", pimQueryItem::kContains, "cert"));
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         pimEventList result;
         g_sink = query.Obtain(events, pimQueryItem::kExclude, result);
         result.UnLinkAll();

@@ -28,7 +28,7 @@ public:
 
     double Time(const std::function<void(CalendarTabView&)>& work) const {
         const BAutolock lock(m_window.get());
-        return Seconds([&] { work(*m_window->tab); });
+        return ThreadSeconds([&] { work(*m_window->tab); });
     }
 
     double TimeLoading() const {

@@ -24,11 +24,11 @@ void SteadyTheHeap() {
 /// repeated, so that both measurements last as long and are disturbed alike.
 double Scaling(int32 size, void (*work)(int32)) {
     SteadyTheHeap();
-    const double tenSmall = Seconds([=] {
+    const double tenSmall = ThreadSeconds([=] {
         for (int round = 0; round < 10; ++round)
             work(size / 10);
     });
-    return 10 * Seconds([=] { work(size); }) / tenSmall;
+    return 10 * ThreadSeconds([=] { work(size); }) / tenSmall;
 }
 
 void Require(bool condition) {
@@ -64,7 +64,7 @@ double ParseAndWriteXml(int32 documents, int32 bytes) {
     LibDataParser parser;
     parser.Initialize(text);
 
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         std::vector<xmlDocument> books(documents);
         for (xmlDocument& book : books)
             Require(book.Parse(parser));

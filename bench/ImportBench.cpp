@@ -8,6 +8,7 @@
 #include "model/settings/SharedEventList.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/entry_ref.h"
+#include "platform/support/FileDescriptor.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 #include "translators/RecordProgress.h"
@@ -15,7 +16,9 @@
 #include "translators/text/ContactFields.h"
 #include "translators/text/pimTranslatorDelim.h"
 
+#include <fcntl.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +123,15 @@ const std::map<const Format*, double>& Exports() {
     return times;
 }
 
+/// The XML translator writes a line to standard error for each contact.
+double SecondsInSilence(const std::function<void()>& work) {
+    const FileDescriptor errors(dup(STDERR_FILENO));
+    dup2(FileDescriptor(open("/dev/null", O_WRONLY)).Get(), STDERR_FILENO);
+    const double seconds = Seconds(work, 1);
+    dup2(errors.Get(), STDERR_FILENO);
+    return seconds;
+}
+
 /// Into an empty file, until the records are committed and the views have caught up.
 double ImportOnce(const Format& row, int32 count) {
     const RunningPlanner planner;
@@ -134,7 +146,7 @@ double ImportOnce(const Format& row, int32 count) {
             application.ImportEvent(translator, file, true);
         planner.Settle();
     };
-    const double seconds = Seconds(read, 1);
+    const double seconds = SecondsInSilence(read);
     if (planner.Stored(row.format.kind, count).IsEmpty())
         driver::Fail("records are missing after the import");
     return seconds;

@@ -1,14 +1,14 @@
 #include "Limit.h"
 
+#include "platform/support/Heap.h"
 #include "support/PrivateHome.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <limits>
-#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +35,25 @@ private:
     bool m_allOk = true;
 };
 
+double Read(clockid_t clock) {
+    timespec time{};
+    if (clock_gettime(clock, &time) != 0)
+        std::abort();
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+double Quickest(clockid_t clock, const std::function<void()>& prepare,
+                const std::function<void()>& work, int rounds) {
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        const double start = Read(clock);
+        work();
+        best = std::min(best, Read(clock) - start);
+    }
+    return best;
+}
+
 } // namespace
 
 bool RegisterLimit(const char* name, double limit, std::function<double()> measure) {
@@ -53,31 +72,25 @@ double Seconds(const std::function<void()>& work, int rounds) {
 
 double SecondsAfter(const std::function<void()>& prepare, const std::function<void()>& work,
                     int rounds) {
-    using Clock = std::chrono::steady_clock;
-    double best = std::numeric_limits<double>::max();
-    for (int round = 0; round < rounds; ++round) {
-        prepare();
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
+    return Quickest(CLOCK_MONOTONIC, prepare, work, rounds);
+}
+
+double ThreadSeconds(const std::function<void()>& work, int rounds) {
+    return Quickest(
+        CLOCK_THREAD_CPUTIME_ID, [] {}, work, rounds);
 }
 
 double ProcessorShare(pid_t process) {
-    const auto secondsUsed = [process] {
-        clockid_t clock = 0;
-        timespec time{};
-        if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0)
-            std::abort();
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    };
-    const double before = secondsUsed();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return secondsUsed() - before;
+    clockid_t clock = 0;
+    if (clock_getcpuclockid(process, &clock) != 0)
+        std::abort();
+    const double before = Read(clock);
+    sleep(1);
+    return Read(clock) - before;
 }
 
 int main(int argc, char** argv) {
+    UseLargePagesForHeap(); // As in the programs, before there is a second thread.
     LimitReporter reporter;
     {
         const PrivateHome home;

@@ -19,6 +19,9 @@ double Seconds(const std::function<void()>& work, int rounds = 5);
 /// The same, when each round needs a preparation that does not count.
 double SecondsAfter(const std::function<void()>& prepare, const std::function<void()>& work,
                     int rounds = 5);
+/// For work that this thread does alone: its least processor time, which leaves out the turns of
+/// other programs. Those would fall on long work, and spare the short work it is compared with.
+double ThreadSeconds(const std::function<void()>& work, int rounds = 5);
 
 /// The share of one processor that the process uses during the next second.
 double ProcessorShare(pid_t process);

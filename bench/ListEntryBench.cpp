@@ -17,7 +17,7 @@ double SecondsToDrop(int count) {
     const auto window = driver::ShowInWindow(entry);
 
     double seconds = 0;
-    driver::Change(window.get(), [&] { seconds = Seconds([&] { entry->PopList(); }); });
+    driver::Change(window.get(), [&] { seconds = ThreadSeconds([&] { entry->PopList(); }); });
     driver::PressKey(B_ESCAPE);
     return seconds;
 }

@@ -26,7 +26,7 @@ double SecondsToPaint(int32 rows, float distance) {
     double seconds = 0;
     driver::Change(window.get(), [&] {
         list->ScrollTo(0, list->ItemFrame(rows / 3).top);
-        seconds = Seconds([&] {
+        seconds = ThreadSeconds([&] {
             for (int32 frame = 0; frame < 100; ++frame) {
                 list->ScrollBy(0, frame % 2 == 0 ? distance : -distance);
                 list->Invalidate();
@@ -50,7 +50,7 @@ double SecondsPerRow(int32 rows) {
         while (!list.IsEmpty())
             list.RemoveItem(list.FirstItem());
     };
-    return Seconds(fillAndEmpty, 3) / rows;
+    return ThreadSeconds(fillAndEmpty, 3) / rows;
 }
 
 double SecondsPerChild(int32 rows) {
@@ -65,7 +65,7 @@ double SecondsPerChild(int32 rows) {
         list.Expand(&parent);
         list.MakeEmpty();
     };
-    return Seconds(fillAndFold, 3) / rows;
+    return ThreadSeconds(fillAndFold, 3) / rows;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ double SecondsPerItem(int32 count) {
     const auto window = driver::ShowInWindow(field);
     double seconds = 0;
     driver::Change(window.get(), [&] {
-        seconds = Seconds([&] {
+        seconds = ThreadSeconds([&] {
             for (int32 index = 0; index < count; ++index)
                 field->Add("Margaret Okonkwo-Lindqvist", new BMessage(1));
             field->Clear();

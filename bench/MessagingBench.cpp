@@ -62,7 +62,7 @@ std::vector<std::string> FieldNames() {
 double ParallelArraySeconds(int32 count) {
     // Kept between rounds, or the figure would mostly be the kernel's cost of fresh pages.
     BMessage list;
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         list.MakeEmpty();
         for (int32 index = 0; index < count; ++index) {
             list.AddInt32("uid", index);
@@ -79,13 +79,13 @@ double ParallelArraySeconds(int32 count) {
 } // namespace
 
 LIMIT(two_way_send_in_exchanges, 0.6) {
-    const double unit = ExchangeSeconds(kRounds);
     const EchoServer server;
-    return Seconds([&] {
-               for (int round = 0; round < kRounds; ++round)
-                   server.Ask();
-           }) /
-           unit;
+    const auto ask = [&] {
+        for (int round = 0; round < kRounds; ++round)
+            server.Ask();
+    };
+    // Polling pays only while each process has a processor, which can take a while to come about.
+    return Seconds(ask, 40) / ExchangeSeconds(kRounds);
 }
 
 LIMIT(idle_share_of_a_processor, 0.001) {
@@ -103,7 +103,7 @@ LIMIT(read_100_fields_in_exchanges, 0.25) {
     std::string flat(record.FlattenedSize(), '\0');
     record.Flatten(flat.data(), std::ssize(flat));
 
-    return Seconds([&] {
+    return ThreadSeconds([&] {
                for (int round = 0; round < kRounds; ++round) {
                    BMessage read;
                    read.Unflatten(flat.data(), std::ssize(flat));

@@ -14,7 +14,7 @@ double ListPanelSeconds(int count) {
     cities.Archive(archive);
 
     PrefCityView panel("city", "City");
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         panel.Restore(archive);
         panel.Save(archive);
     });

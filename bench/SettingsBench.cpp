@@ -10,7 +10,7 @@ constexpr int kLarge = 50'000;
 
 /// Every city comes twice.
 double UniqueAddSeconds(int count) {
-    return Seconds([=] {
+    return ThreadSeconds([=] {
         SharedCityData cities;
         for (int index = 0; index < count; ++index)
             cities.Add(LibString().Formatted("City %d", index / 2), true);

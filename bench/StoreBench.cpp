@@ -63,10 +63,10 @@ void AddContacts(pimContactList& list, int count, unsigned seed = 1) {
 
 void Store(podInterface& client, const pimContactList& contacts) {
     client.SuspendNotification(KIND_CONTACT);
-    for (const pimContact* contact : contacts) {
+    for (podInterface::Batch batch(client, KIND_CONTACT); const pimContact* contact : contacts) {
         BMessage archive;
         contact->Archive(archive);
-        client.Store(KIND_CONTACT, contact->Uid(), archive);
+        batch.Store(contact->Uid(), archive);
     }
     client.Commit();
     client.ResumeNotification(KIND_CONTACT);
@@ -77,10 +77,10 @@ void Store(podInterface& client, const pimContactList& contacts) {
 }
 
 void Fetch(podInterface& client, pimContactList& contacts) {
-    uint32 uid = 0;
-    BMessage archive;
-    while (client.ObtainNext(KIND_CONTACT, contacts.Size(), uid, archive) == B_OK)
+    const auto restore = [&](uint32, const BMessage& archive) {
         contacts.Insert(new pimContact(archive));
+    };
+    Require(client.ObtainAll(KIND_CONTACT, restore) == B_OK, "fetch");
 }
 
 struct Times {

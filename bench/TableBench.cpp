@@ -68,7 +68,7 @@ double SecondsToRepeat(int32 rows, Step step) {
                 window->UpdateIfNeeded();
             }
         };
-        seconds = Seconds(repeat, 9);
+        seconds = ThreadSeconds(repeat, 9);
     });
     return seconds;
 }
@@ -78,7 +78,7 @@ double ManyAgainstFew(Step step) {
 }
 
 double SecondsPerRow(int32 rows) {
-    return Seconds([rows] { Table().Fill(rows); }, 3) / rows;
+    return ThreadSeconds([rows] { Table().Fill(rows); }, 3) / rows;
 }
 
 } // namespace
@@ -119,7 +119,7 @@ LIMIT(table_sort_against_stable_sort, 4) {
         std::vector<std::string> copy = keys;
         std::stable_sort(copy.begin(), copy.end());
     };
-    return Seconds(sortByNextColumn) / Seconds(sortKeys);
+    return ThreadSeconds(sortByNextColumn) / ThreadSeconds(sortKeys);
 }
 
 LIMIT(table_bytes_per_row, 1536) {

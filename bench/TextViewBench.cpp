@@ -32,7 +32,7 @@ double SecondsToType(int paragraphs) {
     BTextView* editor = MakeEditor(paragraphs);
     const auto window = driver::ShowInWindow(editor);
     driver::Click(editor);
-    return Seconds([&] {
+    return ThreadSeconds([&] {
         driver::Change(window.get(), [&] {
             for (int i = 0; i < 200; ++i) {
                 editor->KeyDown(i % 2 ? "\b" : "x", 1);
