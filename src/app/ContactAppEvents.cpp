@@ -57,6 +57,17 @@ bool IsLeafName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos;
 }
 
+/// A menu item or a button also gives itself as the "source" of what it sends.
+BMessenger RequestingWindow(const BMessage& request) {
+    void* source = nullptr;
+    request.FindPointer("source", &source);
+    for (int32 i = 0; const BLooper* window = BApplication::WindowAt(i); ++i) {
+        if (window == source)
+            return BMessenger(window);
+    }
+    return {};
+}
+
 } // namespace
 
 void ContactApp::InitEventWindow() {
@@ -90,8 +101,7 @@ void ContactApp::EventWindowRequest(const BMessage* message) {
     event.SetLastModified(now);
 
     CancelEventEdit();
-    if (void* source = nullptr; message->FindPointer("source", &source) == B_OK && source)
-        m_eventRequester = BMessenger(static_cast<BLooper*>(source));
+    m_eventRequester = RequestingWindow(*message);
 
     BMessage archive;
     event.Archive(archive);

@@ -57,7 +57,6 @@ void AddViews(const auto& parent, BRect clip, Sight& sight) {
 void Study(BWindow& window, Sight& sight) {
     sight.className = ClassName(window);
     if (const auto* menu = dynamic_cast<MenuWindow*>(&window)) {
-        sight.kind = Sight::Kind::Menu;
         if (menu->Menu().Window() == menu)
             sight.targets = ItemsOf(menu->Menu());
         return;
@@ -75,6 +74,8 @@ void Study(BWindow& window, Sight& sight) {
 
 Sight::Sight(const SimulatedDesktop::ShownWindow& shown)
     : window(shown.window), frame(shown.frame) {
+    if (shown.feel == B_MENU_WINDOW_FEEL)
+        kind = Kind::Menu;
     if (window.LockTargetWithTimeout(kLockPatience) == B_OK) {
         auto* locked = static_cast<BWindow*>(window.Target());
         Study(*locked, *this);

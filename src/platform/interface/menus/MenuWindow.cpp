@@ -73,7 +73,7 @@ BRect Place(BRect frame, BRect anchor, MenuWindow::Placement placement) {
 
 MenuWindow::MenuWindow(BMenu& menu, BRect anchor, Placement placement)
     : BWindow(BRect(0, 0, 1, 1), menu.Name(), B_NO_BORDER_WINDOW_LOOK, B_MENU_WINDOW_FEEL,
-              B_NOT_MOVABLE | B_NOT_RESIZABLE | B_AVOID_FOCUS),
+              B_NOT_MOVABLE | B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_AVOID_FOCUS),
       m_menu(menu) {
     const float side = menu.Layout() == B_ITEMS_IN_MATRIX ? kPadding : kBorder;
     menu.m_minWidth = placement == Placement::Below ? anchor.Width() - 2 * side : 0;
