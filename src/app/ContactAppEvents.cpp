@@ -12,6 +12,7 @@
 #include "platform/storage/BPath.h"
 #include "platform/storage/FindDirectory.h"
 #include "services/dialogs/EventTipWindow.h"
+#include "toolkit/shell/ToolTips.h"
 
 #include <utility>
 
@@ -189,7 +190,7 @@ void ContactApp::ShowEventTip(const BMessage* message) {
         tip.Hide();
         if (!message->FindBool("show"))
             return;
-        tip.MoveTo(message->FindPoint("loc"));
+        tip.MoveTo(LibTipPlace(message->FindPoint("loc"), tip.Bounds()));
         tip.Update(message->FindString("contents"));
         tip.Pop();
     });

@@ -54,6 +54,7 @@ public:
     void EndUpdateEvents() override { EventChange(); }
     void EventChange() override;
 
+    void DetachedFromWindow() override;
     void Draw(BRect update) override;
     void FrameResized(float width, float height) override;
     void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
@@ -86,6 +87,7 @@ private:
 
     // DailyInsetViewMouse.cpp
     bool LiesInDay(const pimEvent& event) const;
+    void HideTips(const CalendarEvent* except);
     void UpdateCursor(const CalendarEvent* block, CalendarEvent::HitPart part) const;
     bool WaitForMove(BPoint press, BPoint slack);
     /// Follows the pointer until the release, and returns the minute that the edge ends on.

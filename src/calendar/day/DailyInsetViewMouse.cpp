@@ -57,12 +57,21 @@ void DailyInsetView::MouseMoved(BPoint where, uint32 transit, const BMessage*) {
         UpdateCursor(hit, part);
 
     // The block that was left hides its tip before another shows one.
-    for (int32 index = 0; DailyEvent* block = Day().BlockAt(index); ++index) {
-        if (block != hit)
-            block->MouseMoved(this, BPoint(-1, -1));
-    }
+    HideTips(hit);
     if (hit)
         static_cast<DailyEvent*>(hit)->MouseMoved(this, where);
+}
+
+void DailyInsetView::DetachedFromWindow() {
+    HideTips(nullptr);
+    CalendarView::DetachedFromWindow();
+}
+
+void DailyInsetView::HideTips(const CalendarEvent* except) {
+    for (int32 index = 0; DailyEvent* block = Day().BlockAt(index); ++index) {
+        if (block != except)
+            block->MouseMoved(this, BPoint(-1, -1));
+    }
 }
 
 void DailyInsetView::UpdateCursor(const CalendarEvent* block, CalendarEvent::HitPart part) const {

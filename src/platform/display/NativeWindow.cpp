@@ -88,7 +88,13 @@ void NativeWindow::ApplyGeometry(bool frameChanged) {
     };
     setMinimumSize(toSize(m_state.minimumSize));
     setMaximumSize(toSize(m_state.maximumSize));
-    if (frameChanged)
+    if (!frameChanged)
+        return;
+    // The user's choice of a maximised window holds; the window is told that its frame stays.
+    if (isVisible() && (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(
+            this, [this] { ReportFrame(); }, Qt::QueuedConnection);
+    else
         setGeometry(outer);
 }
 

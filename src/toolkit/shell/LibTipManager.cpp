@@ -39,7 +39,7 @@ void LibTipManager::Prepare(const BMessage& request) {
     m_window.UseOrMake([] { return new LibTipWin; },
                        [&](LibTipWin& window) {
                            window.SetText(request.FindString("tip"), request.FindInt32("width"));
-                           window.PopTo(request.FindPoint("loc"));
+                           window.PopTo(LibTipPlace(request.FindPoint("loc"), window.Bounds()));
                        });
 
     constexpr TipOptions kUsual;

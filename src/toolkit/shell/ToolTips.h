@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/support/BPoint.h"
+#include "platform/support/BRect.h"
 #include "platform/support/Types.h"
 
 struct TipOptions {
@@ -15,3 +16,7 @@ struct TipOptions {
 void LibShowTip(const char* text, BPoint screenPoint, const TipOptions& options = {});
 /// Takes away the tip that is shown or about to be.
 void LibHideTip();
+
+/// Where a tip with these bounds goes: at `wanted`, or at the screen's edge a little below or
+/// above it, clear of the pointer.
+BPoint LibTipPlace(BPoint wanted, BRect bounds);

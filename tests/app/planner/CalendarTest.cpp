@@ -105,6 +105,11 @@ TEST_F(Calendar, AnIconsTipStaysWhileThePointerIsOnIt) {
 
     MoveMouse({grid, icon - BPoint(40, 0)});
     EXPECT_EQ(driver::FindWindow("EventTipWindow"), nullptr);
+
+    MoveMouse({grid, icon + BPoint(4, 4)});
+    ASSERT_NE(driver::FindWindow("EventTipWindow"), nullptr);
+    PressFunctionKey(B_F1_KEY);
+    EXPECT_EQ(driver::FindWindow("EventTipWindow"), nullptr);
 }
 
 } // namespace

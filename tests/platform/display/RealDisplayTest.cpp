@@ -95,6 +95,14 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
     EXPECT_TRUE(Prints("xdotool getactivewindow 2>&1", id));
     EXPECT_TRUE(Prints("xwininfo -id " + id, "+50+60 "));
 
+    window->SetSizeLimits(99, 9999, 99, 9999);
+    EXPECT_TRUE(Prints("xprop -id " + id, "maximum size: 10000 by"));
+    Output("xdotool mousemove 200 50 click --repeat 2 --delay 20 1");
+    const auto fillsTheScreen = [&] { return window->Frame().Width() > 900; };
+    EXPECT_TRUE(WaitUntil(fillsTheScreen));
+    window->ResizeTo(300, 200);
+    EXPECT_TRUE(WaitUntil(fillsTheScreen)) << "a maximised window stays so";
+
     Output("xdotool key alt+F4");
     EXPECT_TRUE(WaitUntil([&] { return !owned.get_deleter().window.IsValid(); }));
 }

@@ -145,6 +145,16 @@ TEST_F(Application, ATipWrapsAtItsOwnWidthAndCanBeWithdrawnOrTurnedOff) {
     EXPECT_FALSE(show(0));
 }
 
+TEST_F(Application, ATipStaysOnTheScreenAndClearOfThePointer) {
+    const BRect screen = BScreen().Frame();
+    for (const BPoint pointer : {screen.RightTop(), screen.LeftBottom(), screen.RightBottom()}) {
+        LibShowTip("Add contact", pointer + BPoint(5, 0), {0, 0, 60});
+        const BRect tip = driver::WaitForWindow("LibTipWin")->Frame();
+        EXPECT_TRUE(screen.Contains(tip));
+        EXPECT_FALSE(tip.InsetByCopy(-20, -20).Contains(pointer));
+    }
+}
+
 TEST_F(Application, HelpOpensAtTheEntryForTheViewUnderThePointer) {
     WriteFile(TemporaryHelpPath(), kHelp);
     BWindow* help = AskForHelp("field");
