@@ -5,6 +5,8 @@ namespace {
 /// The bytes of an entry. The text ends with a NUL; that of a flag is empty for false.
 enum EntryByte { kIndex, kType, kLength, kText };
 
+/// In place of the index of an entry that has become a cell.
+constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
 constexpr size_t kUsualBytesPerColumn = 6;
 
@@ -26,15 +28,20 @@ void PackedCells::MakeEmpty(int32 index) {
     Set(index, static_cast<TableCellType>(m_entries[Find(index) + kType]), "");
 }
 
-void PackedCells::MoveInto(int32 index, TableCell& cell) {
+const char* PackedCells::FindString(int32 index) const {
     const char* entry = &m_entries[Find(index)];
+    return entry[kType] == TABLE_CELL_STRING ? entry + kText : "";
+}
+
+// The entry keeps its room, since a sort may be holding the texts behind it.
+void PackedCells::MoveInto(int32 index, TableCell& cell) {
+    char* entry = &m_entries[Find(index)];
     if (entry[kType] == TABLE_CELL_BOOL)
         cell.SetBool(entry[kLength] != 0);
     else
         cell.SetString(entry + kText);
-    Erase(index);
-    if (m_entries.empty())
-        m_entries.shrink_to_fit();
+    entry[kIndex] = kMoved;
+    m_held &= ~(uint64{1} << index);
 }
 
 void PackedCells::RemoveColumn(int32 index) {
@@ -42,6 +49,8 @@ void PackedCells::RemoveColumn(int32 index) {
     m_held = 0;
     for (size_t entry = 0; entry < m_entries.size(); entry += SizeAt(entry)) {
         char& column = m_entries[entry + kIndex];
+        if (column == kMoved)
+            continue;
         if (column > index)
             --column;
         m_held |= uint64{1} << column;

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] bool SetBool(int32 index, bool value);
 
     // For an index that it has.
-    /// As `TableCell::MakeEmpty`.
+    /// These two do as `TableCell` does.
+    const char* FindString(int32 index) const;
     void MakeEmpty(int32 index);
     void MoveInto(int32 index, TableCell& cell);
 

@@ -12,6 +12,10 @@ const TableCell& TableCells::CellAt(int32 index) const {
     return cell ? *cell : kEmpty;
 }
 
+const char* TableCells::StringAt(int32 index) const {
+    return m_packed.Has(index) ? m_packed.FindString(index) : CellAt(index).FindString();
+}
+
 TableCell* TableCells::Resize(int32 index) {
     return index < Size() ? nullptr : &Reach(index);
 }

@@ -14,6 +14,8 @@ public:
     TableCell* Get(int32 index);
     /// For reading: any index that holds nothing gives an empty cell.
     const TableCell& CellAt(int32 index) const;
+    /// As `CellAt(index).FindString()`, but it makes no cell. Valid until the row is changed.
+    const char* StringAt(int32 index) const;
     /// Grows the list until it has a cell at the index. Returns that, or null when it had one.
     TableCell* Resize(int32 index);
     /// The later cells move down.

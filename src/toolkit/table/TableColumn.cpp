@@ -130,7 +130,7 @@ void TableColumn::SetSortMode(TableSortMode mode, bool throughTable) {
 }
 
 TableSortValue TableColumn::SortValue(const TableListItem* row) const {
-    return {.text = row->CellAt(m_index).FindString()};
+    return {.text = row->StringAt(m_index)};
 }
 
 int TableColumn::Compare(const TableListItem* a, const TableListItem* b) const {

@@ -67,8 +67,9 @@ TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
         row.Remove(1);
 
         EXPECT_EQ(row.Size(), 64);
-        EXPECT_STREQ(row.CellAt(0).FindString(), "replaced");
+        const char* sortKey = row.StringAt(0);
         EXPECT_TRUE(row.CellAt(1).FindBool());
+        EXPECT_STREQ(sortKey, "replaced");
         EXPECT_EQ(row.CellAt(2).FindString(), longText);
         EXPECT_EQ(row.CellAt(3).Type(), TABLE_CELL_STRING);
         EXPECT_STREQ(row.CellAt(3).Text(), "");
