@@ -26,7 +26,7 @@ void PrefListView::SetFrom(LibStringList& strings) {
     FinishEdit();
     strings.Clear();
     for (int32 index = 0; const TableListItem* row = Table()->ItemAt(index); ++index)
-        strings.Add(TextOf(row));
+        strings.Add(row->StringAt(kTextColumn));
 }
 
 TableListItem* PrefListView::AppendText(int32 uid, const char* text) {

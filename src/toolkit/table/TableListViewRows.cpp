@@ -122,6 +122,8 @@ void TableListView::DeleteAllItems() {
     doomed.reserve(m_rowsByUid.size());
     for (const auto& [uid, row] : m_rowsByUid)
         doomed.emplace_back(row);
+    // Freed in the hash table's order, they would scatter the next rows all over the heap.
+    std::ranges::sort(doomed);
     MakeEmptyPrivate();
 }
 
