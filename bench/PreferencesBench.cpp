@@ -3,9 +3,14 @@
 #include "preferences/lists/StringListPanels.h"
 #include "support/store/RunningStore.h"
 
+#include <deque>
+
 namespace {
 
-/// Loads the City panel from a long list, and reads the list back from it.
+constexpr int kLarge = 50'000;
+
+/// Loads the City panel from a long list, and reads the list back from it. Short lists take
+/// turns, since one alone would stay in the processor's cache, which a long one cannot.
 double ListPanelSeconds(int count) {
     SharedCityData cities;
     for (int index = 0; index < count; ++index)
@@ -13,11 +18,17 @@ double ListPanelSeconds(int count) {
     BMessage archive;
     cities.Archive(archive);
 
-    PrefCityView panel("city", "City");
-    return ThreadSeconds([&] {
-        panel.Restore(archive);
-        panel.Save(archive);
-    });
+    const int copies = kLarge / count;
+    std::deque<PrefCityView> panels;
+    while (std::ssize(panels) < copies)
+        panels.emplace_back("city", "City");
+    const auto loadAndSave = [&] {
+        for (PrefCityView& panel : panels)
+            panel.Restore(archive);
+        for (PrefCityView& panel : panels)
+            panel.Save(archive);
+    };
+    return ThreadSeconds(loadAndSave) / copies;
 }
 
 } // namespace
@@ -25,5 +36,5 @@ double ListPanelSeconds(int count) {
 // Linear work gives 5 and quadratic work 25.
 LIMIT(list_panel_scaling, 8) {
     const RunningStore store;
-    return ListPanelSeconds(50'000) / ListPanelSeconds(10'000);
+    return ListPanelSeconds(kLarge) / ListPanelSeconds(10'000);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <malloc.h>
 #include <thread>
 
@@ -19,7 +20,10 @@ double Scaling(const Printout& printout) {
     const auto seconds = [&](int32 contacts) {
         const RunningPlanner planner({.contacts = contacts});
         printout.Prepare(planner);
-        return Seconds(Printout::RunJob, 1);
+        // Too long for several rounds, so what other programs take meanwhile is left out.
+        const std::clock_t start = std::clock();
+        Printout::RunJob();
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
     return seconds(kLarge) / seconds(kSmall);
 }

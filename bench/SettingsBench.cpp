@@ -8,13 +8,18 @@ namespace {
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 50'000;
 
-/// Every city comes twice.
+/// For one list. Every city comes twice. Small lists are filled side by side, since one alone would
+/// stay in the processor's cache, which a large one cannot.
 double UniqueAddSeconds(int count) {
-    return ThreadSeconds([=] {
-        SharedCityData cities;
-        for (int index = 0; index < count; ++index)
-            cities.Add(LibString().Formatted("City %d", index / 2), true);
-    });
+    const int copies = kLarge / count;
+    const auto fill = [=] {
+        std::vector<SharedCityData> lists(copies);
+        for (int index = 0; index < count; ++index) {
+            for (SharedCityData& cities : lists)
+                cities.Add(LibString().Formatted("City %d", index / 2), true);
+        }
+    };
+    return ThreadSeconds(fill) / copies;
 }
 
 double SaveSeconds(int count) {

@@ -68,13 +68,20 @@ double SecondsToRepeat(int32 rows, Step step) {
                 window->UpdateIfNeeded();
             }
         };
-        seconds = ThreadSeconds(repeat, 9);
+        seconds = ThreadSeconds(repeat, 4);
     });
     return seconds;
 }
 
+// The two take turns, so that a busy spell of the machine does not fall on one alone.
 double ManyAgainstFew(Step step) {
-    return SecondsToRepeat(kManyRows, step) / SecondsToRepeat(kFewRows, step);
+    double many = 1e9;
+    double few = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        many = std::min(many, SecondsToRepeat(kManyRows, step));
+        few = std::min(few, SecondsToRepeat(kFewRows, step));
+    }
+    return many / few;
 }
 
 double SecondsPerRow(int32 rows) {
