@@ -42,9 +42,7 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
 
     const QuarryProcess server;
     ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
-    ASSERT_TRUE(In(mainWindow, "key ctrl+a"));
-    // Edit is disabled until the selection has been made.
-    ASSERT_TRUE(Prints("xdotool key ctrl+e sleep 0.2 getwindowfocus getwindowname", "Contact"));
+    ASSERT_TRUE(In(mainWindow, "key ctrl+a ctrl+e"));
     ASSERT_TRUE(In("Contact", "key Return")); // This stores what the card shows.
     ASSERT_TRUE(In(mainWindow, "key alt+F4"));
     EXPECT_TRUE(planner.Wait());
