@@ -47,6 +47,7 @@ private:
     void FillField(const Sight& sight);
     void PressKey(const Sight& sight);
     void PressShortcut(const Sight& sight);
+    void ShowCalendar(const Sight& sight);
     void PressFunctionKey(const Sight& sight);
     void Resize(const Sight& sight);
     void Close(const Sight& sight);

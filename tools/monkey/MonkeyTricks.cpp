@@ -45,6 +45,7 @@ constexpr char kKeys[] = {
 };
 
 constexpr char kShortcuts[] = "aacddeeefglmnnoptvvwxyz";
+constexpr char kCalendarShortcuts[] = {'l', 'm', 'w', 'd'};
 constexpr uint32 kModifiers[] = {B_SHIFT_KEY, B_COMMAND_KEY, B_CONTROL_KEY, B_OPTION_KEY};
 /// A window with less to do in it is left sooner.
 constexpr size_t kFewTargets = 16;
@@ -77,6 +78,7 @@ const Monkey::Trick Monkey::kTricks[] = {
     {8, &Monkey::Resize},
     {15, &Monkey::Close},
     {4, &Monkey::OpenFromOutside},
+    {30, &Monkey::ShowCalendar},
 };
 
 void Monkey::ActIn(const Sight& sight) {
@@ -177,6 +179,14 @@ void Monkey::PressShortcut(const Sight& sight) {
     const bool shifted = m_dice.Chance(35);
     Say(sight, std::string(shifted ? "shifted shortcut " : "shortcut ") + key);
     SimulatedDesktop::SetModifiers(shifted ? B_COMMAND_KEY | B_SHIFT_KEY : B_COMMAND_KEY);
+    m_hands.Press(key);
+}
+
+// Left to chance, the calendar's views would seldom be on top.
+void Monkey::ShowCalendar(const Sight& sight) {
+    const char key = m_dice.Among(kCalendarShortcuts);
+    Say(sight, std::string("shifted shortcut ") + key);
+    SimulatedDesktop::SetModifiers(B_COMMAND_KEY | B_SHIFT_KEY);
     m_hands.Press(key);
 }
 

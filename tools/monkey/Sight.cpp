@@ -25,13 +25,18 @@ std::string ClassName(const BHandler& handler) {
     return mangled + std::strspn(mangled, "0123456789");
 }
 
+size_t WeightOf(const BMenuItem& item) {
+    if (const BMenu* submenu = item.Submenu())
+        return kUsualWeight + static_cast<size_t>(submenu->CountItems()) * kUsualWeight / 2;
+    return std::strcmp(item.Label(), "Quit") == 0 ? 1 : kUsualWeight;
+}
+
 std::vector<Sight::Target> ItemsOf(BMenu& menu) {
     std::vector<Sight::Target> items;
     for (int32 i = 0; BMenuItem* item = menu.ItemAt(i); ++i) {
         const BRect shown = item->Frame() & menu.Bounds();
-        const bool quits = std::strcmp(item->Label(), "Quit") == 0;
         if (item->IsEnabled() && shown.IsValid())
-            items.push_back({item->Label(), menu.ConvertToScreen(shown), quits ? 1 : kUsualWeight});
+            items.push_back({item->Label(), menu.ConvertToScreen(shown), WeightOf(*item)});
     }
     return items;
 }
