@@ -67,7 +67,8 @@ void NativeWindow::Apply(const WindowState& state) {
 
     if (flags() != FlagsFor(state))
         setFlags(FlagsFor(state));
-    setTitle(QString::fromStdString(state.title));
+    // An alert's title is only its name. Without one, the desktop shows the program's.
+    setTitle(state.look == B_MODAL_WINDOW_LOOK ? QString() : QString::fromStdString(state.title));
     ApplyGeometry(frameChanged || (state.visible && !old.visible));
     if ((!state.shape.empty() || !old.shape.empty()) && !Desktop::IsOffscreen())
         setMask(RegionOf(state.shape));
