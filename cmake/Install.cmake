@@ -28,11 +28,6 @@ foreach(icon planner admin document)
             DESTINATION share/icons/hicolor/scalable/${context} RENAME tidewater-${icon}.svg)
 endforeach()
 
-# The package has the version that the planner shows.
-file(READ ${resources}/TidewaterPlanner.manifest manifest)
-string(REGEX MATCH "\nversion ([0-9]+) ([0-9]+) ([0-9]+)" line "${manifest}")
-set(CPACK_PACKAGE_VERSION ${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
-
 file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.txt packages)
 string(REGEX MATCH "# Running[^\n]*\n([^#]+)" section "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" needed)

@@ -48,6 +48,7 @@ ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
     }
     if (!be_roster->IsRunning(kCompanionSignature))
         be_roster->Launch(kCompanionSignature);
+    be_roster->StartWatching(BMessenger(this), B_REQUEST_QUIT);
 }
 
 ContactApp::~ContactApp() {

@@ -5,10 +5,25 @@
 #include "model/Commands.h"
 #include "model/settings/SharedMapData.h"
 #include "model/store/ContactDataLooper.h"
+#include "model/store/podInterface.h"
 #include "platform/app/BMessage.h"
+#include "platform/storage/InstalledPrograms.h"
 #include "platform/support/Encoding.h"
 #include "toolkit/shell/Launchers.h"
 #include "toolkit/shell/ShellCommands.h"
+
+namespace {
+
+// The database server may have taken the last change with it, and the user may never make another.
+// A commit that cannot be delivered is reported like any other change.
+void ProgramEnded(const BMessage& notice) {
+    if (LibString(notice.FindString(kNoticeSignature)) != kQuarrySignature)
+        return;
+    const ContactData lock;
+    ContactData::data->database.Commit();
+}
+
+} // namespace
 
 void ContactApp::MessageReceived(BMessage* message) {
     if (!m_started && !message->IsSystem() && message->what != MSG_APP_READY) {
@@ -47,6 +62,8 @@ void ContactApp::MessageReceived(BMessage* message) {
         return ShowProperties();
     case MSG_DB_NOTIFICATION:
         return DatabaseNotifcation(message);
+    case B_SOME_APP_QUIT:
+        return ProgramEnded(*message);
 
     // Printing.
     case MSG_PAGE_SETUP:

@@ -167,9 +167,12 @@ bool ContactApp::DoneOpeningFile(const LibString& path, bool mayCreate) {
 void ContactApp::AddToRecentlyOpened(const LibString& path) {
     const BPath recent = SettingsPath(ContactWin::kRecentFolder);
     Libmkdir(recent.Path());
+    BDirectory folder(recent.Path());
+    // A full disk may still take a link, which would then stand in the folder's place for good.
+    if (folder.InitCheck() != B_OK)
+        return;
     LibSymLink(path, recent.Path());
 
-    BDirectory folder(recent.Path());
     for (BEntry entry; folder.GetNextEntry(&entry) == B_OK;) {
         if (entry.IsSymLink() && !LibExists(entry.Path()))
             entry.Remove();

@@ -35,6 +35,11 @@ LibString TabName(LibString text) {
     return text;
 }
 
+/// No text holds these bytes, and each stretch of them would become a nameless tab.
+bool IsDamaged(std::string_view contents) {
+    return std::ranges::any_of(contents, [](unsigned char byte) { return byte < '\t'; });
+}
+
 } // namespace
 
 TabListView::TabListView(BRect frame, const char* name)
@@ -64,6 +69,8 @@ bool TabListView::GetState() {
     std::string contents;
     if (LoadFile(path.Path(), &contents) != B_OK)
         return true;
+    if (IsDamaged(contents))
+        return false;
 
     for (std::string_view rest = contents; !rest.empty();) {
         const std::string_view piece = rest.substr(0, kLongestLine);

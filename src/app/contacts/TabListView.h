@@ -15,7 +15,7 @@ public:
     void AddTab(const char* name);
     TabListItem* TabAt(int32 index) const;
 
-    /// Appends the stored tabs. False when there is no file.
+    /// Appends the stored tabs. False when there is no file, or a damaged one.
     bool GetState();
     void SaveState();
 

@@ -200,8 +200,10 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
 TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
     Write("Work", People({"Lee", "Roy"}));
     Start("Work");
-    const auto rescue = [&](const std::string& name, const std::string& reason) {
+    const auto rescue = [&](const std::string& name, const std::string& reason,
+                            const std::function<void()>& afterEdit = [] {}) {
         TypeIntoCell(planner, 1, "last", name);
+        afterEdit();
         planner.Window()->FinishCellEdits();
         const std::string warning = AnswerAlert("OK");
         EXPECT_TRUE(warning.starts_with("Your changes are not being saved")) << warning;
@@ -214,8 +216,7 @@ TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
 
     fs::remove(folder + "Work");
     rescue("Berg", "deleted");
-    planner.Server().Stop(SIGKILL);
-    rescue("Holm", "not running");
+    rescue("Holm", "not running", [&] { planner.Server().Stop(SIGKILL); });
     WriteFile(folder + "Holm", std::string(fs::file_size(folder + "Holm"), 'x'));
     rescue("Dahl", "damaged");
 }
@@ -225,9 +226,10 @@ TEST_F(DataFile, SaveAsIncludesChangesThatNeverReachedTheServer) {
     WriteFile(folder + "Letter", "Dear Zoë");
     Start("Work");
     planner.Server().Stop(SIGKILL);
+    // The warning does not wait for a change.
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
     TypeIntoCell(planner, 1, "last", "Berg");
     planner.Window()->FinishCellEdits();
-    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
 
     // This leaves a new server running on the old file.
     Open("Letter");
