@@ -200,7 +200,8 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
 TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
     Write("Work", People({"Lee", "Roy"}));
     Start("Work");
-    const auto rescue = [&](const std::string& name, const std::string& reason,
+    const auto rescue = [&](
+                            const std::string& name, const std::string& reason,
                             const std::function<void()>& afterEdit = [] {}) {
         TypeIntoCell(planner, 1, "last", name);
         afterEdit();

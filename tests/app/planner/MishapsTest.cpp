@@ -148,7 +148,40 @@ protected:
         PickMenuItem(planner.Window(), {"File", "New…"});
         SaveFileAs(path);
         Texts records;
-        for (const uint32 code : {NOTIFY_GENERAL, NOTIFY_DATE, NOTIFY_TIME, NOTIFY_NUMERIC, NOTIFY_PRIORITY, NOTIFY_MODEM, NOTIFY_PHONE_FORMAT, NOTIFY_EMAILER, NOTIFY_CALENDAR, NOTIFY_DAILY, NOTIFY_CONTACT, NOTIFY_ADDRESS, NOTIFY_COMPANY, NOTIFY_CITY, NOTIFY_STATE, NOTIFY_COUNTRY, NOTIFY_MAP, NOTIFY_PREFIX, NOTIFY_SUFFIX, NOTIFY_EMAIL_ACCOUNTS, NOTIFY_PHONE_LOCALE, NOTIFY_NOTES, NOTIFY_CONTACT_FORMAT, NOTIFY_LAYOUTS, NOTIFY_GROUPS, NOTIFY_CATEGORY, NOTIFY_EVENT_DEFAULTS, NOTIFY_REPEAT, NOTIFY_SNOOZE, NOTIFY_EVENT_FILTERS, NOTIFY_LOCATIONS, NOTIFY_TRANSLATOR, NOTIFY_DIALED, NOTIFY_PROPERTY}) {
+        for (const uint32 code : {NOTIFY_GENERAL,
+                                  NOTIFY_DATE,
+                                  NOTIFY_TIME,
+                                  NOTIFY_NUMERIC,
+                                  NOTIFY_PRIORITY,
+                                  NOTIFY_MODEM,
+                                  NOTIFY_PHONE_FORMAT,
+                                  NOTIFY_EMAILER,
+                                  NOTIFY_CALENDAR,
+                                  NOTIFY_DAILY,
+                                  NOTIFY_CONTACT,
+                                  NOTIFY_ADDRESS,
+                                  NOTIFY_COMPANY,
+                                  NOTIFY_CITY,
+                                  NOTIFY_STATE,
+                                  NOTIFY_COUNTRY,
+                                  NOTIFY_MAP,
+                                  NOTIFY_PREFIX,
+                                  NOTIFY_SUFFIX,
+                                  NOTIFY_EMAIL_ACCOUNTS,
+                                  NOTIFY_PHONE_LOCALE,
+                                  NOTIFY_NOTES,
+                                  NOTIFY_CONTACT_FORMAT,
+                                  NOTIFY_LAYOUTS,
+                                  NOTIFY_GROUPS,
+                                  NOTIFY_CATEGORY,
+                                  NOTIFY_EVENT_DEFAULTS,
+                                  NOTIFY_REPEAT,
+                                  NOTIFY_SNOOZE,
+                                  NOTIFY_EVENT_FILTERS,
+                                  NOTIFY_LOCATIONS,
+                                  NOTIFY_TRANSLATOR,
+                                  NOTIFY_DIALED,
+                                  NOTIFY_PROPERTY}) {
             const BMessage record = planner.Stored(code);
             std::string& bytes = records.emplace_back(record.FlattenedSize(), '\0');
             EXPECT_EQ(record.Flatten(bytes.data(), std::ssize(bytes)), B_OK);
@@ -245,8 +278,8 @@ TEST_F(Mishap, AFullDiskIsReportedAndSpoilsNoFile) {
     const std::string copy = HomePath("Copy");
     WriteFile(exported, "An earlier export");
     const auto files = [&] {
-        return Texts{ReadFile(planner.Path()), ReadFile(exported), ReadFile(SettingsFile("general")),
-                     ReadFile(SettingsFile("WindowSettings"))};
+        return Texts{ReadFile(planner.Path()), ReadFile(exported),
+                     ReadFile(SettingsFile("general")), ReadFile(SettingsFile("WindowSettings"))};
     };
     const Texts before = files();
 
