@@ -64,8 +64,7 @@ void Import(int step) {
     std::string cards;
     for (int index = 0; index < kImportSize; ++index) {
         const std::string name = std::to_string(step) + "-" + std::to_string(index);
-        cards += "BEGIN:VCARD\nVERSION:2.1\nN:" + name + ";" + name + "\nEMAIL:" + name +
-                 "@example.com\nEND:VCARD\n";
+        cards += "BEGIN:VCARD\nVERSION:2.1\nN:" + name + ";" + name + "\nEND:VCARD\n";
     }
     WriteFile(HomePath("cards.vcf"), cards);
     const entry_ref file(HomePath("cards.vcf"));
