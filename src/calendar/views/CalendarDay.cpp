@@ -7,6 +7,7 @@
 #include "toolkit/shell/LibLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,7 +84,8 @@ void CalendarDay::SetTo(BRect frame, CellCorner corner, float labelSize, Calenda
     font_height height;
     font.GetHeight(&height);
 
-    const CornerLayout layout = LayOutCorner(frame, corner, height.ascent);
+    // Rows begin at fractions of a pixel. A whole ascent rounds as their lines do.
+    const CornerLayout layout = LayOutCorner(frame, corner, std::round(height.ascent));
     m_label.SetSize(size);
     m_label.SetAlignment(layout.labelAlignment);
     m_label.SetOrigin(layout.labelOrigin);

@@ -53,7 +53,7 @@ void PrefEventView::AddMenus() {
     m_type = Adopt(new LibMenuButton({kLeft, 15}, "type", "Type", kDivider, 100));
     for (const pimEventType type : kAllEventTypes)
         m_type->AddItem(NameOfEventType(type), new BMessage(kTypeChosen));
-    m_color = Adopt(new LibColorButton({m_type->Frame().right + 3, 16}, "color"));
+    m_color = Adopt(new LibColorButton({m_type->Frame().right + 3, 17}, "color"));
     m_color->SetChangeCommand(kColorChanged);
 
     m_access = Adopt(new AccessMenu(Below(m_type), kDivider, 85, kAccessChosen));
@@ -62,16 +62,21 @@ void PrefEventView::AddMenus() {
                             "unavailable", "Unavailable", new BMessage(kUnavailableClicked)));
     m_priority = Adopt(new LibMenuButton(Below(m_access), "priority", "Priority", kDivider, 100));
     m_category = Adopt(new LibMenuButton(Below(m_priority), "category", "Category", kDivider, 100));
+    // As large as the labels of the entries below.
+    for (auto* menu :
+         std::initializer_list<LibMenuButton*>{m_type, m_access, m_priority, m_category})
+        menu->SetLabelFont(be_bold_font);
 }
 
 void PrefEventView::AddTimesAndReminder() {
     const float top = m_category->Frame().bottom + 5;
-    m_startTime = new LibEditTime(BPoint(kLeft + kDivider + 2, top), "end_time");
+    m_startTime = new LibEditTime(BPoint(kLeft + kDivider + 1, top), "end_time");
     m_startTime->SetEditCommand(kStartTimeEdited);
     const BRect startFrame =
-        Adopt(new LibEditFrame(m_startTime, "start_time_frame", "Start Time", kDivider))->Frame();
+        Adopt(new LibEditFrame(m_startTime, "start_time_frame", "Start Time", kDivider - 1))
+            ->Frame();
 
-    m_duration = new LibEditTimer(BPoint(startFrame.right + 74, top), "duration");
+    m_duration = new LibEditTimer(BPoint(startFrame.right + 75, top), "duration");
     m_duration->SetEditCommand(kDurationEdited);
     Adopt(new LibEditFrame(m_duration, "duration_frame", "Duration", 64));
 

@@ -33,6 +33,9 @@ PrefContactView::PrefContactView(const char* key, const char* label)
                                         kDivider, 180));
     m_address = Adopt(new LibMenuButton({kLeft, m_country->Frame().bottom + 1}, "address",
                                         "Address", kDivider, 180));
+    // As large as the owner's label below.
+    for (auto* menu : std::initializer_list<LibMenuButton*>{m_access, m_country, m_address})
+        menu->SetLabelFont(be_bold_font);
 
     const float top = m_address->Frame().bottom;
     Adopt(new BStringView(LibRect(kLeft, top + 8, 105, 15), "label", "Owning Contact :"))

@@ -39,8 +39,8 @@ void Relabel(LibMenuButton* menu, const std::vector<LibString>& labels) {
 
 LibDatePreference::LibDatePreference(const char* key, const char* label)
     : SettingsPanel(ContactData::data->date, key, label) {
-    m_order = PanelTextEntry::AddTo(this, {kLeft + kDivider, 22},
-                                    {"format", "format_frame", "Format", kDivider - 2, 104, 15},
+    m_order = PanelTextEntry::AddTo(this, {kLeft + kDivider + 1, 22},
+                                    {"format", "format_frame", "Format", kDivider - 1, 102, 15},
                                     kFormatChanged);
     // The label stands in one column with the menus' labels, which are larger.
     for (const char* caption : {"prefix", "colon"})

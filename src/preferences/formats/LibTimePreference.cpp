@@ -41,6 +41,7 @@ LibTimePreference::LibTimePreference(const char* key, const char* label)
         Adopt(NewSwitch<BCheckBox>(m_afterNoon->Bottom() + 3, "show_seconds", "Show Seconds"));
     m_separator = Adopt(new LibMenuButton({10, m_showSeconds->Frame().bottom + 2}, "seperator",
                                           "Separator", 110, 100));
+    m_separator->SetLabelFont(be_bold_font);
     AddSeparators(*m_separator, {kColon, kPeriod, kComma}, kFormatChanged);
     m_sample = Adopt(new SampleBox({10, m_separator->Frame().bottom + 5}, 206, "sample_box"));
     SetDefault();

@@ -14,7 +14,7 @@ PrefDetailListView::PrefDetailListView(const char* key, const char* label, bool 
     const float top = static_cast<float>(tableBottom) + 5;
     Adopt(new BStringView(BRect(10, top, 110, top + 15), editor.labelName, editor.label))
         ->SetFontSize(10);
-    m_textView = new LibTextView(BRect(10, top + 17, 265, top + 17 + editor.height), editor.name,
+    m_textView = new LibTextView(BRect(10, top + 17, 264, top + 17 + editor.height), editor.name,
                                  editor.modifiedCommand);
     m_textView->SetFontSize(editor.fontSize);
     AddChild(new BScrollView("desc_scroll_view", m_textView, B_FOLLOW_ALL_SIDES));

@@ -113,7 +113,7 @@ BRect PageSetupLayoutView::AddMarginBox() {
 
 BRect PageSetupLayoutView::AddPageBox(float left) {
     BBox* box = AddBox(*this, BRect(left, 2, left + 145, kBoxBottom), "page", "Page");
-    m_choices = new LibMenuField(LibRect(42, 0, 99, 18), "page_choices", 10);
+    m_choices = new LibMenuField(LibRect(40, 0, 101, 18), "page_choices", 10);
     box->AddChild(m_choices);
     BPoint place(65, 25);
     for (const Length length : {kPageWidth, kPageHeight})

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kGapBelowHeader = 5;
 constexpr float kGapAboveFooter = 3;
+/// Keeps the header and the footer off the page's border.
+constexpr float kBorderGap = 2;
 
 float Descent(const BFont& font) {
     font_height height;
@@ -84,7 +86,8 @@ void PagePrintBackground::Draw(BRect) {
     if (m_layout) {
         const BFont header = TemplateFont(*m_layout, kHeaderFont);
         SetFont(&header);
-        DrawTexts(kHeaderTexts, bounds.top + HeaderBaseline(header));
+        const float top = bounds.top + (g_display_border ? kBorderGap : 0);
+        DrawTexts(kHeaderTexts, top + HeaderBaseline(header));
         const BFont footer = TemplateFont(*m_layout, kFooterFont);
         SetFont(&footer);
         DrawTexts(kFooterTexts, bounds.bottom - Descent(footer));
@@ -94,7 +97,7 @@ void PagePrintBackground::Draw(BRect) {
 
 void PagePrintBackground::DrawTexts(const TextKeys& keys, float baseline) {
     const bool flipped = m_layout->FindBool(kFlip) && m_pageNumber % 2 == 0;
-    const BRect line = Bounds().InsetByCopy(1, 0);
+    const BRect line = Bounds().InsetByCopy(g_display_border ? 1 + kBorderGap : 1, 0);
     // Each with the share of the spare width that lies to its left.
     const std::pair<const char*, float> texts[] = {
         {flipped ? keys.right : keys.left, 0},

@@ -20,8 +20,8 @@ constexpr float kTitleSize = 10;
 constexpr float kTextSize = 8;
 
 // Within a day.
-constexpr float kInset = 2;
-constexpr float kNumberBaseline = 7;
+constexpr float kInset = 3;
+constexpr float kNumberBaseline = 9;
 constexpr float kLineStep = 8;
 
 constexpr rgb_color kWeekendShade{250, 250, 250};
@@ -95,7 +95,7 @@ void PagePrintMonthly::DrawDay(BRect cell, const LibDate& day, const Events& eve
     for (const pimEvent* event : events) {
         if (baseline >= cell.bottom)
             return DrawOverflowMark(cell.right, number.y);
-        DrawString(event->Title(), number.x, cell.right - kInset, baseline, B_ALIGN_LEFT);
+        DrawString(event->Title(), number.x, cell.right - 1, baseline, B_ALIGN_LEFT);
         baseline += kLineStep;
     }
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kHeaderHeight = 15;
 constexpr float kInset = 2;
+/// Keeps a text clear of the rule on its left.
+constexpr float kTextIndent = 3.5f;
 
 } // namespace
 
@@ -55,7 +57,7 @@ void PagePrintTable::DrawHeader(const Block& block) {
         if (column.bitmap) {
             DrawBitmap(column.bitmap.get(), BPoint(left + kInset, kInset));
         } else {
-            DrawString(column.label.c_str(), left + kInset, right - 2 * kInset,
+            DrawString(column.label.c_str(), left + kTextIndent, right - kInset,
                        kHeaderHeight - BaseOffset(kRowPadding / 2), B_ALIGN_LEFT);
         }
         StrokeLine({right, 0}, {right, bounds.bottom});
@@ -91,5 +93,5 @@ void PagePrintTable::DrawCell(int32 row, int32 column, BRect cell) {
         return;
     BRect kept;
     text.Truncate(Font(), static_cast<int32>(std::lround(cell.Width() - 2 * kInset)), kept);
-    DrawString(text, BPoint(cell.left + kInset, cell.bottom - BaseOffset(kRowPadding / 2)));
+    DrawString(text, BPoint(cell.left + kTextIndent, cell.bottom - BaseOffset(kRowPadding / 4)));
 }

@@ -13,7 +13,7 @@ constexpr BRect kDayBoxes[PagePrintWeekly::kDays] = {
     {1, 1, 2, 2}, {1, 2, 2, 2.5f}, {1, 2.5f, 2, 3},
 };
 
-constexpr float kInset = 2;
+constexpr float kInset = 3.5f;
 constexpr char kWidestTime[] = "12:55";
 constexpr float kTimePadding = 6;
 
@@ -72,14 +72,15 @@ void PagePrintWeekly::DrawEvents(BRect box, BRect band, const Events& events) {
 
     SetFont(&m_fieldsFont);
     const float timeWidth = StringWidth(kWidestTime) + kTimePadding;
+    const float left = box.left + kInset;
     float baseline = band.bottom;
     for (const pimEvent* event : events) {
         baseline += LineSpacing(0);
         if (baseline >= box.bottom)
             return DrawOverflowMark(band.right, band.top + band.Height() / 2 + 2);
-        DrawString(format.Format(event->StartTime()), BPoint(box.left + kInset, baseline));
-        DrawString(format.Format(event->EndTime()), BPoint(box.left + timeWidth, baseline));
-        DrawString(event->Title(), box.left + 2 * timeWidth, box.right - kInset, baseline,
+        DrawString(format.Format(event->StartTime()), BPoint(left, baseline));
+        DrawString(format.Format(event->EndTime()), BPoint(left + timeWidth, baseline));
+        DrawString(event->Title(), left + 2 * timeWidth, box.right - kInset, baseline,
                    B_ALIGN_LEFT);
     }
 }

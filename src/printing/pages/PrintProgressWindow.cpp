@@ -18,7 +18,7 @@ constexpr uint32 kCancel = 2000;
 PrintProgressWindow::PrintProgressWindow()
     : LibWindow(BRect(0, 0, 172, 32), "PrintProgressWindow", B_FLOATING_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
-      m_label(new BStringView(BRect(4, 8, 106, 23), "label", "")) {
+      m_label(new BStringView(BRect(4, 7, 106, 22), "label", "")) {
     SetTitle("Print Progress");
     auto* background = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     background->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));

@@ -6,11 +6,12 @@
 namespace {
 
 constexpr float kFontSize = 10;
+constexpr float kIndent = 2;
 
 } // namespace
 
 LibTipString::LibTipString(BRect frame)
-    : BTextView(frame, "text_view", BRect(1, 1, frame.Width() - 2, frame.Height() - 1),
+    : BTextView(frame, "text_view", BRect(kIndent, 1, frame.Width() - 2, frame.Height() - 1),
                 B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_PULSE_NEEDED | B_FRAME_EVENTS) {
     SetViewColor(pale_yellow_color);
     BFont font(*be_plain_font);
@@ -26,5 +27,5 @@ void LibTipString::Pulse() {
 
 void LibTipString::FrameResized(float width, float height) {
     const BPoint corner = TextRect().LeftTop();
-    SetTextRect(BRect(corner, corner + BPoint(width, height)));
+    SetTextRect(BRect(corner, corner + BPoint(width - kIndent, height)));
 }

@@ -1,48 +1,26 @@
 #include "toolkit/table/TableArrows.h"
 
-#include "toolkit/widgets/LibBitmap.h"
+#include "platform/interface/BBitmap.h"
+#include "platform/interface/Palette.h"
+
+#include <cstdio>
 
 namespace {
 
-// Palette indexes: transparent, outline and fill.
-constexpr uint8 _ = 0xFF;
-constexpr uint8 X = 0x00;
-constexpr uint8 o = 0x66;
-
-// clang-format off
-constexpr uint8 TableRightArrowData[] = {
-    _, _, _, X, _, _, _, _, _, _, _, _,
-    _, _, _, X, X, _, _, _, _, _, _, _,
-    _, _, _, X, o, X, _, _, _, _, _, _,
-    _, _, _, X, o, o, X, _, _, _, _, _,
-    _, _, _, X, o, o, o, X, _, _, _, _,
-    _, _, _, X, o, o, o, o, X, _, _, _,
-    _, _, _, X, o, o, o, X, _, _, _, _,
-    _, _, _, X, o, o, X, _, _, _, _, _,
-    _, _, _, X, o, X, _, _, _, _, _, _,
-    _, _, _, X, X, _, _, _, _, _, _, _,
-    _, _, _, X, _, _, _, _, _, _, _, _,
-};
-
-constexpr uint8 TableDownArrowData[] = {
-    _, _, _, _, _, _, _, _, _, _, _, _,
-    _, _, _, _, _, _, _, _, _, _, _, _,
-    _, _, _, _, _, _, _, _, _, _, _, _,
-    X, X, X, X, X, X, X, X, X, X, X, _,
-    _, X, o, o, o, o, o, o, o, X, _, _,
-    _, _, X, o, o, o, o, o, X, _, _, _,
-    _, _, _, X, o, o, o, X, _, _, _, _,
-    _, _, _, _, X, o, X, _, _, _, _, _,
-    _, _, _, _, _, X, _, _, _, _, _, _,
-    _, _, _, _, _, _, _, _, _, _, _, _,
-    _, _, _, _, _, _, _, _, _, _, _, _,
-};
-// clang-format on
+// Corners rather than pixels, so that the arrows are sharp at any scale.
+constexpr char TableRightArrowData[] = "3.5,0.5 8.5,5.5 3.5,10.5";
+constexpr char TableDownArrowData[] = "0.5,3.5 10.5,3.5 5.5,8.5";
+constexpr uint8 kFillIndex = 0x66;
 
 } // namespace
 
 std::unique_ptr<BBitmap> MakeTableArrow(bool expanded) {
-    return std::make_unique<LibBitmap>(BRect(0, 0, kTableArrowExtent, kTableArrowExtent),
-                                       expanded ? TableDownArrowData : TableRightArrowData,
-                                       B_CMAP8);
+    const rgb_color fill = PaletteColorAt(kFillIndex);
+    char source[256];
+    std::snprintf(source, sizeof(source),
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='11'><polygon "
+                  "points='%s' fill='#%02x%02x%02x' stroke='black' stroke-linejoin='round'/></svg>",
+                  expanded ? TableDownArrowData : TableRightArrowData, fill.red, fill.green,
+                  fill.blue);
+    return BBitmap::FromSvg(source);
 }

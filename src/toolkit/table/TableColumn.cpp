@@ -38,6 +38,7 @@ LibString Truncated(const LibString& text, float width) {
 bool ContinuesCharacter(char byte) {
     return (byte & 0xC0) == 0x80;
 }
+constexpr float kHeaderBevel = 2;
 
 } // namespace
 
@@ -199,7 +200,9 @@ void TableColumn::DrawColumnHeader(BView* view, BRect rect, bool sorted, float b
         const float top = std::floor((view->Bounds().Height() - m_bitmap->Bounds().Height()) / 2);
         view->DrawBitmap(m_bitmap.get(), BPoint(rect.left + 1, top));
     } else {
-        view->DrawString(ShownLabel(), BPoint(rect.left + kTextInset, rect.top + baseline));
+        // Flush with the texts below it, whose cells have no bevel to keep clear of.
+        const float left = rect.left - kHeaderBevel + kTextInset;
+        view->DrawString(ShownLabel(), BPoint(left, rect.top + baseline));
     }
     view->SetDrawingMode(B_OP_COPY);
     if (sorted)

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kFontSize = 12;
 constexpr float kSmallestFontSize = 9;
+/// Lines the colon up with that of a framed entry above or below.
+constexpr float kColonInset = 9;
 
 /// A label that is a little too long for its column is set smaller rather than cut off.
 void FitText(BStringView* view) {
@@ -28,7 +30,7 @@ LibLabelControl::LibLabelControl(BRect frame, float divider, const char* name, c
     if (label)
         m_label = AddText(BRect(0, 0, divider - (colon ? 12 : 2), bottom), "label", label);
     if (colon)
-        m_colon = AddText(BRect(divider - 11, 0, divider - 2, bottom), "colon", colon);
+        m_colon = AddText(BRect(divider - kColonInset, 0, divider - 2, bottom), "colon", colon);
 }
 
 BStringView* LibLabelControl::AddText(BRect frame, const char* name, const char* text) {

@@ -5,10 +5,12 @@
 #include "platform/interface/BView.h"
 #include "toolkit/Colors.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr BRect kPictureBounds(0, 0, 15, 15);
-constexpr BPoint kPictureOffset(8, 3);
+constexpr float kPictureIndent = 8;
 /// From the tab's bottom-left corner to the start of the baseline.
 constexpr BPoint kLabelOffset(31, -6);
 
@@ -26,8 +28,9 @@ LibTabBitmap::~LibTabBitmap() = default;
 
 void LibTabBitmap::DrawLabel(BView* owner, BRect frame) {
     if (m_bitmap) {
+        const float drop = std::ceil((frame.Height() - kPictureBounds.Height()) / 2);
         owner->SetDrawingMode(B_OP_OVER);
-        owner->DrawBitmap(m_bitmap.get(), frame.LeftTop() + kPictureOffset);
+        owner->DrawBitmap(m_bitmap.get(), frame.LeftTop() + BPoint(kPictureIndent, drop));
         owner->SetDrawingMode(B_OP_COPY);
     }
     // Tabs are squeezed together in a narrow window.

@@ -41,7 +41,7 @@ void qMenuItem::DrawContent() {
         const BPoint content = ContentLocation();
         const float top = frame.top + (frame.Height() - m_bitmap->Bounds().Height()) / 2;
         Menu()->SetDrawingMode(IsEnabled() ? B_OP_OVER : B_OP_BLEND);
-        Menu()->DrawBitmap(m_bitmap.get(), BPoint(content.x, std::floor(top)));
+        Menu()->DrawBitmap(m_bitmap.get(), BPoint(content.x, std::ceil(top)));
         Menu()->SetDrawingMode(B_OP_OVER);
         Menu()->MovePenTo(content.x + LabelIndent(), content.y);
     }
