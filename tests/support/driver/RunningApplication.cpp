@@ -12,12 +12,17 @@ RunningApplication::RunningApplication()
 RunningApplication::RunningApplication(const Maker& make) {
     std::promise<BApplication*> made;
     std::future<BApplication*> future = made.get_future();
-    m_thread = std::thread([&make, made = std::move(made)]() mutable {
-        const std::unique_ptr<BApplication> application = make();
+    m_thread = std::thread([this, &make, made = std::move(made)]() mutable {
+        std::unique_ptr<BApplication> application = make();
         made.set_value(application.get());
         application->Run();
+        // Once this is set the object may go at any moment, so the test's thread leaves it alone.
+        const std::lock_guard lock(m_endLock);
+        m_ended = true;
+        application.reset();
     });
     BApplication* application = future.get();
+    m_object = application;
     m_application = BMessenger(application);
     if (!WaitUntil([&] { return !m_application.IsValid() || application->Thread() >= 0; }))
         Fail("the application does not start");
@@ -25,8 +30,11 @@ RunningApplication::RunningApplication(const Maker& make) {
 }
 
 RunningApplication::~RunningApplication() {
-    if (BHandler* application = m_application.Target())
-        static_cast<BApplication*>(application)->Quit();
+    {
+        const std::lock_guard lock(m_endLock);
+        if (!m_ended)
+            m_object->Quit();
+    }
     m_thread.join();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace driver {
@@ -21,6 +22,9 @@ public:
     ~RunningApplication();
 
 private:
+    std::mutex m_endLock;
+    bool m_ended = false; // guarded by m_endLock
+    BApplication* m_object = nullptr;
     std::thread m_thread;
     BMessenger m_application;
 };
