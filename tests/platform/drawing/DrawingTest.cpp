@@ -75,6 +75,12 @@ TEST(Drawing, ShapesCoverTheSamePixelsAtEveryScale) {
          },
          "..... ..... ..#.. ....."},
         {[](Surface& s) {
+             s.SetPenSize(0);
+             s.StrokeRect({0, 0, 3, 2});
+             s.StrokeLine({0, 3}, {3, 3});
+         },
+         "####. #..#. ####. ####."},
+        {[](Surface& s) {
              s.SetLowColor(B_TRANSPARENT_COLOR);
              s.FillRect({0, 0, 3, 1}, B_MIXED_COLORS);
          },
