@@ -95,6 +95,11 @@ TEST_F(ListInput, ClicksSelectExtendToggleAndInvoke) {
     driver::DoubleClick(Row(4));
     EXPECT_EQ(m_window->TakeCommands(), "s4i4");
     EXPECT_EQ(driver::ColorAt(Row(3)), theme::kField);
+
+    // Subclasses pass on a press that they looked at only after the release.
+    Change([&] { m_list->MouseDown(m_list->ItemFrame(6).LeftTop() + BPoint(90, 3)); });
+    EXPECT_EQ(Selection(), Rows{6});
+    EXPECT_EQ(m_window->TakeCommands(), "s6");
 }
 
 TEST_F(ListInput, KeysMoveTheSelectionAndKeepItInView) {
