@@ -23,7 +23,8 @@ bool LibSymLink(const char* target, const char* link);
 /// A relative `source` starts at the archive's folder.
 bool LibTar(const char* source, const char* archive);
 
-/// Stores the entry under its leaf name. The tool adds ".zip" to an archive name without a dot.
+/// Stores the entry under its leaf name. A relative `archive` starts at the entry's folder, and
+/// the tool adds ".zip" to an archive name without a dot.
 bool LibZip(const char* archive, const BPath& path, int level);
 
 /// Extracts into the archive's folder.
