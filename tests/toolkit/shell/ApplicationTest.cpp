@@ -55,6 +55,20 @@ private:
                                         B_NORMAL_WINDOW_FEEL, 0);
 };
 
+std::string TextOf(BWindow* window, const char* name) {
+    std::string text;
+    const auto* view = driver::Get<BTextView>(window, name);
+    driver::Inspect(window, [&] { text = view->Text(); });
+    return text;
+}
+
+/// Shift+F1 over a view of the main window.
+BWindow* AskForHelp(const char* view) {
+    driver::Click(driver::WaitForWindow("Main"), view);
+    driver::PressFunctionKey(B_F1_KEY, B_SHIFT_KEY);
+    return driver::WaitForWindow("Help");
+}
+
 class Application : public testing::Test {
 protected:
     static void Post(uint32 command) {
@@ -62,23 +76,10 @@ protected:
         driver::WaitForQuiet();
     }
 
-    static std::string TextOf(BWindow* window, const char* name) {
-        std::string text;
-        const auto* view = driver::Get<BTextView>(window, name);
-        driver::Inspect(window, [&] { text = view->Text(); });
-        return text;
-    }
-
     static std::string TemporaryHelpPath() {
         BPath folder;
         find_directory(B_COMMON_TEMP_DIRECTORY, &folder);
         return std::string(folder.Path()) + "/" + kHelpName;
-    }
-
-    BWindow* AskForHelp(const char* view) {
-        driver::Click(m_main, view);
-        driver::PressFunctionKey(B_F1_KEY, B_SHIFT_KEY);
-        return driver::WaitForWindow("Help");
     }
 
     std::optional<driver::RunningApplication> m_running{[] { return std::make_unique<TestApp>(); }};
@@ -158,7 +159,9 @@ TEST_F(Application, ATipStaysOnTheScreenAndClearOfThePointer) {
 TEST_F(Application, HelpOpensAtTheEntryForTheViewUnderThePointer) {
     WriteFile(TemporaryHelpPath(), kHelp);
     BWindow* help = AskForHelp("field");
-    EXPECT_EQ(help->Frame().right, BScreen().Frame().right - 10);
+    const BRect screen = BScreen().Frame();
+    EXPECT_EQ(help->Frame().right, screen.right - 10);
+    EXPECT_NEAR(help->Frame().top, (screen.bottom - help->Frame().Height()) / 2, 1);
     EXPECT_EQ(TextOf(help, "help_pane"), "One\ntwo\n\nand three");
     const auto* list = driver::Get<BOutlineListView>(help, "content_list");
     EXPECT_EQ(list->CurrentSelection(), 4);
@@ -208,13 +211,18 @@ void Launch(std::vector<std::string> arguments) {
     std::_Exit(42);
 }
 
-TEST(HelpOptionDeathTest, EndsTheProcessWithTheOutcomeOrElseRunsOn) {
-    const std::string path = SourcePath("docs/help-file.md");
+TEST(HelpOptionDeathTest, StoresTheFileForLaterRunsOrElseRunsOn) {
+    const std::string path = HomePath(kHelpName);
+    WriteFile(path, kHelp);
     using testing::ExitedWithCode;
     EXPECT_EXIT(Launch({"app", "-help", path}), ExitedWithCode(0), "added to application");
     EXPECT_EXIT(Launch({"app", "-help", path + "x"}), ExitedWithCode(1), "does not exist");
     EXPECT_EXIT(Launch({"app", "-help"}), ExitedWithCode(42), "Help file requred");
     EXPECT_EXIT(Launch({"app", "-helpful", path}), ExitedWithCode(42), "");
+
+    std::remove(path.c_str());
+    const driver::RunningApplication next([] { return std::make_unique<TestApp>(); });
+    EXPECT_EQ(TextOf(AskForHelp("field"), "help_pane"), "One\ntwo\n\nand three");
 }
 
 } // namespace
