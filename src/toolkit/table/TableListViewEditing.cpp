@@ -84,7 +84,10 @@ void TableListView::SelectionChanged() {
 
 BRect TableListView::EditFrame(const TableColumn& column, const TableListItem& row) {
     const BRect cell = row.ItemColumnFrame(column.Index(), this);
-    return {cell.left + 4, cell.top, cell.right - 1, cell.bottom - 1};
+    // An entry draws its text a pixel higher and further left within its frame than a cell does,
+    // so it is moved by that much, and the text stays put when the edit starts.
+    const float nudge = column.Type() == TABLE_CELL_BOOL ? 0 : 1;
+    return {cell.left + 4 + nudge, cell.top + nudge, cell.right - 1, cell.bottom - 1};
 }
 
 void TableListView::PlaceEditView() {
