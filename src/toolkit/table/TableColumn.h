@@ -16,6 +16,7 @@ class TableListItem;
 class TableListView;
 
 enum TableColumnFlag : uint32 {
+    /// A click on its label sorts by it. Without the flag, the table's sort operations ignore it.
     TABLE_COLUMN_SORTABLE = 0x1,
     TABLE_COLUMN_FIXED_POSITION = 0x2,
     TABLE_COLUMN_FIXED_WIDTH = 0x4,
@@ -31,7 +32,8 @@ enum TableColumnFlag : uint32 {
     /// When the expander indents this column, it indents the next one too.
     TABLE_COLUMN_PASSES_INDENT = 0x200,
     TABLE_COLUMN_TRUNCATED_LABEL = 0x400,
-    /// The user cannot hide it.
+    /// The user cannot hide it: "Hide" and its entry in the columns menu are disabled, and
+    /// dragging its label out of the header leaves it shown. It starts shown like any other.
     TABLE_COLUMN_NOT_HIDEABLE = 0x800,
     TABLE_COLUMN_NOT_EDITABLE = 0x1000,
 };
