@@ -74,12 +74,14 @@ qMenuEdit::qMenuEdit(BRect frame, const char* name, const char* label, const Com
     const float labelWidth = LabelWidth(label);
     const float room = frame.Width() - labelWidth;
 
-    m_menu = new LibMenuButton(B_ORIGIN, "templates", label, labelWidth + 15, room - 15);
+    const float divider = labelWidth + 15;
+    m_menu = new LibMenuButton(B_ORIGIN, "templates", label, divider, room - 15);
     AddChild(m_menu);
 
-    m_entry = new NameEntry(BPoint(labelWidth + 17, 5), room - 56, commands.confirm);
+    // The entry, its colon and its buttons cover the menu's span, so nothing jumps as they swap.
+    m_entry = new NameEntry(BPoint(divider + 1, 5), room - 58, commands.confirm);
     m_entry->SetMaxChars(maxNameLength, 'W');
-    m_entryFrame = new LibEditFrame(m_entry, "frame", label, labelWidth + 15);
+    m_entryFrame = new LibEditFrame(m_entry, "frame", label, divider - 1);
     // The label keeps its size when the entry takes the menu's place.
     for (const char* caption : {"prefix", "colon"}) {
         if (BView* view = m_entryFrame->FindView(caption))
