@@ -21,7 +21,7 @@ void AddMenuButtons(BView* page) {
     auto* kind = new LibMenuButton({10, 8}, "kind", "Kind", 60, 140);
     kind->AddItem("Appointment");
     kind->AddItem("Call");
-    kind->MenuField()->SetBitmap("Call", "QF:CHECK_IMAGE");
+    kind->MenuField()->SetBitmap("Call", "QF:PHONE_IMAGE");
     kind->AddSeparatorItem();
     kind->MenuField()->Menu()->AddItem(new qBarMenuItem("Compress", nullptr));
     kind->MenuField()->Menu()->AddItem(new LibColorMenu("Color"));
