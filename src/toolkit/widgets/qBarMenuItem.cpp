@@ -38,6 +38,8 @@ void qBarMenuItem::DrawContent() {
     theme::DrawPlate(Menu(), bar, theme::kTrack, theme::kBorderLight);
     if (m_percent > 0) {
         bar.right = bar.left + std::round(bar.Width() * std::min(m_percent, 1.0f));
-        theme::DrawPlate(Menu(), bar, theme::kAccent, B_TRANSPARENT_COLOR);
+        // A disabled item's bar fades with its label.
+        const rgb_color fill = IsEnabled() ? theme::kAccent : theme::kThumb;
+        theme::DrawPlate(Menu(), bar, fill, B_TRANSPARENT_COLOR);
     }
 }
