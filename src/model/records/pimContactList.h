@@ -18,7 +18,8 @@ public:
     pimContact* Find(const LibString& fullName) const;
     /// The first contact, not deleted, that passes every chosen test: its name contains the key's
     /// in any case, or they share an e-mail address. An empty name matches only an empty one, and a
-    /// key with nothing to test matches nothing.
+    /// key whose tested parts are all empty matches nothing. With no test chosen, the first contact
+    /// that is not deleted is the answer.
     ///
     /// The first call builds an index. It survives appending and marking as deleted, so an import
     /// may ask for every record; removing a contact or editing a name or e-mail address discards
