@@ -85,9 +85,13 @@ bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file) {
         if (translator->Import(file, records) <= 0)
             return true;
         const auto& sought = static_cast<const pimContact&>(*records.First());
-        const auto [byFirst, byLast, byEmail] = pimTranslatorManager::Live().DuplicateCriteria();
-        if (const pimContact* found =
-                ContactData::data->contacts.Find(sought, byFirst, byLast, byEmail))
+        const auto& criteria = pimTranslatorManager::Live().DuplicateCriteria();
+        // Without a test every contact would pass, and the first would be taken for this one.
+        const pimContact* found =
+            criteria.Any() ? ContactData::data->contacts.Find(sought, criteria.firstName,
+                                                              criteria.lastName, criteria.email)
+                           : nullptr;
+        if (found)
             uid = found->Uid();
         name = sought.Name().GetFullName();
     }

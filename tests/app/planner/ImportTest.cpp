@@ -111,13 +111,24 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
 TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     const RunningPlanner planner(AddressBook({{"Ann", "Lee"}}));
     const std::string known = CardFile("known", {{"Ann", "Lee"}});
-    Drop(planner, {CardFile("unknown", {{"Zoe", "Berg"}}), known}, B_COMMAND_KEY);
+    const std::string unknown = CardFile("unknown", {{"Zoe", "Berg"}});
+    Drop(planner, {unknown, known}, B_COMMAND_KEY);
     EXPECT_TRUE(AnswerAlert("Find First").starts_with("You have asked to find the dragged items."));
     EXPECT_EQ(AnswerAlert("Import"),
               "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
     EXPECT_EQ(driver::FindWindow("ZuraruvWin"), nullptr);
 
+    // With no test to tell contacts apart, the first one is not taken for the dropped one.
+    planner.Locked([] {
+        pimTranslatorManager::Live().SetDuplicateCriteria({false, false, false});
+    });
+    Drop(planner, {unknown}, B_COMMAND_KEY);
+    EXPECT_EQ(AnswerAlert("Cancel"),
+              "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
+    EXPECT_EQ(driver::FindWindow("ZuraruvWin"), nullptr);
+
+    planner.Locked([] { pimTranslatorManager::Live().SetDuplicateCriteria({}); });
     Drop(planner, {known}, B_COMMAND_KEY);
     WaitForWindow("ZuraruvWin");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
