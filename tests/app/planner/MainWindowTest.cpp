@@ -145,9 +145,12 @@ TEST(MainWindow, TheCardLocksItsRowAndStepsRound) {
     OpenCard(planner, 2);
     Click(card, "previous_button");
     EXPECT_EQ(card->Uid(), 1u);
+    Click(card, "clear_btn");
+    Click(card, "previous_button");
+    EXPECT_EQ(card->Uid(), 3u);
 
     planner.Post(MSG_NEW_CONTACT);
-    EXPECT_FALSE(IsLocked(planner, 1));
+    EXPECT_FALSE(IsLocked(planner, 3));
     Type("Ann");
     Click(card, "apply_btn");
     EXPECT_TRUE(IsLocked(planner, 4));
