@@ -218,10 +218,13 @@ TEST_F(Card, KeepsTheAddressOfARemovedLocationUnseen) {
 
 TEST_F(Card, StartsAfreshWithAnotherDataFile) {
     Load(ContactWithEveryPart());
-    store.Locked([&] {
+    // The file brings its own settings, of which the card is told nothing.
+    const LibString today = store.Locked([&] {
         store->groups.Groups().Clear();
         store->contactDefaults.Defaults().SetAddressKind("Postal");
         store->contactDefaults.Defaults().SetCountry("Norway");
+        store->date.Format().SetFormat("Y-M-D");
+        return store->date.Format().Format(LibDate());
     });
     card->DataFileChanged();
     WaitForQuiet();
@@ -231,6 +234,7 @@ TEST_F(Card, StartsAfreshWithAnotherDataFile) {
     EXPECT_EQ(Get<BListView>(card, "group_list")->CountItems(), 0);
     EXPECT_EQ(TextOf<LibMenuField>("address_name"), "Postal");
     EXPECT_EQ(TextOf("country"), "Norway");
+    EXPECT_NE(TextOf<BStringView>("created").find(today.String()), std::string::npos);
 }
 
 TEST_F(Card, ReturnsToTheHeightThatTheUserChose) {
@@ -246,11 +250,16 @@ TEST_F(Card, ReturnsToTheHeightThatTheUserChose) {
 }
 
 TEST_F(Card, MakesAYearlyEventOfADate) {
-    const LibDate birthday(7, 5, 1971);
+    const LibDate birthday(7, 8, 1971);
     BMessage property(MSG_PROPERTY_ADD_EVENT);
     property.AddString("label", "Birthday");
-    property.AddString("value",
-                       store.Locked([&] { return store->date.Format().Format(birthday); }));
+    // Written as the user writes dates, in another language than English.
+    property.AddString("value", store.Locked([&] {
+        LibLocaleDate& format = store->date.Format();
+        format.SetLanguage(LibLocaleDate::kFrench);
+        format.SetMonthFormat(LibLocaleDate::kLong);
+        return format.Format(birthday);
+    }));
     Type("Ann\t\tLee");
     card->SetUid(9);
     card->PostMessage(&property);
@@ -263,7 +272,7 @@ TEST_F(Card, MakesAYearlyEventOfADate) {
     EXPECT_EQ(event.Type(), kEventSpecial);
     EXPECT_EQ(event.GetRepeatCycle(), "MP12 #0");
     EXPECT_EQ(event.StartDate(), birthday);
-    EXPECT_TRUE(event.OccursBetween(LibDate(7, 5, 2030), LibDate(7, 5, 2030)));
+    EXPECT_TRUE(event.OccursBetween(LibDate(7, 8, 2030), LibDate(7, 8, 2030)));
     ASSERT_EQ(event.Attendees().Size(), 1);
     EXPECT_EQ(event.Attendees().First()->Contact(), 9u);
 }
