@@ -64,7 +64,11 @@ LibMenuField* MakeMenu(const pimProperty& property, BRect frame) {
     for (int32 index = 0; const char* choice = property.Settings().FindString("choice", index);
          ++index)
         menu->Add(choice);
-    menu->SetText(property.Value());
+    // A value that is no longer among the choices shows as none, rather than as the first.
+    if (menu->InMenu(property.Value()))
+        menu->SetText(property.Value());
+    else
+        menu->SetMarked(menu->Text(), false);
     return menu;
 }
 
@@ -116,25 +120,26 @@ const char* PropertyValueEditor::Text() const {
 void PropertyValueEditor::Commit(pimProperty& property) const {
     if (!View())
         return;
-    const LibString text = Text();
-    const bool touched = IsTouched();
-
     if (property.Type() == pimProperty::kNumeric) {
         // Untouched, the entry may show the value rounded to the places that it had before.
-        const double number = touched ? static_cast<LibEditReal*>(m_entry)->Value()
-                                      : ReadPropertyNumber(property.Value());
+        const double number = IsTouched() ? static_cast<LibEditReal*>(m_entry)->Value()
+                                          : ReadPropertyNumber(property.Value());
         property.SetValue(WritePropertyNumber(number, property.Settings().FindInt16("places")));
-    } else if (property.Type() == pimProperty::kDate) {
+        return;
+    }
+    if (!IsTouched())
+        return;
+
+    const LibString text = Text();
+    if (property.Type() == pimProperty::kDate) {
         LibDate date;
         static_cast<LibEditDate*>(m_entry)->GetDate(date);
-        if (touched)
-            property.SetValue(text.IsBlank() ? LibString() : WritePropertyDate(date));
+        property.SetValue(text.IsBlank() ? LibString() : WritePropertyDate(date));
     } else if (property.Type() == pimProperty::kTime) {
         LibTime time;
         static_cast<LibEditTime*>(m_entry)->GetTime(time);
         const ContactData lock;
-        if (touched)
-            property.SetValue(ContactData::data->time.Format().FormatForEntry(time));
+        property.SetValue(ContactData::data->time.Format().FormatForEntry(time));
     } else {
         property.SetValue(text);
     }

@@ -20,7 +20,8 @@ public:
     /// Null for a property without a type.
     BView* View() const;
     bool IsTouched() const { return m_shownText != Text(); }
-    /// A date or time that the user left untouched stays as it was, even when it is empty.
+    /// A value that the user left untouched stays as it was, even when it is empty, no date or
+    /// not among the choices. A number is written anew with the places that it has now.
     void Commit(pimProperty& property) const;
 
 private:

@@ -2,6 +2,7 @@
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
 #include "model/settings/SharedNumericData.h"
+#include "model/settings/SharedPropertyData.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,61 @@ TEST_F(PropertiesTab, RewritesOnlyDatesThatItCanRead) {
         }
         Load(*contact);
         EXPECT_EQ(Applied("Birthday"), expected);
+    }
+}
+
+TEST_F(PropertiesTab, LeavesEveryValueAsItWasButThoseOfRemovedDefinitions) {
+    const auto add = [](pimPropertyList& list, int16 category, int16 type, const char* label,
+                        const char* value) {
+        const bool own = category == kContactProperty;
+        auto* property = new pimProperty(own ? 4 : 1, static_cast<uint32>(list.Size() + 1));
+        property->SetType(type);
+        property->SetGroupName(own ? "Mine" : "Work");
+        property->SetCategory(category);
+        property->SetLabel(label);
+        property->SetValue(value);
+        list.Insert(property);
+    };
+    store.Locked([&] {
+        add(store->properties.UserDefined(), kDatabaseProperty, pimProperty::kText, "Badge", "");
+    });
+    pimContact contact;
+    pimPropertyList& values = contact.Properties();
+    add(values, kDatabaseProperty, pimProperty::kText, "Badge", "A-17");
+    add(values, kDatabaseProperty, pimProperty::kText, "Removed", "gone");
+    const std::pair<int16, const char*> kinds[] = {
+        {pimProperty::kText, ""},           {pimProperty::kNumeric, "12.3"},
+        {pimProperty::kDate, ""},           {pimProperty::kDate, "3 Jun 1999"},
+        {pimProperty::kDate, "unknown"},    {pimProperty::kTime, ""},
+        {pimProperty::kTime, "7:15 AM"},    {pimProperty::kBoolean, "No"},
+        {pimProperty::kChoice, "Choice 2"}, {pimProperty::kChoice, "Maybe"},
+    };
+    for (const auto& [type, value] : kinds)
+        add(values, kContactProperty, type, std::to_string(values.Size()).c_str(), value);
+    values.SetNextParentUid(4);
+    values.SetNextUid(static_cast<uint32>(values.Size()));
+
+    const auto ownValues = [](const pimPropertyList& properties) {
+        Texts shown;
+        for (const pimProperty* property : properties) {
+            if (property->Category() != kApplicationProperty && property->Label() != "Removed")
+                shown.push_back(std::string(property->Label().View()) + "=" +
+                                property->Value().String());
+        }
+        return shown;
+    };
+    // Once untouched, once with every row visited.
+    for (const bool visit : {false, true}) {
+        Load(contact);
+        Expand(3);
+        Expand(2);
+        for (int32 index = 0; visit && index < std::ssize(Rows()); ++index)
+            Select(index);
+        const auto stored = Apply();
+        EXPECT_EQ(ownValues(stored->Properties()), ownValues(values)) << visit;
+        // "Removed" is gone, and the three built-in properties are new.
+        EXPECT_EQ(stored->Properties().Size(), values.Size() + 2);
+        EXPECT_EQ(stored->Properties().NextUid(), values.NextUid());
     }
 }
 
