@@ -1,6 +1,8 @@
 #include "card/properties/PropertiesList.h"
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
+#include "model/events/pimEvent.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedNumericData.h"
 #include "model/settings/SharedPropertyData.h"
 
@@ -179,6 +181,22 @@ TEST_F(PropertiesTab, LeavesEveryValueAsItWasButThoseOfRemovedDefinitions) {
         EXPECT_EQ(stored->Properties().Size(), values.Size() + 2);
         EXPECT_EQ(stored->Properties().NextUid(), values.NextUid());
     }
+}
+
+TEST_F(PropertiesTab, MakesAnEventOnTheDateInTheUsersLanguage) {
+    const LibDate birthday(7, 5, 1971);
+    const LibString shown = store.Locked([&] {
+        store->date.Format().SetLanguage(LibLocaleDate::kFrench);
+        return store->date.Format().Format(birthday);
+    });
+    ASSERT_EQ(shown, "7 Mai 1971");
+    Expand(0);
+    Select(2);
+    Type(shown.String());
+    Pick({"Add Event"});
+    BMessage archive;
+    ASSERT_EQ(Sent(MSG_EVENT_APPLIED).FindMessage("events", &archive), B_OK);
+    EXPECT_EQ(pimEvent(archive).StartDate(), birthday);
 }
 
 TEST_F(PropertiesTab, InsertsRenamesAndRemovesRows) {
