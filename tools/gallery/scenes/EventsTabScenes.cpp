@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "calendar/day/DailyInsetView.h"
 #include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/SharedPriorityData.h"
 #include "support/EventsTabWindow.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -12,6 +13,7 @@ namespace {
 /// Its busiest day is today.
 void CreateBusyWeek() {
     const LibDate today;
+    const ContactData lock;
     const LibDate monday = today - (today.DayOfWeek() + 6) % 7;
     CreateEvent("Stand-up", monday, 800, 830)->SetRepeatCycle("W1 MO TU WE TH FR #0");
     CreateEvent("Dentist", monday, 1400, 1500)->SetCategory("Personal");
@@ -34,6 +36,13 @@ void CreateBusyWeek() {
     CreateEvent("Renew passport", today + 5, 900, 900, kEventToDo)->SetPriority(1);
     CreateEvent("Send the invoices", today, 900, 900, kEventToDo)->SetStatus(kStatusCompleted);
     CreateEvent("Water the plants", today, 900, 900, kEventToDo)->SetRepeatCycle("D3 #0");
+
+    // The rest have the priority that the event window offers first.
+    for (pimEvent* event : ContactData::data->events) {
+        if (event->Priority() == 0)
+            event->SetPriority(ContactData::data->priorities.DefaultIndex());
+    }
+    budget->SetPriority(0);
 }
 
 } // namespace
