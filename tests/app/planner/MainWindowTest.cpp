@@ -160,13 +160,30 @@ TEST(MainWindow, TheCardLocksItsRowAndStepsRound) {
     EXPECT_EQ(pimContact(planner.Stored(KIND_CONTACT, 4)).Name().GetFullName(), "Ann");
 }
 
-TEST(MainWindow, AFilterTabKeepsTheCardsRowLocked) {
-    WriteFile(SettingsPath("ContactTabs").Path(), "Mc\n");
+TEST(MainWindow, ARenamedFilterTabKeepsTheCardsRowLocked) {
+    const std::string tabsFile = SettingsPath("ContactTabs").Path();
+    WriteFile(tabsFile, "A\n");
     const RunningPlanner planner(People({"McDonald", "mcallister", "Smith McDonald", "Amcott"}));
-    OpenCard(planner, 2);
-    Change(planner.Window(), [&] { planner.Window()->ContactsTab()->FilterTabs()->Select(1); });
+    ZuraruvWindow* card = OpenCard(planner, 2);
+    Change(card, [&] { card->MoveTo(0, 600); });
+    TabListView* tabs = planner.Window()->ContactsTab()->FilterTabs();
+    const auto tab = [&](int32 index) {
+        BRect frame;
+        Inspect(planner.Window(), [&] { frame = tabs->ItemFrame(index); });
+        return Spot(tabs, BPoint(10, frame.top + 7));
+    };
+    PickFromContextMenu(tab(1), {"Edit"});
+    Type("Mc");
+    Click(tab(0)); // The name entry covers the tab that it renames.
+    Click(tab(1));
     EXPECT_EQ(Rows(planner), (Texts{"McDonald", "mcallister", "Smith McDonald"}));
     EXPECT_TRUE(IsLocked(planner, 2));
+    EXPECT_EQ(ReadFile(tabsFile), "Mc\n");
+
+    PickFromContextMenu(tab(1), {"Edit"});
+    Type("Smith");
+    Click(tab(0));
+    EXPECT_EQ(ReadFile(tabsFile), "Sm\n");
 }
 
 TEST(MainWindow, AnOpenCellEditReachesTheCard) {
