@@ -5,11 +5,13 @@
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedLayoutData.h"
+#include "model/settings/SharedPriorityData.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
+#include "toolkit/widgets/LibMenuButton.h"
 
 #include <filesystem>
 
@@ -150,16 +152,20 @@ TEST_F(DataFile, ASecondOneLeavesNothingOfTheFirst) {
               for (const uint32 uid : {5, 1, 9})
                   store.contacts.Add(uid)->Name().SetLast("Berg");
               store.layouts.SetCurrentUid(store.layouts.Layouts().Add("Wide")->Uid());
+              store.priorities.Priorities().Clear();
+              store.priorities.Add("Urgent", true);
           }});
     Start("First");
     CalendarTabView* events = planner.Window()->EventsTab();
     Inspect(planner.Window(), [&] { EXPECT_FALSE(events->TodoTable()->IsEmpty()); });
+    planner.Post(BMessage(MSG_NEW_EVENT));
+    BWindow* editor = WaitForWindow("EventWin");
     planner.Post(WithUid(MSG_EDIT_CONTACT, 1));
     BWindow* card = WaitForWindow("ZuraruvWin");
 
     Open("Second");
     EXPECT_EQ(Rows(planner), Texts(3, "Berg"));
-    EXPECT_TRUE(card->IsHidden());
+    EXPECT_TRUE(card->IsHidden() && editor->IsHidden());
     Inspect(planner.Window(), [&] {
         EXPECT_TRUE(events->TodoTable()->IsEmpty() && events->EventTable()->IsEmpty());
         const ContactData lock;
@@ -168,6 +174,13 @@ TEST_F(DataFile, ASecondOneLeavesNothingOfTheFirst) {
         EXPECT_EQ(planner->events.LastUid(), 0u);
         EXPECT_STREQ(planner->layouts.Layouts().Find(planner->layouts.CurrentUid())->Name(),
                      "Wide");
+    });
+
+    planner.Post(BMessage(MSG_NEW_EVENT));
+    Inspect(editor, [&] {
+        const auto* priority = Get<LibMenuButton>(editor, "priority");
+        EXPECT_EQ(priority->CountItems(), 1);
+        EXPECT_STREQ(priority->Text(), "Urgent");
     });
 
     PickMenuItem(planner.Window(), {"File", "Open Recent", "First"});
