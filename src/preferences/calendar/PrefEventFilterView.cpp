@@ -32,6 +32,8 @@ constexpr int32 kButtonSize = 16;
 PrefEventFilterView::PrefEventFilterView(const char* key, const char* label)
     : SettingsPanel(ContactData::data->eventFilters, key, label),
       m_menu(Adopt(new LibMenuButton({8, 15}, "filter", "Filter", 60, 150))) {
+    // The same as the label of the name editor that takes its place.
+    m_menu->SetLabelFont(be_bold_font);
     AddStatusList();
     AddNameEditor();
 }
@@ -43,7 +45,7 @@ PrefEventFilterView::~PrefEventFilterView() {
 
 void PrefEventFilterView::AddStatusList() {
     Adopt(new BStringView(LibRect(8, 42, 80, 15), "label", "Status:"))->SetFont(be_bold_font);
-    m_statuses = new BListView(LibRect(10, 61, 100, 90), "list", B_MULTIPLE_SELECTION_LIST);
+    m_statuses = new BListView(LibRect(10, 61, 100, 77), "list", B_MULTIPLE_SELECTION_LIST);
     for (const pimStatus status : kAllStatuses)
         m_statuses->AddItem(new BStringItem(NameOfStatus(status)));
     m_statuses->SetSelectionMessage(new BMessage(kStatusesChanged));
@@ -51,7 +53,7 @@ void PrefEventFilterView::AddStatusList() {
 }
 
 void PrefEventFilterView::AddNameEditor() {
-    m_name = new LibEditEntry(BPoint(70, 18), 150, "filter_name");
+    m_name = new LibEditEntry(BPoint(70, 20), 150, "filter_name");
     const BRect frame = Adopt(new LibEditFrame(m_name, "frame", "Filter", 60))->Frame();
     m_name->Hide();
 
