@@ -81,7 +81,7 @@ void PrefEventView::AddTimesAndReminder() {
     Adopt(new LibEditFrame(m_duration, "duration_frame", "Duration", 64));
 
     m_reminder =
-        Adopt(new EventRemindView(LibRect(kLeft, startFrame.bottom + 6, 283, 100), "reminder"));
+        Adopt(new EventRemindView(LibRect(kLeft, startFrame.bottom + 6, 283, 90), "reminder"));
     m_reminder->SetLabel("Reminder");
     if (auto* notice = dynamic_cast<LibDurationEntry*>(m_reminder->FindView("reminder_prior")))
         notice->SetEditCommand(kNoticeEdited);
