@@ -8,6 +8,7 @@
 #include "model/settings/SharedEventFilterData.h"
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedMapData.h"
+#include "model/settings/SharedPriorityData.h"
 #include "model/settings/SharedPropertyData.h"
 #include "model/settings/SharedSnoozeData.h"
 #include "platform/interface/controls/BControl.h"
@@ -128,7 +129,10 @@ TEST_F(Panels, EventDefaultsKeepTheEditsOfEveryTypeAndWhatIsBeingTyped) {
         // As when another file was opened.
         const ContactData lock;
         Live().categories.Add("Sailing");
-        Live().eventDefaults.Defaults().Find(kEventAppointment)->SetCategory("Sailing");
+        Live().priorities.Add("Someday");
+        pimEventDefault* appointment = Live().eventDefaults.Defaults().Find(kEventAppointment);
+        appointment->SetCategory("Sailing");
+        appointment->SetPriority(Live().priorities.FindIndex("Someday"));
     }
     preferences.ShowPanel("Events");
     TypeInto("duration", "2:05");
@@ -150,6 +154,7 @@ TEST_F(Panels, EventDefaultsKeepTheEditsOfEveryTypeAndWhatIsBeingTyped) {
     const pimEventDefaultList& defaults = Live().eventDefaults.Defaults();
     EXPECT_EQ(defaults.Find(kEventAppointment)->Duration(), 125);
     EXPECT_EQ(defaults.Find(kEventAppointment)->Category(), "Sailing");
+    EXPECT_EQ(defaults.Find(kEventAppointment)->Priority(), Live().priorities.FindIndex("Someday"));
     EXPECT_EQ(defaults.Find(kEventLaunch)->Access(), kAccessPrivate);
     EXPECT_EQ(defaults.Find(kEventCall)->Duration(), 45);
     EXPECT_EQ(defaults.Find(kEventCall)->Reminder().NotifyMinutes(), 15 * 60);
