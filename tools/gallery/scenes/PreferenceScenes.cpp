@@ -15,3 +15,11 @@ SCENE(region_name) {
     driver::PickFromField(preferences.Window(), "_region", "Rename…");
     gallery::Save(preferences.Window(), "rename");
 }
+
+SCENE(filter_name) {
+    const RunningStore store;
+    const ShownPreferences preferences;
+    preferences.ShowPanel("Filter");
+    driver::PickFromField(preferences.Window(), "filter", "Edit");
+    gallery::Save(preferences.Window(), "rename");
+}
