@@ -277,6 +277,10 @@ TEST_F(Panels, EveryChangeToThePropertiesCanBeSaved) {
     preferences.Click("rename");
     Type("Eyes");
     EXPECT_EQ(saved(), Texts{"Eyes=blue"});
+    Change(preferences.Window(), [&] { list->Select(0); });
+    PickFromContextMenu({list, BPoint(60, 8)}, {"Remove"});
+    AnswerAlert("Remove");
+    EXPECT_EQ(saved(), Texts{});
 }
 
 } // namespace
