@@ -58,10 +58,12 @@ bool IsLeafName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos;
 }
 
-/// A menu item or a button also gives itself as the "source" of what it sends.
+/// A menu item or a button also gives itself as the "source" of what it sends. A pointer from
+/// another program means nothing in this one.
 BMessenger RequestingWindow(const BMessage& request) {
     void* source = nullptr;
-    request.FindPointer("source", &source);
+    if (!request.IsSourceRemote())
+        request.FindPointer("source", &source);
     for (int32 i = 0; const BLooper* window = BApplication::WindowAt(i); ++i) {
         if (window == source)
             return BMessenger(window);
