@@ -7,6 +7,7 @@
 #include "model/Commands.h"
 #include "model/settings/SharedEventDefaultsData.h"
 #include "model/settings/SharedEventList.h"
+#include "platform/storage/FindDirectory.h"
 #include "services/dialogs/EventTipView.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
@@ -14,6 +15,9 @@
 #include "toolkit/table/TableListItem.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,11 +146,29 @@ TEST_F(EventRequests, AContactThatIsDraggedInKeepsTheEventFromBeingDeleted) {
     Change(planner.Window(), [&] { table->Select(0); });
     Drag({table, BPoint(150, 7)}, Get(editor, "contacts_list"));
     Press("ok_btn");
-    EXPECT_EQ(Stored(kWeekly).Attendees().Size(), 1);
+    pimAttendeeList attendees = Stored(kWeekly).Attendees();
+    ASSERT_EQ(attendees.Size(), 1);
+    const pimAttendee& attendee = *attendees.First();
+    EXPECT_EQ(std::pair(attendee.RoleName(), attendee.StatusName()),
+              std::pair(LibString("Required Attendee"), LibString("None")));
+    EXPECT_TRUE(attendee.Rsvp());
 
     Click(InMonthView(today));
     PressKey(B_DELETE);
     EXPECT_TRUE(AnswerAlert("OK").starts_with("The event 'Rowing' has assigned attendees"));
+
+    DoubleClick(InMonthView(today));
+    PickFromField(WaitForWindow("EventWin"), "status", "Completed");
+    Press("ok_btn");
+    // Away from the double click, which a quick click would otherwise continue.
+    Spot label = InMonthView(today);
+    label.point.x += 10;
+    Click(label);
+    PressKey(B_DELETE);
+    EXPECT_EQ(AnswerAlert("Delete"),
+              "Are you certain you wish to delete\n'Rowing'?\n\nThe deletion is irreversible.");
+    planner.Settle();
+    EXPECT_TRUE(Stored(kWeekly).IsDeleted());
 }
 
 TEST_F(EventRequests, OnlyTheEditorsEventIsLocked) {
@@ -220,6 +242,41 @@ TEST_F(EventRequests, TheTipMovesOnWithoutCopyingItself) {
     Inspect(tip, [&] { EXPECT_EQ(view->Text(), "note"); });
 
     EXPECT_EQ(ask(false, {}, "hide"), nullptr);
+}
+
+TEST_F(EventRequests, ASoundIsPlayedOnlyFromTheSoundsFolder) {
+    BPath sounds;
+    ASSERT_EQ(find_directory(B_USER_SOUNDS_DIRECTORY, &sounds, true), B_OK);
+    const std::string elsewhere = std::string(sounds.Path()) + "/../elsewhere";
+    WriteFile(std::string(sounds.Path()) + "/bell.wav", "");
+    WriteFile(elsewhere + "/secret.wav", "");
+
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    for (const std::string& folder : {std::string(sounds.Path()), elsewhere})
+        ASSERT_GE(inotify_add_watch(watcher, folder.c_str(), IN_OPEN), 0);
+    for (const std::string& name :
+         {std::string("../elsewhere/secret.wav"), elsewhere + "/secret.wav", std::string("..")}) {
+        BMessage request(MSG_PLAY_SOUND);
+        request.AddString("file", name.c_str());
+        planner.Post(request);
+    }
+    BMessage bell(MSG_PLAY_SOUND);
+    bell.AddString("file", "bell.wav");
+    planner.Post(bell);
+
+    // Listing the sounds folder opens the folder itself, and may look into its files.
+    std::set<std::string> opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size = 0; (size = read(watcher, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0)
+                opened.insert(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watcher);
+    EXPECT_EQ(opened, std::set<std::string>{"bell.wav"});
 }
 
 TEST_F(EventRequests, GotoDateMovesTheCalendar) {
