@@ -143,6 +143,9 @@ TEST_F(EventEditor, OkWithoutAnEditChangesOnlyTheStamp) {
         [&] { event.Files().Add("/away/map.png"); },
         [&] { event.Files().Add(HomePath("agenda.txt").c_str()); },
         [&] { event.Attendees().Add(contact, "", "", false)->SetRole({}); },
+        [&] { event.SetLocation("Quay 9"), event.SetDescription("Tides\n"); },
+        [&] { event.SetUnavailable(true), event.SetAccess(kAccessPrivate); },
+        [&] { event.Reminder().Alert().SetActive(true), event.Reminder().SetNotifyMinutes(61); },
         [&] { event.SetStartTime(23, 0, 30); },
         [&] { event.SetNumberOfDays(2), event.SetStatus(kStatusCompleted, 1); },
         [&] { event.SetRepeatCycle("D17 #4"); },
@@ -157,6 +160,19 @@ TEST_F(EventEditor, OkWithoutAnEditChangesOnlyTheStamp) {
         EXPECT_EQ(applied.LastModified().Date(), LibDate());
         applied.SetLastModified(event.LastModified());
         ASSERT_TRUE(Flattened(applied) == Flattened(event)) << &addOddity - oddities;
+    }
+
+    // Nor does leaving each field as it was.
+    for (const char* rule : {"D17 #4", "W1 MO 20011231T080910"}) {
+        event.SetType(kEventAppointment);
+        event.SetRepeatCycle(rule);
+        Open((kFirstOfMay + 34).GetJulian());
+        ShowPane("repeat_button");
+        for (int field = 0; field < 30; ++field)
+            Type("\t");
+        pimEvent applied = Ok();
+        applied.SetLastModified(event.LastModified());
+        EXPECT_TRUE(Flattened(applied) == Flattened(event)) << rule;
     }
 }
 
