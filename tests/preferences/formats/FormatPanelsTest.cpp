@@ -1,5 +1,6 @@
 #include "model/Codes.h"
 #include "model/settings/SharedDateData.h"
+#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEmailerData.h"
 #include "model/settings/SharedModemData.h"
 #include "model/settings/SharedNumericData.h"
@@ -323,6 +324,27 @@ TEST_F(PhoneKindsPanel, NeedsANumberFormatAndAnExtensionPrefix) {
     const BMessage stored = store.Stored(NOTIFY_PHONE_LOCALE);
     EXPECT_STREQ(stored.FindString("fmt"), "## ##");
     EXPECT_EQ(stored.FindInt32("ext"), 'e');
+}
+
+TEST_F(FormatPanels, EmailKindsForNewFilesTakeTheNameStillBeingTyped) {
+    const auto names = [](const SharedEmailAccountData& settings) {
+        const ContactData lock;
+        Texts texts;
+        for (const pimEmailAccount* kind : settings.Kinds())
+            texts.emplace_back(kind->Name().String());
+        return texts;
+    };
+    const Texts before = names(store->emailKinds);
+    preferences.ShowPanel("E-mails");
+    preferences.Click("new_files");
+    const PanelTable table(preferences);
+    table.Edit(0, "Private");
+    preferences.Save();
+
+    SharedEmailAccountData ofNewFile;
+    ASSERT_TRUE(ofNewFile.SetFromSystem());
+    EXPECT_EQ(names(ofNewFile), (Texts{"Private", before[1]}));
+    EXPECT_EQ(names(store->emailKinds), before);
 }
 
 } // namespace
