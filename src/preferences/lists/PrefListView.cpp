@@ -1,6 +1,7 @@
 #include "preferences/lists/PrefListView.h"
 
 #include "foundation/text/LibStringList.h"
+#include "platform/support/BList.h"
 #include "toolkit/table/TableListView.h"
 
 namespace {
@@ -17,9 +18,14 @@ PrefListView::PrefListView(const char* key, const char* label, bool atLeastOneRo
 
 void PrefListView::SetTo(const LibStringList& strings) {
     EmptyTable();
+    BList rows;
     int32 uid = 0;
-    for (const LibString* text : strings)
-        AppendText(++uid, *text);
+    for (const LibString* text : strings) {
+        TableListItem* row = NewRow(++uid);
+        row->SetString(kTextColumn, *text);
+        rows.AddItem(row);
+    }
+    Table()->AddList(&rows);
 }
 
 void PrefListView::SetFrom(LibStringList& strings) {

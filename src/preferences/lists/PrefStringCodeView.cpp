@@ -3,6 +3,7 @@
 #include "foundation/text/LibStringList.h"
 #include "model/settings/StringCode.h"
 #include "platform/interface/dialogs/BAlert.h"
+#include "platform/support/BList.h"
 #include "toolkit/table/TableListView.h"
 
 namespace {
@@ -40,13 +41,16 @@ bool PrefStringCodeView::Validate() {
 
 void PrefStringCodeView::SetTo(const LibStringList& entries) {
     EmptyTable();
+    BList rows;
     int32 uid = 0;
     for (const LibString* name : entries) {
-        TableListItem* row = AppendRow(++uid);
+        TableListItem* row = NewRow(++uid);
         row->SetString(kNameColumn, *name);
         if (const auto* entry = dynamic_cast<const StringCode*>(name))
             row->SetString(kCodeColumn, entry->Code());
+        rows.AddItem(row);
     }
+    Table()->AddList(&rows);
 }
 
 void PrefStringCodeView::SetFrom(LibStringList& entries) {
