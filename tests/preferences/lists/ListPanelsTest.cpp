@@ -190,6 +190,25 @@ TEST_F(Preferences, AnotherFileReplacesWhatThePanelShows) {
     EXPECT_FALSE(IsEnabled("save_button"));
 }
 
+TEST_F(Preferences, AListMayBeEmptiedAndRestoreLeavesItToBeSaved) {
+    const auto removeAll = [&] {
+        for (auto count = table.Texts().size(); count > 0; --count)
+            table.Remove(0);
+    };
+    ASSERT_TRUE(store.Stored(NOTIFY_CITY).HasString("city"));
+    preferences.ShowPanel("City");
+    removeAll();
+    preferences.Click("restore_button");
+    EXPECT_EQ(table.Texts(), TextsOf(store->cities));
+    EXPECT_TRUE(IsEnabled("save_button"));
+
+    removeAll();
+    preferences.Save();
+    EXPECT_EQ(driver::FindAlert(), nullptr);
+    EXPECT_TRUE(TextsOf(store->cities).empty());
+    EXPECT_FALSE(store.Stored(NOTIFY_CITY).HasString("city"));
+}
+
 TEST_F(Preferences, CategoriesLoseTheirCommas) {
     preferences.ShowPanel("Categories");
     table.Edit(0, "Hot, Contacts,");
