@@ -13,8 +13,8 @@ constexpr float kRowPitch = kRowHeight + 1;
 /// The room for a date of two digits, in units of its font size.
 constexpr float kDateWidth = 1.5f;
 
+/// Under the store lock.
 void TakeColorOfType(CalendarEvent& label) {
-    const ContactData lock;
     if (!ContactData::data)
         return;
     if (const auto* defaults =
@@ -87,6 +87,7 @@ bool CalendarEventList::Modify(uint32 uid) {
     const auto found = WithUid(uid);
     if (found == m_labels.end())
         return false;
+    const ContactData lock;
     TakeColorOfType(**found);
     return true;
 }

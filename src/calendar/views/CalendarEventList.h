@@ -11,7 +11,8 @@ public:
     /// Where the cell's date stands, which the rows keep clear of.
     enum class Placement { Left, Right, TopCenter, BottomCenter };
 
-    /// Colours the label and puts it behind those that start no later.
+    /// Colours the label and puts it behind those that start no later. The caller holds the store
+    /// lock.
     CalendarEvent* Add(std::unique_ptr<CalendarEvent> label);
     /// Appends the label as it is.
     void Insert(std::unique_ptr<CalendarEvent> label);

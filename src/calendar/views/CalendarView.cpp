@@ -136,6 +136,12 @@ void CalendarView::AllAttached() {
     m_attached = true;
     // The date or the cells may have changed while the view was in no window.
     UpdateCurrentSelection(false);
+    CatchUpEvents();
+}
+
+void CalendarView::Show() {
+    BView::Show();
+    CatchUpEvents();
 }
 
 void CalendarView::Draw(BRect update) {

@@ -58,11 +58,15 @@ public:
     void SendSelectionNotification();
 
     // Events.
-    /// Refills the cells from the master list: quicker than many single changes.
+    /// Refills the cells from the master list: quicker than many single changes. Out of sight, the
+    /// cells stay empty until the view is shown again.
     void UpdateEvents(bool redraw);
+    /// Refills the cells that were left empty while the view was hidden.
+    void CatchUpEvents();
     virtual void BeginUpdateEvents() {}
     virtual void EndUpdateEvents() {}
     virtual void ClearEvents();
+    /// The caller holds the store lock.
     virtual void AddEvent(pimEvent* event, bool redraw);
     /// Appends the label to that cell as it is.
     void InsertEvent(int32 index, std::unique_ptr<CalendarEvent> label);
@@ -105,6 +109,7 @@ public:
     void SetSelectionPolicy(Policy policy) { m_policy = policy; }
 
     void AllAttached() override;
+    void Show() override;
     void Draw(BRect update) override;
     void FrameResized(float width, float height) override { SizeCells(); }
     void MakeFocus(bool focus = true) override;
@@ -156,6 +161,7 @@ private:
     BHandler* m_selectionTarget = nullptr;
     bool m_displayEvents;
     bool m_attached = false;
+    bool m_eventsHeldBack = false;
     bool m_acceptFocus = true;
     float m_eventListOffset = 0;
     CalendarEvent* m_selectedEvent = nullptr;

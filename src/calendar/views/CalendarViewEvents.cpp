@@ -9,6 +9,10 @@ void CalendarView::UpdateEvents(bool redraw) {
     if (!m_displayEvents)
         return;
     ClearEvents();
+    // The views of the Events tab that do not show would otherwise triple the cost of every step.
+    m_eventsHeldBack = IsHidden(nullptr);
+    if (m_eventsHeldBack)
+        return;
     BeginUpdateEvents();
     if (const ContactData lock; ContactData::data) {
         for (pimEvent* event : ContactData::data->events)
@@ -17,7 +21,15 @@ void CalendarView::UpdateEvents(bool redraw) {
     EndUpdateEvents();
 }
 
+void CalendarView::CatchUpEvents() {
+    if (!m_eventsHeldBack || IsHidden(nullptr))
+        return;
+    UpdateEvents(false);
+    Invalidate();
+}
+
 void CalendarView::ClearEvents() {
+    m_eventsHeldBack = false;
     const bool hadSelection = m_selectedEvent != nullptr;
     SelectLabel(nullptr);
     for (const auto& cell : m_cells) {
@@ -30,7 +42,6 @@ void CalendarView::ClearEvents() {
 }
 
 void CalendarView::AddEvent(pimEvent* event, bool redraw) {
-    const ContactData lock;
     // The dates come first, as they rule out nearly every event and cost the least.
     const std::vector<pimOccurrence> occurrences =
         event->OccurrencesBetween(m_firstDate, m_lastDate);

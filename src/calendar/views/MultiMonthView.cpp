@@ -124,6 +124,11 @@ void MultiMonthView::SetDateFormat(const LibLocaleDate& format) {
     m_inset->Invalidate();
 }
 
+void MultiMonthView::Show() {
+    CalendarView::Show();
+    m_inset->CatchUpEvents();
+}
+
 void MultiMonthView::AddEvent(pimEvent* event, bool redraw) {
     m_inset->AddEvent(event, redraw);
     if (redraw)

@@ -24,6 +24,7 @@ public:
     /// Obeys `MSG_GOTO_TODAY` to `MSG_NEXT_YEAR`.
     void MessageReceived(BMessage* message) override;
     void FrameResized(float width, float height) override {}
+    void Show() override;
 
     using CalendarView::ModifyEvent;
     using CalendarView::RemoveByUid;

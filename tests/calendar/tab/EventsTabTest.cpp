@@ -46,10 +46,13 @@ protected:
         return answer;
     }
 
-    /// How many of the three calendars show the event.
+    /// How many of the three calendars show the event, each looked at in turn.
     int Calendars(uint32 uid) {
         int count = 0;
-        for (const char* name : {"monthly", "weekly", "daily"}) {
+        for (const auto& [name, command] : {std::pair{"monthly", MSG_SHOW_MONTH_VIEW},
+                                            {"weekly", MSG_SHOW_WEEK_VIEW},
+                                            {"daily", MSG_SHOW_DAY_VIEW}}) {
+            Change([&] { tab->ShowTaskView(command); });
             const auto* view = Get<CalendarView>(window.get(), name);
             count += Read([&] {
                 for (int32 index = 0; const CalendarDay* cell = view->GetCell(index); ++index) {
@@ -233,6 +236,8 @@ TEST_F(EventsTab, CalendarsFollowChangesAlsoBehindAnotherTab) {
     pimEvent* late = CreateEvent("Late", today, 900, 1000);
     Change([&] {
         tab->RemoveSelf();
+        store.Locked(
+            [&] { store->events.FindByUid(uids[0], false)->SetFlags(pimObject::kDeleted); });
         tab->RemoveEvent(uids[0]);
         tab->AddEvent(late);
         window->AddChild(tab);
@@ -240,7 +245,10 @@ TEST_F(EventsTab, CalendarsFollowChangesAlsoBehindAnotherTab) {
     EXPECT_EQ(Calendars(uids[0]), 0);
     EXPECT_EQ(Calendars(late->Uid()), 3);
 
-    Change([&] { tab->MakeEmpty(); });
+    Change([&] {
+        tab->MakeEmpty();
+        store.Locked([&] { store->events.Clear(); });
+    });
     EXPECT_EQ(Calendars(uids.back()), 0);
     EXPECT_EQ(Rows(tab->EventTable()), Titles{});
 }

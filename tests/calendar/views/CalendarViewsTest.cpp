@@ -407,7 +407,7 @@ TEST_F(Calendar, TheSideMonthUsedLastLeadsAndFollowsTheWeek) {
 TEST_F(Calendar, TheWeekLetsGoOfEventsThatAreAboutToBeFreed) {
     ShowWeek();
     pimEvent* event = Add("", September(12));
-    Change([&] { m_view->AddEvent(event, true); });
+    Change([&] { m_store.Locked([&] { m_view->AddEvent(event, true); }); });
     const driver::Spot row = Row(September(12));
     driver::Click(row);
     EXPECT_EQ(SelectedUid(), event->Uid());
