@@ -63,6 +63,7 @@ void DailyView::AllowScroll(bool allow) {
     } else {
         AddChild(m_grid);
     }
+    PlaceHeader();
     FitGrid();
 }
 
@@ -111,7 +112,11 @@ void DailyView::SetDateFormat(const LibLocaleDate& format) {
 
 void DailyView::SetTimeFormat(const LibLocaleTime& format) {
     MultiMonthView::SetTimeFormat(format);
-    // The band starts where the column of labels ends.
+    PlaceHeader();
+}
+
+// The band starts where the column of labels ends, which the border of the scroll view moves.
+void DailyView::PlaceHeader() {
     const float shift = GridFrame().left + m_grid->TimeSeperation() +
                         (m_scrollView ? kScrollBorder : 0) - m_header->Frame().left;
     m_header->MoveBy(shift, 0);

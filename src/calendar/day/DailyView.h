@@ -23,6 +23,7 @@ public:
 
 private:
     BRect GridFrame() const;
+    void PlaceHeader();
     void FitGrid();
     void SetScrollSteps();
 
