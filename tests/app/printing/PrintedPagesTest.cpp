@@ -4,7 +4,9 @@
 #include "model/settings/SharedContactData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEventList.h"
+#include "model/settings/SharedTimeData.h"
 #include "platform/interface/BPrintJob.h"
 #include "platform/storage/FileContents.h"
 #include "printing/pages/PagePrintWindow.h"
@@ -76,6 +78,11 @@ TEST(PrintedPages, QuarterSizeMonthsFollowEachOtherAndReverseOnEvenPages) {
     EXPECT_EQ(Matches(printout.Print(planner), "[LR]\\d+"),
               (Texts{"L11", "R1", "R2", "L22", "L33", "R3", "R4", "L44"}));
 
+    // The tags keep their own forms, whatever the user chose.
+    planner.Locked([&] {
+        planner->date.Format().SetFormat("Y M D");
+        planner->time.Format().Set24Clock(true);
+    });
     Printout tags;
     tags.layout.SetString(kHeaderTexts.middle, "«owner», «date», «time»");
     tags.layout.SetString(kFooterTexts.left, kFileTag);
