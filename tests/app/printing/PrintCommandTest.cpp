@@ -1,6 +1,7 @@
 #include "PrintedText.h"
 
 #include "model/Codes.h"
+#include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"
 #include "support/Eventually.h"
@@ -48,6 +49,11 @@ TEST(PrintCommand, PrintsWhatTheLayoutWindowMadeOnAnyPaper) {
     };
 
     BWindow* layout = setUpPaper(612, 792, false);
+    WaitForQuiet();
+    Inspect(layout, [&] {
+        EXPECT_STREQ(Get<BStringView>(layout, "paper_size")->Text(), "Paper : 8.500 x 11.000");
+        EXPECT_STREQ(Get<BBox>(layout, "preview")->Label(), "Preview (1 page)");
+    });
     PickFromField(layout, "templates", "New");
     Type("Pocket");
     Click(layout, "check");
