@@ -5,13 +5,16 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedEmailAccountData.h"
+#include "platform/app/BApplication.h"
 #include "services/dialogs/ContactInfoWin.h"
 #include "services/dialogs/FilePropertiesWin.h"
 #include "services/dialogs/MaintWindow.h"
+#include "services/dialogs/SwapAddressWin.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "services/dialogs/qAboutWindow.h"
 #include "services/mail/AccountWin.h"
 #include "services/modem/DialWin.h"
+#include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 
 namespace {
@@ -37,6 +40,19 @@ SCENE(tip_of_the_day) {
     driver::Click(window.get(), "next_btn");
     driver::Click(window.get(), "next_btn");
     gallery::Save(window.get());
+}
+
+SCENE(swap_address) {
+    const auto window = driver::Show(new SwapAddressWin(be_app));
+    driver::Change(window.get(), [&] {
+        for (const std::string kind : {"Home", "Office", "Postal", "Parcel"})
+            window->AddAddress(kind.c_str(), kind == "Office");
+        window->SwapSelected();
+    });
+    gallery::Save(window.get());
+    driver::Click(window.get(), "with/menu");
+    gallery::Save(window.get(), "with");
+    driver::CloseMenus();
 }
 
 SCENE(maintenance) {
