@@ -5,6 +5,8 @@
 #include "platform/interface/controls/BStringView.h"
 #include "support/TestPaths.h"
 
+#include <cstdio>
+
 /// What `read` makes of the view, under the window's lock.
 template <typename View>
 auto Read(BWindow* window, const std::string& path, auto read) {
@@ -36,6 +38,8 @@ inline void DeleteRecord(const RunningPlanner& planner, uint32 kind, uint32 uid)
 
 /// Has the running planner open a new, empty file.
 inline void OpenNewFile(const RunningPlanner& planner) {
+    // An earlier test of this process may have left one, which the panel would offer to replace.
+    std::remove(HomePath("Other").c_str());
     planner.Window()->Pop();
     driver::PickMenuItem(planner.Window(), {"File", "New…"});
     driver::SaveFileAs(HomePath("Other"));
