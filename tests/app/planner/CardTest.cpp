@@ -5,6 +5,8 @@
 #include "model/contacts/SampleContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "platform/interface/controls/BTabView.h"
+#include "platform/interface/text/BTextView.h"
+#include "toolkit/widgets/LibMenuButton.h"
 
 using namespace driver;
 
@@ -117,6 +119,41 @@ TEST(PlannerCard, ABirthdaysEventMovesWithItsDate) {
     EXPECT_EQ(moved.GetRepeatCycle(), "MP12 #0");
     EXPECT_TRUE(moved.OccursBetween(LibDate(9, 6, 2030), LibDate(9, 6, 2030)));
     EXPECT_FALSE(moved.OccursBetween(LibDate(7, 5, 2030), LibDate(7, 5, 2030)));
+}
+
+TEST(PlannerCard, SwapsTwoAddressesOnTheCardAlone) {
+    uint32 home = 0;
+    uint32 office = 0;
+    const RunningPlanner planner({.finish = [&](ContactDataLooper& store) {
+        const pimAddressLocationList& kinds = store.addressKinds.Kinds();
+        home = kinds.Find("Home")->Uid();
+        office = kinds.Find("Office")->Uid();
+        pimAddressList& addresses = store.contacts.Create()->Addresses();
+        addresses.SetDefault(home);
+        addresses.FindByUid(home, true)->SetStreet1("1 Elm Road");
+        addresses.FindByUid(office, true)->SetStreet1("2 Oak Lane");
+    }});
+    ZuraruvWindow* card = ShowCard(planner, 1);
+    PickFromField(card, "address_name", "Swap…");
+    BWindow* swap = WaitForWindow("Swap Address");
+    auto* with = Get<LibMenuButton>(swap, "with");
+    const auto withKind = [&] {
+        std::string text;
+        Inspect(swap, [&] { text = with->Text(); });
+        return text;
+    };
+    EXPECT_EQ(withKind(), "Office");
+    PickFromField(swap, "swap", "Office");
+    EXPECT_EQ(withKind(), "Postal");
+    PickFromField(swap, "with", "Home");
+    Type("\n");
+
+    EXPECT_TRUE(swap->IsHidden());
+    auto* street = Get<BTextView>(card, "street1");
+    Inspect(card, [&] { EXPECT_STREQ(street->Text(), "2 Oak Lane"); });
+    const pimContact stored(planner.Stored(KIND_CONTACT, 1));
+    EXPECT_EQ(stored.Addresses().FindByUid(home)->Street1(), "1 Elm Road");
+    EXPECT_EQ(stored.Addresses().FindByUid(office)->Street1(), "2 Oak Lane");
 }
 
 } // namespace
