@@ -7,7 +7,6 @@
 #include "toolkit/widgets/LibTextView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -47,8 +46,9 @@ void PageSetupContentView::AdjustPageSize(float width, float height) {
         return;
     const float scale = std::min((Bounds().Height() - kSpareHeight) / height,
                                  (Bounds().Width() - kSpareWidth) / width);
-    // Whole pixels keep the outline sharp.
-    m_grid->ResizeTo(std::round(scale * width), std::round(scale * height));
+    // Not rounded to whole pixels: a narrow page could then make a cell exactly as wide as the
+    // gaps around its item, and the grid deletes items that have no width.
+    m_grid->ResizeTo(scale * width, scale * height);
 }
 
 bool PageSetupContentView::Validate() const {

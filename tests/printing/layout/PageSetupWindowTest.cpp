@@ -7,6 +7,7 @@
 #include "platform/interface/controls/BStringView.h"
 #include "platform/storage/BDirectory.h"
 #include "printing/PageTemplate.h"
+#include "printing/content/PageContent.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/ListeningApplication.h"
@@ -160,6 +161,13 @@ TEST_F(PageLayout, CountsTinyPagesButNotEmptyOnes) {
     for (const char* entry : {"page_width", "page_height"})
         Enter(entry, "0.014\t");
     EXPECT_EQ(Page(), "0.0140 x 0.0140, Preview (388800 pages)");
+}
+
+TEST_F(PageLayout, ANarrowPageKeepsItsContent) {
+    Enter("page_width", "1\t");
+    ShowTab(1);
+    EXPECT_EQ(
+        Read<PageContent>("PageContent", [](PageContent& grid) { return grid.CountContent(); }), 1);
 }
 
 TEST_F(PageLayout, OffersPageFilesThatHaveBothSizes) {
