@@ -91,9 +91,11 @@ void PagePrintMonthly::DrawDay(BRect cell, const LibDate& day, const Events& eve
     DrawString(std::to_string(day.GetDay()).c_str(), number);
 
     SetFont(&m_fieldsFont);
+    // A line whose descenders would cross the rule below is left to the "...".
+    const float bottom = cell.bottom - BaseOffset(0);
     float baseline = number.y + kLineStep;
     for (const pimEvent* event : events) {
-        if (baseline >= cell.bottom)
+        if (baseline >= bottom)
             return DrawOverflowMark(cell.right, number.y);
         DrawString(event->Title(), number.x, cell.right - 1, baseline, B_ALIGN_LEFT);
         baseline += kLineStep;

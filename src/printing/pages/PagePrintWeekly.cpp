@@ -73,10 +73,12 @@ void PagePrintWeekly::DrawEvents(BRect box, BRect band, const Events& events) {
     SetFont(&m_fieldsFont);
     const float timeWidth = StringWidth(kWidestTime) + kTimePadding;
     const float left = box.left + kInset;
+    // A line whose descenders would cross the rule below is left to the "...".
+    const float bottom = box.bottom - BaseOffset(0);
     float baseline = band.bottom;
     for (const pimEvent* event : events) {
         baseline += LineSpacing(0);
-        if (baseline >= box.bottom)
+        if (baseline >= bottom)
             return DrawOverflowMark(band.right, band.top + band.Height() / 2 + 2);
         DrawString(format.Format(event->StartTime()), BPoint(left, baseline));
         DrawString(format.Format(event->EndTime()), BPoint(left + timeWidth, baseline));
