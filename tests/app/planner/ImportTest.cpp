@@ -77,7 +77,7 @@ TEST(Import, CancelAtThePromptKeepsWhatCameBeforeAndStopsTheDrop) {
     EXPECT_EQ(StoredName(planner, 7), "Beech");
 }
 
-TEST(Import, ReplaceTakesOnlyThePlaceOfAnEqualName) {
+TEST(Import, ReplaceTakesOnlyThePlaceOfAnEqualNameWhilePromptAsksAboutSimilarOnes) {
     RunningPlanner planner(AddressBook({{"Joanne", "Leeson"}, {"Bob", "Rayner"}, {"Ann", "Lee"}}));
     SetCollisions(pimTranslatorManager::kReplace);
     Drop(planner, {CardFile("people", {{"ann", "lee"}, {"Bob", "Ray"}, {"ANN", "LEE"}})});
@@ -86,6 +86,11 @@ TEST(Import, ReplaceTakesOnlyThePlaceOfAnEqualName) {
     EXPECT_EQ(SortedRows(planner), expected);
     planner.Restart();
     EXPECT_EQ(SortedRows(planner), expected);
+
+    SetCollisions(pimTranslatorManager::kPrompt);
+    Drop(planner, {CardFile("similar", {{"Jo", "Lees"}})});
+    EXPECT_EQ(AnswerAlert("Ignore"), "The contact already exists.  Do you wish to replace:");
+    EXPECT_EQ(SortedRows(planner), (Texts{"LEE", "Lees", "Leeson", "Ray", "Rayner"}));
 }
 
 TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
