@@ -217,8 +217,9 @@ TEST(Import, TheLdifAndMailPanelsDecideWhatIsCarriedAlsoAfterARestart) {
     Click(window, "apply");
     AnswerAlert("OK");
 
+    // The file panel offers it, by its own type.
     planner.Restart();
-    Drop(planner, {path});
+    Click(OpenImport(planner, "Contacts…", path), "apply");
     planner.Settle();
     const pimContact copy(planner.Stored(KIND_CONTACT, 2));
     EXPECT_EQ(copy.Name().GetFullName(), "Ann Marie Smith");
