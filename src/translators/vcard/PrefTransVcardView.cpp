@@ -2,6 +2,7 @@
 
 #include "model/settings/SharedNotesData.h"
 #include "model/store/ContactDataLooper.h"
+#include "platform/interface/Theme.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "toolkit/entry/LibEditEntry.h"
@@ -14,13 +15,15 @@ namespace {
 constexpr uint32 kNoteTypeChosen = 'vntp';
 
 constexpr float kLeft = 6;
-constexpr float kFirstTop = 15;
+constexpr float kCaptionTop = 13;
+constexpr float kFirstTop = kCaptionTop + 13;
 constexpr float kLineStep = 28;
 constexpr float kSourceDivider = 62;
 constexpr float kSourceWidth = 96;
 constexpr float kArrowLeft = kLeft + kSourceDivider + kSourceWidth + 2;
 constexpr float kDestinationLeft = kArrowLeft + 8;
 constexpr float kDefaultLeft = kDestinationLeft + 108;
+constexpr float kDefaultRight = kDefaultLeft + 15;
 constexpr float kNotesDivider = 56;
 /// Small enough for "Do not convert" beside the longest type.
 constexpr int32 kFontSize = 10;
@@ -78,6 +81,12 @@ const PrefTransVcardView::LineSpec PrefTransVcardView::kLines[] = {
 
 PrefTransVcardView::PrefTransVcardView(const char* key, const char* label)
     : TranslatorPanelFor(key, label) {
+    // The boxes have no label of their own: there is no room for one beside them.
+    m_defaultCaption =
+        Adopt(new BStringView({kDestinationLeft, kCaptionTop, kDefaultRight, kCaptionTop + 12},
+                              "default_caption", "Default"));
+    m_defaultCaption->SetFontSize(kFontSize);
+    m_defaultCaption->SetAlignment(B_ALIGN_RIGHT);
     float top = kFirstTop;
     for (size_t index = 0; index < kLineCount; ++index, top += kLineStep) {
         m_lines[index].spec = &kLines[index];
@@ -94,15 +103,15 @@ void PrefTransVcardView::AddLine(Line& line, float top) {
     for (const vCardMap* type : (factory.*spec.map)())
         BuildMap(line.source, spec.source.command, line.rows, type->label);
 
-    Adopt(
-        new BStringView({kArrowLeft, top + 4, kDestinationLeft - 1, top + 19}, spec.arrowName, ">"))
-        ->SetFontSize(kFontSize);
+    line.arrow = Adopt(new BStringView({kArrowLeft, top + 4, kDestinationLeft - 1, top + 19},
+                                       spec.arrowName, ">"));
+    line.arrow->SetFontSize(kFontSize);
     auto* field = Adopt(new LibMenuField({kDestinationLeft, top + 1, kDefaultLeft - 1, top + 25},
                                          spec.destination.name, kFontSize));
     line.destination = AddKindMenu(field, spec.kinds, spec.destination.command, kDoNotConvert);
     line.isDefault =
-        Adopt(new BCheckBox({kDefaultLeft, top + 5, kDefaultLeft + 15, top + 20},
-                            spec.isDefault.name, "", new BMessage(spec.isDefault.command)));
+        Adopt(new BCheckBox({kDefaultLeft, top + 5, kDefaultRight, top + 20}, spec.isDefault.name,
+                            "", new BMessage(spec.isDefault.command)));
     line.Update();
 }
 
@@ -116,6 +125,7 @@ void PrefTransVcardView::AddNotesBox(float top) {
     auto* box = Adopt(new BBox({kLeft, top, kLeft + 290, top + 70}, "note_frame"));
     box->SetLabel("Notes");
     m_subject = new LibEditEntry(BPoint(kLeft + kNotesDivider + 1, 18), 150, "subject");
+    m_subject->SetFontSize(kFontSize);
     box->AddChild(new LibEditFrame(m_subject, "frame", "Subject", kNotesDivider));
     m_noteType = NewMenu({kLeft, 40}, "type", "Type", kNotesDivider, 120);
     box->AddChild(m_noteType);
@@ -166,6 +176,11 @@ bool PrefTransVcardView::Validate() {
 
 void PrefTransVcardView::SetEnabled(bool enabled) {
     TranslatorPanelFor::SetEnabled(enabled);
+    for (BStringView* caption :
+         {m_defaultCaption, m_lines[0].arrow, m_lines[1].arrow, m_lines[2].arrow}) {
+        caption->SetHighColor(theme::LabelColor(enabled));
+        caption->Invalidate();
+    }
     // A row that is not converted cannot be the default.
     for (Line& line : m_lines)
         line.Update();

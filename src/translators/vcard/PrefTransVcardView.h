@@ -6,6 +6,7 @@
 
 #include <array>
 
+class BStringView;
 class LibEditEntry;
 
 /// Which of the user's kinds each vCard type becomes, and how an imported note is filed.
@@ -35,6 +36,7 @@ private:
         const LineSpec* spec = nullptr;
         PrefMapList rows;
         LibMenuButton* source = nullptr;
+        BStringView* arrow = nullptr;
         KindMenu* destination = nullptr;
         BCheckBox* isDefault = nullptr;
     };
@@ -45,6 +47,7 @@ private:
     void AddNotesBox(float top);
     void BuildNoteTypeMenu();
 
+    BStringView* m_defaultCaption = nullptr;
     std::array<Line, kLineCount> m_lines;
     LibEditEntry* m_subject = nullptr;
     LibMenuButton* m_noteType = nullptr;

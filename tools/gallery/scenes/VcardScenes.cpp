@@ -27,9 +27,12 @@ SCENE(vcard_panels) {
             pimTranslatorManager::Live().FindByName(kVcardFormat.key));
         live->PhoneMap().FindByLabel("Work")->uid = store->phoneKinds.Kinds().Find("Office")->Uid();
     }
-    auto window = ShowPanel(new PrefTransVcardView(kVcardFormat.key, kVcardFormat.label));
+    auto* panel = new PrefTransVcardView(kVcardFormat.key, kVcardFormat.label);
+    auto window = ShowPanel(panel);
     driver::PickFromField(window.get(), "address", "International");
     gallery::Save(window.get(), "card");
+    driver::Change(window.get(), [&] { panel->SetEnabled(false); });
+    gallery::Save(window.get(), "card-disabled");
 
     window = ShowPanel(new PrefTransVcalendarView(kVcalendarFormat.key, kVcalendarFormat.label));
     gallery::Save(window.get(), "calendar");
