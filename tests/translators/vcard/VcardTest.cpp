@@ -118,6 +118,41 @@ TEST_F(Vcard, ReadsBackWhatItWrote) {
     EXPECT_EQ(ImportText(translator, ExportText(translator, records), Describe), expected);
 }
 
+TEST_F(Vcard, AnotherProgramReadsWhatItWrote) {
+    // That reader takes commas and backslashes as the escapes of vCard 3.0, so these have none.
+    const std::string texts[] = {"Zoë 東京", "a;b \"c\": d", "two\nend:vcard\n end:vevent",
+                                 "=0D=0A=", "blank "};
+    std::string list;
+    for (const std::string& text : texts) {
+        AddContact(text.c_str());
+        list += text + '\0';
+    }
+    list.pop_back();
+    const std::string cards = HomePath("cards.vcf");
+    WriteFile(cards, ExportText(translator, records));
+    WriteFile(HomePath("texts"), list);
+
+    const std::string check = R"(import sys, vobject
+plain = lambda text: text.replace("\r\n", "\n")
+texts = open(sys.argv[2], encoding="utf-8").read().split("\0")
+cards = list(vobject.readComponents(open(sys.argv[1], encoding="utf-8").read()))
+assert len(cards) == len(texts), len(cards)
+for card, text in zip(cards, texts):
+    assert plain(card.fn.value) == text + " " + text
+    assert plain(card.n.value.family) == plain(card.n.value.given) == text
+    for name in ("title", "url", "email"):
+        assert plain(card.contents[name][0].value) == text, name
+    assert card.tel.value == "555-1 x 2"
+    for address, kind in zip(card.contents["adr"], ("home", "work"), strict=True):
+        assert plain(address.value.street) == kind + "\n" + text
+        assert plain(address.value.city) == plain(address.value.country) == text
+)";
+    WriteFile(HomePath("check.py"), check);
+    const std::string command = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " +
+                                HomePath("check.py") + ' ' + cards + ' ' + HomePath("texts");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST_F(Vcard, SurvivesEndlessNestingAndFolding) {
     const auto repeated = [](const std::string& text) {
         std::string result;
