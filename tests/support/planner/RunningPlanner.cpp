@@ -48,6 +48,8 @@ RunningPlanner::RunningPlanner(const sample::Content& content) : RunningPlanner(
     defaults.SetToSystem();
 
     m_path = HomePath("Planner");
+    // An earlier test's store in this process may have left its file under the same name.
+    std::filesystem::remove(m_path);
     if (sample::WriteFile(m_path, content) != B_OK)
         driver::Fail("cannot write the data file");
     std::filesystem::create_symlink(m_path, SettingsPath("last_opened_db").Path());
