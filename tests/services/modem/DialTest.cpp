@@ -3,6 +3,7 @@
 #include "model/settings/SharedPhoneFormatData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/text/BTextView.h"
+#include "platform/support/BAutolock.h"
 #include "services/modem/DialWin.h"
 #include "support/driver/Driver.h"
 #include "support/driver/DriverMenus.h"
@@ -97,7 +98,8 @@ TEST_F(Dialling, DialsAndHangsUp) {
         m_store->phoneFormat.Regions().SetCurrentName("Nowhere");
     });
     m_window->Pop();
-    Call("1-800-FLOWERS");
+    // Pauses and the keys * and # are not dialled.
+    Call("1-800-FLOWERS,*#");
     Expect("ATE0", "0\r");
     Expect("ATQ0X4V1");
     Expect("ATDWP18003569377;");
@@ -132,6 +134,12 @@ TEST_F(Dialling, GivesUpOnASilentModem) {
     const bigtime_t start = system_time();
     Call("1");
     Expect("ATE0", "");
+    {
+        // The window goes on while the modem keeps it waiting.
+        const BAutolock responsive(m_window.get(), 1'000'000);
+        ASSERT_TRUE(responsive.IsLocked());
+        EXPECT_EQ(State(), "Dial*, 1*");
+    }
     ExpectFailure("1");
     EXPECT_GT(system_time() - start, 3'000'000);
 }
