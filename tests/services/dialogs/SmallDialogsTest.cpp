@@ -2,9 +2,11 @@
 #include "foundation/time/LibDateTime.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
+#include "platform/interface/controls/BControl.h"
 #include "platform/interface/text/BTextView.h"
 #include "services/dialogs/FilePropertiesView.h"
 #include "services/dialogs/FilePropertiesWin.h"
+#include "services/dialogs/MaintWindow.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
 #include "support/driver/ListeningApplication.h"
@@ -93,6 +95,24 @@ TEST(FileProperties, WritesSizeAndShare) {
         EXPECT_STREQ(values[0], sizeText);
         EXPECT_STREQ(values[4], usedText);
     }
+}
+
+TEST(Maintenance, OkStartsNothingAndCancelKeepsTheChoices) {
+    const auto window = driver::Show(new MaintWindow);
+    driver::Click(window.get(), "purge");
+    driver::Click(window.get(), "apply");
+    EXPECT_NE(driver::FindWindow("Maintenance"), nullptr);
+    driver::Click(window.get(), "cancel");
+    EXPECT_EQ(driver::FindWindow("Maintenance"), nullptr);
+
+    window->Pop();
+    EXPECT_EQ(driver::WaitForWindow("Maintenance"), window.get());
+    std::string ticked;
+    driver::Inspect(window.get(), [&] {
+        for (const char* box : {"reinex", "defragment", "purge"})
+            ticked += driver::Get<BControl>(window.get(), box)->Value() == B_CONTROL_ON ? box : "";
+    });
+    EXPECT_EQ(ticked, "purge");
 }
 
 } // namespace
