@@ -85,8 +85,10 @@ void TrimEnd(Fields& fields) {
 }
 
 bool NeedsQuotes(std::string_view value, char separator) {
-    return std::ranges::any_of(
-        value, [=](char c) { return c == separator || c == kQuote || IsLineBreak(c); });
+    // The reader trims the end of a row, which would take the blanks of its last values.
+    return (!value.empty() && ascii::IsSpace(value.back())) ||
+           std::ranges::any_of(
+               value, [=](char c) { return c == separator || c == kQuote || IsLineBreak(c); });
 }
 
 std::string_view WithoutOuterQuotes(std::string_view field) {

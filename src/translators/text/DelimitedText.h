@@ -24,7 +24,8 @@ bool TakeRecord(std::string_view& text, char separator, int32 columns, Fields& f
 int32 CountFields(std::string_view text, char separator);
 char GuessSeparator(std::string_view text);
 
-/// Without `always`, only a value that would otherwise break its row is quoted, or unquoted.
+/// Without `always`, only a value that would otherwise break its row, or lose the blanks at its
+/// end, is quoted, or unquoted.
 std::string Quote(std::string_view value, char separator, bool always);
 std::string Unquote(std::string_view field, char separator, bool always);
 

@@ -6,8 +6,9 @@
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
-#include "support/TestPaths.h"
+#include "support/FormatSamples.h"
 #include "support/store/RunningStore.h"
+#include "translators/ImportText.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/EventFields.h"
 #include "translators/text/pimTranslatorDelimContact.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -67,6 +70,126 @@ TEST(DelimitedReader, GuessesTheSeparatorOutsideQuotes) {
         EXPECT_EQ(delimited::GuessSeparator(text), separator) << text;
         EXPECT_EQ(delimited::CountFields(text, separator), columns) << text;
     }
+}
+
+std::string KindName(const auto& settings, uint32 uid) {
+    const auto* kind = settings.Kinds().FindByUid(uid);
+    return kind ? kind->Name().String() : "of no kind";
+}
+
+std::string DescribeContact(const pimContact& contact) {
+    const pimName& name = contact.Name();
+    std::string text =
+        Line("name", {name.Prefix(), name.First(), name.Middle(), name.Last(), name.Suffix()});
+    for (const pimAddress* at : contact.Addresses()) {
+        text += Line("address " + KindName(ContactData::data->addressKinds, at->Uid()),
+                     {at->Company(), at->Street1(), at->Street2(), at->City(), at->State(),
+                      at->Country(), at->PostalCode()});
+    }
+    for (const pimPhoneNumber* phone : contact.PhoneNumbers()) {
+        text += Line("phone " + KindName(ContactData::data->phoneKinds, phone->Uid()),
+                     {phone->Number(), phone->Extension()});
+    }
+    for (const pimEmail* email : contact.Emails())
+        text += Line("email " + KindName(ContactData::data->emailKinds, email->Account()),
+                     {email->Address()});
+    for (const pimUrl* url : contact.Urls())
+        text += Line("link", {url->Address()});
+    for (const pimNote* note : contact.Notes())
+        text += Line("note", {note->Subject(), note->Type(), note->Text()});
+    for (const uint32* uid : contact.Groups())
+        text += Line("group", {ContactData::data->groups.Groups().FindByUid(*uid)->Name()});
+    for (const LibString* word : contact.KeyWords())
+        text += Line("keyword", {*word});
+    return text;
+}
+
+std::string DescribeEvent(const pimEvent& event) {
+    LibString start;
+    LibString end;
+    event.Start().GetIso8601(start);
+    event.End().GetIso8601(end);
+    return Line(event.TypeName().String(), {event.Title(), event.Category(), event.AccessName(),
+                                            event.Location(), event.Description()}) +
+           start.String() + " to " + end.String() + ", priority " +
+           std::to_string(event.Priority()) +
+           (event.Reminder().Alert().IsActive() ? ", alert\n" : "\n");
+}
+
+/// Reads each file of the folder through the columns that its first row names, and then writes
+/// what it read and reads that again, with either separator and with quotes or without.
+template <typename Translator, typename Record>
+void ExpectSamples(const std::string& folder, const std::map<std::string, int32>& codes,
+                   int32 (*categoryOf)(int32), Describer<Record> describe) {
+    const std::string exported = HomePath("exported");
+    for (const std::filesystem::path& input :
+         std::filesystem::directory_iterator(SourcePath("tests/translators/text/data/" + folder))) {
+        if (input.extension() == ".txt")
+            continue;
+        const std::string text = LoadImportText(input.c_str());
+        std::string_view labelRow = text;
+        delimited::Fields labels;
+        ASSERT_TRUE(delimited::TakeRecord(labelRow, delimited::GuessSeparator(text), 1, labels));
+
+        Translator translator;
+        translator.SetDeliminator(delimited::GuessSeparator(text));
+        translator.SetFirstRecord(true);
+        translator.SetMaxColumns(std::ssize(labels));
+        const auto map = [&](bool exporting) {
+            translator.ClearColumns();
+            for (int32 location = 0; const std::string& label : labels) {
+                const int32 code = codes.at(label);
+                translator.SetColumn(exporting ? 1 : location++, categoryOf(code),
+                                     static_cast<uint32>(code - categoryOf(code)), label.c_str());
+            }
+        };
+        const auto read = [&](const std::string& path, pimObjects& records) {
+            map(false);
+            translator.Import(path.c_str(), records);
+            std::string description;
+            for (const pimObject* record : records)
+                description += describe(static_cast<const Record&>(*record)) + '\n';
+            return description;
+        };
+
+        pimObjects records;
+        const std::string expected =
+            ReadFile(std::filesystem::path(input).replace_extension(".txt"));
+        EXPECT_EQ(read(input, records), expected) << input;
+        for (const auto& [separator, quotes] : {std::pair{delimited::kTab, false},
+                                                {delimited::kComma, false},
+                                                {delimited::kComma, true}}) {
+            translator.SetDeliminator(separator);
+            translator.SetQuotes(quotes);
+            map(true);
+            ASSERT_EQ(translator.Export(records, exported.c_str(), nullptr), B_OK);
+            pimObjects again;
+            EXPECT_EQ(read(exported, again), expected) << ReadFile(exported);
+        }
+    }
+}
+
+TEST(DelimitedSamples, ContactsOfOtherProgramsComeInAndGoOutAgain) {
+    const RunningStore store;
+    const ContactData lock;
+    std::map<std::string, int32> codes;
+    for (const auto& choice : contact_field::Choices(contact_field::Direction::kImport))
+        codes[choice.name.String()] = choice.code;
+    ExpectSamples<pimTranslatorDelimContact, pimContact>(
+        "contacts", codes, contact_field::CategoryOf, DescribeContact);
+}
+
+TEST(DelimitedSamples, EventsOfOtherProgramsComeInAndGoOutAgain) {
+    using namespace event_field;
+    const RunningStore store;
+    const ContactData lock;
+    const std::map<std::string, int32> codes = {
+        {"Title", kTitle},       {"Start Date", kStartDate}, {"Start Time", kStartTime},
+        {"End Date", kEndDate},  {"End Time", kEndTime},     {"Type", kType},
+        {"Category", kCategory}, {"Access", kAccess},        {"Location", kLocation},
+        {"Notes", kNotes},       {"Priority", kPriority},    {"Alert", kReminder + kAlert},
+    };
+    ExpectSamples<pimTranslatorDelimEvent, pimEvent>("events", codes, CategoryOf, DescribeEvent);
 }
 
 class Delimited : public testing::Test {
