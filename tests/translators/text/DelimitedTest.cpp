@@ -260,13 +260,16 @@ TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
         EXPECT_EQ(copy.Urls().Get(1)->Address(), "two.example");
         Map(translator, codes, contact_field::CategoryOf, true);
         EXPECT_EQ(Export(translator, read), text);
+
+        const std::string check =
+            "ulimit -v 1000000; timeout 60 python3 -c 'import csv, sys\n"
+            "rows = csv.reader(open(sys.argv[1], newline=\"\", encoding=\"utf-8\"),\n"
+            "                  delimiter=sys.argv[2], strict=True)\n"
+            "a, b = rows\n"
+            "assert len(a) == len(b) and \"Zo\\u00eb \\\"Z\\\",\\tB\\nerg\" in b' ";
+        EXPECT_EQ(std::system((check + m_path + " '" + separator + "'").c_str()), 0) << text;
     }
 
-    const std::string check =
-        "python3 -c 'import csv, sys\n"
-        "a, b = csv.reader(open(sys.argv[1], newline=\"\"), strict=True)\n"
-        "assert len(a) == len(b) and any(v.endswith(\"B\\nerg\") for v in b)' ";
-    EXPECT_EQ(std::system((check + m_path).c_str()), 0);
     EXPECT_NE(translator.Export(records, (m_path + "/below a file").c_str(), nullptr), B_OK);
 }
 
