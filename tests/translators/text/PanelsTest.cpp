@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace driver;
@@ -65,6 +67,8 @@ protected:
         m_window = Show<BWindow>(new ExportWindow);
         PickFromField(m_window.get(), "translator", kDelimContactFormat.label);
         driver::Click(m_window.get(), "select_file");
+        // An earlier test may have left one, and the file panel would ask about it.
+        std::filesystem::remove(HomePath("out.txt"));
         SaveFileAs(HomePath("out.txt"));
         m_table = Get<TableListView>(m_window.get(), InPanel("list"));
     }
