@@ -76,8 +76,9 @@ void PrefTransDelimView::AddFormatMenus(const char* firstRecordOption, const cha
     for (const char* item : {kTabItem, kCommaItem})
         m_separatorMenu->AddItem(item, new BMessage(kSeparatorChosen));
 
+    // Its right edge lines up with those of the table and the buttons.
     m_optionsMenu = AddMenu("options", "Options", kSeparatorRow + kRowStep,
-                            kRight + 3 - kLeft - kDivider, /*radio=*/false);
+                            kRight + 5 - kLeft - kDivider, /*radio=*/false);
     m_optionsMenu->AddItem(firstRecordOption, new BMessage(kToggleFirstRecord));
     m_optionsMenu->AddItem(quotesOption, new BMessage(kToggleQuotes));
     SetOption(m_optionsMenu, kQuotesOption, false);

@@ -78,6 +78,7 @@ void PrefTransDelimView::AddTemplateControls() {
     m_templateMenu = AddMenu("templates", "Template", kFirstRow, kTemplateMenuWidth);
     m_nameEntry = new LibEditEntry(BPoint(kLeft + kDivider + 2, kFirstRow + 4),
                                    kTemplateMenuWidth - 10, "template_entry");
+    m_nameEntry->SetFontSize(kFontSize);
     // Leaves room for the ending of a copy within the length of a file name.
     m_nameEntry->SetMaxChars(200);
     AddChild(new LibEditFrame(m_nameEntry, "frame", "Template", kDivider));
