@@ -25,6 +25,7 @@ class ImportWindow;
 class LibDate;
 class LibSound;
 class PageSetupWindow;
+class ProgressWin;
 class PropertyEditorWindow;
 class QuickContactFind;
 class qAboutWindow;
@@ -55,6 +56,8 @@ public:
     // ContactAppImport.cpp. These run on their caller's thread.
     bool ImportContact(pimTranslator* translator, const entry_ref& file,
                        bool showProgress) override;
+    /// For contacts that have been read already; takes them out of the list.
+    bool ImportContacts(pimObjects& contacts, bool showProgress);
     bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;
     void AddNewEvents(pimObjects& events) override;
 
@@ -138,6 +141,8 @@ private:
     // ContactAppImport.cpp
     void Import(uint32 command);
     void ShowExportWindow();
+    /// With both locks held.
+    bool AddContacts(pimObjects& contacts, ProgressWin* progress);
 
     // ContactAppLoading.cpp
     /// Brings every edit that has been made as far as the server. No lock may be held.

@@ -17,11 +17,12 @@
 namespace {
 
 constexpr char kParsingLabel[] = "Parsing File...";
+constexpr char kImportingLabel[] = "Importing: ";
 
 pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress) {
     pimObjects records;
     if (translator.Import(file, records) > 0)
-        progress.StartPhase("Importing: ", records.Size());
+        progress.StartPhase(kImportingLabel, records.Size());
     return records;
 }
 
@@ -66,7 +67,18 @@ bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
     const BAutolock windowLock(m_mainWindow);
     const ContactData lock;
     pimObjects contacts = Read(*translator, file, progress);
-    AdoptedRecords adopted = AdoptContacts(contacts, progress.Window());
+    return AddContacts(contacts, progress.Window());
+}
+
+bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress) {
+    ScopedProgress progress(showProgress, kImportingLabel, contacts.Size());
+    const BAutolock windowLock(m_mainWindow);
+    const ContactData lock;
+    return AddContacts(contacts, progress.Window());
+}
+
+bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
+    AdoptedRecords adopted = AdoptContacts(contacts, progress);
     UpdateRows(*m_mainWindow->Table(), adopted);
 
     // One request is one transaction: no contact is gone before its replacement is stored.

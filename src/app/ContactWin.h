@@ -19,6 +19,7 @@ class TipOfDayWin;
 class ZuraruvWindow;
 class entry_ref;
 class pimEvent;
+class pimObjects;
 class pimTranslator;
 class pimUids;
 class qBarMenuItem;
@@ -149,8 +150,9 @@ private:
 
     // ContactWinDrops.cpp
     bool FindDropped(const entry_ref& first, int32 count);
-    /// False when the contact is unknown and the user wants it imported.
-    bool FindContact(pimTranslator* translator, const entry_ref& file);
+    /// False when the contact is unknown and the user wants it imported; then `read` holds what
+    /// the file holds.
+    bool FindContact(pimTranslator* translator, const entry_ref& file, pimObjects& read);
 
     // ContactWinDeleting.cpp
     void DeleteItem();

@@ -8,6 +8,7 @@
 #include "platform/storage/entry_ref.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/shell/ProgressWin.h"
+#include "translators/ImportRun.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int32 kMostFilesWithoutProgress = 5;
 
-ImportTarget& Importer() {
+ContactApp& Importer() {
     return *static_cast<ContactApp*>(be_app);
 }
 
@@ -71,36 +72,42 @@ bool ContactWin::FindDropped(const entry_ref& first, int32 count) {
                  "Find First"))
         return false;
     pimTranslator* translator = ContactTranslatorFor(first);
-    if (translator && !FindContact(translator, first))
-        Importer().ImportContact(translator, first, true);
+    pimObjects read;
+    if (translator && !FindContact(translator, first, read))
+        Importer().ImportContacts(read, true);
     return true;
 }
 
-bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file) {
+bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file, pimObjects& read) {
     uint32 uid = 0;
-    LibString name;
     {
-        const ContactData lock;
-        pimObjects records;
-        if (translator->Import(file, records) <= 0)
+        // The groups that the file names are kept only when its contacts come in. Until the user
+        // has said so nobody may see them, so the question waits under the store lock, as the
+        // replace alert of an import does.
+        HeldLists held;
+        if (translator->Import(file, read) <= 0)
             return true;
-        const auto& sought = static_cast<const pimContact&>(*records.First());
+        const auto& sought = static_cast<const pimContact&>(*read.First());
         const auto& criteria = pimTranslatorManager::Live().DuplicateCriteria();
         // Without a test every contact would pass, and the first would be taken for this one.
         const pimContact* found =
             criteria.Any() ? ContactData::data->contacts.Find(sought, criteria.firstName,
                                                               criteria.lastName, criteria.email)
                            : nullptr;
-        if (found)
+        if (found) {
             uid = found->Uid();
-        name = sought.Name().GetFullName();
+        } else {
+            LibString question;
+            question.Formatted("The contact '%s' could not be found.\nDo you wish to import it?",
+                               sought.Name().GetFullName().String());
+            if (Confirm(question, "Import")) {
+                held.Keep();
+                return false;
+            }
+        }
     }
-    if (uid != 0) {
+    read.Clear();
+    if (uid != 0)
         EditContact(uid);
-        return true;
-    }
-    LibString question;
-    question.Formatted("The contact '%s' could not be found.\nDo you wish to import it?",
-                       name.String());
-    return !Confirm(question, "Import");
+    return true;
 }

@@ -1,16 +1,31 @@
 #include "translators/ImportRun.h"
 
+#include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCategoryData.h"
+#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
+#include "platform/app/BMessage.h"
 
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+void StoreAndAnnounce(const SharedData& settings) {
+    ContactData::data->StorePreference(settings);
+    settings.Notify();
+}
+
+} // namespace
+
 ImportRun::~ImportRun() {
-    for (const SharedData* settings : m_changed) {
-        ContactData::data->StorePreference(*settings);
-        settings->Notify();
+    for (SharedData* settings : m_changed) {
+        if (HeldLists::s_current)
+            HeldLists::s_current->Changed(*settings);
+        else
+            StoreAndAnnounce(*settings);
     }
 }
 
@@ -46,4 +61,41 @@ void ImportRun::AddCategory(const LibString& category) {
 void ImportRun::Changed(SharedData& settings) {
     if (std::ranges::find(m_changed, &settings) == m_changed.end())
         m_changed.push_back(&settings);
+}
+
+struct HeldLists::Saved {
+    SharedData* settings;
+    BMessage before;
+    bool changed = false;
+};
+
+HeldLists::HeldLists() {
+    ContactDataLooper& store = *ContactData::data;
+    // Every list that a translator may change while it reads.
+    for (SharedData* settings :
+         std::initializer_list<SharedData*>{&store.groups, &store.categories, &store.addressKinds,
+                                            &store.emailKinds, &store.phoneKinds}) {
+        Saved& saved = m_saved.emplace_back(settings);
+        settings->Archive(saved.before);
+    }
+    s_current = this;
+}
+
+HeldLists::~HeldLists() {
+    s_current = nullptr;
+    for (Saved& saved : m_saved) {
+        if (saved.changed && m_keep)
+            StoreAndAnnounce(*saved.settings);
+        else if (saved.changed)
+            saved.settings->Restore(saved.before);
+    }
+}
+
+void HeldLists::Changed(SharedData& settings) {
+    const auto saved = std::ranges::find(m_saved, &settings, &Saved::settings);
+    // A list that was not saved cannot go back, so it is not held.
+    if (saved == m_saved.end())
+        StoreAndAnnounce(settings);
+    else
+        saved->changed = true;
 }

@@ -2,6 +2,7 @@
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedGroupsData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStatusBar.h"
 #include "support/TestPaths.h"
@@ -137,6 +138,54 @@ TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     Drop(planner, {known}, B_COMMAND_KEY);
     WaitForWindow("ZuraruvWin");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));
+}
+
+/// One contact in one group, as our XML export writes them.
+std::string XmlContactFile(const std::string& name, const Person& person,
+                           const std::string& group) {
+    const std::string path = HomePath("cards/" + name + ".xml");
+    WriteFile(path, "<?xml version=\"1.0\"?>\n<CONTACTS>\n<GROUPS>\n<GROUP ID=\"1\">" + group +
+                        "</GROUP>\n</GROUPS>\n<CONTACT UID=\"1\">\n<NAME>\n<FIRST>" + person.first +
+                        "</FIRST>\n<LAST>" + person.last +
+                        "</LAST>\n</NAME>\n<GROUP ID=\"1\"/>\n</CONTACT>\n</CONTACTS>\n");
+    return path;
+}
+
+Texts GroupNames(const RunningPlanner& planner) {
+    planner.Settle();
+    return planner.Locked([&] {
+        Texts names;
+        for (const pimGroup* group : planner->groups.Groups())
+            names.push_back(group->Name().String());
+        return names;
+    });
+}
+
+TEST(Import, FindingADroppedContactAddsItsGroupsOnlyWhenItIsImported) {
+    RunningPlanner planner(AddressBook({{"Ann", "Lee"}}));
+    const Texts before = GroupNames(planner);
+    Drop(planner, {XmlContactFile("known", {"Ann", "Lee"}, "Rowers")}, B_COMMAND_KEY);
+    WaitForWindow("ZuraruvWin");
+    const std::string unknown = XmlContactFile("unknown", {"Zoe", "Berg"}, "Crew");
+    Drop(planner, {unknown}, B_COMMAND_KEY);
+    AnswerAlert("Cancel");
+    EXPECT_EQ(GroupNames(planner), before);
+    planner.Restart();
+    EXPECT_EQ(GroupNames(planner), before);
+
+    Drop(planner, {unknown}, B_COMMAND_KEY);
+    EXPECT_EQ(AnswerAlert("Import"),
+              "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
+    Texts after = before;
+    after.push_back("Crew");
+    EXPECT_EQ(GroupNames(planner), after);
+    planner.Restart();
+    EXPECT_EQ(GroupNames(planner), after);
+    const pimContact zoe(planner.Stored(KIND_CONTACT, 2));
+    const uint32 crew =
+        planner.Locked([&] { return planner->groups.Groups().Find("Crew")->Uid(); });
+    EXPECT_EQ(zoe.Groups().Size(), 1);
+    EXPECT_TRUE(zoe.Groups().Has(crew));
 }
 
 TEST(Import, EventsAndHolidaysFromTheMenuAreListedAndStored) {
