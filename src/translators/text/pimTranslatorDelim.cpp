@@ -77,6 +77,7 @@ void pimTranslatorDelim::ImportRecord(const delimited::Fields& values, int32 ind
                          column->location, index);
         }
     }
+    CompleteObject(record);
     records.Insert(record);
 }
 

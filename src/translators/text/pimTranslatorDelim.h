@@ -56,6 +56,8 @@ protected:
     virtual pimObject* CreateObject() { return nullptr; }
     virtual void SetObject(pimObject* record, const LibString& text,
                            const pimTranslateColumn& column) {}
+    /// Called once every column of the record has been set, before the record is added.
+    virtual void CompleteObject(pimObject* record) {}
 
     /// For `SetObject`.
     ImportRun& Run() { return *m_run; }

@@ -115,6 +115,7 @@ LibString ReminderValue(const pimReminder& reminder, uint32 uid) {
 } // namespace
 
 pimObject* pimTranslatorDelimEvent::CreateObject() {
+    m_endTimeSet = false;
     return new pimEvent;
 }
 
@@ -134,6 +135,7 @@ void pimTranslatorDelimEvent::SetObject(pimObject* record, const LibString& text
         break;
     case kEndTime:
         event.SetEndTime(TimeOf(text));
+        m_endTimeSet = m_endTimeSet || !text.IsBlank();
         break;
     case kType:
         event.SetType(TypeOf(text));
@@ -160,6 +162,14 @@ void pimTranslatorDelimEvent::SetObject(pimObject* record, const LibString& text
             event.Reminder().Alert().SetActive(true);
         break;
     }
+}
+
+void pimTranslatorDelimEvent::CompleteObject(pimObject* record) {
+    auto& event = static_cast<pimEvent&>(*record);
+    // Without an end time a timed event would end at midnight or at the moment of the import,
+    // often before it starts. All-day events and launches have end times of their own.
+    if (!m_endTimeSet && !event.IsAllDay() && event.Type() != kEventLaunch)
+        event.SetEndTime(event.StartTime());
 }
 
 LibString pimTranslatorDelimEvent::Value(const pimEvent& event, const pimTranslateColumn& column) {

@@ -16,7 +16,11 @@ protected:
     pimObject* CreateObject() override;
     void SetObject(pimObject* record, const LibString& text,
                    const pimTranslateColumn& column) override;
+    void CompleteObject(pimObject* record) override;
 
 private:
     static LibString Value(const pimEvent& event, const pimTranslateColumn& column);
+
+    /// Whether the record being read gives an end time; a blank cell gives none.
+    bool m_endTimeSet = false;
 };
