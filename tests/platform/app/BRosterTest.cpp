@@ -144,6 +144,28 @@ TEST_F(Roster, ThreadsLaunchingAtOnceShareOneServerAndGetTheirOwnReplies) {
         EXPECT_EQ(team, be_roster->TeamFor(kQuarrySignature));
 }
 
+// A looper that has just answered goes on reading the connection itself, and must not keep the
+// messages that come meanwhile waiting while it is busy with the next one.
+TEST_F(Roster, ABusyLooperHoldsUpNoMessageToAnother) {
+    const BMessenger peer = Launch();
+    ASSERT_EQ(peer.SendMessage(kHelper, m_inbox), B_OK);
+    const BMessenger wake = m_inbox->Await(1).at(0).FindMessenger("helper");
+    BMessage first(kAwaitWake);
+    first.AddMessenger("inbox", BMessenger(m_inbox));
+    BMessage second = first;
+
+    std::jthread asking([&] { ASSERT_EQ(peer.SendMessage(&first, &first), B_OK); });
+    m_inbox->Await(2);
+    // Waits in the queue, and so is what the looper finds once it has answered the first.
+    ASSERT_EQ(peer.SendMessage(&second, m_inbox), B_OK);
+    ASSERT_EQ(wake.SendMessage(kWake), B_OK);
+    m_inbox->Await(3);
+    ASSERT_EQ(wake.SendMessage(kWake), B_OK);
+    EXPECT_TRUE(m_inbox->Await(4).at(3).FindBool("woken"));
+    asking.join();
+    EXPECT_TRUE(first.FindBool("woken"));
+}
+
 TEST_F(Roster, RepliesReachAHandlerWithoutTheirPointers) {
     BMessage inner;
     inner.AddPointer("pointer", this);

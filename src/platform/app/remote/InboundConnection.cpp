@@ -2,8 +2,17 @@
 
 #include "platform/app/LooperPort.h"
 #include "platform/app/ReplyChannel.h"
+#include "platform/app/remote/Listener.h"
 
 #include <sys/epoll.h>
+
+namespace {
+
+/// How long a looper may answer a request before the listener reads the socket again, so that
+/// messages to other loopers do not wait for it.
+constexpr bigtime_t kLoanTime = 1000;
+
+} // namespace
 
 class InboundConnection::Channel : public ReplyChannel {
 public:
@@ -57,10 +66,42 @@ void InboundConnection::Deliver(const FrameHeader& header, std::string_view flat
         port->Post({std::move(message), header.target.m_handlerToken, std::move(caller)});
 }
 
+// Watching and unwatching the socket would cost more than the rest of a request, so a looper that
+// finds one keeps the socket unwatched while it answers.
 void InboundConnection::PollForRequest(LooperPort& port) {
-    Watch(EPOLL_CTL_MOD, 0);
-    PollBriefly([&] { return !Pump() || port.HasMessages(); });
+    {
+        const std::lock_guard lock(m_watchMutex);
+        ++m_pollers;
+        if (m_watched)
+            Watch(EPOLL_CTL_MOD, 0);
+        m_watched = false;
+    }
+    bool hungUp = false;
+    const bool found = PollBriefly([&] {
+        hungUp = !Pump();
+        return hungUp || port.HasMessages();
+    });
+
+    const std::lock_guard lock(m_watchMutex);
+    --m_pollers;
+    if (found && !hungUp) {
+        m_lentSince = system_time();
+        Listener::MindLentConnections();
+    } else if (m_pollers == 0 && !m_watched) {
+        Watch(EPOLL_CTL_MOD, EPOLLIN);
+        m_watched = true;
+    }
+}
+
+bool InboundConnection::TakeBack(bigtime_t now) {
+    const std::lock_guard lock(m_watchMutex);
+    if (m_watched)
+        return false;
+    if (m_pollers > 0 || now - m_lentSince < kLoanTime)
+        return true;
     Watch(EPOLL_CTL_MOD, EPOLLIN);
+    m_watched = true;
+    return false;
 }
 
 void InboundConnection::Watch(int operation, uint32 events) {

@@ -11,5 +11,11 @@ constexpr uint32 kReadLog = 'read';
 /// Kept unanswered until `kAnswerHeld`.
 constexpr uint32 kHold = 'hold';
 constexpr uint32 kAnswerHeld = 'answ';
+/// Answered with a messenger to a second looper as "helper", which takes `kWake`.
+constexpr uint32 kHelper = 'help';
+/// Sends itself to the "inbox" messenger, waits for the helper to be sent one more `kWake`, and is
+/// then answered with "woken" as true. It gives up after a few seconds.
+constexpr uint32 kAwaitWake = 'awai';
+constexpr uint32 kWake = 'wake';
 /// The peer kills itself.
 constexpr uint32 kDie = 'die ';
