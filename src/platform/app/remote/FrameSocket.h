@@ -57,12 +57,16 @@ private:
 template <typename Predicate>
 bool PollBriefly(Predicate done) {
     constexpr bigtime_t kPollTime = 100;
+    // Giving up the processor at every turn would add its cost to the time that an answer waits
+    // for being seen.
+    constexpr int kAsksPerYield = 8;
     const bigtime_t end = system_time() + kPollTime;
-    while (!done()) {
+    for (int asked = 1; !done(); ++asked) {
         if (system_time() >= end)
             return false;
         // The other end may be waiting for this very processor.
-        std::this_thread::yield();
+        if (asked % kAsksPerYield == 0)
+            std::this_thread::yield();
     }
     return true;
 }
