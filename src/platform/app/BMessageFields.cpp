@@ -107,17 +107,11 @@ bool BMessage::HasString(const char* name, int32 index) const {
 }
 
 status_t BMessage::AddMessage(const char* name, const BMessage* message) {
-    const std::string flat = Flattened(message);
-    return AddData(name, B_MESSAGE_TYPE, flat.data(), std::ssize(flat));
+    return message ? m_fields.AddMessage(name, message->m_fields, message->what) : B_BAD_VALUE;
 }
 
 status_t BMessage::FindMessage(const char* name, int32 index, BMessage* message) const {
-    std::string_view flat;
-    if (const status_t status = m_fields.Get(name, B_MESSAGE_TYPE, index, &flat); status != B_OK)
-        return status;
-    return message->m_fields.Unflatten(flat, FieldTable::Origin::Checked, &message->what)
-               ? B_OK
-               : B_BAD_DATA;
+    return m_fields.FindMessage(name, index, message->m_fields, &message->what);
 }
 
 status_t BMessage::ReplaceMessage(const char* name, int32 index, const BMessage* message) {

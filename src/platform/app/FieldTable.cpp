@@ -3,6 +3,7 @@
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -92,8 +93,34 @@ status_t FieldTable::AddText(const char* name, type_code type, std::string_view 
     return Append(name, type, text, true);
 }
 
-status_t FieldTable::Append(const char* name, type_code type, std::string_view data,
-                            bool terminate) {
+status_t FieldTable::AddMessage(const char* name, const FieldTable& message, uint32 what) {
+    const size_t size = message.FlattenedSize();
+    if (size > FlatFormat::kMaxSize)
+        return B_BAD_VALUE;
+    const auto flatten = [&](char* at) { message.Flatten(what, at, size); };
+    if (&message != this && message.m_nesting < FlatFormat::kMaxDepth)
+        return AppendItem(name, B_MESSAGE_TYPE, size, false, message.m_nesting, flatten);
+
+    // Only a walk tells how deep a message nests that may be too deep.
+    std::string flat(size, '\0');
+    flatten(flat.data());
+    uint32 nesting = 0;
+    if (!IsSoundNested(flat, &nesting))
+        return B_BAD_VALUE;
+    return Append(name, B_MESSAGE_TYPE, flat, false, nesting);
+}
+
+status_t FieldTable::Append(const char* name, type_code type, std::string_view data, bool terminate,
+                            uint32 nesting) {
+    return AppendItem(name, type, data.size(), terminate, nesting,
+                      [&](char* at) { data.copy(at, data.size()); });
+}
+
+// The item is written once there is room for it. What it is copied from may lie in the old block,
+// which is kept until then.
+template <typename Write>
+status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, bool terminate,
+                                uint32 nesting, const Write& write) {
     if (!name)
         return B_BAD_VALUE;
     const std::string_view key = name;
@@ -101,7 +128,7 @@ status_t FieldTable::Append(const char* name, type_code type, std::string_view d
     int32 index = IndexOf(key, hash);
     if (index >= 0 && m_fields[index].type != type)
         return B_BAD_TYPE;
-    const size_t needed = key.size() + data.size() + 2;
+    const size_t needed = key.size() + size + 2;
     if (m_bytes.size() + needed > FlatFormat::kMaxSize)
         return B_NO_MEMORY;
 
@@ -110,8 +137,24 @@ status_t FieldTable::Append(const char* name, type_code type, std::string_view d
         index = Count();
         AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type);
     }
-    AddItem(m_fields[index],
-            {Store(data, terminate), static_cast<uint32>(data.size() + terminate)});
+    const uint32 offset = Extend(size + terminate);
+    write(m_bytes.data() + offset);
+    AddItem(m_fields[index], {offset, static_cast<uint32>(size + terminate)});
+    if (type == B_MESSAGE_TYPE)
+        m_nesting = std::max(m_nesting, std::min(nesting + 1, kUnknownNesting));
+    return B_OK;
+}
+
+status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& message,
+                                 uint32* what) const {
+    std::string_view flat;
+    if (const status_t status = Get(name, B_MESSAGE_TYPE, index, &flat); status != B_OK)
+        return status;
+    // Read before `message` is overwritten, since it may be this table.
+    const uint32 bound = std::max<uint32>(m_nesting - 1, 1);
+    if (!message.Unflatten(flat, Origin::Checked, what))
+        return B_BAD_DATA;
+    message.m_nesting = std::min(message.m_nesting, bound);
     return B_OK;
 }
 
@@ -132,6 +175,8 @@ status_t FieldTable::Replace(const char* name, type_code type, int32 index, cons
     const std::vector<char> outgrown = ReserveBytes(size);
     const size_t oldSize = item.size;
     item = {Store({static_cast<const char*>(data), size}, false), static_cast<uint32>(size)};
+    if (type == B_MESSAGE_TYPE)
+        m_nesting = kUnknownNesting;
     Discard(oldSize);
     return B_OK;
 }
@@ -171,6 +216,7 @@ void FieldTable::Clear() {
     m_items.clear();
     m_buckets.clear();
     m_discarded = 0;
+    m_nesting = 1;
 }
 
 // Returns the old block, for the caller to keep while it may still be copying from it.
@@ -185,9 +231,15 @@ std::vector<char> FieldTable::ReserveBytes(size_t more) {
 }
 
 uint32 FieldTable::Store(std::string_view data, bool terminate) {
-    const size_t offset = m_bytes.size();
-    m_bytes.resize(offset + data.size() + terminate);
+    const uint32 offset = Extend(data.size() + terminate);
     data.copy(m_bytes.data() + offset, data.size());
+    return offset;
+}
+
+// The new bytes are zeros, which ends a text.
+uint32 FieldTable::Extend(size_t size) {
+    const size_t offset = m_bytes.size();
+    m_bytes.resize(offset + size);
     return static_cast<uint32>(offset);
 }
 
@@ -241,5 +293,6 @@ void FieldTable::Discard(size_t size) {
         for (uint32 index = 0; index < field.count; ++index)
             compact.Append(NameOf(field), field.type, ItemOf(field, index), false);
     }
+    compact.m_nesting = m_nesting;
     *this = std::move(compact);
 }

@@ -31,9 +31,14 @@ public:
     status_t Get(const char* name, type_code type, int32 index, std::string_view* item) const;
     /// For types of a fixed size, which `value` must have.
     status_t Read(const char* name, type_code type, int32 index, void* value) const;
+    /// Reads an item of `B_MESSAGE_TYPE` into `message`, which may be this table.
+    status_t FindMessage(const char* name, int32 index, FieldTable& message, uint32* what) const;
 
     /// These trust that the data is well formed for its type. It may lie within this table.
     status_t Add(const char* name, type_code type, const void* data, size_t size);
+    /// Flattens `message` straight into place, as an item of `B_MESSAGE_TYPE`. `B_BAD_VALUE` when
+    /// it would nest too deep to be read back.
+    status_t AddMessage(const char* name, const FieldTable& message, uint32 what);
     status_t AddText(const char* name, type_code type, std::string_view text);
     status_t Replace(const char* name, type_code type, int32 index, const void* data, size_t size);
 
@@ -56,12 +61,23 @@ private:
     };
     class Indexer;
 
+    /// For a table whose nesting is not known, nor how little it is.
+    static constexpr uint32 kUnknownNesting = 0xffff;
+
     static uint32 Hash(std::string_view name);
     int32 IndexOf(std::string_view name, uint32 hash) const;
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
-    status_t Append(const char* name, type_code type, std::string_view data, bool terminate);
+    /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
+    status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
+                    uint32 nesting = kUnknownNesting);
+    template <typename Write>
+    status_t AppendItem(const char* name, type_code type, size_t size, bool terminate,
+                        uint32 nesting, const Write& write);
+    /// Checks a flattened message to be nested in this one, and gives how deep it nests.
+    static bool IsSoundNested(std::string_view flat, uint32* nesting);
     std::vector<char> ReserveBytes(size_t more);
     uint32 Store(std::string_view data, bool terminate);
+    uint32 Extend(size_t size);
     void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type);
     void AddItem(Field& field, Item item);
     void Rehash(size_t fieldCount);
@@ -72,4 +88,7 @@ private:
     std::vector<Item> m_items;
     std::vector<int32> m_buckets;
     size_t m_discarded = 0;
+    /// No message nests deeper in this one, which counts as 1. It stays as it was when a nested
+    /// message is removed or replaced, so it may be more than the truth.
+    uint32 m_nesting = 1;
 };

@@ -1,6 +1,8 @@
 #include "platform/app/FieldTable.h"
 #include "platform/app/FlatFormat.h"
 
+#include <algorithm>
+
 using namespace FlatFormat;
 
 namespace {
@@ -82,11 +84,15 @@ public:
     /// into plain numbers there, at every depth.
     explicit Walker(FieldTable::Origin origin) : m_origin(origin) {}
 
+    /// Of the messages walked so far.
+    int Deepest() const { return m_deepest; }
+
     template <typename Visitor>
     bool Message(std::string_view flat, int depth, Visitor& visitor) {
         if (depth > kMaxDepth || flat.size() < kHeaderSize ||
             ClaimedSize(flat.data()) != flat.size())
             return false;
+        m_deepest = std::max(m_deepest, depth);
         constexpr size_t kSmallestField = 5;
         Reader reader(flat.substr(kHeaderSize));
         uint32 count = 0;
@@ -154,6 +160,7 @@ private:
     }
 
     FieldTable::Origin m_origin;
+    int m_deepest = 0;
 };
 
 } // namespace
@@ -162,6 +169,16 @@ bool FlatFormat::IsWellFormedItem(type_code type, std::string_view item) {
     if (const uint32 size = FixedSizeOf(type))
         return item.size() == size;
     return Walker(FieldTable::Origin::Unchecked).Item(type, item, 1);
+}
+
+bool FieldTable::IsSoundNested(std::string_view flat, uint32* nesting) {
+    constexpr int kNestedDepth = 2;
+    Walker walker(Origin::Unchecked);
+    Checker checker;
+    if (!walker.Message(flat, kNestedDepth, checker))
+        return false;
+    *nesting = walker.Deepest() - 1;
+    return true;
 }
 
 /// Builds the tables over bytes that are already in place.
@@ -200,8 +217,11 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     m_bytes = std::move(bytes);
 
     Indexer indexer(*this);
-    const bool sound = Walker(origin).Message({m_bytes.data(), m_bytes.size()}, 1, indexer);
+    Walker walker(origin);
+    const bool sound = walker.Message({m_bytes.data(), m_bytes.size()}, 1, indexer);
     *what = sound ? Load32(m_bytes.data() + kWhatOffset) : 0;
+    // Nested messages of a checked origin are not walked.
+    m_nesting = origin == Origin::Checked ? kUnknownNesting : walker.Deepest();
     if (!sound)
         Clear();
     return sound;

@@ -45,6 +45,17 @@ std::string WithHeader(const std::string& body) {
     return "TWM\1"s + std::string(reinterpret_cast<const char*>(&size), 4) + "tahw" + body;
 }
 
+/// A message within which messages nest `depth` deep, itself counted.
+BMessage NestedMessage(int depth) {
+    BMessage message('nest');
+    while (--depth > 0) {
+        BMessage outer('nest');
+        outer.AddMessage("m", &message);
+        message = std::move(outer);
+    }
+    return message;
+}
+
 TEST(BMessage, EveryTypeSurvivesAStream) {
     BMallocIO stream;
     ASSERT_EQ(EveryType().Flatten(&stream), B_OK);
@@ -185,6 +196,51 @@ TEST(BMessage, NestsNoDeeperThanCanBeReadBack) {
                            static_cast<char>(flat.size() >> 7)};
     const std::string deeper = WithHeader("\1\1m\0\4\1"s + size + flat);
     EXPECT_EQ(message.Unflatten(deeper.data(), deeper.size()), B_BAD_DATA);
+}
+
+TEST(BMessage, NestingIsJudgedAlikeHoweverAMessageCameAbout) {
+    const auto unflattened = [](const BMessage& message) {
+        const std::string flat = Flat(message);
+        BMessage read;
+        EXPECT_EQ(read.Unflatten(flat.data(), flat.size()), B_OK);
+        return read;
+    };
+    const auto holding = [](const BMessage& inner) {
+        const std::string flat = Flat(inner);
+        BMessage message;
+        EXPECT_EQ(message.AddData("m", B_MESSAGE_TYPE, flat.data(), flat.size()), B_OK);
+        return message;
+    };
+    const auto takenOut = [](const BMessage& outer) {
+        BMessage message;
+        EXPECT_EQ(outer.FindMessage("m", &message), B_OK);
+        return message;
+    };
+    const std::pair<BMessage, int> cases[] = {
+        {NestedMessage(5), 5},
+        {unflattened(NestedMessage(60)), 60},
+        {holding(NestedMessage(40)), 41},
+        {takenOut(NestedMessage(64)), 63},
+        {takenOut(takenOut(unflattened(NestedMessage(50)))), 48},
+    };
+    for (const auto& [inner, depth] : cases) {
+        BMessage message = inner;
+        int reached = depth;
+        for (BMessage outer; outer.AddMessage("m", &message) == B_OK; ++reached)
+            message = std::exchange(outer, BMessage());
+        EXPECT_EQ(reached, 64) << depth;
+        const std::string flat = Flat(message);
+        EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK) << depth;
+    }
+}
+
+TEST(BMessage, HoldsACopyOfItself) {
+    BMessage message = EveryType();
+    const std::string before = Flat(message);
+    ASSERT_EQ(message.AddMessage("message", &message), B_OK);
+    BMessage copy;
+    ASSERT_EQ(message.FindMessage("message", 1, &copy), B_OK);
+    EXPECT_EQ(Flat(copy), before);
 }
 
 } // namespace
