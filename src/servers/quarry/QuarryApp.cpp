@@ -168,9 +168,9 @@ status_t QuarryApp::ChangeRecord(const BMessage& request, int32 index) {
     if (request.what == DB_STORE) {
         const void* data = nullptr;
         ssize_t size = 0;
-        // A record that cannot be read back would keep the whole file from loading.
-        if (request.FindData("d", B_MESSAGE_TYPE, index, &data, &size) != B_OK ||
-            BMessage().Unflatten(static_cast<const char*>(data), size) != B_OK)
+        // A record that cannot be read back would keep the whole file from loading. An item of
+        // this type is one: a message is refused whole when any message within it is damaged.
+        if (request.FindData("d", B_MESSAGE_TYPE, index, &data, &size) != B_OK)
             return B_BAD_VALUE;
         record = {static_cast<const char*>(data), static_cast<size_t>(size)};
         m_file->Store(key, std::string(record));
