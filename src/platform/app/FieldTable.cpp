@@ -11,7 +11,49 @@ constexpr size_t kFirstByteCapacity = 128;
 constexpr size_t kFirstFieldCapacity = 8;
 constexpr size_t kGarbageAllowance = 4096;
 
+/// What a field takes up flattened, without its items and their count.
+size_t HeadSize(const FieldTable::Field& field) {
+    return FlatFormat::CountSize(field.nameLength) + field.nameLength + 1 + 1 +
+           (field.tag == 0 ? sizeof field.type : 0);
+}
+
+/// What one item of the field takes up flattened.
+size_t FlatItemSize(const FieldTable::Field& field, uint32 size) {
+    return FlatFormat::kKnownTypes[field.tag].size != 0 ? size : FlatFormat::CountSize(size) + size;
+}
+
 } // namespace
+
+FieldTable::FieldTable(const FieldTable& other)
+    : m_bytes(other.m_bytes.begin(), other.m_bytes.begin() + other.m_used), m_used(other.m_used),
+      m_fields(other.m_fields), m_items(other.m_items), m_buckets(other.m_buckets),
+      m_discarded(other.m_discarded), m_fieldsSize(other.m_fieldsSize), m_nesting(other.m_nesting) {
+}
+
+FieldTable::FieldTable(FieldTable&& other) noexcept {
+    *this = std::move(other);
+}
+
+FieldTable& FieldTable::operator=(const FieldTable& other) {
+    if (this != &other)
+        *this = FieldTable(other);
+    return *this;
+}
+
+FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
+    if (this == &other)
+        return *this;
+    m_bytes = std::move(other.m_bytes);
+    m_used = other.m_used;
+    m_fields = std::move(other.m_fields);
+    m_items = std::move(other.m_items);
+    m_buckets = std::move(other.m_buckets);
+    m_discarded = other.m_discarded;
+    m_fieldsSize = other.m_fieldsSize;
+    m_nesting = other.m_nesting;
+    other.Clear();
+    return *this;
+}
 
 uint32 FieldTable::Hash(std::string_view name) {
     constexpr uint64 kMultiplier = 0x9E3779B97F4A7C15;
@@ -129,16 +171,20 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     if (index >= 0 && m_fields[index].type != type)
         return B_BAD_TYPE;
     const size_t needed = key.size() + size + 2;
-    if (m_bytes.size() + needed > FlatFormat::kMaxSize)
+    if (m_used + needed > FlatFormat::kMaxSize)
         return B_NO_MEMORY;
 
     const std::vector<char> outgrown = ReserveBytes(needed);
     if (index < 0) {
         index = Count();
-        AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type);
+        AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type,
+                 FlatFormat::TagOf(type));
+        m_fieldsSize += HeadSize(m_fields.back()) + FlatFormat::CountSize(0);
     }
     const uint32 offset = Extend(size + terminate);
     write(m_bytes.data() + offset);
+    if (terminate)
+        m_bytes[offset + size] = '\0';
     AddItem(m_fields[index], {offset, static_cast<uint32>(size + terminate)});
     if (type == B_MESSAGE_TYPE)
         m_nesting = std::max(m_nesting, std::min(nesting + 1, kUnknownNesting));
@@ -169,11 +215,13 @@ status_t FieldTable::Replace(const char* name, type_code type, int32 index, cons
             std::memmove(m_bytes.data() + item.offset, data, size);
         return B_OK;
     }
-    if (m_bytes.size() + size > FlatFormat::kMaxSize)
+    if (m_used + size > FlatFormat::kMaxSize)
         return B_NO_MEMORY;
 
     const std::vector<char> outgrown = ReserveBytes(size);
     const size_t oldSize = item.size;
+    m_fieldsSize +=
+        FlatItemSize(*field, static_cast<uint32>(size)) - FlatItemSize(*field, item.size);
     item = {Store({static_cast<const char*>(data), size}, false), static_cast<uint32>(size)};
     if (type == B_MESSAGE_TYPE)
         m_nesting = kUnknownNesting;
@@ -191,6 +239,8 @@ status_t FieldTable::RemoveItem(const char* name, int32 index) {
     Field& field = m_fields[found - m_fields.data()];
     const auto items = m_items.begin() + field.firstItem;
     const size_t size = items[index].size;
+    m_fieldsSize -= FlatItemSize(field, items[index].size) + FlatFormat::CountSize(field.count) -
+                    FlatFormat::CountSize(field.count - 1);
     std::copy(items + index + 1, items + field.count, items + index);
     --field.count;
     Discard(size);
@@ -202,8 +252,11 @@ status_t FieldTable::RemoveField(const char* name) {
     if (!field)
         return B_NAME_NOT_FOUND;
     size_t size = field->nameLength + 1;
-    for (uint32 index = 0; index < field->count; ++index)
+    m_fieldsSize -= HeadSize(*field) + FlatFormat::CountSize(field->count);
+    for (uint32 index = 0; index < field->count; ++index) {
         size += ItemOf(*field, index).size();
+        m_fieldsSize -= FlatItemSize(*field, m_items[field->firstItem + index].size);
+    }
     m_fields.erase(m_fields.begin() + (field - m_fields.data()));
     Rehash(m_fields.size());
     Discard(size);
@@ -211,50 +264,55 @@ status_t FieldTable::RemoveField(const char* name) {
 }
 
 void FieldTable::Clear() {
-    m_bytes.clear();
+    m_used = 0;
     m_fields.clear();
     m_items.clear();
     m_buckets.clear();
     m_discarded = 0;
+    m_fieldsSize = 0;
     m_nesting = 1;
 }
 
 // Returns the old block, for the caller to keep while it may still be copying from it.
 std::vector<char> FieldTable::ReserveBytes(size_t more) {
-    std::vector<char> block;
-    if (m_bytes.size() + more > m_bytes.capacity()) {
-        block.reserve(std::max({m_bytes.size() + more, 2 * m_bytes.size(), kFirstByteCapacity}));
-        block.assign(m_bytes.begin(), m_bytes.end());
-        block.swap(m_bytes);
-    }
+    if (m_used + more <= m_bytes.size())
+        return {};
+    std::vector<char> block(std::max({m_used + more, 2 * m_used, kFirstByteCapacity}));
+    std::copy_n(m_bytes.begin(), m_used, block.begin());
+    block.swap(m_bytes);
     return block;
 }
 
 uint32 FieldTable::Store(std::string_view data, bool terminate) {
     const uint32 offset = Extend(data.size() + terminate);
     data.copy(m_bytes.data() + offset, data.size());
+    if (terminate)
+        m_bytes[offset + data.size()] = '\0';
     return offset;
 }
 
-// The new bytes are zeros, which ends a text.
+// Only into room that was reserved.
 uint32 FieldTable::Extend(size_t size) {
-    const size_t offset = m_bytes.size();
-    m_bytes.resize(offset + size);
+    const size_t offset = m_used;
+    m_used += size;
     return static_cast<uint32>(offset);
 }
 
-void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type) {
+void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
+                          uint8 tag) {
     if (m_fields.size() == m_buckets.size())
         Rehash(m_fields.size() * 4);
     int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
-    m_fields.push_back(
-        {nameOffset, nameLength, hash, bucket, type, static_cast<uint32>(m_items.size()), 0, 0});
+    m_fields.push_back({nameOffset, nameLength, hash, bucket, type,
+                        static_cast<uint32>(m_items.size()), 0, 0, tag});
     bucket = Count() - 1;
 }
 
 // A field's items lie side by side. When another field's are in the way, they move to the end and
 // take twice the room, so that filling parallel arrays stays linear.
 void FieldTable::AddItem(Field& field, Item item) {
+    m_fieldsSize += FlatItemSize(field, item.size) + FlatFormat::CountSize(field.count + 1) -
+                    FlatFormat::CountSize(field.count);
     if (field.count < field.capacity) {
         m_items[field.firstItem + field.count] = item;
     } else if (field.firstItem + field.count == m_items.size()) {
@@ -286,7 +344,7 @@ void FieldTable::Rehash(size_t fieldCount) {
 // Replaced and removed bytes stay where they are until they outweigh the rest.
 void FieldTable::Discard(size_t size) {
     m_discarded += size;
-    if (m_discarded < kGarbageAllowance || m_discarded < m_bytes.size() / 2)
+    if (m_discarded < kGarbageAllowance || m_discarded < m_used / 2)
         return;
     FieldTable compact;
     for (const Field& field : m_fields) {

@@ -20,7 +20,16 @@ public:
         uint32 firstItem;
         uint32 count;
         uint32 capacity;
+        /// The type's tag in the flattened form.
+        uint8 tag;
     };
+
+    FieldTable() = default;
+    /// Takes only the bytes in use, not the room around them.
+    FieldTable(const FieldTable& other);
+    FieldTable(FieldTable&& other) noexcept;
+    FieldTable& operator=(const FieldTable& other);
+    FieldTable& operator=(FieldTable&& other) noexcept;
 
     int32 Count() const { return static_cast<int32>(m_fields.size()); }
     const Field& At(int32 index) const { return m_fields[index]; }
@@ -78,16 +87,20 @@ private:
     std::vector<char> ReserveBytes(size_t more);
     uint32 Store(std::string_view data, bool terminate);
     uint32 Extend(size_t size);
-    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type);
+    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
     void AddItem(Field& field, Item item);
     void Rehash(size_t fieldCount);
     void Discard(size_t size);
 
+    /// Sized to the room that it has, of which the first `m_used` bytes are taken.
     std::vector<char> m_bytes;
+    size_t m_used = 0;
     std::vector<Field> m_fields;
     std::vector<Item> m_items;
     std::vector<int32> m_buckets;
     size_t m_discarded = 0;
+    /// What the fields take up flattened, which saves going through them for the size.
+    size_t m_fieldsSize = 0;
     /// No message nests deeper in this one, which counts as 1. It stays as it was when a nested
     /// message is removed or replaced, so it may be more than the truth.
     uint32 m_nesting = 1;

@@ -10,10 +10,6 @@ namespace {
 constexpr uint8 kMoreDigits = 0x80;
 constexpr int kDigitBits = 7;
 
-size_t CountSize(uint32 count) {
-    return count < kMoreDigits ? 1 : (std::bit_width(count) + kDigitBits - 1) / kDigitBits;
-}
-
 class Writer {
 public:
     explicit Writer(char* buffer) : m_at(buffer) {}
@@ -73,7 +69,7 @@ bool IsTerminated(std::string_view text) {
 /// Follows a walk without keeping anything.
 struct Checker {
     void Begin(uint32 fieldCount) {}
-    bool Field(std::string_view name, type_code type) { return true; }
+    bool Field(std::string_view name, type_code type, uint8 tag) { return true; }
     void Item(std::string_view item) {}
 };
 
@@ -121,12 +117,13 @@ private:
         uint32 length = 0;
         std::string_view name;
         KnownType type{};
+        uint8 tag = 0;
         uint32 count = 0;
         if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) || name.find('\0') != length)
             return false;
-        if (!Type(reader, &type) || !reader.Count(&count) || count == 0)
+        if (!Type(reader, &type, &tag) || !reader.Count(&count) || count == 0)
             return false;
-        if (!visitor.Field({name.data(), length}, type.type))
+        if (!visitor.Field({name.data(), length}, type.type, tag))
             return false;
 
         for (; count > 0; --count) {
@@ -141,13 +138,14 @@ private:
         return true;
     }
 
-    bool Type(Reader& reader, KnownType* type) {
+    bool Type(Reader& reader, KnownType* type, uint8* tagOut) {
         std::string_view bytes;
         if (!reader.Bytes(1, &bytes) || static_cast<uint8>(bytes[0]) >= std::size(kKnownTypes))
             return false;
         const char& tag = bytes[0];
         if (tag == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
             const_cast<char&>(tag) = TagOf(B_INT64_TYPE);
+        *tagOut = static_cast<uint8>(tag);
         if (tag != 0) {
             *type = kKnownTypes[static_cast<uint8>(tag)];
             return true;
@@ -188,11 +186,11 @@ public:
 
     void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount); }
 
-    bool Field(std::string_view name, type_code type) {
+    bool Field(std::string_view name, type_code type, uint8 tag) {
         const uint32 hash = Hash(name);
         if (m_table.IndexOf(name, hash) >= 0)
             return false;
-        m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), hash, type);
+        m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), hash, type, tag);
         return true;
     }
 
@@ -215,34 +213,24 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     std::vector<char> bytes(flat.begin(), flat.end());
     Clear();
     m_bytes = std::move(bytes);
+    m_used = m_bytes.size();
 
     Indexer indexer(*this);
     Walker walker(origin);
-    const bool sound = walker.Message({m_bytes.data(), m_bytes.size()}, 1, indexer);
+    const bool sound = walker.Message({m_bytes.data(), m_used}, 1, indexer);
     *what = sound ? Load32(m_bytes.data() + kWhatOffset) : 0;
+    if (!sound) {
+        Clear();
+        return false;
+    }
+    m_fieldsSize = m_used - kHeaderSize - CountSize(Count());
     // Nested messages of a checked origin are not walked.
     m_nesting = origin == Origin::Checked ? kUnknownNesting : walker.Deepest();
-    if (!sound)
-        Clear();
-    return sound;
+    return true;
 }
 
 size_t FieldTable::FlattenedSize() const {
-    size_t size = kHeaderSize + CountSize(Count());
-    for (const Field& field : m_fields) {
-        const uint8 tag = TagOf(field.type);
-        size += CountSize(field.nameLength) + field.nameLength + 1;
-        size += 1 + (tag == 0 ? sizeof field.type : 0) + CountSize(field.count);
-        if (const size_t itemSize = kKnownTypes[tag].size) {
-            size += itemSize * field.count;
-            continue;
-        }
-        for (uint32 index = 0; index < field.count; ++index) {
-            const uint32 itemSize = m_items[field.firstItem + index].size;
-            size += CountSize(itemSize) + itemSize;
-        }
-    }
-    return size;
+    return kHeaderSize + CountSize(Count()) + m_fieldsSize;
 }
 
 void FieldTable::Flatten(uint32 what, char* buffer, size_t size) const {
@@ -252,7 +240,7 @@ void FieldTable::Flatten(uint32 what, char* buffer, size_t size) const {
     writer.Word(what);
     writer.Count(m_fields.size());
     for (const Field& field : m_fields) {
-        const uint8 tag = TagOf(field.type);
+        const uint8 tag = field.tag;
         writer.Count(field.nameLength);
         writer.Bytes({NameOf(field), field.nameLength + 1});
         writer.Byte(tag);

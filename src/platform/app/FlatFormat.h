@@ -60,6 +60,14 @@ constexpr bool IsText(type_code type) {
     return type == B_STRING_TYPE || type == B_REF_TYPE;
 }
 
+/// The bytes that a count takes: seven bits to a byte.
+constexpr size_t CountSize(size_t count) {
+    constexpr int kDigitBits = 7;
+    return count < (size_t{1} << kDigitBits)
+               ? 1
+               : (std::bit_width(count) + kDigitBits - 1) / kDigitBits;
+}
+
 inline uint32 Load32(const char* at) {
     uint32 value;
     std::memcpy(&value, at, sizeof value);
