@@ -177,6 +177,7 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     const std::vector<char> outgrown = ReserveBytes(needed);
     if (index < 0) {
         index = Count();
+        // Known to be new, since it was not found above.
         AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type,
                  FlatFormat::TagOf(type));
         m_fieldsSize += HeadSize(m_fields.back()) + FlatFormat::CountSize(0);
@@ -298,14 +299,21 @@ uint32 FieldTable::Extend(size_t size) {
     return static_cast<uint32>(offset);
 }
 
-void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
+bool FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
                           uint8 tag) {
     if (m_fields.size() == m_buckets.size())
         Rehash(m_fields.size() * 4);
     int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
+    const std::string_view name(m_bytes.data() + nameOffset, nameLength);
+    for (int32 index = bucket; index >= 0; index = m_fields[index].nextInBucket) {
+        const Field& field = m_fields[index];
+        if (field.hash == hash && std::string_view(NameOf(field), field.nameLength) == name)
+            return false;
+    }
     m_fields.push_back({nameOffset, nameLength, hash, bucket, type,
                         static_cast<uint32>(m_items.size()), 0, 0, tag});
     bucket = Count() - 1;
+    return true;
 }
 
 // A field's items lie side by side. When another field's are in the way, they move to the end and

@@ -87,7 +87,8 @@ private:
     std::vector<char> ReserveBytes(size_t more);
     uint32 Store(std::string_view data, bool terminate);
     uint32 Extend(size_t size);
-    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
+    /// False, and nothing added, when a field has the name already.
+    bool AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
     void AddItem(Field& field, Item item);
     void Rehash(size_t fieldCount);
     void Discard(size_t size);

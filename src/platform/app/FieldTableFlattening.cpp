@@ -45,6 +45,11 @@ public:
     }
 
     bool Count(uint32* count) {
+        if (!m_rest.empty() && static_cast<uint8>(m_rest.front()) < kMoreDigits) {
+            *count = static_cast<uint8>(m_rest.front());
+            m_rest.remove_prefix(1);
+            return true;
+        }
         uint64 value = 0;
         for (int shift = 0; shift < 32 && !m_rest.empty(); shift += kDigitBits) {
             const auto digit = static_cast<uint8>(m_rest.front());
@@ -187,11 +192,8 @@ public:
     void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount); }
 
     bool Field(std::string_view name, type_code type, uint8 tag) {
-        const uint32 hash = Hash(name);
-        if (m_table.IndexOf(name, hash) >= 0)
-            return false;
-        m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), hash, type, tag);
-        return true;
+        return m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), Hash(name), type,
+                                tag);
     }
 
     void Item(std::string_view item) {
