@@ -104,7 +104,7 @@ void podInterface::Close() {
 void podInterface::Store(uint32 kind, uint32 uid, const BMessage& record) {
     BMessage request = RecordRequest(DB_STORE, kind, uid);
     request.AddMessage("d", &record);
-    Post(std::move(request));
+    Post(request);
 }
 
 void podInterface::Delete(uint32 kind, uint32 uid) {
@@ -201,13 +201,13 @@ status_t podInterface::CopyTo(const LibString& path, bool storedEverything) {
     return Ask(request, reply, kWholeFileTimeout);
 }
 
-status_t podInterface::PostToServer(BMessage& request, BMessage* reply) {
+status_t podInterface::PostToServer(const BMessage& request, BMessage* reply) {
     if (reply)
         return Server().SendMessage(&request, reply, kTimeout, kTimeout);
     return Server().SendMessage(&request, be_app, kTimeout);
 }
 
-void podInterface::Post(BMessage request) {
+void podInterface::Post(const BMessage& request) {
     const status_t status = PostToServer(request);
     if (status == B_OK || !be_app || m_failureReported.exchange(true))
         return;

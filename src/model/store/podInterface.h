@@ -74,12 +74,12 @@ public:
     [[nodiscard]] status_t CopyTo(const LibString& path, bool storedEverything = false);
 
     /// Two-way when there is a `reply`. Returns how the sending went, not the server's status.
-    status_t PostToServer(BMessage& request, BMessage* reply = nullptr);
+    status_t PostToServer(const BMessage& request, BMessage* reply = nullptr);
 
 private:
     void Connect();
     BMessenger Server();
-    void Post(BMessage request);
+    void Post(const BMessage& request);
     status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
 
     LibString m_signature;
