@@ -125,7 +125,7 @@ void ContactWin::MessageReceived(BMessage* message) {
 bool ContactWin::SettingsChanged(const BMessage* message) {
     switch (message->what) {
     case NOTIFY_CONTACTS:
-        Table()->ContactChanged(message);
+        Table()->ContactsChanged(message, *MessageQueue());
         break;
     case NOTIFY_EVENTS:
         EventChanged(message);

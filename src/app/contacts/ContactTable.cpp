@@ -5,6 +5,7 @@
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
+#include "platform/app/BMessageQueue.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
 #include "platform/support/BList.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kStripWidth = 175;
 constexpr float kFontSize = 10;
 constexpr float kMinimumRowHeight = 10;
+/// The most notifications taken at once, so that the window still draws during a long batch.
+constexpr int32 kLongestRun = 512;
 
 const pimContact* FindContact(uint32 uid) {
     return std::as_const(ContactData::data->contacts).FindByUid(uid);
@@ -123,6 +126,21 @@ bool ContactTable::ContactChanged(const BMessage* message) {
     row->SetUserData(const_cast<pimContact*>(contact));
     UpdateContactItem(row, contact, true);
     return false;
+}
+
+bool ContactTable::ContactsChanged(const BMessage* first, BMessageQueue& queue) {
+    // The store announces a saved batch one contact a message. Taking the messages that wait right
+    // behind this one under one store lock spares the windows a lock hand-over for each contact.
+    const ContactData lock;
+    bool removed = ContactChanged(first);
+    for (int32 taken = 1; taken < kLongestRun; ++taken) {
+        const BMessage* next = queue.FindMessage(int32{0});
+        if (!next || next->what != first->what)
+            break;
+        const std::unique_ptr<BMessage> notification = queue.RemoveMessage(next);
+        removed = ContactChanged(notification.get()) || removed;
+    }
+    return removed;
 }
 
 pimContact* ContactTable::ContactOf(const TableListItem& row) {

@@ -6,6 +6,7 @@
 #include "foundation/text/LibStringList.h"
 #include "toolkit/table/TableListView.h"
 
+class BMessageQueue;
 class ItemsCounterProxy;
 class pimContact;
 class pimContactList;
@@ -34,6 +35,10 @@ public:
     /// Refreshes the row of the message's "uid", without filtering it again. True when the row was
     /// removed because the contact has been deleted.
     bool ContactChanged(const BMessage* message);
+    /// The same for this notification and those of the same command that wait right behind it in
+    /// the queue of the looper that handles them, which the caller has locked. Takes those out.
+    /// True when any row was removed.
+    bool ContactsChanged(const BMessage* first, BMessageQueue& queue);
     /// Removes only the row. Locks the window if the table is in one.
     void DeleteContact(uint32 uid);
     void SetEditLock(uint32 uid, bool editable);

@@ -154,7 +154,7 @@ void FindWindow::RequestDeletion() {
 }
 
 void FindWindow::ContactChanged(const BMessage* notification) {
-    if (m_contactResults->ContactChanged(notification))
+    if (m_contactResults->ContactsChanged(notification, *MessageQueue()))
         m_pages[kContactsTab].countOwed = true;
 }
 
