@@ -73,6 +73,7 @@ public:
 
     void AttachedToWindow() override;
     void ProcessPopupMenu(const BPoint& where) override;
+    void FillOwedCells(TableListItem& row) override;
 
 private:
     /// A generated column, with its key taken apart once and not for every row.
@@ -90,7 +91,10 @@ private:
     void RefillRows();
     /// Also empties the cells of entries that the contact no longer has.
     void RefreshCells(TableListItem& row, const pimContact& contact) const;
+    /// Fills the cells of the contact itself, and leaves those of its entries owed.
     void FillCells(TableListItem& row, const pimContact& contact) const;
+    /// The cells of its addresses, numbers and e-mail addresses.
+    void FillKindCells(TableListItem& row, const pimContact& contact) const;
 
     ContactDragProxy m_dragProxy;
     LibStringList m_accessChoices;

@@ -115,8 +115,10 @@ void ContactTable::RefillRows() {
 }
 
 void ContactTable::RefreshCells(TableListItem& row, const pimContact& contact) const {
-    for (int32 index = kAccess + 1; index < row.Size(); ++index)
-        row.EmptyCell(index);
+    if (!row.Owes()) {
+        for (int32 index = kAccess + 1; index < row.Size(); ++index)
+            row.EmptyCell(index);
+    }
     FillCells(row, contact);
 }
 
@@ -126,7 +128,18 @@ void ContactTable::FillCells(TableListItem& row, const pimContact& contact) cons
     for (int32 index = kFirstOfName; const NameField& field : NameFields())
         row.SetString(index++, (contact.Name().*field.get)());
     row.SetString(kAccess, contact.AccessName());
+    // The addresses, numbers and e-mail addresses are records of their own, scattered in memory,
+    // and most rows of a long table are never drawn.
+    row.OweFrom(kAccess + 1);
+}
 
+void ContactTable::FillOwedCells(TableListItem& row) {
+    const ContactData lock;
+    if (const pimContact* contact = ContactOf(row))
+        FillKindCells(row, *contact);
+}
+
+void ContactTable::FillKindCells(TableListItem& row, const pimContact& contact) const {
     const auto show = [&row](const std::vector<KindColumn>& columns, const auto* kind,
                              const auto& text) {
         if (!kind)

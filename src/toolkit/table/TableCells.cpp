@@ -3,16 +3,19 @@
 #include <algorithm>
 
 TableCell* TableCells::Get(int32 index) {
+    Settle(index);
     return index >= 0 && index < Size() ? &Reach(index) : nullptr;
 }
 
 const TableCell& TableCells::CellAt(int32 index) const {
     static const TableCell kEmpty;
+    Settle(index);
     const TableCell* cell = StoredCell(index);
     return cell ? *cell : kEmpty;
 }
 
 const char* TableCells::StringAt(int32 index) const {
+    Settle(index);
     return m_packed.Has(index) ? m_packed.FindString(index) : CellAt(index).FindString();
 }
 
@@ -30,6 +33,7 @@ void TableCells::Remove(int32 index) {
 }
 
 void TableCells::SetString(int32 index, const char* text) {
+    Settle(index);
     GrowTo(index + 1);
     const std::string_view value = text ? text : "";
     if (TableCell* cell = UnpackedCell(index))
@@ -42,20 +46,24 @@ void TableCells::SetString(int32 index, const char* text) {
 }
 
 void TableCells::SetBool(int32 index, bool value) {
+    Settle(index);
     GrowTo(index + 1);
     if (UnpackedCell(index) || !m_packed.SetBool(index, value))
         Unpack(index).SetBool(value);
 }
 
 void TableCells::SetFloat(int32 index, float value, const char* format) {
+    Settle(index);
     Reach(index).SetFloat(value, format);
 }
 
 void TableCells::SetDate(int32 index, const LibDate& date, const LibLocaleDate& format) {
+    Settle(index);
     Reach(index).SetDate(date, format);
 }
 
 void TableCells::EmptyCell(int32 index) {
+    Settle(index);
     if (m_packed.Has(index))
         m_packed.MakeEmpty(index);
     else if (TableCell* cell = UnpackedCell(index))
@@ -63,11 +71,18 @@ void TableCells::EmptyCell(int32 index) {
 }
 
 TableCell* TableCells::StoredCell(int32 index) const {
+    Settle(index);
     return m_packed.Has(index) ? &Unpack(index) : UnpackedCell(index);
 }
 
 void TableCells::GrowTo(int32 count) {
     m_size = std::max(m_size, count);
+}
+
+void TableCells::Pay() const {
+    m_owedFrom = kNothingOwed;
+    // Reading changes a row anyway, since it unpacks cells.
+    const_cast<TableCells*>(this)->PayOwed();
 }
 
 TableCell& TableCells::Reach(int32 index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "toolkit/table/PackedCells.h"
@@ -7,9 +8,17 @@
 /// The cells of a row, by column index. An empty cell takes no room until somebody asks to change
 /// it, and a cell stays where it is until its column is removed. Reading unpacks cells, so it too
 /// needs the lock of the table's window.
+///
+/// A row may owe the cells from some index on: they are filled by `PayOwed` just before the first
+/// use of any of them, so that a row that is never drawn or read never reads its record for them.
 class TableCells {
 public:
-    int32 Size() const { return m_size; }
+    virtual ~TableCells() = default;
+
+    int32 Size() const {
+        SettleAll();
+        return m_size;
+    }
     /// Null beyond the last cell.
     TableCell* Get(int32 index);
     /// For reading: any index that holds nothing gives an empty cell.
@@ -24,23 +33,45 @@ public:
     // These grow the list as needed.
     /// An empty text leaves a cell that was never set as it is, without a type.
     void SetString(int32 index, const char* text);
-    void SetInt32(int32 index, int32 value) { Reach(index).SetInt32(value); }
+    void SetInt32(int32 index, int32 value) {
+        Settle(index);
+        Reach(index).SetInt32(value);
+    }
     void SetFloat(int32 index, float value, const char* format = "%f");
     void SetBool(int32 index, bool value);
     void SetDate(int32 index, const LibDate& date, const LibLocaleDate& format);
     void EmptyCell(int32 index);
 
+    /// The cells from `index` on are owed from now, until one of them is used.
+    void OweFrom(int32 index) { m_owedFrom = index; }
+    bool Owes() const { return m_owedFrom != kNothingOwed; }
+
 protected:
+    /// Fills the owed cells. Nothing is owed any more when it is called.
+    virtual void PayOwed() {}
+
     /// Null for a cell that takes no room.
     TableCell* StoredCell(int32 index) const;
     void GrowTo(int32 count);
 
 private:
+    static constexpr int32 kNothingOwed = std::numeric_limits<int32>::max();
+
+    void Settle(int32 index) const {
+        if (index >= m_owedFrom)
+            Pay();
+    }
+    void SettleAll() const {
+        if (Owes())
+            Pay();
+    }
+    void Pay() const;
     TableCell& Reach(int32 index);
     TableCell* UnpackedCell(int32 index) const;
     TableCell& Unpack(int32 index) const;
 
     int32 m_size = 0;
+    mutable int32 m_owedFrom = kNothingOwed;
     // An index has its value in at most one of these.
     mutable PackedCells m_packed;
     mutable std::vector<std::unique_ptr<TableCell>> m_cells;

@@ -142,3 +142,7 @@ void TableListItem::DrawArrow(TableListView& table, const TableColumn& expander,
     table.DrawBitmap(table.Arrow(IsExpanded()), source, source.OffsetToCopy(corner));
     table.SetDrawingMode(B_OP_COPY);
 }
+
+void TableListItem::PayOwed() {
+    m_owner->FillOwedCells(*this);
+}

@@ -67,6 +67,10 @@ public:
     bool operator>(const TableListItem&) const { return false; }
     TableListItem& operator=(const TableListItem&) { return *this; }
 
+protected:
+    /// Asks the owner, through `TableListView::FillOwedCells`.
+    void PayOwed() override;
+
 private:
     friend class TableListView;
 

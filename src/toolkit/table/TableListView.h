@@ -218,6 +218,9 @@ public:
     virtual void SortingChanged() {}
     virtual void BeginSortItems() {}
     virtual void EndSortItems() {}
+    /// Fills the cells that a row of this table owes (`TableCells::OweFrom`), at their first use.
+    /// Runs under the lock of the row's window.
+    virtual void FillOwedCells(TableListItem& row) {}
     /// A click with another button than the first, after the row under it was selected.
     virtual void ProcessPopupMenu(const BPoint& where) {}
 
