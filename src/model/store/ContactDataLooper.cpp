@@ -29,17 +29,20 @@ void StoreRecord(const pimObject& record, podInterface::Batch& batch) {
 }
 
 template <typename List>
-void SaveRecords(const List& list, uint32 kind, const std::vector<uint32>& uids,
-                 podInterface& database) {
-    // Announced in one run, since a window that had time to fall asleep must be woken for each.
-    for (const uint32 uid : uids)
-        list.Save(uid);
-
+void StoreRecords(const List& list, uint32 kind, const std::vector<uint32>& uids,
+                  podInterface& database) {
     podInterface::Batch batch(database, kind);
     for (const uint32 uid : uids) {
         if (const auto* record = list.FindByUid(uid))
             StoreRecord(*record, batch);
     }
+}
+
+template <typename List>
+void Announce(const List& list, const std::vector<uint32>& uids) {
+    // Announced in one run, since a window that had time to fall asleep must be woken for each.
+    for (const uint32 uid : uids)
+        list.Save(uid);
 }
 
 template <typename List>
@@ -80,15 +83,22 @@ void ContactDataLooper::Save(const BMessage* request) {
 
     if (quietly)
         database.SuspendNotification(kind);
-    if (kind == KIND_CONTACT) {
-        SaveRecords(contacts, kind, uids, database);
-    } else {
-        SaveRecords(events, kind, uids, database);
-        events.Notify(this);
-    }
+    if (kind == KIND_CONTACT)
+        StoreRecords(contacts, kind, uids, database);
+    else
+        StoreRecords(events, kind, uids, database);
     database.Commit();
     if (quietly)
         database.ResumeNotification(kind);
+
+    // The server writes the batch while the windows are told of it, and the windows wait for the
+    // store lock anyway.
+    if (kind == KIND_CONTACT) {
+        Announce(contacts, uids);
+    } else {
+        Announce(events, uids);
+        events.Notify(this);
+    }
 }
 
 void ContactDataLooper::Delete(const BMessage* request) {
