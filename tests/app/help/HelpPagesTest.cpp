@@ -1,3 +1,4 @@
+#include "app/ContactEditWin.h"
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/properties/PropertySelectionWindow.h"
 #include "model/Commands.h"
@@ -17,6 +18,7 @@
 #include "services/find/QuickContactFind.h"
 #include "services/mail/AccountWin.h"
 #include "support/planner/RunningPlanner.h"
+#include "toolkit/shell/LibAboutWindow.h"
 #include "toolkit/shell/ProgressWin.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/widgets/LibColorChooser.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ranges>
 
 using namespace driver;
 
@@ -70,6 +73,46 @@ Topics TopicsOfTabs(BWindow* window, const char* name = "tab_view") {
     return topics;
 }
 
+/// The translator panels, which the import and export windows show one at a time.
+const std::pair<TranslatorFormat, const char*> kTranslatorTopics[] = {
+    {kPeopleFormat, "Person files"},
+    {kLdifFormat, "LDIF"},
+    {kMailFormat, "E-mail files"},
+    {kVcardFormat, "vCard"},
+    {kVcalendarFormat, "vCalendar"},
+    {kDelimContactFormat, "Delimited text"},
+    {kDelimEventFormat, "Delimited text"},
+    {kXmlContactFormat, "XML"},
+    {kXmlEventFormat, "XML"},
+};
+
+/// Shows each panel of the window in turn and checks its topic. Every panel must have a row above.
+void ExpectTopicsOfPanels(BWindow* window) {
+    int32 count = 0;
+    Inspect(window, [&] {
+        BView* background = window->ChildAt(0);
+        for (int32 index = 0; BView* child = background->ChildAt(index); ++index)
+            count += dynamic_cast<LibPreferenceView*>(child) != nullptr;
+    });
+    std::vector<std::pair<BView*, const char*>> panels;
+    for (const auto& [format, topic] : kTranslatorTopics) {
+        if (BView* panel = FindView(window, format.key))
+            panels.emplace_back(panel, topic);
+    }
+    EXPECT_EQ(static_cast<int32>(panels.size()), count);
+
+    for (const auto& [panel, topic] : panels) {
+        Change(window, [&] {
+            for (BView* other : panels | std::views::keys) {
+                if (!other->IsHidden(other))
+                    other->Hide();
+            }
+            panel->Show();
+        });
+        EXPECT_EQ(TopicFor(panel), topic) << panel->Name();
+    }
+}
+
 TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
     const RunningPlanner planner({.contacts = 3});
     const auto open = [&](uint32 command, const char* name) {
@@ -111,6 +154,7 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
         {new ProgressWin, "Progress"},
         {new PrintProgressWindow, "Progress"},
         {new MaintWindow, "Maintenance"},
+        {new LibAboutWindow(be_app, "Tidewater Planner", "1 January 2001"), "About"},
     };
     for (const auto& [dialog, topic] : dialogs) {
         dialog->SetPosition(LibWindow::kCenter);
@@ -121,6 +165,13 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
         EXPECT_EQ(TopicFor(Get(layout.get(), "ok_btn")), "Page Layout");
         EXPECT_EQ(TopicsOfTabs(layout.get()),
                   (Topics{"Layout", "Content", "Header / Footer", "Display"}));
+    }
+
+    {
+        // It shares its name with the main window, so only its own controls can tell them apart.
+        const auto form = Show(new ContactEditWin);
+        EXPECT_EQ(TopicFor(Get(form.get(), "address_box")), "Edit form");
+        EXPECT_EQ(TopicFor(Get(form.get(), "name_frame")), "Edit form");
     }
 
     BWindow* card = open(MSG_NEW_CONTACT, "ZuraruvWin");
@@ -139,6 +190,17 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
     for (const auto& [format, topic] : formats) {
         PickFromField(exporting, "translator", format.label);
         EXPECT_EQ(TopicFor(Get(exporting, format.key)), topic);
+    }
+    {
+        SCOPED_TRACE("Export");
+        ExpectTopicsOfPanels(exporting);
+    }
+    Change(exporting, [&] { exporting->Hide(); });
+    BWindow* importing = open(MSG_IMPORT_CONTACTS, "Import");
+    EXPECT_EQ(TopicFor(Get(importing, "translator")), "Import and export");
+    {
+        SCOPED_TRACE("Import");
+        ExpectTopicsOfPanels(importing);
     }
 
     BWindow* preferences = open(MSG_OPEN_PREFERENCES, "PrefWin");
@@ -159,6 +221,8 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
         });
         EXPECT_EQ(TopicFor(panel), renamed.contains(label) ? renamed.at(label) : label);
     }
+
+    EXPECT_EQ(TopicFor(WaitForWindow("Help")), "Help");
 }
 
 } // namespace
