@@ -159,10 +159,21 @@ void BListView::ScrollToItem(int32 index) {
     const BRect bounds = Bounds();
     if (!frame.IsValid())
         return;
-    if (frame.top < bounds.top)
+    if (frame.top < bounds.top) {
         ScrollTo(bounds.left, frame.top);
-    else if (frame.bottom > bounds.bottom)
-        ScrollTo(bounds.left, std::min(frame.top, frame.bottom - bounds.Height()));
+        return;
+    }
+    if (frame.bottom <= bounds.bottom)
+        return;
+    float top = frame.bottom - bounds.Height();
+    // The row that would be cut at the top is left out, unless the list ends there.
+    const int32 first = IndexOf(BPoint(bounds.left, top));
+    const BRect cut = ItemFrame(first);
+    const BRect next = ItemFrame(first + 1);
+    if (cut.IsValid() && cut.top < top && next.IsValid() &&
+        next.top + bounds.Height() < ContentHeight())
+        top = next.top;
+    ScrollTo(bounds.left, std::min(frame.top, top));
 }
 
 bool BListView::InsertRow(BListItem* item, int32 index) {

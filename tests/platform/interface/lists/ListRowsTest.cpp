@@ -135,4 +135,27 @@ TEST(ListRows, ScrollBarFollowsRowsSizeAndFontWhileDetached) {
     EXPECT_EQ(list->Bounds().top, 0);
 }
 
+TEST(ListRows, ScrollingDownToARowCutsNoRowAtTheTopButTheLastShowsAtTheBottom) {
+    std::deque<SizedItem> items;
+    auto* list = new BListView(BRect(0, 0, 99, 99), "list", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL);
+    for (int32 index = 0; index < 30; ++index)
+        list->AddItem(&items.emplace_back(15)); // 16 pixels, which do not divide the 100 shown
+    BScrollView scrollView("scroll", list, B_FOLLOW_ALL, 0, false, true);
+
+    for (const int32 row : {3, 7, 20, 28, 29}) {
+        list->ScrollTo(0, 0);
+        list->Select(row);
+        list->ScrollToSelection();
+        const BRect bounds = list->Bounds();
+        const BRect frame = list->ItemFrame(row);
+        EXPECT_GE(frame.top, bounds.top) << row;
+        EXPECT_LE(frame.bottom, bounds.bottom) << row;
+        EXPECT_EQ(scrollView.ScrollBar(B_VERTICAL)->Value(), bounds.top) << row;
+        if (row == list->CountItems() - 1)
+            EXPECT_EQ(bounds.bottom, frame.bottom);
+        else
+            EXPECT_EQ(list->ItemFrame(list->IndexOf(bounds.LeftTop())).top, bounds.top) << row;
+    }
+}
+
 } // namespace
