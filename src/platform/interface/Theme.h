@@ -41,6 +41,8 @@ inline constexpr rgb_color kButtonPressed = {216, 222, 231};
 inline constexpr rgb_color kTrack = {229, 231, 235};
 inline constexpr rgb_color kThumb = {178, 184, 193};
 inline constexpr rgb_color kThumbPressed = {130, 138, 150};
+/// The thumb of a scroll bar whose target shows all there is.
+inline constexpr rgb_color kThumbAtRest = {220, 223, 228};
 
 inline constexpr rgb_color kWarning = {232, 160, 32};
 inline constexpr rgb_color kDanger = {210, 68, 60};

@@ -115,7 +115,14 @@ BRect BScrollBar::ThumbFrame() const {
         return {};
     const float share = (m_value - m_min) / (m_max - m_min);
     const float start = kTrackInset + std::round(share * (TrackLength() - ThumbLength()));
-    const float end = start + ThumbLength() - 1;
+    return Stretch(start, start + ThumbLength() - 1);
+}
+
+BRect BScrollBar::WholeTrack() const {
+    return Stretch(kTrackInset, kTrackInset + TrackLength() - 1);
+}
+
+BRect BScrollBar::Stretch(float start, float end) const {
     const BRect across = Bounds().InsetByCopy(kThumbInset, kThumbInset);
     return m_orientation == B_VERTICAL ? BRect(across.left, start, across.right, end)
                                        : BRect(start, across.top, end, across.bottom);
@@ -131,6 +138,9 @@ void BScrollBar::Draw(BRect) {
     if (const BRect thumb = ThumbFrame(); thumb.IsValid()) {
         theme::DrawPlate(this, thumb, m_grip ? theme::kThumbPressed : theme::kThumb,
                          B_TRANSPARENT_COLOR);
+    } else {
+        // A bar with nothing to scroll would otherwise be an empty band beside its target.
+        theme::DrawPlate(this, WholeTrack(), theme::kThumbAtRest, B_TRANSPARENT_COLOR);
     }
 }
 

@@ -47,6 +47,9 @@ private:
     float Along(BPoint point) const;
     float TrackLength() const;
     float ThumbLength() const;
+    BRect WholeTrack() const;
+    /// The thumb's breadth, from `start` to `end` along the bar.
+    BRect Stretch(float start, float end) const;
     int32 SideOfThumb(BPoint point) const;
     void PageWhileHeld(BPoint where);
 

@@ -2,12 +2,14 @@
 
 #include "../RecordingWindow.h"
 #include "platform/interface/BPicture.h"
+#include "platform/interface/Theme.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BColorControl.h"
 #include "platform/interface/controls/BPictureButton.h"
 #include "platform/interface/controls/BRadioButton.h"
+#include "platform/interface/controls/BScrollBar.h"
 #include "platform/interface/controls/BSlider.h"
 #include "platform/interface/controls/BStatusBar.h"
 #include "platform/interface/controls/BStringView.h"
@@ -172,6 +174,20 @@ TEST(Controls, BoxLeavesItsInteriorAndChildrenTakeItsColor) {
     EXPECT_EQ(driver::ColorAt({box, BPoint(100, 120)}), kRed);
     EXPECT_EQ(driver::ColorAt(plain), kGreen);
     EXPECT_EQ(driver::ColorAt(own), kRed);
+}
+
+TEST(Controls, ScrollBarWithNothingToScrollShowsItsThumbAtRest) {
+    auto* bar = new BScrollBar(BRect(0, 0, 13, 199), "bar", nullptr, 0, 0, B_VERTICAL);
+    const auto window = driver::ShowInWindow(bar);
+    const driver::Spot middle(bar, BPoint(7, 100));
+    EXPECT_EQ(driver::ColorAt(middle), theme::kThumbAtRest);
+
+    driver::Change(window.get(), [&] {
+        bar->SetRange(0, 1000);
+        bar->SetProportion(0.1f);
+    });
+    EXPECT_EQ(driver::ColorAt({bar, BPoint(7, 10)}), theme::kThumb);
+    EXPECT_EQ(driver::ColorAt(middle), bar->ViewColor());
 }
 
 } // namespace
