@@ -9,7 +9,6 @@
 #include "preferences/LibPreferenceView.h"
 #include "preferences/LibPreferenceWindow.h"
 #include "preferences/PanelEntry.h"
-#include "translators/PrefTranslatorView.h"
 #include "translators/TranslatorPanels.h"
 
 namespace {
@@ -25,14 +24,6 @@ void ScanSoundFolder(const LibPreferenceWindow& window) {
         if (auto* reminder = dynamic_cast<EventRemindView*>(child))
             reminder->SetAudioFiles(sounds);
     }
-}
-
-void AddTranslatorPanels(LibPreferenceWindow& window) {
-    constexpr char kKey[] = "translator";
-    const BAutolock lock(&window);
-    window.AddPanel(new PrefTranslatorView(kKey, "Translator"), nullptr);
-    for (auto& panel : MakeTranslatorPreferencePanels())
-        window.AddPanel(panel.release(), window.FindItem(kKey));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "translators/TranslatorPanels.h"
 
+#include "platform/support/BAutolock.h"
 #include "preferences/LibPreferenceView.h"
+#include "preferences/LibPreferenceWindow.h"
+#include "translators/PrefTranslatorView.h"
 #include "translators/TranslatorFormats.h"
 #include "translators/ldif/PrefTransLDIFView.h"
 #include "translators/mail/PrefTransMailView.h"
@@ -86,4 +89,12 @@ PanelList MakeTranslatorPreferencePanels() {
     for (const TranslatorFormat* format : kPreferenceFormats)
         AppendPanels(panels, [=](const PanelRow& row) { return &row.format == format; });
     return panels;
+}
+
+void AddTranslatorPanels(LibPreferenceWindow& window) {
+    constexpr char kKey[] = "translator";
+    const BAutolock lock(&window);
+    window.AddPanel(new PrefTranslatorView(kKey, "Translator"), nullptr);
+    for (auto& panel : MakeTranslatorPreferencePanels())
+        window.AddPanel(panel.release(), window.FindItem(kKey));
 }

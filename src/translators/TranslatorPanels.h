@@ -4,6 +4,7 @@
 #include <vector>
 
 class LibPreferenceView;
+class LibPreferenceWindow;
 
 using PanelList = std::vector<std::unique_ptr<LibPreferenceView>>;
 
@@ -13,3 +14,5 @@ PanelList MakeImportPanels();
 PanelList MakeExportPanels();
 /// The children of `PrefTranslatorView`.
 PanelList MakeTranslatorPreferencePanels();
+/// The translator panel and its children, after the window's other panels.
+void AddTranslatorPanels(LibPreferenceWindow& window);

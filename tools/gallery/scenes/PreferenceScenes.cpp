@@ -2,10 +2,25 @@
 #include "preferences/PanelEntry.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
+#include "translators/TranslatorFormats.h"
+#include "translators/TranslatorPanels.h"
 
 SCENE(preferences) {
     const RunningStore store;
     gallery::SavePanels(StandardPanels());
+}
+
+SCENE(preferences_translators) {
+    const RunningStore store;
+    const ShownPreferences preferences;
+    driver::Change(preferences.Window(), [&] { AddTranslatorPanels(*preferences.Window()); });
+    preferences.ShowPanel("Translator");
+    gallery::Save(preferences.Window(), "translator");
+    for (const TranslatorFormat* format :
+         {&kVcalendarFormat, &kVcardFormat, &kLdifFormat, &kMailFormat, &kPeopleFormat}) {
+        preferences.ShowPanel(format->label);
+        gallery::Save(preferences.Window(), format->key);
+    }
 }
 
 SCENE(region_name) {
