@@ -1,8 +1,8 @@
 #include "preferences/LibPreferenceItem.h"
 
+#include "platform/interface/BFont.h"
 #include "platform/interface/Theme.h"
 #include "preferences/LibPreferenceView.h"
-#include "toolkit/table/TableColumn.h"
 
 #include <string>
 
@@ -28,8 +28,9 @@ void LibPreferenceItem::DrawItem(BView* owner, BRect frame, bool) {
     owner->SetHighColor(IsSelected() ? kSelected : owner->ViewColor());
     owner->FillRect(frame);
 
-    std::string text = std::string(Text()) + "...";
-    GetTruncatedString(Text(), text.data(), frame.Width() - kTextInset);
+    // Labels tell one another apart at either end, as in "LDAP Data Interchange Format (LDIF)".
+    const std::string text =
+        owner->Font().Truncated(Text(), frame.Width() - kTextInset, B_TRUNCATE_MIDDLE);
     owner->SetHighColor(theme::kText);
     owner->SetDrawingMode(B_OP_OVER);
     owner->DrawString(text.c_str(), BPoint(frame.left + kTextInset, frame.bottom - 4));
