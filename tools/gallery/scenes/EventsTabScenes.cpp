@@ -2,9 +2,12 @@
 #include "calendar/day/DailyInsetView.h"
 #include "model/settings/SharedDailyCalendarData.h"
 #include "model/settings/SharedPriorityData.h"
+#include "platform/interface/Theme.h"
 #include "support/EventsTabWindow.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
+
+#include <cstdio>
 
 using namespace driver;
 
@@ -66,6 +69,10 @@ SCENE(events_tab) {
 
     PressMouse({grid, BPoint(150, grid->TimeLocale(9 * 60 + 30))});
     MoveMouse({grid, BPoint(150, grid->TimeLocale(8 * 60 + 45))});
+    // The view follows the pointer on its own time; the block held at half past moves to 8:15.
+    const Spot outlineTop(grid, BPoint(150, grid->TimeLocale(8 * 60 + 15)));
+    if (!WaitUntil([&] { return ColorAt(outlineTop) == theme::kAccent; }))
+        std::fputs("The outline of the dragged event did not show\n", stderr);
     gallery::Save(window.get(), "dragging");
     ReleaseMouse();
 
