@@ -3,6 +3,7 @@
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -51,6 +52,7 @@ FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
     m_discarded = other.m_discarded;
     m_fieldsSize = other.m_fieldsSize;
     m_nesting = other.m_nesting;
+    m_nextGuess.store(0, std::memory_order_relaxed);
     other.Clear();
     return *this;
 }
@@ -84,12 +86,29 @@ int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     return index;
 }
 
+// Stored names are terminated and hold no other null, so the comparison ends within both.
+bool FieldTable::HasName(int32 index, const char* name) const {
+    const Field& field = m_fields[index];
+    return std::strncmp(NameOf(field), name, field.nameLength + 1) == 0;
+}
+
 const FieldTable::Field* FieldTable::Find(const char* name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    if (!name || guess >= Count() || !HasName(guess, name))
+        return FindByHash(name);
+    m_nextGuess.store(guess + 1, std::memory_order_relaxed);
+    return &m_fields[guess];
+}
+
+const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
     if (!name)
         return nullptr;
     const std::string_view key = name;
     const int32 index = IndexOf(key, Hash(key));
-    return index < 0 ? nullptr : &m_fields[index];
+    if (index < 0)
+        return nullptr;
+    m_nextGuess.store(index + 1, std::memory_order_relaxed);
+    return &m_fields[index];
 }
 
 std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {

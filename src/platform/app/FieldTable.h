@@ -2,6 +2,7 @@
 
 #include "platform/support/Types.h"
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,8 @@ private:
 
     static uint32 Hash(std::string_view name);
     int32 IndexOf(std::string_view name, uint32 hash) const;
+    bool HasName(int32 index, const char* name) const;
+    const Field* FindByHash(const char* name) const;
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
     /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
@@ -105,4 +108,7 @@ private:
     /// No message nests deeper in this one, which counts as 1. It stays as it was when a nested
     /// message is removed or replaced, so it may be more than the truth.
     uint32 m_nesting = 1;
+    /// The field after the last one found. Fields are mostly read in the order they were added, so
+    /// it is tried before the name is hashed. Readers on several threads may share a table.
+    mutable std::atomic<int32> m_nextGuess = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/support/BMallocIO.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -232,6 +233,34 @@ TEST(BMessage, NestingIsJudgedAlikeHoweverAMessageCameAbout) {
         const std::string flat = Flat(message);
         EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK) << depth;
     }
+}
+
+TEST(BMessage, FindsFieldsInAnyOrder) {
+    // Names that begin alike, the empty one among them.
+    const char* const names[] = {"a", "ab", "", "abc", "b"};
+    BMessage message;
+    for (int32 index = 0; index < std::ssize(names); ++index)
+        message.AddInt32(names[index], index);
+    int32 value = 0;
+    for (const auto& order : {std::vector{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {0, 3, 1, 4, 2, 2}}) {
+        for (const int index : order)
+            EXPECT_EQ(message.FindInt32(names[index]), index) << names[index];
+        EXPECT_EQ(message.FindInt32("abcd", &value), B_NAME_NOT_FOUND);
+    }
+
+    ASSERT_EQ(message.RemoveName("ab"), B_OK);
+    EXPECT_EQ(message.FindInt32("a"), 0);
+    EXPECT_EQ(message.FindInt32("ab", &value), B_NAME_NOT_FOUND);
+    EXPECT_EQ(message.FindInt32("abc"), 3);
+
+    // Read into a message that held others, it finds only its own fields.
+    BMessage other;
+    other.AddString("ab", "text");
+    const std::string flat = Flat(other);
+    ASSERT_EQ(message.Unflatten(flat.data(), flat.size()), B_OK);
+    EXPECT_STREQ(message.FindString("ab"), "text");
+    EXPECT_EQ(message.FindInt32("a", &value), B_NAME_NOT_FOUND);
+    EXPECT_EQ(Flat(message), flat);
 }
 
 TEST(BMessage, HoldsACopyOfItself) {
