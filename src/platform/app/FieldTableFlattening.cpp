@@ -74,7 +74,7 @@ bool IsTerminated(std::string_view text) {
 /// Follows a walk without keeping anything.
 struct Checker {
     void Begin(uint32 fieldCount) {}
-    bool Field(std::string_view name, type_code type, uint8 tag) { return true; }
+    bool Field(std::string_view name, type_code type, uint8 tag, uint32 count) { return true; }
     void Item(std::string_view item) {}
 };
 
@@ -128,7 +128,7 @@ private:
             return false;
         if (!Type(reader, &type, &tag) || !reader.Count(&count) || count == 0)
             return false;
-        if (!visitor.Field({name.data(), length}, type.type, tag))
+        if (!visitor.Field({name.data(), length}, type.type, tag, count))
             return false;
 
         for (; count > 0; --count) {
@@ -191,15 +191,18 @@ public:
 
     void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount); }
 
-    bool Field(std::string_view name, type_code type, uint8 tag) {
-        return m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), Hash(name), type,
-                                tag);
+    bool Field(std::string_view name, type_code type, uint8 tag, uint32 count) {
+        if (!m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), Hash(name), type,
+                              tag))
+            return false;
+        FieldTable::Field& field = m_table.m_fields.back();
+        field.count = count;
+        field.capacity = count;
+        return true;
     }
 
     void Item(std::string_view item) {
         m_table.m_items.push_back({OffsetOf(item), static_cast<uint32>(item.size())});
-        FieldTable::Field& field = m_table.m_fields.back();
-        field.capacity = ++field.count;
     }
 
 private:
@@ -211,11 +214,17 @@ private:
 };
 
 bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
-    // Copied first, since `flat` may be one of this table's own items.
-    std::vector<char> bytes(flat.begin(), flat.end());
-    Clear();
-    m_bytes = std::move(bytes);
-    m_used = m_bytes.size();
+    // `flat` may be one of this table's own items, which then moves to the front of its block.
+    if (flat.size() <= m_bytes.size()) {
+        Clear();
+        if (!flat.empty())
+            std::memmove(m_bytes.data(), flat.data(), flat.size());
+    } else {
+        std::vector<char> bytes(flat.begin(), flat.end());
+        Clear();
+        m_bytes = std::move(bytes);
+    }
+    m_used = flat.size();
 
     Indexer indexer(*this);
     Walker walker(origin);
