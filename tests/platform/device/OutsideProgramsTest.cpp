@@ -7,7 +7,9 @@
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"
 
+#include <cstdlib>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -79,4 +81,18 @@ TEST(MailMessage, GoesToSendmailAndReportsARefusal) {
 
     tools.Add("sendmail", 75);
     EXPECT_NE(mail.Send(true), B_OK);
+}
+
+TEST(MailMessage, FailsWhenThereIsNoSendmail) {
+    if (access("/usr/sbin/sendmail", X_OK) == 0)
+        GTEST_SKIP() << "this machine has a mail system, which would send the mail";
+    const std::string path = std::getenv("PATH");
+    const std::string empty = HomePath("no-tools");
+    WriteFile(empty + "/placeholder", "");
+    setenv("PATH", empty.c_str(), 1);
+    BMailMessage mail;
+    mail.AddHeaderField("To: ", "a@x");
+    mail.AddContent("Hello", 5);
+    EXPECT_EQ(mail.Send(true), B_LAUNCH_FAILED);
+    setenv("PATH", path.c_str(), 1);
 }
