@@ -57,7 +57,9 @@ public:
             value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
             if (digit < kMoreDigits) {
                 *count = static_cast<uint32>(value);
-                return value <= kMaxSize;
+                // A last digit of 0 means more bytes than the count needs. They would not be
+                // written back, so the message would no longer take up the size it claims.
+                return value <= kMaxSize && digit != 0;
             }
         }
         return false;

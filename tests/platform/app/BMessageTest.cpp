@@ -157,6 +157,8 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
         WithHeader("\1\1a\0\x70\1\1x"s),            // unknown tag
         WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s),    // one name twice
         WithHeader("\1\1a\0\4\1\4junk"s),           // nested
+        WithHeader("\x81\0\1a\0\3\1\1"s),           // a count in more bytes than it needs
+        WithHeader("\1\x81\0a\0\3\1\1"s),
     };
     for (size_t size = 0; size < sound.size(); ++size)
         cases.push_back(sound.substr(0, size));
