@@ -1,5 +1,6 @@
 #include "foundation/text/LibParsePoint.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void LibParsePoint::AutoIncrement(char c) {
@@ -11,9 +12,16 @@ void LibParsePoint::AutoIncrement(char c) {
     }
 }
 
+// Whole documents are stepped over in runs, so the line breaks are sought rather than visited.
 void LibParsePoint::AutoIncrement(std::string_view text) {
-    for (const char c : text)
-        AutoIncrement(c);
+    m_index += static_cast<int32>(text.size());
+    const size_t lastBreak = text.rfind('\n');
+    if (lastBreak == text.npos) {
+        m_lineIndex += static_cast<int32>(text.size());
+        return;
+    }
+    m_lineNumber += static_cast<int32>(std::count(text.begin(), text.end(), '\n'));
+    m_lineIndex = static_cast<int32>(text.size() - lastBreak);
 }
 
 LibParsePoint& LibParsePoint::SetIndex(int32 index) {

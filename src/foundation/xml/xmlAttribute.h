@@ -17,7 +17,9 @@ public:
     /// As written, with its entity references unresolved.
     const LibString& Value() const { return m_value; }
     void SetName(const char* name) { m_name = name; }
+    void SetName(LibString&& name) { m_name = std::move(name); }
     void SetValue(const char* value) { m_value = value; }
+    void SetValue(LibString&& value) { m_value = std::move(value); }
     void MakeEmpty();
 
     bool operator==(const xmlAttribute& other) const { return m_name == other.m_name; }

@@ -60,7 +60,11 @@ bool xmlDocument::Parse(const LibDataParser& text) {
 
     const bool anyCase = m_parseOptions & kAnyCase;
     LibParsePoint start;
-    if (text.Find({}, "<?xml", start) || (anyCase && text.FindNoCase({}, "<?xml", start)))
+    // Tags are many and question marks few, so a text without any is known at once to hold no
+    // declaration.
+    const bool mayDeclare = text.Rest({}).find('?') != std::string_view::npos;
+    if (mayDeclare &&
+        (text.Find({}, "<?xml", start) || (anyCase && text.FindNoCase({}, "<?xml", start))))
         return ParseFromDeclaration(start, text);
     if (m_parseOptions & kDeclarationOptional)
         return ParseTopLevelNodes(text);

@@ -39,7 +39,9 @@ void xmlElement::MakeEmpty() {
     m_closed = false;
     DestroyChildren();
     DestroyAttributes();
-    SetTag("");
+    // Every node is emptied before it is parsed, and most are new.
+    if (!m_tag.IsEmpty())
+        SetTag("");
     m_contents.Clear();
 }
 

@@ -4,6 +4,8 @@
 #include "foundation/text/LibParsePoint.h"
 #include "foundation/xml/xmlEntities.h"
 
+#include <optional>
+
 class LibDataParser;
 class xmlDocument;
 
@@ -138,10 +140,16 @@ private:
     void CopyIntoEmpty(const xmlElement& other);
     void AppendText(LibString& text) const;
     bool AcceptsAttribute(std::string_view name, std::string_view value) const;
+    bool StoreAttribute(LibString name, LibString value);
 
     bool ParseNode(const LibParsePoint& start, const LibDataParser& text, int32 depth);
     bool ParseText(const LibDataParser& text);
-    bool ReadTagText(const LibDataParser& text, LibString& tagText);
+    /// `tagText` lies in `text`, or in `held` for a comment or CDATA section.
+    bool ReadTagText(const LibDataParser& text, LibString& held, std::string_view& tagText);
+    bool ParseTagText(std::string_view tagText, bool& standsAlone, const LibDataParser& text);
+    /// The name of a tag, with its slashes: "/A" for an end tag.
+    static std::string_view TagName(std::string_view tagText);
+    std::optional<bool> ParseEndTag(std::string_view rest, int32 depth);
     bool ParseContent(const LibDataParser& text, int32 depth);
     bool ParseDeclaration(std::string_view name, std::string_view tagText);
     bool ParseComment(std::string_view tagText);

@@ -11,12 +11,12 @@ bool IsName(std::string_view value) {
     return !value.empty() && value.find_first_not_of(kNameCharacters) == std::string_view::npos;
 }
 
-LibString OnOneLine(const char* value) {
-    LibString line(value);
-    line.ReplaceAll("\n\r", " ");
+void PutOnOneLine(LibString& value) {
+    if (value.View().find_first_of("\n\r\t") == std::string_view::npos)
+        return;
+    value.ReplaceAll("\n\r", " ");
     for (const char c : {'\n', '\r', '\t'})
-        line.ReplaceAll(c, ' ');
-    return line;
+        value.ReplaceAll(c, ' ');
 }
 
 template <typename Predicate>
@@ -28,13 +28,18 @@ void RemoveMatching(xmlEntities& attributes, Predicate matches) {
 } // namespace
 
 bool xmlElement::AddAttribute(const char* name, const char* value) {
-    const LibString line = OnOneLine(value);
-    if (!AcceptsAttribute(name, line.View()))
+    return StoreAttribute(LibString(name), LibString(value));
+}
+
+bool xmlElement::StoreAttribute(LibString name, LibString value) {
+    PutOnOneLine(value);
+    if (!AcceptsAttribute(name.View(), value.View()))
         return false;
-    if (xmlAttribute* existing = GetAttributeByName(name))
-        *existing = xmlAttribute(name, line);
-    else
-        m_attributes.Insert(new xmlAttribute(name, line));
+    xmlAttribute* attribute = GetAttributeByName(name);
+    if (!attribute)
+        m_attributes.Insert(attribute = new xmlAttribute);
+    attribute->SetName(std::move(name));
+    attribute->SetValue(std::move(value));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/xml/xmlMarkers.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -25,11 +26,16 @@ bool xmlElement::ParseNode(const LibParsePoint& start, const LibDataParser& text
     if (m_type == kText)
         return ParseText(text);
 
-    LibString tagText;
-    if (!ReadTagText(text, tagText))
+    LibString heldTag;
+    std::string_view tagText;
+    if (!ReadTagText(text, heldTag, tagText))
         return false;
     bool standsAlone = false;
-    if (!ParseTag(tagText, standsAlone, text)) {
+    // Only the node that a caller parses may be of a derived class; the nodes made below it are
+    // not.
+    const bool parsed = depth == 0 ? ParseTag(LibString(tagText), standsAlone, text)
+                                   : ParseTagText(tagText, standsAlone, text);
+    if (!parsed) {
         MakeEmpty();
         return false;
     }
@@ -41,23 +47,36 @@ bool xmlElement::ParseText(const LibDataParser& text) {
     const std::string_view rest = text.Rest(m_ending);
     const size_t end = rest.find('<');
     const std::string_view run = rest.substr(0, end);
-    m_allWhiteSpace = run.find_first_not_of(xml::kWhiteSpace) == kNotFound;
+    m_allWhiteSpace = xml::IsAllWhiteSpace(run);
     m_ending.AutoIncrement(run);
     m_contents.SetTo(end == kNotFound ? run : ascii::Trim(run));
     return true;
 }
 
-bool xmlElement::ReadTagText(const LibDataParser& text, LibString& tagText) {
+bool xmlElement::ReadTagText(const LibDataParser& text, LibString& held,
+                             std::string_view& tagText) {
     const std::string_view rest = text.Rest(m_ending);
-    if (rest.starts_with(xml::kCommentStart))
-        return text.GetUntilAndIncluding(m_ending, xml::kCommentEnd.data(), tagText);
-    if (rest.starts_with(xml::kCDataStart))
-        return text.GetUntilAndIncluding(m_ending, xml::kCDataEnd.data(), tagText);
-    return text.GetUntilAndIncluding(m_ending, '>', tagText);
+    bool found = true;
+    if (rest.starts_with(xml::kCommentStart)) {
+        found = text.GetUntilAndIncluding(m_ending, xml::kCommentEnd.data(), held);
+    } else if (rest.starts_with(xml::kCDataStart)) {
+        found = text.GetUntilAndIncluding(m_ending, xml::kCDataEnd.data(), held);
+    } else {
+        // An ordinary tag is read where it stands, without a copy.
+        const size_t end = rest.find('>');
+        found = end != kNotFound;
+        tagText = rest.substr(0, found ? end + 1 : kNotFound);
+        m_ending.AutoIncrement(tagText);
+        return found;
+    }
+    tagText = held.View();
+    return found;
 }
 
 bool xmlElement::ParseContent(const LibDataParser& text, int32 depth) {
     for (auto rest = text.Rest(m_ending); !rest.empty(); rest = text.Rest(m_ending)) {
+        if (const auto closing = ParseEndTag(rest, depth))
+            return *closing;
         // Listed only once it proves to be neither an end tag nor the space between two tags.
         auto child = std::make_unique<xmlElement>("", rest.front() == '<' ? kElement : kText);
         child->m_document = m_document;
@@ -76,6 +95,23 @@ bool xmlElement::ParseContent(const LibDataParser& text, int32 depth) {
             m_children.Insert(child.release());
     }
     return true;
+}
+
+/// An end tag without attributes is only compared with this element's tag, so it is read here
+/// without a node of its own. Any other end tag, or none, gives no result.
+std::optional<bool> xmlElement::ParseEndTag(std::string_view rest, int32 depth) {
+    if (!rest.starts_with("</") || depth >= kMaxDepth)
+        return std::nullopt;
+    const size_t end = rest.find('>');
+    if (end == kNotFound || rest.substr(0, end).find('=') != kNotFound)
+        return std::nullopt;
+
+    const std::string_view tagText = rest.substr(0, end + 1);
+    m_ending.AutoIncrement(tagText);
+    m_closed = ascii::Trim(TagName(tagText).substr(1)) == m_tag.View();
+    if (!m_closed)
+        MakeEmpty();
+    return m_closed && !m_aborted;
 }
 
 bool xmlElement::ParseCDATASection(const LibString& tagText, const LibDataParser& text) {

@@ -14,6 +14,9 @@ bool HasTag(const xmlElement& element, std::string_view name) {
 } // namespace
 
 xmlElement* xmlElement::GetChild(const char* path) {
+    // Most paths are a single name, which needs no splitting.
+    if (std::string_view(path).find_first_of("./[(") == kNotFound)
+        return GetChildAt(path, 0);
     LibString name;
     LibString rest;
     int32 index = 0;
@@ -126,10 +129,14 @@ bool xmlElement::GetText(LibString& text) const {
 
 void xmlElement::AppendText(LibString& text) const {
     const bool ignored = m_allWhiteSpace && m_document && m_document->IgnoresWhiteSpace();
-    LibString own = ignored ? LibString() : m_contents;
-    if (m_type == kText)
+    if (!ignored && m_type == kText && m_contents.Contain('&')) {
+        LibString own = m_contents;
         ResolveEntities(own);
-    text += own;
+        text += own;
+    } else if (!ignored) {
+        // Without a reference the text is taken as it stands, which saves copying every text.
+        text += m_contents;
+    }
     for (const xmlElement* child : m_children)
         child->AppendText(text);
 }

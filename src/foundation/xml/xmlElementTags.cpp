@@ -34,18 +34,27 @@ bool DropLast(std::string_view& text, char c) {
 } // namespace
 
 bool xmlElement::ParseTag(const LibString& tagText, bool& standsAlone, const LibDataParser& text) {
-    const std::string_view whole = tagText.View();
-    if (whole.starts_with(xml::kCDataStart) && whole.size() > xml::kCDataStart.size()) {
-        standsAlone = ParseCDATASection(tagText, text);
-        return standsAlone;
-    }
+    return ParseTagText(tagText.View(), standsAlone, text);
+}
 
-    const size_t space = whole.find_first_of(xml::kWhiteSpace);
-    std::string_view name = whole.substr(0, space);
+std::string_view xmlElement::TagName(std::string_view tagText) {
+    const size_t space = xml::FindWhiteSpace(tagText);
+    std::string_view name = tagText.substr(0, space);
     DropFirst(name, '<');
     if (space == kNotFound)
         DropLast(name, '>');
-    name = ascii::Trim(name);
+    return ascii::Trim(name);
+}
+
+bool xmlElement::ParseTagText(std::string_view whole, bool& standsAlone,
+                              const LibDataParser& text) {
+    if (whole.starts_with(xml::kCDataStart) && whole.size() > xml::kCDataStart.size()) {
+        standsAlone = ParseCDATASection(LibString(whole), text);
+        return standsAlone;
+    }
+
+    const size_t space = xml::FindWhiteSpace(whole);
+    std::string_view name = TagName(whole);
     standsAlone = name.starts_with('/') || (space == kNotFound && DropLast(name, '/'));
     if (name.empty())
         return false;
@@ -67,7 +76,7 @@ bool xmlElement::ParseDeclaration(std::string_view name, std::string_view tagTex
     if (ascii::EqualIgnoringCase(name.substr(0, 3), "![C") && name.size() < xml::kCDataStart.size())
         return Complain("Giving up on funky CData section\n");
 
-    const size_t space = tagText.find_first_of(xml::kWhiteSpace);
+    const size_t space = xml::FindWhiteSpace(tagText);
     std::string_view contents = space == kNotFound ? "" : tagText.substr(space + 1);
     DropLast(contents, '>');
     m_type = kMeta;
@@ -97,7 +106,7 @@ bool xmlElement::ParseEntity(std::string_view definition) {
     if (definition.size() < 2 || definition.starts_with('%'))
         return true;
 
-    const size_t space = definition.find_first_of(xml::kWhiteSpace);
+    const size_t space = xml::FindWhiteSpace(definition);
     if (space == kNotFound)
         return Complain("Ill-formed ENTITY\n");
     const std::string_view value = ascii::TrimStart(definition.substr(space));
@@ -124,7 +133,7 @@ bool xmlElement::ParseAttributes(std::string_view text, bool& standsAlone) {
         const size_t equals = text.find('=');
         if (equals == kNotFound)
             break;
-        const LibString name(ascii::Trim(text.substr(0, equals)));
+        LibString name(ascii::Trim(text.substr(0, equals)));
         text = ascii::TrimStart(text.substr(equals + 1));
         if (!StartsWithQuote(text))
             return false;
@@ -138,7 +147,8 @@ bool xmlElement::ParseAttributes(std::string_view text, bool& standsAlone) {
 
         LibString value(quoted);
         TrimQuotesAndSpaces(value, quote);
-        if (m_attributes.Size() >= kMostAttributes || !AddAttribute(name, value))
+        if (m_attributes.Size() >= kMostAttributes ||
+            !StoreAttribute(std::move(name), std::move(value)))
             return false;
     }
     return true;

@@ -74,6 +74,25 @@ TEST(xmlDocument, RefusesBrokenText) {
     }
 }
 
+TEST(xmlDocument, ClosesAnElementOnlyByItsOwnEndTag) {
+    const std::pair<const char*, bool> cases[] = {
+        {"<A>x</A\n>", true}, {"<A>x</A a='1'>", true},   {"<A>x</A a=1>", false},
+        {"<A>x</ A>", false}, {"<A><B>x</A></B>", false},
+    };
+    for (const auto& [text, closes] : cases) {
+        xmlDocument document;
+        EXPECT_EQ(Parse(document, text), closes) << text;
+    }
+
+    xmlDocument document;
+    ASSERT_TRUE(Parse(document, "<A>\n <B>x</B>\n</A>"));
+    LibParsePoint end;
+    document.GetElement("A.B")->GetEnding(end);
+    EXPECT_EQ(std::tuple(end.Index(), end.LineNumber(), end.LineIndex()), std::tuple(13, 2, 10));
+    document.GetElement("A")->GetEnding(end);
+    EXPECT_EQ(std::tuple(end.Index(), end.LineNumber(), end.LineIndex()), std::tuple(18, 3, 5));
+}
+
 TEST(xmlDocument, KeepsEarlierNodesOfADeclaredTextThatFails) {
     xmlDocument document;
     EXPECT_FALSE(Parse(document, "<?xml version='2'?><A/><B>x</b>"));
