@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace driver;
@@ -258,6 +260,8 @@ TEST_F(XmlTranslators, ABoxClearedInTheExportWindowLeavesItsPartOutAndStaysClear
         PickFromField(window.get(), "translator", "XML Event");
         Click(window.get(), "xml_event/contacts");
         Click(window.get(), "select_file");
+        // An earlier test may have left one, and the file panel would ask about it.
+        std::filesystem::remove(m_path);
         SaveFileAs(m_path);
         Click(window.get(), "apply");
         AnswerAlert("OK");
