@@ -45,6 +45,20 @@ std::string Escaped(std::string_view value) {
     return text;
 }
 
+/// The name and the address that are known. Readers refuse an empty part, and take an entry
+/// without any parts.
+LibString DistinguishedName(std::string_view fullName, std::string_view email) {
+    std::string name;
+    for (const auto& [key, value] : {std::pair{"cn=", fullName}, {"mail=", email}}) {
+        if (value.empty())
+            continue;
+        if (!name.empty())
+            name += ',';
+        name += key + Escaped(value);
+    }
+    return name;
+}
+
 LibString Timestamp(const LibDateTime& moment) {
     LibString text;
     moment.GetIso8601(text);
@@ -159,7 +173,7 @@ status_t pimTranslatorLDIF::Export(pimObjects& records, const char* path, Progre
 void pimTranslatorLDIF::Export(const pimContact* contact, FILE* file) const {
     const LibString fullName = contact->Name().GetFullName();
     const LibString email = MappedText(*contact, kEmail, m_email);
-    WriteField(file, "dn", "cn=" + Escaped(fullName.View()) + ",mail=" + Escaped(email.View()));
+    WriteField(file, "dn", DistinguishedName(fullName.View(), email.View()));
     WriteField(file, "modifytimestamp", Timestamp(contact->LastModified()));
     WriteField(file, "cn", fullName);
     WriteField(file, "mail", email);

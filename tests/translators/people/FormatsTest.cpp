@@ -161,6 +161,35 @@ TEST_F(Formats, LdifReadsBackWhatItWrote) {
               DescribeAll(records));
 }
 
+TEST_F(Formats, AnotherProgramReadsTheLdifExport) {
+    const ContactData lock;
+    Add("");
+    Add("Zoë, Lee+ Jr.");
+    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    pimContact& both = Add(" Ann \"Q\" Lee; #2");
+    SetMappedText(both, kEmail, HomeKind(kEmail), "a+b@c");
+    SetMappedText(both, kStreet, HomeKind(kStreet), "1 Quay\nGate 2");
+    pimTranslatorLDIF ldif = MappedLdif();
+    const std::string path = HomePath("people.ldif");
+    WriteFile(path, ExportText(ldif, records));
+
+    // The entry's name must agree with its "cn" and "mail" lines.
+    const std::string check = R"(import sys, ldif, ldap.dn
+reader = ldif.LDIFRecordList(open(sys.argv[1], "rb"))
+reader.parse()
+assert len(reader.all_records) == 4, reader.all_records
+for name, entry in reader.all_records:
+    parts = {key: value for part in ldap.dn.str2dn(name) for key, value, _ in part}
+    for key in ("cn", "mail"):
+        assert parts.get(key, "") == entry[key][0].decode(), (name, key)
+assert reader.all_records[3][1]["streetaddress"] == [b"1 Quay\nGate 2"]
+)";
+    WriteFile(HomePath("check.py"), check);
+    const std::string command =
+        "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + HomePath("check.py") + ' ' + path;
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(path);
+}
+
 TEST_F(Formats, PeopleReadsBackWhatItWrote) {
     const ContactData lock;
     std::vector<std::string> texts(std::begin(kAwkwardTexts), std::end(kAwkwardTexts));
