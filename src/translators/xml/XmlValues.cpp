@@ -3,12 +3,30 @@
 #include "foundation/time/LibDateTime.h"
 #include "foundation/xml/xmlElement.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace xml_values {
 
 namespace {
 
-void AppendEscaped(LibString& out, const LibString& value, bool keepInnerTabs) {
-    const LibString escaped = xmlEntities::Escape(value);
+bool IsForbidden(char c) {
+    return static_cast<uint8>(c) < ' ' && c != '\t' && c != '\n' && c != '\r';
+}
+
+// XML allows no other control characters, not even as references, and readers refuse a file that
+// holds one. Nobody can see them, so they are left out; our reader still takes the references
+// that earlier files hold.
+std::string_view WithoutControls(std::string_view value, std::string& kept) {
+    if (std::ranges::none_of(value, IsForbidden))
+        return value;
+    std::ranges::remove_copy_if(value, std::back_inserter(kept), IsForbidden);
+    return kept;
+}
+
+void AppendEscaped(LibString& out, std::string_view value, bool keepInnerTabs) {
+    std::string kept;
+    const LibString escaped = xmlEntities::Escape(LibString(WithoutControls(value, kept)));
     const std::string_view text = escaped.View();
     size_t copied = 0;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -27,7 +45,7 @@ void AppendEscaped(LibString& out, const LibString& value, bool keepInnerTabs) {
 
 LibString Escaped(const char* text) {
     LibString out;
-    AppendEscaped(out, text, false);
+    AppendEscaped(out, text ? text : "", false);
     return out;
 }
 

@@ -9,7 +9,8 @@ class xmlElement;
 namespace xml_values {
 
 /// For element text and attributes alike. Besides the five reserved characters, what a reader would
-/// drop is replaced too: control characters, and a blank at either end.
+/// drop is replaced too: tabs, line breaks, and a blank at either end. The other control characters
+/// are left out, since XML allows them nowhere.
 LibString Escaped(const char* text);
 /// The same line by line, with an empty P element for each line feed. Tabs within a line stay.
 LibString EscapedLines(const LibString& text);

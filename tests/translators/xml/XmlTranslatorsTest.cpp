@@ -159,6 +159,38 @@ TEST_F(XmlTranslators, AwkwardTextsReturnIntact) {
     }
 }
 
+TEST_F(XmlTranslators, ControlCharactersAreLeftOutSoThatOtherReadersTakeTheFile) {
+    const std::string text = "\x01 Zo\xC3\xAB\x1B\"B\"\x7F\t& \x1F";
+    const std::string visible = " Zo\xC3\xAB\"B\"\x7F\t& ";
+    auto* contact = new pimContact;
+    contact->Name().SetLast(text.c_str());
+    contact->Notes().Create()->SetText((text + '\n' + text).c_str());
+    m_records.Insert(contact);
+    Export();
+    EXPECT_TRUE(ExportIsWellFormed());
+    contact = Import<pimContact>(m_path);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->Name().Last().View(), visible);
+    EXPECT_EQ(contact->Notes().First()->Text().View(), visible + '\n' + visible);
+
+    auto* event = new pimEvent;
+    event->SetTitle(text.c_str());
+    event->SetDescription((text + '\n' + text).c_str());
+    m_records.Clear();
+    m_records.Insert(event);
+    Export();
+    EXPECT_TRUE(ExportIsWellFormed());
+    event = Import<pimEvent>(m_path);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Title().View(), visible);
+    EXPECT_EQ(event->Description().View(), visible + '\n' + visible);
+
+    contact = ImportText<pimContact>(
+        "<CONTACTS>\n<CONTACT>\n<NAME><LAST>a&#1;b</LAST></NAME>\n</CONTACT>\n</CONTACTS>\n");
+    EXPECT_EQ(contact->Name().Last().View(), "a\x01"
+                                             "b");
+}
+
 TEST_F(XmlTranslators, ReferencesFollowNamesAndLastForOneFile) {
     m_store.Locked([&] { return m_store->groups.Groups().Find("Family of ours", true); });
     Import<pimContact>(Sample("contacts.xml"));
