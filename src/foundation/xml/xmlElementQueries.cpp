@@ -2,10 +2,18 @@
 #include "foundation/xml/xmlDocument.h"
 #include "foundation/xml/xmlElement.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kNotFound = std::string_view::npos;
 constexpr const char* kPathSeparators = "./";
+
+/// A path without separators and indexes, which needs no splitting.
+bool IsSingleName(std::string_view path) {
+    return std::ranges::none_of(
+        path, [](char c) { return c == '.' || c == '/' || c == '[' || c == '('; });
+}
 
 bool HasTag(const xmlElement& element, std::string_view name) {
     return !name.empty() && ascii::EqualIgnoringCase(element.Tag().View(), name);
@@ -14,8 +22,9 @@ bool HasTag(const xmlElement& element, std::string_view name) {
 } // namespace
 
 xmlElement* xmlElement::GetChild(const char* path) {
-    // Most paths are a single name, which needs no splitting.
-    if (std::string_view(path).find_first_of("./[(") == kNotFound)
+    if (!path)
+        return nullptr;
+    if (IsSingleName(path))
         return GetChildAt(path, 0);
     LibString name;
     LibString rest;

@@ -12,6 +12,7 @@
 #include "translators/ImportText.h"
 #include "translators/xml/XmlValues.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 using namespace xml_values;
@@ -37,7 +38,8 @@ bool BeginsWithTag(std::string_view line, std::string_view opening, const LibStr
     if (!line.starts_with(opening))
         return false;
     line.remove_prefix(opening.size());
-    return ascii::EqualIgnoringCase(line.substr(0, line.find_first_of("> ")), tag.View());
+    const auto nameEnd = std::ranges::find_if(line, [](char c) { return c == '>' || c == ' '; });
+    return ascii::EqualIgnoringCase({line.begin(), nameEnd}, tag.View());
 }
 
 } // namespace
