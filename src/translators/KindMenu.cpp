@@ -45,6 +45,10 @@ void KindMenu::Show(uint32 uid) {
             m_field->SetText(kind->Name());
         else if (m_leadingItem)
             m_field->SetItem(0);
+        else if (uid == 0)
+            // The first kind is marked when the menu is filled. Left so, it would be saved as the
+            // choice that the user never made.
+            m_field->SetMarked(m_field->Text(), false);
     });
 }
 

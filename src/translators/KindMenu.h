@@ -23,7 +23,8 @@ public:
     /// Whether the preference panel with this key edits the list. Null stands for all panels.
     bool Follows(const char* panelKey) const;
 
-    /// For an unknown uid the leading item is marked; without one the mark stays.
+    /// For an unknown uid the leading item is marked; without one the mark stays, except that 0,
+    /// which stands for no kind, marks nothing.
     void Show(uint32 uid);
     /// 0 when the marked label names no kind.
     uint32 Uid() const;

@@ -1,10 +1,13 @@
+#include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
 #include "toolkit/entry/LibEditEntry.h"
+#include "toolkit/widgets/LibMenuButton.h"
 #include "toolkit/widgets/LibMenuField.h"
+#include "translators/ldif/PrefTransLDIFView.h"
 #include "translators/vcard/PrefTransVcalendarView.h"
 #include "translators/vcard/PrefTransVcardView.h"
 
@@ -134,6 +137,24 @@ TEST_F(VcardPanels, TheCalendarPanelSavesItsTwoBoxes) {
     const auto& live = Live<pimTranslatorVcalendar>(kVcalendarFormat);
     EXPECT_FALSE(live.ProcessAudioReminder());
     EXPECT_TRUE(live.ProcessAlertReminder());
+}
+
+// The LDIF panel's rows of kinds are built like these.
+using KindPanels = VcardPanels;
+
+TEST_F(KindPanels, AKindThatIsNotConvertedIsShownSoAndStaysSo) {
+    Open<PrefTransLDIFView>(kLdifFormat);
+    for (const char* name : {"email", "address", "work_organization"}) {
+        auto* field = driver::Get<LibMenuButton>(window.get(), name)->MenuField();
+        driver::Inspect(window.get(), [&] { EXPECT_STREQ(field->Text(), "") << name; });
+    }
+    Pick("address", "Home");
+    Apply();
+    const ContactData lock;
+    const auto& live = Live<pimTranslatorLDIF>(kLdifFormat);
+    EXPECT_EQ(live.Email(), 0u);
+    EXPECT_EQ(live.WorkAddress(), 0u);
+    EXPECT_EQ(live.Address(), store->addressKinds.Kinds().Find("Home")->Uid());
 }
 
 } // namespace
