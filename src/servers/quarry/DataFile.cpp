@@ -39,7 +39,7 @@ status_t DataFile::Open(const std::string& path) {
     if (status != B_OK && access(m_realPath.c_str(), F_OK) == 0)
         status = CheckFileHeader(m_realPath);
     if (status == B_OK)
-        status = m_database.Open(m_realPath);
+        status = Connect(m_realPath);
 
     // The first read rolls back what a crash left, so only then is the size known.
     int64 pages = 0;
@@ -52,6 +52,13 @@ status_t DataFile::Open(const std::string& path) {
     if (status == B_OK)
         m_anchor = open(m_realPath.c_str(), O_PATH | O_CLOEXEC);
     return status;
+}
+
+// A transaction may stay open for a while, and the file must be whole all that time for anyone who
+// copies it: its pages stay in memory until the commit.
+status_t DataFile::Connect(const std::string& path) {
+    const status_t status = m_database.Open(path);
+    return status == B_OK ? m_database.Run("PRAGMA cache_spill = OFF") : status;
 }
 
 status_t DataFile::Create() {
@@ -102,8 +109,12 @@ bool DataFile::FollowMove() {
     std::error_code error;
     const std::string moved = fs::read_symlink("/proc/self/fd/" + std::to_string(m_anchor), error);
 
+    if (error || !IsAt(moved))
+        return false;
     // The journal must lie beside the file, and a connection remembers the name it was opened by.
-    if (error || !IsAt(moved) || m_database.Open(moved) != B_OK)
+    // The open transaction ends with the connection; the changes wait for the commit.
+    StopWritingAhead();
+    if (Connect(moved) != B_OK)
         return false;
     m_path = moved;
     m_realPath = moved;
@@ -111,16 +122,31 @@ bool DataFile::FollowMove() {
 }
 
 void DataFile::Store(RecordKey key, std::string record) {
-    m_changes.insert_or_assign(key, std::move(record));
-    m_uidsByKind.erase(key.kind);
+    Change(key, std::move(record));
 }
 
 void DataFile::Remove(RecordKey key) {
-    m_changes.insert_or_assign(key, std::nullopt);
+    Change(key, std::nullopt);
+}
+
+void DataFile::Change(RecordKey key, std::optional<std::string> record) {
+    const bool first = m_changes.empty();
+    const auto change = m_changes.insert_or_assign(key, std::move(record)).first;
     m_uidsByKind.erase(key.kind);
+    if (first)
+        m_writingAhead = m_database.BeginTransaction() == B_OK;
+    if (m_writingAhead && WriteChange(m_database, key, change->second) != B_OK)
+        StopWritingAhead();
+}
+
+void DataFile::StopWritingAhead() {
+    m_database.Discard();
+    m_writingAhead = false;
 }
 
 void DataFile::TakeChangesFrom(DataFile& other) {
+    other.StopWritingAhead();
+    StopWritingAhead();
     m_changes.merge(other.m_changes);
     m_uidsByKind.clear();
 }
@@ -128,9 +154,15 @@ void DataFile::TakeChangesFrom(DataFile& other) {
 status_t DataFile::Commit() {
     if (m_changes.empty())
         return B_OK;
-    if (!IsAt(m_realPath))
-        return DB_FILE_GONE;
-    const status_t status = WriteChanges(m_database, m_changes);
+    status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
+    if (status == B_OK && m_writingAhead) {
+        status = WriteModified(m_database);
+        if (status == B_OK)
+            status = m_database.EndTransaction();
+    } else if (status == B_OK) {
+        status = WriteChanges(m_database, m_changes);
+    }
+    StopWritingAhead();
     if (status == B_OK) {
         m_changes.clear();
         m_readAhead.clear();
@@ -229,6 +261,8 @@ status_t DataFile::CopyTo(const std::string& path, bool changesAreWhole) {
     if (IsAt(path))
         return B_NOT_ALLOWED;
     FinishBackup();
+    // The copy is read through the connection, and takes the changes from memory.
+    StopWritingAhead();
     const status_t status = WriteCopy(&m_database, RealPath(path), m_changes);
     if (status == B_OK || !changesAreWhole || !HasChanges())
         return status;

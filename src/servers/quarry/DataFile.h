@@ -6,9 +6,10 @@
 #include <thread>
 #include <vector>
 
-/// One open data file. Changes wait in memory, where reads see them, until `Commit` writes them in
-/// one transaction. When that fails they go on waiting, so that a later commit or a copy saves
-/// them.
+/// One open data file. Changes wait in memory, where reads see them, until `Commit` saves them in
+/// one transaction. They are written into that transaction as they come, so that committing has
+/// little left to do; the file itself stays as it was until then. When writing or committing fails
+/// they go on waiting, so that a later commit, which writes them all again, or a copy saves them.
 class DataFile {
 public:
     struct Statistics {
@@ -53,7 +54,10 @@ public:
     [[nodiscard]] status_t CopyTo(const std::string& path, bool changesAreWhole = false);
 
 private:
+    [[nodiscard]] status_t Connect(const std::string& path);
     [[nodiscard]] status_t Create();
+    void Change(RecordKey key, std::optional<std::string> record);
+    void StopWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
     [[nodiscard]] status_t ReadAhead(RecordKey first);
     std::string BackupPath() const;
@@ -64,6 +68,8 @@ private:
     int m_anchor = -1; ///< Names the file wherever it moves.
     bool m_created = false;
     std::thread m_backup;
+    /// An open transaction holds every change that is waiting.
+    bool m_writingAhead = false;
 
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;

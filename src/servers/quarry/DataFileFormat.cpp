@@ -59,16 +59,6 @@ status_t CheckRecords(Database& database) {
     return status == B_OK && !sound ? DB_DAMAGED : status;
 }
 
-status_t WriteChange(Database& database, RecordKey key, const std::optional<std::string>& record) {
-    const int64 kind = key.kind;
-    const int64 uid = key.uid;
-    if (!record)
-        return database.Run("DELETE FROM records WHERE kind = ? AND uid = ?", {kind, uid});
-    return database.Run("INSERT INTO records VALUES (?1, ?2, ?3, ?4) "
-                        "ON CONFLICT DO UPDATE SET checksum = ?3, message = ?4",
-                        {kind, uid, Checksum(key, *record), *record});
-}
-
 status_t Synchronise(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
@@ -158,8 +148,22 @@ status_t WriteChanges(Database& database, const Changes& changes) {
             if (const status_t status = WriteChange(database, key, record); status != B_OK)
                 return status;
         }
-        return database.Run("UPDATE stamps SET modified = ?", {std::time(nullptr)});
+        return WriteModified(database);
     });
+}
+
+status_t WriteChange(Database& database, RecordKey key, const std::optional<std::string>& record) {
+    const int64 kind = key.kind;
+    const int64 uid = key.uid;
+    if (!record)
+        return database.Run("DELETE FROM records WHERE kind = ? AND uid = ?", {kind, uid});
+    return database.Run("INSERT INTO records VALUES (?1, ?2, ?3, ?4) "
+                        "ON CONFLICT DO UPDATE SET checksum = ?3, message = ?4",
+                        {kind, uid, Checksum(key, *record), *record});
+}
+
+status_t WriteModified(Database& database) {
+    return database.Run("UPDATE stamps SET modified = ?", {std::time(nullptr)});
 }
 
 status_t WriteCopy(Database* source, const std::string& path, const Changes& changes) {

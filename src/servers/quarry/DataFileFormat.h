@@ -33,6 +33,11 @@ using Changes = std::map<RecordKey, std::optional<std::string>>;
 
 /// Writes all of the changes, or none.
 [[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);
+/// Writes one change into the open transaction.
+[[nodiscard]] status_t WriteChange(Database& database, RecordKey key,
+                                   const std::optional<std::string>& record);
+/// Notes the time of the change in the open transaction.
+[[nodiscard]] status_t WriteModified(Database& database);
 
 /// Copies `source` with `changes` on top. Without a source it writes the changes alone. What is at
 /// `path` is replaced only by a complete and sound copy.

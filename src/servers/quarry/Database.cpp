@@ -99,14 +99,32 @@ status_t Database::Ask(std::string_view sql, int64& answer) {
 }
 
 status_t Database::Transact(const std::function<status_t()>& work) {
-    status_t status = Run("BEGIN IMMEDIATE");
+    status_t status = BeginTransaction();
     if (status == B_OK)
         status = work();
     if (status == B_OK)
-        status = Run("COMMIT");
-    if (!sqlite3_get_autocommit(m_connection->handle))
-        static_cast<void>(Run("ROLLBACK")); // Should this fail too, the journal does it later.
+        return EndTransaction();
+    Discard();
     return status;
+}
+
+status_t Database::BeginTransaction() {
+    return Run("BEGIN IMMEDIATE");
+}
+
+status_t Database::EndTransaction() {
+    const status_t status = Run("COMMIT");
+    Discard();
+    return status;
+}
+
+void Database::Discard() {
+    if (InTransaction())
+        static_cast<void>(Run("ROLLBACK")); // Should this fail too, the journal does it later.
+}
+
+bool Database::InTransaction() const {
+    return m_connection && !sqlite3_get_autocommit(m_connection->handle);
 }
 
 status_t Database::CopyInto(Database& target) {

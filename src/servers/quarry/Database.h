@@ -45,6 +45,14 @@ public:
     /// Commits when `work` succeeds; otherwise, or when the commit fails, nothing has changed.
     [[nodiscard]] status_t Transact(const std::function<status_t()>& work);
 
+    /// A transaction that stays open across calls, until `EndTransaction` or `Discard`.
+    [[nodiscard]] status_t BeginTransaction();
+    /// Commits; when that fails, nothing of the transaction has changed.
+    [[nodiscard]] status_t EndTransaction();
+    /// Undoes an open transaction, if there is one.
+    void Discard();
+    bool InTransaction() const;
+
     /// Replaces the content of `target` with a committed state of this database. Other connections
     /// can write meanwhile.
     [[nodiscard]] status_t CopyInto(Database& target);

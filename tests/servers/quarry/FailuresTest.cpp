@@ -84,6 +84,18 @@ TEST_F(QuarryTest, AFullDiskIsReportedAndTheChangesAreSavedOnceThereIsRoom) {
     EXPECT_TRUE(Eventually([&] { return ContactsIn(m_path) == "1=uno 2=" + large + " "; }));
 }
 
+TEST_F(QuarryTest, AChangeThatCouldNotBeWrittenIsSavedByTheCommit) {
+    Store(1, "one");
+    Commit();
+    m_server->LimitFileSize(1); // Not even the journal.
+    Store(1, "uno");
+    EXPECT_EQ(Contacts(), "1=uno ");
+    m_server->LimitFileSize(-1);
+    Store(2, "dos");
+    Commit();
+    EXPECT_EQ(ContactsIn(m_path), "1=uno 2=dos ");
+}
+
 TEST_F(QuarryTest, ACopyRescuesChangesToAReadOnlyOrDeletedFile) {
     Store(1, "one");
     Commit();

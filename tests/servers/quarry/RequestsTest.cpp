@@ -98,6 +98,34 @@ TEST_F(QuarryTest, FollowsARenamedFile) {
     Commit();
     EXPECT_EQ(ContactsIn(moved), "1=one ");
     EXPECT_FALSE(fs::exists(m_path));
+
+    Store(2, "two");
+    fs::rename(moved, m_path);
+    EXPECT_EQ(m_app.Next(DB_MOVED).FindString("path"), m_path);
+    Store(3, "three");
+    Commit();
+    EXPECT_EQ(ContactsIn(m_path), "1=one 2=two 3=three ");
+}
+
+TEST_F(QuarryTest, TheFileHoldsTheLastCommitUntilTheNext) {
+    Store(1, "one");
+    Commit();
+    const std::string committed = ReadFile(m_path);
+
+    // Far more than fits in SQLite's page cache.
+    constexpr uint32 kRecords = 1000;
+    const std::string large(20'000, 'x');
+    for (uint32 uid = 1; uid <= kRecords; ++uid)
+        Store(uid, large);
+    EXPECT_EQ(OpenPath(), m_path);
+    EXPECT_TRUE(ReadFile(m_path) == committed);
+    EXPECT_EQ(ContactsIn(m_path), "1=one ");
+
+    Commit();
+    std::string expected;
+    for (uint32 uid = 1; uid <= kRecords; ++uid)
+        expected += std::to_string(uid) + "=" + large + " ";
+    EXPECT_TRUE(ContactsIn(m_path) == expected);
 }
 
 TEST_F(QuarryTest, CopiesOverAnotherFileButNeverOverItself) {
