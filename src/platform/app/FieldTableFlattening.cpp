@@ -2,6 +2,7 @@
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace FlatFormat;
 

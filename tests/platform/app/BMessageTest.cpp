@@ -265,6 +265,24 @@ TEST(BMessage, FindsFieldsInAnyOrder) {
     EXPECT_EQ(Flat(message), flat);
 }
 
+TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
+    BMessage small('smal');
+    small.AddInt32("uid", 7);
+    const BMessage large = EveryType();
+    BMessage outer;
+    outer.AddMessage("small", &small);
+    outer.AddMessage("large", &large);
+
+    BMessage read = large;
+    for (const char* name : {"small", "large", "small"}) {
+        ASSERT_EQ(outer.FindMessage(name, &read), B_OK) << name;
+        BMessage expected;
+        outer.FindMessage(name, &expected);
+        EXPECT_EQ(Flat(read), Flat(expected)) << name;
+    }
+    EXPECT_EQ(Flat(read), Flat(small));
+}
+
 TEST(BMessage, HoldsACopyOfItself) {
     BMessage message = EveryType();
     const std::string before = Flat(message);
