@@ -4,17 +4,33 @@
 
 #include "platform/app/BMessage.h"
 
+/// Lends the message that parts at this depth of nesting are archived into or restored from, empty.
+/// Record after record thus reuses the room of the last one instead of allocating it anew. Each
+/// thread has its own; they are lent and given back in order.
+class NestedScratch {
+public:
+    NestedScratch();
+    ~NestedScratch();
+    NestedScratch(const NestedScratch&) = delete;
+    NestedScratch& operator=(const NestedScratch&) = delete;
+
+    BMessage& Message() { return m_message; }
+
+private:
+    BMessage& m_message;
+};
+
 template <typename Part>
 void ArchiveNested(BMessage& archive, const char* key, const Part& part) {
-    BMessage nested;
-    part.Archive(nested);
-    archive.AddMessage(key, &nested);
+    NestedScratch nested;
+    part.Archive(nested.Message());
+    archive.AddMessage(key, &nested.Message());
 }
 
 /// A part that is absent is restored from an empty message.
 template <typename Part>
 void RestoreNested(const BMessage& archive, const char* key, int32 index, Part& part) {
-    BMessage nested;
-    archive.FindMessage(key, index, &nested);
-    part.Restore(nested);
+    NestedScratch nested;
+    archive.FindMessage(key, index, &nested.Message());
+    part.Restore(nested.Message());
 }

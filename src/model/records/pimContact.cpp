@@ -54,10 +54,10 @@ void pimContact::Restore(const BMessage& archive, int32 index) {
     RestoreNested(archive, "phone_number", index, m_phoneNumbers);
     RestoreNested(archive, "email_addr", index, m_emails);
 
-    BMessage keyWords;
-    archive.FindMessage(kKeyWordsKey, index, &keyWords);
+    NestedScratch keyWords;
+    archive.FindMessage(kKeyWordsKey, index, &keyWords.Message());
     m_keyWords.Clear();
-    m_keyWords.Append(keyWords, kKeyWordsKey);
+    m_keyWords.Append(keyWords.Message(), kKeyWordsKey);
 
     RestoreNested(archive, "group", index, m_groups);
     RestoreNested(archive, "notes", index, m_notes);
@@ -76,9 +76,9 @@ void pimContact::Archive(BMessage& archive) const {
     ArchiveNested(archive, "phone_number", m_phoneNumbers);
     ArchiveNested(archive, "email_addr", m_emails);
 
-    BMessage keyWords;
-    m_keyWords.GetFrom(keyWords, kKeyWordsKey);
-    archive.AddMessage(kKeyWordsKey, &keyWords);
+    NestedScratch keyWords;
+    m_keyWords.GetFrom(keyWords.Message(), kKeyWordsKey);
+    archive.AddMessage(kKeyWordsKey, &keyWords.Message());
 
     ArchiveNested(archive, "group", m_groups);
     ArchiveNested(archive, "notes", m_notes);

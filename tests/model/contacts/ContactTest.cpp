@@ -5,6 +5,8 @@
 #include "model/records/pimGroupList.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,22 @@ TEST(Contact, ComesBackWholeFromAnyEntryOfAListArchive) {
 
     restored[1]->Restore(archive, 0);
     EXPECT_EQ(ArchivedBytes(*restored[1]), ArchivedBytes(*list[0]));
+}
+
+TEST(Contact, IsArchivedAlikeWhateverWasArchivedBefore) {
+    std::vector<pimContact> contacts(3);
+    contacts[1] = ContactWithEveryPart();
+    contacts[2] = ContactWithEveryPart();
+    const std::string large(100'000, 'x'); // More than archiving keeps room for.
+    contacts[2].Notes()[0]->SetText(large.c_str());
+
+    std::vector<std::string> alone;
+    for (const pimContact& contact : contacts)
+        std::thread([&] { alone.push_back(ArchivedBytes(contact)); }).join();
+    for (size_t index = contacts.size(); index-- > 0;)
+        EXPECT_EQ(ArchivedBytes(contacts[index]), alone[index]) << index;
+    for (size_t index = 0; index < contacts.size(); ++index)
+        EXPECT_EQ(ArchivedBytes(contacts[index]), alone[index]) << index;
 }
 
 TEST(Contact, CopyIsNewButHoldsEverything) {
