@@ -2,7 +2,6 @@
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
-#include <functional>
 
 using namespace FlatFormat;
 
