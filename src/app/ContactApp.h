@@ -166,6 +166,8 @@ private:
     /// Without a label it stays at the panel that it shows.
     void ShowPreferences(const char* panelLabel = nullptr);
     void ReloadPreferences();
+    /// Returns once a question of the preference window has been answered, and its work done.
+    void SettlePreferences();
 
     // ContactAppPrinting.cpp
     void PageSetup();

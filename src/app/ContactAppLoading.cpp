@@ -76,6 +76,9 @@ status_t ContactApp::CopyDatabase(const LibString& path) {
 // The whole file is read before anything is let go of, so that a failure changes nothing. The store
 // stays locked from the opening to the exchange, so that no record is saved into the wrong file.
 status_t ContactApp::ReadDatabase(const LibString& path) {
+    // Edits that the preference window is asking about are saved into the file they were made for,
+    // and the main window is not held while the user answers.
+    SettlePreferences();
     SendChanges();
     FileRecords records;
     const BAutolock windowLock(m_mainWindow);

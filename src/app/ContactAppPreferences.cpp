@@ -57,6 +57,10 @@ void ContactApp::ShowPreferences(const char* panelLabel) {
     });
 }
 
+void ContactApp::SettlePreferences() {
+    m_preferenceWindow.Use([](LibPreferenceWindow&) {});
+}
+
 void ContactApp::ReloadPreferences() {
     m_preferenceWindow.Use([](LibPreferenceWindow& window) { window.FileOpened(); });
 }

@@ -3,6 +3,7 @@
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "model/settings/SettingsFolder.h"
+#include "model/settings/SharedGeneralData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPriorityData.h"
@@ -262,6 +263,33 @@ TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {
 
     fs::rename(folder + "Home", folder + "Family");
     EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Family"; }));
+}
+
+TEST_F(DataFile, PreferencesAskedAboutAsAnotherOpensAreSavedIntoTheirOwn) {
+    Write("Work", {});
+    Write("Home", {});
+    Start("Work");
+    BMessage show(MSG_SHOW_PREFERENCES);
+    show.AddString("name", "General");
+    planner.Post(show);
+    BWindow* preferences = WaitForWindow("Preferences");
+    Click(preferences, "tool_tips");
+    show.ReplaceString("name", "Calendar");
+    be_app->PostMessage(&show);
+    ASSERT_TRUE(WaitUntil([] { return FindAlert() != nullptr; }));
+
+    // The file manager hands over the other file while the question is open.
+    const entry_ref ref(folder + "Home");
+    BMessage files(B_REFS_RECEIVED);
+    files.AddRef("refs", &ref);
+    be_app->PostMessage(&files);
+    WaitForQuiet();
+    EXPECT_EQ(AnswerAlert("Yes"), "Do you wish to save the 'General' preferences?");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Home"; }));
+    EXPECT_TRUE(planner.Locked([&] { return planner->general.Tips(); }));
+
+    Open("Work");
+    EXPECT_FALSE(planner.Locked([&] { return planner->general.Tips(); }));
 }
 
 TEST_F(DataFile, IsOpenBeforeTheCommandsThatCameDuringStartUp) {
