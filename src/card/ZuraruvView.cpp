@@ -33,6 +33,10 @@ constexpr float kTabsMargin = 4;
 } // namespace
 
 void ZuraruvView::AttachedToWindow() {
+    FocusFirstName();
+}
+
+void ZuraruvView::FocusFirstName() {
     m_first->MakeFocus(true);
 }
 

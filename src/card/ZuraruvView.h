@@ -78,6 +78,8 @@ public:
 
     /// Has the application put away a contact finder that was opened for this card.
     void CloseFinder();
+    /// Puts the caret into the first name, where a new contact begins.
+    void FocusFirstName();
 
     BButton* OkButton() const { return m_okButton; }
     PhoneTable& Phones() const { return *m_phones; }

@@ -165,6 +165,8 @@ void ZuraruvWindow::SetDefaults() {
     ++m_serial;
     SetUid(0);
     m_form->SetDefaults();
+    // The window is only hidden between contacts, and would keep the focus where one ended.
+    m_form->FocusFirstName();
 }
 
 void ZuraruvWindow::Edit(const BMessage* request) {

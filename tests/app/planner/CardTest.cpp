@@ -42,6 +42,19 @@ TEST(PlannerCard, AppliedTwiceBeforeItsOwnerAnswersIsOneContact) {
     EXPECT_EQ(Rows(planner).size(), 2u);
 }
 
+TEST(PlannerCard, EveryNewCardStartsAtTheFirstName) {
+    const RunningPlanner planner;
+    ZuraruvWindow* card = ShowCard(planner);
+    Click(card, "last_name");
+    Type("Lee\n");
+    ShowCard(planner);
+    Type("Ann\t\tBerg\n");
+    EXPECT_EQ(Rows(planner).size(), 2u);
+    const pimContact second(planner.Stored(KIND_CONTACT, 2));
+    EXPECT_STREQ(second.Name().First().String(), "Ann");
+    EXPECT_STREQ(second.Name().Last().String(), "Berg");
+}
+
 TEST(PlannerCard, ALateAnswerLeavesTheNextContactItsUid) {
     const RunningPlanner planner(People({"Berg"}));
     ZuraruvWindow* card = ShowCard(planner);
