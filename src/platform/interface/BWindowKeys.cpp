@@ -1,5 +1,6 @@
 #include "platform/interface/BWindow.h"
 
+#include "platform/app/BApplication.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/menus/BMenuBar.h"
 #include "platform/support/BAutolock.h"
@@ -154,6 +155,11 @@ bool BWindow::InvokeShortcut(uint32 key, uint32 modifiers) {
         return true;
     if (key == 'z' && modifiers == (B_COMMAND_KEY | B_SHIFT_KEY))
         return InvokeShortcut('y', B_COMMAND_KEY);
+    // The quit key works in every window of the program, but not in one that awaits an answer.
+    if (key == 'q' && modifiers == B_COMMAND_KEY && be_app && !IsModal()) {
+        be_app->PostMessage(B_QUIT_REQUESTED);
+        return true;
+    }
     for (const auto& [letter, command] : kEditCommands) {
         if (letter == key && modifiers == B_COMMAND_KEY && m_focus) {
             BMessage message(command);

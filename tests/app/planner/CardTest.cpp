@@ -55,6 +55,13 @@ TEST(PlannerCard, EveryNewCardStartsAtTheFirstName) {
     EXPECT_STREQ(second.Name().Last().String(), "Berg");
 }
 
+TEST(PlannerCard, CommandQInTheCardQuitsTheProgram) {
+    RunningPlanner planner;
+    ShowCard(planner);
+    PressKey('q', B_COMMAND_KEY);
+    planner.WaitForEnd();
+}
+
 TEST(PlannerCard, ALateAnswerLeavesTheNextContactItsUid) {
     const RunningPlanner planner(People({"Berg"}));
     ZuraruvWindow* card = ShowCard(planner);
