@@ -196,6 +196,30 @@ TEST(LibString, ReadsNumbers) {
     EXPECT_EQ(LibString("A").GetHex(), 0);
 }
 
+TEST(LibString, ReadsNarrowNumbersByCuttingTheWideValue) {
+    const std::tuple<const char*, bool, int32> cases[] = {
+        {"-12", true, -12},
+        {"300", true, 300},
+        {"70000", true, 70000},
+        {"x", false, 0},
+    };
+    for (const auto& [text, numeric, wide] : cases) {
+        const LibString number(text);
+        int8 int8Value = 7;
+        uint8 uint8Value = 7;
+        int16 int16Value = 7;
+        uint16 uint16Value = 7;
+        EXPECT_EQ(number.GetInt8(int8Value), numeric) << text;
+        EXPECT_EQ(number.GetUint8(uint8Value), numeric) << text;
+        EXPECT_EQ(number.GetInt16(int16Value), numeric) << text;
+        EXPECT_EQ(number.GetUint16(uint16Value), numeric) << text;
+        EXPECT_EQ(int8Value, static_cast<int8>(wide)) << text;
+        EXPECT_EQ(uint8Value, static_cast<uint8>(wide)) << text;
+        EXPECT_EQ(int16Value, static_cast<int16>(wide)) << text;
+        EXPECT_EQ(uint16Value, static_cast<uint16>(wide)) << text;
+    }
+}
+
 TEST(LibString, CountsCharactersWithoutPassingTheEnd) {
     EXPECT_EQ(LibString("é€x").CharCount(), 3);
     EXPECT_EQ(LibString("caf\xE9").CharCount(), 4);

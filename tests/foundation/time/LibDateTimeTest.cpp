@@ -29,6 +29,23 @@ TEST(Time, WrapsAroundMidnight) {
     EXPECT_EQ(LibTime(10, 0, 0) - LibTime(11, 0, 0), LibTime(23, 0, 0));
 }
 
+TEST(Time, EachSetterCarriesIntoTheFieldAbove) {
+    const struct {
+        void (LibTime::*setter)(int32);
+        int32 value;
+        LibTime expected;
+    } cases[] = {
+        {&LibTime::SetSeconds, -1, {10, 19, 59}}, {&LibTime::SetSeconds, 125, {10, 22, 5}},
+        {&LibTime::SetMinutes, -1, {9, 59, 30}},  {&LibTime::SetMinutes, 61, {11, 1, 30}},
+        {&LibTime::SetHours, 25, {1, 20, 30}},    {&LibTime::SetHours, -1, {23, 20, 30}},
+    };
+    for (const auto& [setter, value, expected] : cases) {
+        LibTime time(10, 20, 30);
+        (time.*setter)(value);
+        EXPECT_EQ(time, expected) << value;
+    }
+}
+
 TEST(Time, ReadsFractionsAndLooseText) {
     LibTime time;
     time.SetTime(1.75F);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using enum LibLocaleDate::ElementFormat;
@@ -119,6 +121,20 @@ TEST(LocaleDate, KeepsOneSeparatorWhereAnElementIsRemoved) {
     }
 }
 
+TEST(LocaleDate, SwapsTheFirstWordThatBeginsALabel) {
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"3 Mär 2001", true, "3 March 2001"},
+        {"Mä, März", true, "March, März"},
+        {"3 May 2001", false, "3 May 2001"},
+        {"", false, ""},
+    };
+    for (const auto& [text, swapped, expected] : cases) {
+        LibString result(text);
+        EXPECT_EQ(LibLocaleDate::SwapText(result, "März", "March"), swapped) << text;
+        EXPECT_STREQ(result, expected) << text;
+    }
+}
+
 TEST(LocaleTime, WritesBothClocks) {
     LibLocaleTime format;
     EXPECT_STREQ(format.Format({14, 5, 0}), "2:05 PM");
@@ -127,6 +143,15 @@ TEST(LocaleTime, WritesBothClocks) {
     format.Set24Clock(true);
     format.SetShowSeconds(true);
     EXPECT_STREQ(format.Format({9, 5, 7}), "09:05:07");
+}
+
+TEST(LocaleTime, HasASuffixWhileEitherHalfOfTheDayHasOne) {
+    LibLocaleTime format;
+    EXPECT_TRUE(format.Has12ClockSuffix());
+    format.Set12ClockBeforeNoonSuffix("");
+    EXPECT_TRUE(format.Has12ClockSuffix());
+    format.Set12ClockAfterNoonSuffix("");
+    EXPECT_FALSE(format.Has12ClockSuffix());
 }
 
 TEST(LocaleTime, ReadsTypedText) {

@@ -187,6 +187,46 @@ TEST(xmlDocument, WritesAHandBuiltTreeIndented) {
     EXPECT_STREQ(value, "x y <");
 }
 
+TEST(xmlDocument, WalksAndPrunesChildrenAndAttributes) {
+    xmlDocument document;
+    xmlElement* list = document.GetRootElement()->AddChild("list");
+    int32 index = -1;
+    EXPECT_FALSE(list->EnumerateChildren(index));
+    EXPECT_EQ(index, 0);
+    const xmlElement* children[] = {list->AddChild("x"), list->AddChild("y")};
+    xmlElement* child = nullptr;
+    ASSERT_TRUE(list->EnumerateChildren(index));
+    for (const xmlElement* expected : children) {
+        ASSERT_TRUE(list->GetNextChild(index, child));
+        EXPECT_EQ(child, expected);
+    }
+    EXPECT_FALSE(list->GetNextChild(index, child));
+    EXPECT_EQ(child, nullptr);
+
+    for (const char* name : {"p", "q", "r"})
+        list->AddAttribute(name, std::string_view(name) == "q" ? "2" : "1");
+    xmlAttribute wanted("", "1");
+    ASSERT_TRUE(list->GetAttributeByValue(wanted));
+    EXPECT_STREQ(wanted.Name(), "p");
+    const auto names = [list] {
+        std::string joined;
+        xmlAttribute* attribute = nullptr;
+        int32 at = -1;
+        if (!list->EnumerateAttributes(at))
+            return joined;
+        while (list->GetNextAttribute(at, attribute))
+            joined += attribute->Name().String();
+        return joined;
+    };
+    EXPECT_EQ(names(), "pqr");
+    list->DestroyAttributeByValue("1");
+    EXPECT_EQ(names(), "q");
+    list->DestroyAttributeByName("Q");
+    EXPECT_EQ(names(), "q");
+    list->DestroyAttributeByName("q");
+    EXPECT_EQ(names(), "");
+}
+
 TEST(xmlDocument, CopiesTheTreeButNotTheEntities) {
     xmlDocument source;
     ASSERT_TRUE(Parse(source, "<A><B n='1'>&amp;</B></A>"));

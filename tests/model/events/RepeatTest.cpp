@@ -1,6 +1,7 @@
 #include "model/Codes.h"
 #include "model/events/pimEvent.h"
 #include "model/events/pimEventIterator.h"
+#include "model/events/pimRepeat.h"
 #include "model/settings/SharedRepeatData.h"
 
 #include <gtest/gtest.h>
@@ -182,4 +183,17 @@ TEST(Repeat, HolidaysStartOnADayOrInAYear) {
     EXPECT_EQ(repeat.StartDate(), Day(20020301));
     repeat.SetStartDate("May");
     EXPECT_EQ(repeat.StartDate(), LibDate(1, 5, LibDate().GetYear()));
+}
+
+TEST(Repeat, FindsAnEntryOfTheDayListByIndex) {
+    pimRepeat repeat;
+    repeat.SetDays(kMonday, 1);
+    repeat.SetDays(kFriday, -1);
+    for (int32 index : {1, 0}) {
+        const pimDay* day = repeat.WeekDayAtIndex(index);
+        ASSERT_NE(day, nullptr) << index;
+        EXPECT_EQ(day, &repeat.Days()[index]);
+    }
+    for (int32 index : {-1, 2})
+        EXPECT_EQ(repeat.WeekDayAtIndex(index), nullptr) << index;
 }

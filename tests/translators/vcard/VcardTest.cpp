@@ -183,4 +183,17 @@ TEST(VcardFile, IsKnownByItsFirstAndLastLine) {
     }
 }
 
+TEST(VcardFile, AFieldHasTheNamesOfItsPartsAndParameters) {
+    vCard card;
+    ASSERT_TRUE(card.Parse("BEGIN:VCARD\nADR;Home:;;Main St;Town\nTEL:1\nEND:VCARD\n"));
+    const vMeta* address = card.FindContent("adr");
+    ASSERT_NE(address, nullptr);
+    const std::pair<const char*, bool> cases[] = {
+        {"home", true}, {"street", true}, {"locality", true}, {"Home", false}, {"tel", false},
+    };
+    for (const auto& [name, has] : cases)
+        EXPECT_EQ(address->HasName(name), has) << name;
+    EXPECT_FALSE(card.FindContent("tel")->HasName("street"));
+}
+
 } // namespace
