@@ -68,6 +68,9 @@ public:
     void EnableMenuBar(bool enable);
     /// Leaves `label` alone when the application menu has no such item.
     void AppMenuItem(int32 index, LibString& label);
+    /// Fills the bar's current cascade with the installed manual's pages. The bar that the window
+    /// builds has no cascade for them.
+    void BuildManualMenu();
 
     // ContactWinRecords.cpp
     /// Removes every record from both tabs.
@@ -120,7 +123,6 @@ private:
     // ContactWinMenus.cpp
     void BuildMenus();
     void BuildBookmarkMenu();
-    void BuildManualMenu();
     void UpdateOpenRecentMenu();
     void UpdateCompressItem();
 

@@ -10,8 +10,10 @@
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "platform/interface/menus/BMenuItem.h"
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"
+#include "toolkit/menubar/MainMenuBar.h"
 
 using namespace driver;
 
@@ -129,6 +131,25 @@ TEST(MainWindow, MenusFollowTheTabAndTheSelection) {
     EXPECT_EQ(MenuOf(planner, "File")[0], "(New…)");
     CancelFilePanel();
     EXPECT_EQ(MenuOf(planner, "File")[0], "New…");
+}
+
+TEST(MainWindow, AManualCascadeListsThePagesOrAsksForThem) {
+    RunningPlanner planner;
+    const auto manual = [&](const char* label) {
+        const BAutolock lock(planner.Window());
+        auto* bar = static_cast<MainMenuBar*>(planner.Window()->KeyMenuBar());
+        bar->AddMenu("Help");
+        bar->AddCascadeMenu(label);
+        planner.Window()->BuildManualMenu();
+        const BMenuItem* cascade = bar->FindItem(label);
+        Texts labels;
+        for (int32 index = 0; const BMenuItem* item = cascade->Submenu()->ItemAt(index); ++index)
+            labels.emplace_back(item->Label());
+        return std::pair{cascade->IsEnabled(), labels};
+    };
+    EXPECT_EQ(manual("Manual"), std::pair(false, Texts{"( Needs to be installed )"}));
+    WriteFile(EtcPath("Manual/1 Start").Path(), "");
+    EXPECT_EQ(manual("Pages"), std::pair(true, Texts{"1 Start …", "", "Contents…"}));
 }
 
 TEST(MainWindow, TheCardLocksItsRowAndStepsRound) {
