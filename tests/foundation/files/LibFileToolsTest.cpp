@@ -119,6 +119,9 @@ TEST_F(FileTools, TypedAttributesReadBackAndMissingOnesFail) {
     EXPECT_EQ(number, 5);
     EXPECT_EQ(node.ReadStringAttr("a", text), 3);
     EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(node.WriteBoolAttr("a", true), 1);
+    EXPECT_TRUE(node.ReadBoolAttr("a", flag));
+    EXPECT_TRUE(flag);
 
     BMessage message('test');
     BMessage read;

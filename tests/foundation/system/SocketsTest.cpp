@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -34,6 +35,36 @@ TEST(Packet, EncodesBigEndianAndReadsBack) {
     EXPECT_EQ(real, 2.5);
     EXPECT_EQ(number, -2);
     EXPECT_STREQ(text, "ab");
+}
+
+TEST(Packet, EachSmallValueTakesItsOwnWidth) {
+    netPacket packet;
+    packet.InsertUInt16(0xABCD);
+    packet.InsertUInt32(0x01020304);
+    packet.InsertFloat32(1.5F);
+    packet.InsertBool(true);
+    packet.InsertChar('c');
+    packet.InsertInt8(-1);
+    packet.InsertUChar(0xFE);
+    float real = 1.5F;
+    EXPECT_EQ(Bytes(packet), "\xAB\xCD\x01\x02\x03\x04"s +
+                                 std::string(reinterpret_cast<const char*>(&real), 4) +
+                                 "\x01"
+                                 "c\xFF\xFE");
+
+    uint16 half = 0;
+    uint32 whole = 0;
+    real = 0;
+    bool flag = false;
+    char letter = 0;
+    int8 small = 0;
+    uint8 byte = 0;
+    ASSERT_TRUE(packet.RemoveUInt16(half) && packet.RemoveUInt32(whole) &&
+                packet.RemoveFloat32(real) && packet.RemoveBool(flag) &&
+                packet.RemoveChar(letter) && packet.RemoveInt8(small) && packet.RemoveUChar(byte));
+    EXPECT_EQ(std::tuple(half, whole, real, flag, letter, small, byte),
+              std::tuple(0xABCD, 0x01020304U, 1.5F, true, 'c', -1, 0xFE));
+    EXPECT_FALSE(packet.RemoveUChar(byte));
 }
 
 TEST(Packet, NeverReadsPastItsEnd) {

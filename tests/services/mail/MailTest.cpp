@@ -63,6 +63,8 @@ TEST(Mail, SendsOnlyWithARecipient) {
     WriteFile(HomePath("card.vcf"), "card");
     qMail mail;
     mail.SetSubject("%d cards", 2);
+    mail.SetContent("%s, ", "Dear Ann");
+    mail.SetContent("%d cards.", 2);
     mail.AddAttachment(HomePath("card.vcf").c_str());
     EXPECT_NE(mail.Send(true), B_OK);
 
@@ -70,7 +72,9 @@ TEST(Mail, SendsOnlyWithARecipient) {
     mail.SetToThisAccount();
     ASSERT_EQ(mail.Send(true), B_OK);
     const std::string sent = tools.TakeRun("sendmail");
-    for (const char* text : {"To: me@x.org", "Subject: 2 cards", "card.vcf"})
+    // The body goes in base64: "Dear Ann, 2 cards."
+    for (const char* text :
+         {"To: me@x.org", "Subject: 2 cards", "RGVhciBBbm4sIDIgY2FyZHMu", "card.vcf"})
         EXPECT_NE(sent.find(text), sent.npos) << text;
 }
 

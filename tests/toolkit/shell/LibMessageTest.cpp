@@ -5,9 +5,46 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
+
+template <typename T>
+void ExpectToReplaceTheFirstValue(status_t (LibMessage::*set)(const char*, T), type_code type,
+                                  T first, T second) {
+    LibMessage message;
+    EXPECT_EQ((message.*set)("field", first), B_OK);
+    ASSERT_EQ(message.AddData("field", type, &first, sizeof(T)), B_OK);
+    EXPECT_EQ((message.*set)("field", second), B_OK);
+    int32 count = 0;
+    type_code found = 0;
+    ASSERT_EQ(message.GetInfo("field", &found, &count), B_OK);
+    EXPECT_EQ(found, type);
+    EXPECT_EQ(count, 2);
+    for (const auto& [index, expected] : {std::pair{0, second}, std::pair{1, first}}) {
+        const void* data = nullptr;
+        ssize_t size = 0;
+        ASSERT_EQ(message.FindData("field", type, index, &data, &size), B_OK);
+        T value{};
+        std::memcpy(&value, data, sizeof(T));
+        EXPECT_EQ(value, expected) << index;
+    }
+
+    message.AddString("text", "kept");
+    EXPECT_NE((message.*set)("text", first), B_OK);
+    ASSERT_EQ(message.GetInfo("text", &found, &count), B_OK);
+    EXPECT_EQ(count, 1);
+    EXPECT_STREQ(message.FindString("text"), "kept");
+}
+
+TEST(LibMessage, SettersReplaceTheFirstValueAndLeaveAFieldOfAnotherType) {
+    ExpectToReplaceTheFirstValue<int8>(&LibMessage::SetInt8, B_INT8_TYPE, -3, 4);
+    ExpectToReplaceTheFirstValue<int16>(&LibMessage::SetInt16, B_INT16_TYPE, -300, 400);
+    ExpectToReplaceTheFirstValue<int64>(&LibMessage::SetInt64, B_INT64_TYPE, -1LL << 40, 5);
+    ExpectToReplaceTheFirstValue<double>(&LibMessage::SetDouble, B_DOUBLE_TYPE, 0.5, -2.25);
+    ExpectToReplaceTheFirstValue<BPoint>(&LibMessage::SetPoint, B_POINT_TYPE, {1, 2}, {-3, 4});
+}
 
 TEST(LibMessage, SurvivesItsFileAndKeepsDefaultsWithoutOne) {
     const std::string path = HomePath("settings");

@@ -144,6 +144,20 @@ TEST_F(Formats, LdifWritesEveryLineOfARecord) {
     EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
 }
 
+TEST_F(Formats, LdifListsTheAttributesOfAFileInItsOrder) {
+    WriteFile(HomePath("a.ldif"), "dn: cn=Ann\ncn:   Ann Lee\nmail:a@b\ncn: Ann\n");
+    BMessage attributes;
+    pimTranslatorLDIF::GetAttributes(HomePath("a.ldif").c_str(), attributes);
+    const std::tuple<const char*, int32, const char*> cases[] = {
+        {"dn", 0, "cn=Ann"}, {"cn", 0, "Ann Lee"}, {"cn", 1, "Ann"}, {"mail", 0, "a@b"}};
+    for (const auto& [name, index, value] : cases)
+        EXPECT_STREQ(attributes.FindString(name, index), value) << name << index;
+
+    BMessage none;
+    pimTranslatorLDIF::GetAttributes(HomePath("missing.ldif").c_str(), none);
+    EXPECT_EQ(none.CountNames(), 0);
+}
+
 TEST_F(Formats, LdifReadsBackWhatItWrote) {
     const ContactData lock;
     std::vector<std::string> texts(std::begin(kAwkwardTexts), std::end(kAwkwardTexts));
