@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "foundation/text/LibStringList.h"
 #include "support/driver/DriverMenus.h"
 #include "toolkit/widgets/AddOnMenuProxy.h"
 
@@ -26,6 +27,25 @@ protected:
         return Read([&] { return table->ColumnsMenu()->Menu()->FindItem(label)->IsMarked(); });
     }
 };
+
+TEST_F(TableHeader, ColumnsAreNamedByPrefixAndReachTheirHeader) {
+    const auto names = [&](const char* prefix) {
+        LibStringList found;
+        table->GetColumnNames(prefix, found);
+        Texts texts;
+        for (const LibString* name : found)
+            texts.emplace_back(name->String());
+        return texts;
+    };
+    EXPECT_EQ(names("m"), Texts{"middle"});
+    EXPECT_EQ(names(""), (Texts{"first", "middle", "last"}));
+    EXPECT_EQ(names("x"), Texts{});
+
+    ASSERT_NE(table->HeaderView(), nullptr);
+    EXPECT_EQ(table->ColumnAt("last")->GetHeaderView(), table->HeaderView());
+    const TableColumn loose("loose", "Loose", 50, 0, 10);
+    EXPECT_EQ(loose.GetHeaderView(), nullptr);
+}
 
 TEST_F(TableHeader, ClicksCycleTheSortAndShiftAddsAKey) {
     Show();

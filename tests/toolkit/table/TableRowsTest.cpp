@@ -88,6 +88,16 @@ TEST_F(TableOutline, ShowsARowWhileAllItsAncestorsAreExpanded) {
     EXPECT_EQ(Read([&] { return table->FullListCountItems(); }), 3);
 }
 
+TEST_F(TableOutline, OnlyTheColumnBehindTheExpanderIsIndented) {
+    table->SetStagger(10);
+    const std::tuple<TableListItem*, int32, float> cases[] = {
+        {fruit, 1, 0},  {apple, 1, 10}, {russet, 1, 20},
+        {russet, 0, 0}, {russet, 2, 0}, {russet, 9, 0},
+    };
+    for (const auto& [row, column, shift] : cases)
+        EXPECT_EQ(row->ExpanderShift(column, table), shift) << row->Uid() << ' ' << column;
+}
+
 TEST_F(TableOutline, SortsSiblingsAndCarriesTheirDescendantsAlong) {
     table->SetSortFunction([](const TableListItem* a, const TableListItem* b, int32 column) {
         return std::strcmp(a->CellAt(column).Text(), b->CellAt(column).Text());

@@ -38,6 +38,21 @@ TEST(qSplitPane, DragsWithinItsLimitsAndTurns) {
     EXPECT_EQ(one->Frame(), BRect(3, 3, 397, 147));
 }
 
+TEST(qSplitPane, AThickerBarOrAWiderInsetMovesThePanesAtOnce) {
+    const driver::RunningApplication application;
+    auto* one = new BView(BRect(0, 0, 1, 1), "one", B_FOLLOW_NONE, 0);
+    auto* two = new BView(BRect(0, 0, 1, 1), "two", B_FOLLOW_NONE, 0);
+    auto* split = new qSplitPane(kFrame, one, two, qSplitPane::kSideBySide, B_FOLLOW_ALL);
+    const auto window = driver::ShowInWindow(split);
+
+    driver::Change(window.get(), [&] { split->SetBarThickness(10); });
+    EXPECT_EQ(one->Frame(), BRect(3, 3, 200, 297));
+    EXPECT_EQ(two->Frame(), BRect(210, 3, 397, 297));
+    driver::Change(window.get(), [&] { split->SetViewInsetBy(6); });
+    EXPECT_EQ(one->Frame(), BRect(6, 6, 200, 294));
+    EXPECT_EQ(two->Frame(), BRect(210, 6, 394, 294));
+}
+
 TEST(qSplitPane, RestoresItsState) {
     qSplitPane saved(kFrame, nullptr, nullptr, qSplitPane::kStacked, B_FOLLOW_ALL);
     saved.SetBarPosition(77);
