@@ -1,4 +1,5 @@
 #include "calendar/views/CalendarCommands.h"
+#include "calendar/views/CalendarEvent.h"
 #include "calendar/views/EventMonthView.h"
 #include "calendar/views/WeeklyView.h"
 #include "model/settings/SharedEventDefaultsData.h"
@@ -194,6 +195,24 @@ TEST_F(Calendar, CellsListTheShownEventsByTimeOfDay) {
         });
         EXPECT_EQ(Titles(September(5)).size(), count) << filter;
     }
+}
+
+TEST_F(Calendar, AnInsertedLabelGoesLastAndSelectionsCanBeCleared) {
+    pimEvent* early = Add("early", September(10), 7);
+    Add("late", September(10), 15);
+    MonthView* month = ShowMonth();
+    EXPECT_EQ(Highlighted(), Strings{Text(September(10))});
+
+    Change([&] {
+        for (int32 index = 0; month->GetCell(index); ++index) {
+            if (month->CellDate(index) == September(10))
+                month->InsertEvent(index, std::make_unique<CalendarEvent>(early));
+        }
+        month->InsertEvent(-1, std::make_unique<CalendarEvent>(early));
+        month->ClearSelections(true);
+    });
+    EXPECT_EQ(Titles(September(10)), (Strings{"early", "late", "early"}));
+    EXPECT_EQ(Highlighted(), Strings{});
 }
 
 TEST_F(Calendar, LabelsFollowTheColourOfTheirType) {
