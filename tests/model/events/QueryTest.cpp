@@ -80,6 +80,18 @@ TEST(Query, SelectsContacts) {
             << &entry - cases;
 }
 
+TEST(Query, MatchesAContactThatAnyConditionOfEitherActionMatches) {
+    pimContact contact;
+    contact.Name().SetFirst("Zoe");
+    pimQuery query;
+    query.SetCaseInsensitive(true);
+    EXPECT_FALSE(query == contact);
+    query.Insert(new Item(Include("first", Item::kEqualTo, "ZOE")));
+    EXPECT_FALSE(query == contact);
+    query.Insert(new Item(Exclude("first", Item::kBeginsWith, "Zo")));
+    EXPECT_TRUE(query == contact);
+}
+
 TEST(Query, SelectsEvents) {
     pimEventList events;
     events.Create()->SetStatus(kStatusCompleted, 0);
