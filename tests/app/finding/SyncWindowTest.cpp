@@ -1,5 +1,7 @@
 #include "FindingFixture.h"
 
+#include "model/records/pimPropertyList.h"
+#include "platform/interface/menus/BMenuItem.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "services/sync/PalmSyncView.h"
 #include "toolkit/widgets/LibMenuButton.h"
@@ -53,6 +55,42 @@ TEST(SyncWindow, StartsATransactionOnlyWithAHandheldAndASoundMapping) {
     EXPECT_FALSE(IsEnabled(window, "sync_button"));
     Click(window, "addresses");
     EXPECT_TRUE(IsEnabled(window, "sync_button"));
+}
+
+TEST(SyncWindow, FieldMenusTakeTheirChoicesAndAFieldReportsItsState) {
+    const RunningPlanner planner;
+    ContactSyncWindow* window = Open(planner);
+    auto* settings = Get<PalmSyncView>(window, "PalmSyncView");
+    const auto labels = [](const LibMenuField* menu) {
+        std::vector<std::string> found;
+        for (int32 index = 0; index < menu->CountItems(); ++index)
+            found.emplace_back(menu->ItemAt(index)->Label());
+        return found;
+    };
+    Change(window, [&] {
+        const PalmSyncView::FieldRow& row = settings->Field(0);
+        pimPropertyList properties;
+        for (const char* label : {"Boat", "Mooring"}) {
+            auto* property = new pimProperty;
+            property->SetLabel(label);
+            properties.Insert(property);
+        }
+        ContactSyncWindow::SetCustom(row.kind, properties);
+        EXPECT_EQ(labels(row.kind->MenuField()),
+                  (std::vector<std::string>{"None", "", "Boat", "Mooring"}));
+
+        BMessage choices;
+        for (const char* choice : {"Phone", "E-mail", "Fax"})
+            choices.AddString("choice", choice);
+        ContactSyncWindow::SetChoices(row.choice, &choices, "choice");
+        EXPECT_EQ(labels(row.choice), (std::vector<std::string>{"Phone", "E-mail", "Fax"}));
+
+        row.choice->SetItem(2);
+        row.kind->SetItem(3);
+        BMessage archive;
+        EXPECT_EQ(window->AddState(0, archive), (ContactSyncWindow::FieldState{2, 3}));
+        EXPECT_TRUE(archive.IsEmpty());
+    });
 }
 
 TEST(SyncWindow, PurgeRemovesTheMarksFromTheFile) {
