@@ -47,6 +47,20 @@ TEST(TableCell, AnswersOnlyForItsOwnType) {
     EXPECT_EQ(cell.FindDate(), date.GetJulian());
 }
 
+TEST(TableCell, ABitmapCellStaysOneAndCopiesSafely) {
+    TableCell cell;
+    cell.SetString("Ada");
+    cell.SetBitmap(nullptr, 15, 15, B_RGB32);
+    EXPECT_EQ(cell.Type(), TABLE_CELL_BITMAP);
+    EXPECT_STREQ(cell.Text(), "");
+    cell.SetBitmap(nullptr, 31, 31, B_CMAP8);
+    EXPECT_EQ(cell.Type(), TABLE_CELL_BITMAP);
+
+    TableCell copy = cell;
+    copy = cell;
+    EXPECT_STREQ(copy.Text(), "");
+}
+
 TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
     const std::string longText(300, 'x');
     for (const bool read : {false, true}) {
