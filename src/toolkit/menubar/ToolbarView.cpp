@@ -1,7 +1,7 @@
 #include "toolkit/menubar/ToolbarView.h"
 
-#include "platform/interface/Palette.h"
 #include "toolkit/Colors.h"
+#include "toolkit/widgets/ColorFunctions.h"
 #include "toolkit/widgets/LibPictureButton.h"
 
 #include <cstring>
@@ -27,8 +27,8 @@ LibPictureButton* FindButton(const BView& bar, Predicate matches) {
 
 ToolbarView::ToolbarView(BRect frame)
     : BView(frame, "Toolbar", B_FOLLOW_LEFT_RIGHT, B_WILL_DRAW),
-      m_darkEdge(PaletteColorAt(PaletteIndexFor(dark_grey_color))),
-      m_lightEdge(PaletteColorAt(PaletteIndexFor(light_grey_color))) {
+      m_darkEdge(lib_nearest_system_color(dark_grey_color)),
+      m_lightEdge(lib_nearest_system_color(light_grey_color)) {
     SetViewColor(theme::kPanel);
 }
 
