@@ -9,6 +9,7 @@
 #include <ctime>
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,7 @@ double Quickest(clockid_t clock, const std::function<void()>& prepare,
 } // namespace
 
 bool RegisterLimit(const char* name, double limit, std::function<double()> measure) {
-    const auto run = [=](benchmark::State& state) {
+    const auto run = [limit, measure = std::move(measure)](benchmark::State& state) {
         for ([[maybe_unused]] auto round : state)
             state.counters["measured"] = measure();
         state.counters["limit"] = limit;

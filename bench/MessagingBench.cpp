@@ -54,6 +54,7 @@ private:
 
 std::vector<std::string> FieldNames() {
     std::vector<std::string> names;
+    names.reserve(100);
     for (int index = 0; index < 100; ++index)
         names.push_back("field_" + std::to_string(index));
     return names;

@@ -117,6 +117,7 @@ LIMIT(table_sort_against_stable_sort, 4) {
     Table table;
     table.Fill(kManyRows);
     std::vector<std::string> keys;
+    keys.reserve(kManyRows);
     for (int32 row = 0; row < kManyRows; ++row)
         keys.push_back(TextOf(row, 0));
 

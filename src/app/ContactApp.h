@@ -150,7 +150,7 @@ private:
     [[nodiscard]] status_t CopyDatabase(const LibString& path);
     [[nodiscard]] status_t ReadDatabase(const LibString& path);
     /// Leaves no file open when the server cannot go back to this one.
-    void ReturnToFile(LibString path);
+    void ReturnToFile(const LibString& path);
     void ExchangeRecords(FileRecords& records);
     void MakeEmpty();
     void AnnounceSettings();

@@ -113,7 +113,7 @@ status_t ContactApp::ReadDatabase(const LibString& path) {
     return status;
 }
 
-void ContactApp::ReturnToFile(LibString path) {
+void ContactApp::ReturnToFile(const LibString& path) {
     podInterface& database = ContactData::data->database;
     if (path.IsEmpty() ||
         (ServedPath() != path && database.Open(path, kDataFileType, false) != B_OK)) {

@@ -224,6 +224,7 @@ void ZuraruvView::SelectGroup(uint32 uid) {
 
 std::vector<uint32> ZuraruvView::SelectedGroups() const {
     std::vector<uint32> uids;
+    uids.reserve(static_cast<size_t>(m_groups->CountSelected()));
     for (int32 nth = 0; nth < m_groups->CountSelected(); ++nth)
         uids.push_back(m_groups->UidAt(m_groups->CurrentSelection(nth)));
     return uids;

@@ -25,8 +25,8 @@ public:
     LinkList(LinkList&& other) noexcept { TakeNodes(other); }
     virtual ~LinkList() { LinkList::Clear(); }
 
-    LinkList& operator=(LinkList& other) { return Assign(other); }
-    LinkList& operator=(const LinkList& other) { return Assign(other); }
+    LinkList& operator=(LinkList& other) { return this == &other ? *this : Assign(other); }
+    LinkList& operator=(const LinkList& other) { return this == &other ? *this : Assign(other); }
     LinkList& operator=(LinkList&& other) noexcept;
 
     /// Appends the item and takes it over. The cursor stays.

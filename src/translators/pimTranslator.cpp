@@ -22,6 +22,8 @@ pimTranslator::pimTranslator(const pimTranslator& other)
     : pimTranslator(other.m_name, other.m_label, other.m_kind) {}
 
 pimTranslator& pimTranslator::operator=(const pimTranslator& other) {
+    if (this == &other)
+        return *this;
     m_name = other.m_name;
     m_label = other.m_label;
     m_kind = other.m_kind;

@@ -33,7 +33,7 @@ std::string FakeTools::TakeRun(const std::string& name) {
     while (access(record.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(2ms);
     }
-    const std::string run = ReadFile(record);
+    std::string run = ReadFile(record);
     unlink(record.c_str());
     return run;
 }

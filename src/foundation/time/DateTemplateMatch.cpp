@@ -174,7 +174,7 @@ bool DateTemplateMatch::TakeRelativeAmount() {
 
 bool DateTemplateMatch::TakeRelativeWeekday() {
     const DateToken sign = Peek();
-    if (Peek(1).kind != Weekday || !(IsSigned(sign) || sign.kind == Dash || sign.kind == Plus))
+    if (Peek(1).kind != Weekday || (!IsSigned(sign) && sign.kind != Dash && sign.kind != Plus))
         return false;
 
     int64 days = Peek(1).value - m_now.tm_wday;

@@ -14,7 +14,8 @@ xmlElement::xmlElement(const char* tag, ElementType type) : m_tag(tag) {
 }
 
 xmlElement& xmlElement::operator=(const xmlElement& other) {
-    Copy(other);
+    if (this != &other)
+        Copy(other);
     return *this;
 }
 

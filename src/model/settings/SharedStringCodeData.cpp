@@ -36,7 +36,8 @@ bool SharedStringCodeData::FindCode(const char* name, LibString& code) const {
 }
 
 void SharedStringCodeData::Archive(BMessage& archive) const {
-    SharedData::Archive(archive);
+    // The pairs take the place of the plain list of strings.
+    SharedData::Archive(archive); // NOLINT(bugprone-parent-virtual-call)
     for (const LibString* text : Strings()) {
         if (const auto* entry = dynamic_cast<const StringCode*>(text)) {
             archive.AddString("name", entry->String());

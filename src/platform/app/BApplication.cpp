@@ -156,6 +156,7 @@ void BApplication::DispatchArguments(const BMessage& message) {
     for (int32 index = 0; message.HasString("argv", index); ++index)
         arguments.emplace_back(message.FindString("argv", index));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

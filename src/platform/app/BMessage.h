@@ -118,7 +118,9 @@ public:
     status_t ReplacePointer(const char* name, const void* pointer);
     bool HasPointer(const char* name, int32 index = 0) const;
 
-// Declares AddInt32, FindInt32, ReplaceInt32 and HasInt32, and their like.
+// Declares AddInt32, FindInt32, ReplaceInt32 and HasInt32, and their like. Type is a type, which
+// parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TIDEWATER_VALUE_FIELD(Name, Type, code)                                                    \
     status_t Add##Name(const char* name, Type value) {                                             \
         return m_fields.Add(name, code, &value, sizeof value);                                     \
@@ -155,6 +157,7 @@ public:
     TIDEWATER_VALUE_FIELD(Rect, BRect, B_RECT_TYPE)
     TIDEWATER_VALUE_FIELD(Messenger, BMessenger, B_MESSENGER_TYPE)
 #undef TIDEWATER_VALUE_FIELD
+    // NOLINTEND(bugprone-macro-parentheses)
 
     /// Uids, kinds and flags are unsigned, and are kept in int32 fields.
     status_t FindInt32(const char* name, int32 index, uint32* value) const {

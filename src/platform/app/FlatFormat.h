@@ -45,9 +45,9 @@ constexpr KnownType kKnownTypes[] = {
 };
 
 constexpr uint8 TagOf(type_code type) {
-    for (uint8 tag = 1; tag < std::size(kKnownTypes); ++tag) {
+    for (size_t tag = 1; tag < std::size(kKnownTypes); ++tag) {
         if (kKnownTypes[tag].type == type)
-            return tag;
+            return static_cast<uint8>(tag);
     }
     return 0;
 }

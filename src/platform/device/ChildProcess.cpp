@@ -76,7 +76,7 @@ BPath ChildProcess::Find(const char* name) {
     const char* setting = std::getenv("PATH");
     std::istringstream folders(setting ? setting : "");
     for (std::string folder; std::getline(folders, folder, ':');) {
-        const BPath path(folder.c_str(), name);
+        BPath path(folder.c_str(), name);
         if (access(path.Path(), X_OK) == 0 && BEntry(path.Path(), true).IsFile()) {
             return path;
         }

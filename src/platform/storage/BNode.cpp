@@ -92,7 +92,7 @@ status_t BNode::ReadAttrString(const char* name, std::string* text) const {
     if (!attribute) {
         return B_ENTRY_NOT_FOUND;
     }
-    *text = attribute->value.c_str();
+    *text = attribute->value.substr(0, attribute->value.find('\0'));
     return B_OK;
 }
 

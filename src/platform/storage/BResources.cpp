@@ -21,7 +21,7 @@ BPath OverlayOf(const BPath& program) {
 }
 
 BPath ContainerOf(const BPath& program) {
-    const BPath own((std::string(program.Path()) + ".resources").c_str());
+    BPath own((std::string(program.Path()) + ".resources").c_str());
     if (!BEntry(own.Path()).Exists() && program == InstalledPrograms::Running()) {
         return {InstalledPrograms::Folder().Path(), kPlannerContainer};
     }

@@ -61,7 +61,7 @@ BPath InstalledPrograms::Find(const char* signature) {
     const BMimeType type(signature);
     for (const Program& program : kPrograms) {
         if (type == program.signature) {
-            const BPath path(Folder().Path(), program.name);
+            BPath path(Folder().Path(), program.name);
             if (IsExecutable(path.Path())) {
                 return path;
             }

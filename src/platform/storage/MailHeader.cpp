@@ -80,7 +80,7 @@ std::string DecodeQuoted(std::string_view text) {
 }
 
 std::string ToUtf8(std::string bytes, const std::string& charset) {
-    const iconv_t converter = iconv_open("UTF-8", charset.c_str());
+    iconv_t converter = iconv_open("UTF-8", charset.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return bytes;
     }

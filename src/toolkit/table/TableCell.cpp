@@ -25,7 +25,7 @@ namespace {
 /// the first conversion alone. Formats come from data files, so none reaches printf unchecked.
 std::string SafeFormat(const char* format, std::string_view conversions) {
     constexpr size_t kMostDigits = 3;
-    const std::string fallback{'%', conversions.front()};
+    std::string fallback{'%', conversions.front()};
     std::string safe;
     int found = 0;
     for (const char* next = format ? format : ""; *next;) {

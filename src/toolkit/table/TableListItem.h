@@ -65,6 +65,7 @@ public:
 
     bool operator==(const TableListItem&) const { return false; }
     bool operator>(const TableListItem&) const { return false; }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, as an item's base does.
     TableListItem& operator=(const TableListItem&) { return *this; }
 
 protected:

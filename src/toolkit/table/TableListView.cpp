@@ -126,7 +126,7 @@ void TableListView::ScrollTo(BPoint where) {
     m_header->ScrollTo(Bounds().left, 0);
 }
 
-void TableListView::Post(BMessage message) const {
+void TableListView::Post(const BMessage& message) const {
     if (Window())
         Window()->PostMessage(&message);
 }

@@ -248,7 +248,7 @@ private:
     void CreateContainer(uint32 resizingMode, uint32 flags, bool horizontal, bool vertical,
                          bool corner, border_style border, int horizontalStrip, int verticalStrip);
     void CreateColumnsMenu(border_style border);
-    void Post(BMessage message) const;
+    void Post(const BMessage& message) const;
     void AcceptDrop(BMessage* message);
     void ShowDropTarget(bool show);
 

@@ -110,6 +110,7 @@ void TableListView::GetColumnNames(const char* prefix, LibStringList& names) con
 
 std::vector<int32> TableListView::DisplayOrder() const {
     std::vector<int32> order;
+    order.reserve(m_displayOrder.size());
     for (const TableColumn* column : m_displayOrder)
         order.push_back(column->Index());
     return order;

@@ -36,7 +36,7 @@ BPath PersonFileNames::Take(std::string_view fullName) {
     const std::string stem = CleanLeaf(fullName);
     for (int32& number = m_lastNumbers[AsciiLower(stem)];;) {
         const std::string leaf = ++number == 1 ? stem : stem + ' ' + std::to_string(number);
-        const BPath path(m_folder.Path(), leaf.c_str());
+        BPath path(m_folder.Path(), leaf.c_str());
         if (m_taken.insert(AsciiLower(leaf)).second && MayBeWritten(path))
             return path;
     }

@@ -68,7 +68,7 @@ protected:
 
     Texts RecentFiles() {
         PickMenuItem(planner.Window(), {"File", "Open Recent"});
-        const Texts labels = OpenMenuLabels();
+        Texts labels = OpenMenuLabels();
         CloseMenus();
         return labels;
     }

@@ -24,7 +24,7 @@ std::string CardFile(const std::string& name, const std::vector<Person>& people)
     std::string text;
     for (const auto& [first, last] : people)
         text += "BEGIN:VCARD\nVERSION:2.1\nN:" + last + ";" + first + "\nEND:VCARD\n";
-    const std::string path = HomePath("cards/" + name + ".vcf");
+    std::string path = HomePath("cards/" + name + ".vcf");
     WriteFile(path, text);
     return path;
 }
@@ -143,7 +143,7 @@ TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
 /// One contact in one group, as our XML export writes them.
 std::string XmlContactFile(const std::string& name, const Person& person,
                            const std::string& group) {
-    const std::string path = HomePath("cards/" + name + ".xml");
+    std::string path = HomePath("cards/" + name + ".xml");
     WriteFile(path, "<?xml version=\"1.0\"?>\n<CONTACTS>\n<GROUPS>\n<GROUP ID=\"1\">" + group +
                         "</GROUP>\n</GROUPS>\n<CONTACT UID=\"1\">\n<NAME>\n<FIRST>" + person.first +
                         "</FIRST>\n<LAST>" + person.last +

@@ -31,7 +31,7 @@ bool IsLocked(const RunningPlanner& planner, int32 uid) {
 
 Texts MenuOf(const RunningPlanner& planner, const char* name) {
     PickMenuItem(planner.Window(), {name});
-    const Texts labels = OpenMenuLabels();
+    Texts labels = OpenMenuLabels();
     CloseMenus();
     return labels;
 }

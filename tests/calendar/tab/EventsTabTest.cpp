@@ -166,7 +166,7 @@ TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
     const auto text = [](const char* value) {
         return [=](TableCell& cell) { cell.SetString(value); };
     };
-    const auto date = [](LibDate value) {
+    const auto date = [](const LibDate& value) {
         return [=](TableCell& cell) { cell.SetDate(value, {}); };
     };
     const auto flag = [](bool value) { return [=](TableCell& cell) { cell.SetBool(value); }; };

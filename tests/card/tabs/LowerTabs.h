@@ -43,7 +43,7 @@ public:
         return Read<BControl>(path, [](BControl& control) { return control.IsEnabled(); });
     }
 
-    void Post(BMessage message) {
+    void Post(const BMessage& message) {
         card->PostMessage(&message);
         driver::WaitForQuiet();
     }

@@ -96,7 +96,7 @@ struct WebTab : testing::Test, LowerTabs {
     WebTab() : LowerTabs(kWeb) {}
 
     static std::string WriteBookmark(const char* leaf, const char* title, const char* address) {
-        const std::string path = WriteSettingsFile(leaf, "");
+        std::string path = WriteSettingsFile(leaf, "");
         LibSetMimeType(path.c_str(), "application/x-vnd.Be-bookmark");
         LibNode node(path.c_str());
         node.WriteStringAttr("META:title", title);

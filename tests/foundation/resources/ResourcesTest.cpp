@@ -20,8 +20,7 @@ std::string TemporaryPath(const char* leaf) {
 
 /// A program without resources, so that no test sees what another stored.
 std::string NewProgram() {
-    const std::string path =
-        HomePath(testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string path = HomePath(testing::UnitTest::GetInstance()->current_test_info()->name());
     WriteFile(path, "");
     return path;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 std::string Save(const std::string& text) {
-    const std::string path = HomePath("tags");
+    std::string path = HomePath("tags");
     WriteFile(path, text);
     return path;
 }

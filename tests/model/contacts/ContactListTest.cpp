@@ -102,6 +102,7 @@ TEST(ContactList, DuplicateSearchFollowsEveryChange) {
 
     pimContactList list;
     std::vector<pimContact> keys;
+    keys.reserve(12);
     for (int count = 0; count < 12; ++count)
         keys.push_back(person());
     for (int round = 0; round < 400; ++round) {

@@ -20,6 +20,7 @@ void Transfer(const SharedData& from, SharedData& to) {
 
 std::vector<int32> Rows(const DailyZoneParameters& zones) {
     std::vector<int32> rows;
+    rows.reserve(DailyZoneParameters::kCount);
     for (int32 index = 0; index < DailyZoneParameters::kCount; ++index)
         rows.push_back(zones.Intervals(index));
     return rows;

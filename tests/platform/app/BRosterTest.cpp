@@ -205,6 +205,7 @@ TEST_F(Roster, AMessageThatTimedOutHalfwayNeverArrives) {
         return true;
     }));
     EXPECT_EQ(Log(peer, "before", kShort), B_OK);
+    // NOLINTNEXTLINE(bugprone-string-constructor): more than the stopped peer's socket takes.
     EXPECT_EQ(Log(peer, std::string(20'000'000, 'x'), kShort), B_TIMED_OUT);
     EXPECT_EQ(Log(peer, "stuck behind it", kShort), B_TIMED_OUT);
     kill(peer.Team(), SIGCONT);

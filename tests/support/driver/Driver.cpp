@@ -27,7 +27,9 @@ BView* FindAmongChildren(const auto* parent, const std::string& path) {
         BView* found = nullptr;
         if (child->Name() == name)
             found = FindAmongChildren(child, path.substr(slash + 1));
-        if (found || (found = FindAmongChildren(child, path)))
+        if (!found)
+            found = FindAmongChildren(child, path);
+        if (found)
             return found;
     }
     return nullptr;

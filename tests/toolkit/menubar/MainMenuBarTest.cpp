@@ -41,7 +41,7 @@ protected:
 
     std::vector<std::string> Labels(const MenuPath& path) {
         PickMenuItem(m_window.get(), path);
-        const std::vector<std::string> labels = OpenMenuLabels();
+        std::vector<std::string> labels = OpenMenuLabels();
         CloseMenus();
         return labels;
     }

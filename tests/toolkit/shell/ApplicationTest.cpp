@@ -205,6 +205,7 @@ TEST_F(Application, StoredHelpOutlivesItsFileAndLeavesNoCopyBehind) {
 
 void Launch(std::vector<std::string> arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     LibInterfaceApp("application/x-shell-test").ArgvReceived(std::ssize(argv), argv.data());

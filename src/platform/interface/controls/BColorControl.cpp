@@ -84,7 +84,8 @@ void BColorControl::KeyDown(const char* bytes, int32 numBytes) {
         m_channel = std::clamp(m_channel + (key == B_UP_ARROW ? -1 : 1), 0, kChannelCount - 1);
         Invalidate();
     } else {
-        BView::KeyDown(bytes, numBytes);
+        // The space bar picks nothing here, so the control's own key handling is passed over.
+        BView::KeyDown(bytes, numBytes); // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

@@ -114,7 +114,8 @@ void BSlider::KeyDown(const char* bytes, int32 numBytes) {
         SetValue(m_max);
         break;
     default:
-        BView::KeyDown(bytes, numBytes);
+        // The space bar moves nothing, so the control's own key handling is passed over.
+        BView::KeyDown(bytes, numBytes); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     if (Value() != before)

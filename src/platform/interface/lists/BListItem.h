@@ -14,6 +14,7 @@ public:
     /// A copy is in no list and not selected.
     BListItem(const BListItem& other);
     /// An item keeps its own place, size and state when it is assigned to.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing.
     BListItem& operator=(const BListItem&) { return *this; }
     virtual ~BListItem();
 
