@@ -66,7 +66,7 @@ void TableListView::NotifyInCellEdit() {
         else if (cell.Type() == TABLE_CELL_DATE)
             message.AddInt32("day", cell.FindDate());
     }
-    Post(std::move(message));
+    Post(message);
 }
 
 void TableListView::MakeFocus(bool focus) {

@@ -44,7 +44,7 @@ void TableListView::KeyDown(const char* bytes, int32 numBytes) {
     case B_INSERT: {
         BMessage message(MSG_TABLE_INSERT);
         message.AddString("name", Name());
-        Post(std::move(message));
+        Post(message);
         break;
     }
     case B_DELETE:
@@ -79,7 +79,7 @@ void TableListView::DeleteSelectedRow() {
     if (!m_allowDeleteKey || !DeleteItem(ItemAt(index)))
         return;
     if (m_notify)
-        Post(std::move(report));
+        Post(report);
     Select(std::min(index, CountItems() - 1));
 }
 
