@@ -63,6 +63,7 @@ TEST(SyncWindow, FieldMenusTakeTheirChoicesAndAFieldReportsItsState) {
     auto* settings = Get<PalmSyncView>(window, "PalmSyncView");
     const auto labels = [](const LibMenuField* menu) {
         std::vector<std::string> found;
+        found.reserve(menu->CountItems());
         for (int32 index = 0; index < menu->CountItems(); ++index)
             found.emplace_back(menu->ItemAt(index)->Label());
         return found;
