@@ -135,8 +135,17 @@ void DataFile::Change(RecordKey key, std::optional<std::string> record) {
     m_uidsByKind.erase(key.kind);
     if (first)
         m_writingAhead = m_database.BeginTransaction() == B_OK;
-    if (m_writingAhead && WriteChange(m_database, key, change->second) != B_OK)
+    if (!StillWritingAhead() || WriteChange(m_database, key, change->second) != B_OK)
         StopWritingAhead();
+}
+
+// SQLite itself rolls back the open transaction when any statement, a read too, fails for want of
+// memory or on the disk. The changes written so far are then gone from it, and a later one would go
+// straight into the file: from there on the commit writes them all.
+bool DataFile::StillWritingAhead() {
+    if (m_writingAhead && !m_database.InTransaction())
+        m_writingAhead = false;
+    return m_writingAhead;
 }
 
 void DataFile::StopWritingAhead() {
@@ -155,7 +164,7 @@ status_t DataFile::Commit() {
     if (m_changes.empty())
         return B_OK;
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
-    if (status == B_OK && m_writingAhead) {
+    if (status == B_OK && StillWritingAhead()) {
         status = WriteModified(m_database);
         if (status == B_OK)
             status = m_database.EndTransaction();

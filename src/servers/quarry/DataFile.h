@@ -58,6 +58,7 @@ private:
     [[nodiscard]] status_t Create();
     void Change(RecordKey key, std::optional<std::string> record);
     void StopWritingAhead();
+    bool StillWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
     [[nodiscard]] status_t ReadAhead(RecordKey first);
     std::string BackupPath() const;
