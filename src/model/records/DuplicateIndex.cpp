@@ -36,8 +36,10 @@ bool DuplicateIndex::FoldedName::Matches(const FoldedName& key, bool whole) cons
     return (pairs & key.pairs) == key.pairs && text.find(key.text) != std::string::npos;
 }
 
-void DuplicateIndex::NameColumn::Add(uint32 position, std::string_view name) {
-    index.Add(position, names.emplace_back(name).text);
+SubstringIndex& DuplicateIndex::NameColumn::Index() {
+    for (; indexedUpTo < names.size(); ++indexedUpTo)
+        index.Add(indexedUpTo, names[indexedUpTo].text);
+    return index;
 }
 
 void DuplicateIndex::CatchUp() {
@@ -45,8 +47,8 @@ void DuplicateIndex::CatchUp() {
          position < m_contacts.size(); ++position) {
         const pimContact& contact = *m_contacts[position];
         contact.Name().m_watch.Arm();
-        m_firstNames.Add(position, contact.Name().First().View());
-        m_lastNames.Add(position, contact.Name().Last().View());
+        m_firstNames.names.emplace_back(contact.Name().First().View());
+        m_lastNames.names.emplace_back(contact.Name().Last().View());
 
         contact.Emails().m_watch.Arm();
         for (const pimEmail* email : contact.Emails()) {
@@ -68,6 +70,30 @@ std::vector<uint32> DuplicateIndex::SharingAnAddress(const pimContact& key, uint
         std::inplace_merge(positions.begin(), added, positions.end());
     }
     return positions;
+}
+
+std::span<const uint32> DuplicateIndex::HoldingEqualNames(const FoldedName& first,
+                                                          const FoldedName& last, bool byFirstName,
+                                                          bool byLastName) {
+    const auto keyOf = [=](const FoldedName& firstName, const FoldedName& lastName) {
+        std::string key;
+        AddToQuestion(key, byFirstName, firstName.text);
+        AddToQuestion(key, byLastName, lastName.text);
+        return key;
+    };
+    const int choice = (byFirstName ? 1 : 0) | (byLastName ? 2 : 0);
+    if (choice != m_equalNamesChoice) {
+        m_equalNameHolders.clear();
+        m_equalNamesChoice = choice;
+        m_equalNamesUpTo = 0;
+    }
+    for (; m_equalNamesUpTo < m_lastNames.names.size(); ++m_equalNamesUpTo) {
+        const std::string key =
+            keyOf(m_firstNames.names[m_equalNamesUpTo], m_lastNames.names[m_equalNamesUpTo]);
+        m_equalNameHolders[key].push_back(m_equalNamesUpTo);
+    }
+    const auto found = m_equalNameHolders.find(keyOf(first, last));
+    return found == m_equalNameHolders.end() ? Positions() : Positions(found->second);
 }
 
 pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool byLastName,
@@ -92,9 +118,11 @@ pimContact* DuplicateIndex::Find(const pimContact& key, bool byFirstName, bool b
     if (byEmail) {
         sharing = SharingAnAddress(key, from);
         candidates = sharing;
+    } else if (wholeNames) {
+        candidates = From(HoldingEqualNames(first, last, byFirstName, byLastName), from);
     } else {
-        const Positions firsts = From(m_firstNames.index.Candidates(first.text), from);
-        const Positions lasts = From(m_lastNames.index.Candidates(last.text), from);
+        const Positions firsts = From(m_firstNames.Index().Candidates(first.text), from);
+        const Positions lasts = From(m_lastNames.Index().Candidates(last.text), from);
         candidates = !byLastName || (byFirstName && firsts.size() < lasts.size()) ? firsts : lasts;
     }
 

@@ -3,7 +3,10 @@
 #include "model/records/EditWatch.h"
 #include "model/records/SubstringIndex.h"
 
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class pimContact;
 
@@ -31,19 +34,29 @@ private:
     };
 
     struct NameColumn {
-        void Add(uint32 position, std::string_view name);
+        /// The index of parts is made only once a search asks for part of a name.
+        SubstringIndex& Index();
 
         std::vector<FoldedName> names;
         SubstringIndex index;
+        uint32 indexedUpTo = 0;
     };
 
     void CatchUp();
     std::vector<uint32> SharingAnAddress(const pimContact& key, uint32 from) const;
+    /// Where the chosen names are equal to the key's, ignoring case.
+    std::span<const uint32> HoldingEqualNames(const FoldedName& first, const FoldedName& last,
+                                              bool byFirstName, bool byLastName);
 
     std::vector<pimContact*> m_contacts;
     NameColumn m_firstNames;
     NameColumn m_lastNames;
     std::unordered_map<std::string, std::vector<uint32>> m_addressHolders;
+    /// The positions of each folded name or pair of names, for the one choice of names that the
+    /// searches for equal names made last.
+    std::unordered_map<std::string, std::vector<uint32>> m_equalNameHolders;
+    int m_equalNamesChoice = 0;
+    uint32 m_equalNamesUpTo = 0;
     /// For each question asked before, the position before which nothing answers it.
     std::unordered_map<std::string, uint32> m_searchedUpTo;
     const uint32 m_edits = EditWatch::Edits();

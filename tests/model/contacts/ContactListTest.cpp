@@ -50,9 +50,11 @@ TEST(ContactList, DoesNotFindDeletedContacts) {
 }
 
 pimContact* FindByTryingAll(const pimContactList& list, const pimContact& key, bool byFirst,
-                            bool byLast, bool byEmail) {
-    const auto matches = [](const LibString& name, const LibString& sought) {
-        return sought.IsEmpty() ? name.IsEmpty() : name.Contain(sought, true);
+                            bool byLast, bool byEmail, bool equal) {
+    const auto matches = [equal](const LibString& name, const LibString& sought) {
+        if (sought.IsEmpty() || equal)
+            return name.Compare(sought, true) == 0;
+        return name.Contain(sought, true);
     };
     const pimName& name = key.Name();
     if (!byEmail && (!byFirst || name.First().IsEmpty()) && (!byLast || name.Last().IsEmpty()))
@@ -114,8 +116,12 @@ TEST(ContactList, DuplicateSearchFollowsEveryChange) {
         for (const pimContact& key : keys) {
             for (int tests = 1; tests < 8; ++tests) {
                 ASSERT_EQ(list.Find(key, tests & 1, tests & 2, tests & 4),
-                          FindByTryingAll(list, key, tests & 1, tests & 2, tests & 4))
+                          FindByTryingAll(list, key, tests & 1, tests & 2, tests & 4, false))
                     << "round " << round << ", change " << change << ", tests " << tests;
+                ASSERT_EQ(list.FindEqual(key, tests & 1, tests & 2, tests & 4),
+                          FindByTryingAll(list, key, tests & 1, tests & 2, tests & 4, true))
+                    << "equal names, round " << round << ", change " << change << ", tests "
+                    << tests;
             }
         }
     }
