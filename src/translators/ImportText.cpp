@@ -2,6 +2,9 @@
 
 #include "platform/storage/FileContents.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The bytes 0x80 to 0x9F. From 0xA0 on, a byte is its own code point.
@@ -36,6 +39,21 @@ void AppendCodePageByte(std::string& text, uint8 byte) {
     text += static_cast<char>(0x80 | (code & 0x3F));
 }
 
+/// Steps over the bytes from 1 to 0x7F that follow `at`, eight at a time, since most files hold
+/// little else.
+size_t SkipPlainAscii(std::string_view bytes, size_t at) {
+    constexpr uint64 kLowBits = 0x0101010101010101;
+    constexpr uint64 kHighBits = 0x8080808080808080;
+    for (; at + sizeof(uint64) <= bytes.size(); at += sizeof(uint64)) {
+        uint64 word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        // A high bit, or a byte that subtracting one turns from zero into 0xFF, ends the run.
+        if ((word | ((word - kLowBits) & ~word)) & kHighBits)
+            break;
+    }
+    return at;
+}
+
 } // namespace
 
 std::string LoadImportText(const char* path, size_t limit) {
@@ -51,6 +69,9 @@ std::string ToUtf8(std::string_view bytes) {
     text.reserve(bytes.size());
     size_t copied = 0;
     for (size_t at = 0; at < bytes.size();) {
+        at = SkipPlainAscii(bytes, at);
+        if (at == bytes.size())
+            break;
         const auto byte = static_cast<uint8>(bytes[at]);
         const size_t length = byte < 0x80 ? byte != 0 : SequenceLength(bytes.substr(at));
         if (length > 0) {
@@ -67,11 +88,11 @@ std::string ToUtf8(std::string_view bytes) {
 }
 
 std::string_view TakeLine(std::string_view& text) {
-    size_t end = 0;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end);
+    // Two searches for one byte each are quicker than one for either of two.
+    const size_t end = std::min(text.find('\n'), text.size());
+    const size_t returnAt = text.substr(0, end).find('\r');
+    const std::string_view line = text.substr(0, std::min(end, returnAt));
+    text.remove_prefix(line.size());
     if (!text.empty())
         text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
     return line;

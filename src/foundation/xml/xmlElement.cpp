@@ -42,7 +42,7 @@ void xmlElement::MakeEmpty() {
     DestroyAttributes();
     // Every node is emptied before it is parsed, and most are new.
     if (!m_tag.IsEmpty())
-        SetTag("");
+        SetTagText("");
     m_contents.Clear();
 }
 
@@ -78,7 +78,12 @@ void xmlElement::SetType(ElementType type) {
 }
 
 void xmlElement::SetTag(const LibString& tag) {
-    m_tag = tag;
+    SetTagText(tag.View());
+}
+
+// Without a LibString in between, which would cost every tag that is read a second copy.
+void xmlElement::SetTagText(std::string_view tag) {
+    m_tag.SetTo(tag);
     if (m_parent)
         m_parent->m_lastMatch = nullptr;
 }

@@ -137,6 +137,7 @@ public:
     void PrintToStream(int32 level, FILE* stream) const;
 
 private:
+    void SetTagText(std::string_view tag);
     void CopyIntoEmpty(const xmlElement& other);
     void AppendText(LibString& text) const;
     bool AcceptsAttribute(std::string_view name, std::string_view value) const;

@@ -64,7 +64,7 @@ bool xmlElement::ParseTagText(std::string_view whole, bool& standsAlone,
         return ParseDeclaration(name, whole);
     }
     m_type = DropFirst(name, '?') ? kInstruction : kElement;
-    SetTag(name);
+    SetTagText(name);
     return ParseAttributes(space == kNotFound ? whole : whole.substr(space + 1), standsAlone);
 }
 
@@ -83,7 +83,7 @@ bool xmlElement::ParseDeclaration(std::string_view name, std::string_view tagTex
     m_contents.SetTo(contents);
 
     const bool entity = name.starts_with(kEntityKeyword);
-    SetTag((entity ? kEntityKeyword : name).substr(1));
+    SetTagText((entity ? kEntityKeyword : name).substr(1));
     return !entity ||
            ParseEntity(tagText.substr(tagText.find(kEntityKeyword) + kEntityKeyword.size()));
 }
