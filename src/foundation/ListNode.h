@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/FreeBlocks.h"
+
 template <typename T>
 class LinkList;
 
@@ -9,6 +11,12 @@ class ListNode {
 public:
     ListNode(const ListNode&) = delete;
     ListNode& operator=(const ListNode&) = delete;
+
+    // Lists are often filled and emptied whole, a burst that the heap handles slowly.
+    static void* operator new(size_t size) { return FreeBlocks<sizeof(ListNode)>::Allocate(size); }
+    static void operator delete(void* node, size_t size) {
+        FreeBlocks<sizeof(ListNode)>::Release(node, size);
+    }
 
     ListNode* Previous() const { return m_previous; }
     T* Item() const { return m_item; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/FreeBlocks.h"
 #include "foundation/text/LibString.h"
 
 #include <cstdio>
@@ -12,6 +13,13 @@ public:
     xmlAttribute(const xmlAttribute&) = default;
     xmlAttribute& operator=(const xmlAttribute&) = default;
     virtual ~xmlAttribute() = default;
+
+    static void* operator new(size_t size) {
+        return FreeBlocks<sizeof(xmlAttribute)>::Allocate(size);
+    }
+    static void operator delete(void* attribute, size_t size) {
+        FreeBlocks<sizeof(xmlAttribute)>::Release(attribute, size);
+    }
 
     const LibString& Name() const { return m_name; }
     /// As written, with its entity references unresolved.

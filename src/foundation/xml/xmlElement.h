@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/FreeBlocks.h"
 #include "foundation/LinkList.h"
 #include "foundation/text/LibParsePoint.h"
 #include "foundation/xml/xmlEntities.h"
@@ -25,6 +26,14 @@ public:
     xmlElement(const xmlElement& other) { Copy(other); }
     xmlElement& operator=(const xmlElement& other);
     virtual ~xmlElement() = default;
+
+    // A parsed document makes and drops its nodes by the hundred.
+    static void* operator new(size_t size) {
+        return FreeBlocks<sizeof(xmlElement)>::Allocate(size);
+    }
+    static void operator delete(void* node, size_t size) {
+        FreeBlocks<sizeof(xmlElement)>::Release(node, size);
+    }
 
     /// The parent owns the new node; without one the caller does. The document defaults to the
     /// parent's.
