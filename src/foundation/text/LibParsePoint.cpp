@@ -15,11 +15,12 @@ void LibParsePoint::AutoIncrement(char c) {
 // Whole documents are stepped over in runs, so the line breaks are sought rather than visited.
 void LibParsePoint::AutoIncrement(std::string_view text) {
     m_index += static_cast<int32>(text.size());
-    const size_t lastBreak = text.rfind('\n');
-    if (lastBreak == text.npos) {
+    // Most runs hold no break at all, and the forward search takes many bytes at a time.
+    if (text.find('\n') == text.npos) {
         m_lineIndex += static_cast<int32>(text.size());
         return;
     }
+    const size_t lastBreak = text.rfind('\n');
     m_lineNumber += static_cast<int32>(std::count(text.begin(), text.end(), '\n'));
     m_lineIndex = static_cast<int32>(text.size() - lastBreak);
 }

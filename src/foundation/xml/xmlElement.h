@@ -159,6 +159,8 @@ private:
     bool ParseTagText(std::string_view tagText, bool& standsAlone, const LibDataParser& text);
     /// The name of a tag, with its slashes: "/A" for an end tag.
     static std::string_view TagName(std::string_view tagText);
+    /// The same, for a tag whose first white space is known.
+    static std::string_view TagName(std::string_view tagText, size_t space);
     std::optional<bool> ParseEndTag(std::string_view rest, int32 depth);
     bool ParseContent(const LibDataParser& text, int32 depth);
     bool ParseDeclaration(std::string_view name, std::string_view tagText);

@@ -38,7 +38,10 @@ bool xmlElement::ParseTag(const LibString& tagText, bool& standsAlone, const Lib
 }
 
 std::string_view xmlElement::TagName(std::string_view tagText) {
-    const size_t space = xml::FindWhiteSpace(tagText);
+    return TagName(tagText, xml::FindWhiteSpace(tagText));
+}
+
+std::string_view xmlElement::TagName(std::string_view tagText, size_t space) {
     std::string_view name = tagText.substr(0, space);
     DropFirst(name, '<');
     if (space == kNotFound)
@@ -54,7 +57,7 @@ bool xmlElement::ParseTagText(std::string_view whole, bool& standsAlone,
     }
 
     const size_t space = xml::FindWhiteSpace(whole);
-    std::string_view name = TagName(whole);
+    std::string_view name = TagName(whole, space);
     standsAlone = name.starts_with('/') || (space == kNotFound && DropLast(name, '/'));
     if (name.empty())
         return false;
