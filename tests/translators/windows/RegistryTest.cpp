@@ -110,9 +110,15 @@ TEST(Translator, TidiesAddressesByTheSharedLists) {
 TEST(ImportText, WhatIsNotUtf8IsReadAsCodePage1252) {
     using namespace std::string_view_literals;
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Zoë 日本 😀", "Zoë 日本 😀"}, {"Zo\xEB \x80\x9F\x92", "Zoë €Ÿ’"},
-        {"cut \xE2\x82", "cut â‚"},   {"\xC0\xAF\xE0\x80\xAF", "À¯à€¯"},
-        {"\xED\xA1\xA1", "í¡¡"},      {"a\0b"sv, "ab"},
+        {"Zoë 日本 😀", "Zoë 日本 😀"},
+        {"Zo\xEB \x80\x9F\x92", "Zoë €Ÿ’"},
+        {"cut \xE2\x82", "cut â‚"},
+        {"\xC0\xAF\xE0\x80\xAF", "À¯à€¯"},
+        {"\xED\xA1\xA1", "í¡¡"},
+        {"a\0b"sv, "ab"},
+        // Long plain runs are stepped over in words, which must still stop at each odd byte.
+        {"12345678\xE9 and 87654321\0 then 1234567\xC3\xA9"sv,
+         "12345678é and 87654321 then 1234567é"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(ToUtf8(bytes), text);
