@@ -83,8 +83,11 @@ float BMenu::ContentInset() const {
 void BMenu::LayOut() {
     BFont font;
     GetFont(&font);
-    if (std::exchange(m_laidOutSize, font.Size()) == font.Size())
+    // A menu that is shown is read by its own window and by the thread that tracks it, so one that
+    // is laid out already is only read here.
+    if (m_laidOutSize == font.Size())
         return;
+    m_laidOutSize = font.Size();
     if (m_layout == B_ITEMS_IN_COLUMN)
         LayOutColumn();
     else if (m_layout == B_ITEMS_IN_ROW)
