@@ -38,9 +38,12 @@ bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
         return false;
     pimAddress* address = ShownEntry(addresses, &pimAddress::Uid, kinds, key.kind);
     if (!address)
-        address = addresses.FindByUid(kind->Uid(), true);
-    if ((address->*key.field->get)() == text)
+        address = addresses.FindByUid(kind->Uid(), false);
+    // Passing through an empty cell adds no address: the contact is not saved for it.
+    if (address ? (address->*key.field->get)() == text : *text == '\0')
         return false;
+    if (!address)
+        address = addresses.FindByUid(kind->Uid(), true);
     (address->*key.field->set)(text);
     return true;
 }

@@ -110,6 +110,9 @@ TEST_F(ContactTableTest, EditsReachTheContact) {
     for (const char* column : {"first", "access", "zip/Home", "phone_loc/Office"})
         EXPECT_FALSE(Edit(ann, column, "")) << column;
     EXPECT_EQ(ann.LastModified().Date(), longAgo.Date());
+    // Nor does passing through leave an empty entry behind, which the saved contact would lack.
+    EXPECT_EQ(ann.Addresses().Size(), 0);
+    EXPECT_EQ(ann.PhoneNumbers().Size(), 0);
 
     EXPECT_TRUE(Edit(ann, "middle", "mary jo"));
     EXPECT_EQ(ann.Name().Middle(), "Mary Jo");
