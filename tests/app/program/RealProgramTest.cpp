@@ -68,6 +68,9 @@ TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
     ASSERT_TRUE(In(mainWindow, "key shift"));
 
     ProgramProcess admin("TidewaterAdmin", kAdminSignature);
+    // On a busy machine the window manager may hand the keyboard back to the planner's window once
+    // the card has gone; a user would click the new window.
+    Output("xdotool search --sync --name '^Tidewater Administrator$' windowactivate --sync");
     ASSERT_TRUE(
         In("Tidewater Administrator", "getwindowfocus mousemove --window %1 244 119 click 1"));
     for (ProgramProcess* program : {&planner, &companion, &server})
