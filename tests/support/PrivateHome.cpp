@@ -43,7 +43,10 @@ PrivateHome::PrivateHome() : m_path("/tmp/tw-XXXXXX") {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // A bus that is not there. Without an address, the first program on a test display would have
+    // the bus library start one, forking from a thread of its own, which a sanitized process may
+    // not survive.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_path + "/no-bus").c_str(), 1);
 }
 
 PrivateHome::~PrivateHome() {
