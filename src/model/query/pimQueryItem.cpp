@@ -26,16 +26,29 @@ constexpr TextField<pimAddress> kAddressFields[] = {
     {"country", &pimAddress::Country},
 };
 
+// A text that the event holds is read where it is: a search passes over every event, and a copy
+// of each title would cost more than the comparison. Only derived texts are made, in `scratch`.
 constexpr struct {
     std::string_view key;
-    LibString (*text)(const pimEvent&);
+    const LibString& (*text)(const pimEvent&, LibString& scratch);
 } kEventFields[] = {
-    {"name", [](const pimEvent& event) { return event.Title(); }},
-    {"status", [](const pimEvent& event) { return event.StatusName(0); }},
-    {"access", [](const pimEvent& event) { return event.AccessName(); }},
-    {"category", [](const pimEvent& event) { return event.Category(); }},
-    {"type", [](const pimEvent& event) { return event.TypeName(); }},
-    {"notes", [](const pimEvent& event) { return event.Description(); }},
+    {"name", [](const pimEvent& event, LibString&) -> const LibString& { return event.Title(); }},
+    {"status",
+     [](const pimEvent& event, LibString& scratch) -> const LibString& {
+         return scratch = event.StatusName(0);
+     }},
+    {"access",
+     [](const pimEvent& event, LibString& scratch) -> const LibString& {
+         return scratch = event.AccessName();
+     }},
+    {"category",
+     [](const pimEvent& event, LibString&) -> const LibString& { return event.Category(); }},
+    {"type",
+     [](const pimEvent& event, LibString& scratch) -> const LibString& {
+         return scratch = event.TypeName();
+     }},
+    {"notes",
+     [](const pimEvent& event, LibString&) -> const LibString& { return event.Description(); }},
 };
 
 constexpr CodeName<pimQueryItem::QueryOperator> kOperatorWords[] = {
@@ -124,8 +137,10 @@ bool pimQueryItem::IsMatch(const pimContact& contact, bool ignoreCase) const {
 
 bool pimQueryItem::IsMatch(const pimEvent& event, bool ignoreCase) const {
     for (const auto& field : kEventFields) {
-        if (field.key == m_field.View())
-            return Match(field.text(event), ignoreCase);
+        if (field.key == m_field.View()) {
+            LibString scratch;
+            return Match(field.text(event, scratch), ignoreCase);
+        }
     }
     return false;
 }

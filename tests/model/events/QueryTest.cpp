@@ -99,12 +99,16 @@ TEST(Query, SelectsEvents) {
     second->SetStatus(kStatusCompleted, 1);
     second->SetType(kEventToDo);
     second->SetDescription("Bring charts");
+    second->SetTitle("Concert");
+    second->SetCategory("Music");
 
     EXPECT_EQ(Found(events, {Include("status", Item::kEqualTo, "Completed")}), "1");
     EXPECT_EQ(Found(events, {Include("notes", Item::kContains, "chart")}), "2");
     EXPECT_EQ(Found(events, {Include("access", Item::kEqualTo, "Public"),
                              Exclude("type", Item::kEqualTo, "To Do")}),
               "1");
+    EXPECT_EQ(Found(events, {Exclude("name", Item::kContains, "cert")}), "1");
+    EXPECT_EQ(Found(events, {Include("category", Item::kBeginsWith, "mus")}, true), "2");
     EXPECT_EQ(Found(events, {Include("priority", Item::kEqualTo, "*")}), "");
 }
 
