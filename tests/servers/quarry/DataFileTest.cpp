@@ -1,0 +1,148 @@
+#include "servers/quarry/DataFile.h"
+#include "model/Codes.h"
+#include "support/TestPaths.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+/// Passes everything to the system's own way of reaching files, except that the next read of a
+/// data file fails once it is asked to, as a failing disk would.
+class FailingReads {
+public:
+    FailingReads() {
+        m_system = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_system;
+        m_vfs.zName = "failing-reads";
+        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_system->szOsFile;
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = Open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FailingReads() {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(m_system, 1);
+    }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+
+    void FailNextRead() { m_failNext = true; }
+    /// Whether a read failed since the last call.
+    bool Failed() { return m_failed.exchange(false); }
+
+private:
+    /// The system's file follows in the same block.
+    struct File {
+        sqlite3_file base;
+        FailingReads* owner;
+        bool isDataFile;
+
+        sqlite3_file* System() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    static File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        auto* owner = static_cast<FailingReads*>(vfs->pAppData);
+        File* ours = Of(file);
+        const int result =
+            owner->m_system->xOpen(owner->m_system, name, ours->System(), flags, outFlags);
+        ours->base.pMethods = ours->System()->pMethods ? &kMethods : nullptr;
+        ours->owner = owner;
+        ours->isDataFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        return result;
+    }
+
+    static int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+        File* ours = Of(file);
+        if (ours->isDataFile && ours->owner->m_failNext.exchange(false)) {
+            ours->owner->m_failed = true;
+            return SQLITE_IOERR_READ;
+        }
+        return ours->System()->pMethods->xRead(ours->System(), buffer, size, offset);
+    }
+
+    template <auto Method, typename... Args>
+    static int Pass(sqlite3_file* file, Args... args) {
+        sqlite3_file* system = Of(file)->System();
+        return (system->pMethods->*Method)(system, args...);
+    }
+
+    // Version 1 only, so that SQLite asks for no shared memory and no mapping.
+    static constexpr sqlite3_io_methods kMethods = {
+        1,
+        Pass<&sqlite3_io_methods::xClose>,
+        Read,
+        Pass<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+        Pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+        Pass<&sqlite3_io_methods::xSync, int>,
+        Pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        Pass<&sqlite3_io_methods::xLock, int>,
+        Pass<&sqlite3_io_methods::xUnlock, int>,
+        Pass<&sqlite3_io_methods::xCheckReservedLock, int*>,
+        Pass<&sqlite3_io_methods::xFileControl, int, void*>,
+        Pass<&sqlite3_io_methods::xSectorSize>,
+        Pass<&sqlite3_io_methods::xDeviceCharacteristics>,
+    };
+
+    sqlite3_vfs* m_system = nullptr;
+    sqlite3_vfs m_vfs{};
+    std::atomic<bool> m_failNext = false;
+    std::atomic<bool> m_failed = false;
+};
+
+constexpr uint32 kHeld = 300;
+
+std::string Record(uint32 uid) {
+    // Together larger than SQLite keeps in memory, so that reading the first ones goes to the disk.
+    return std::to_string(uid) + std::string(12'000, static_cast<char>('a' + uid % 26));
+}
+
+/// The uids of the contacts that the file itself holds, past the first `kHeld`.
+std::string NewUidsIn(const std::string& path) {
+    DataFile file;
+    if (file.Open(path) != B_OK)
+        return "failed";
+    std::string uids;
+    uint32 uid = 0;
+    for (int32 position = kHeld; file.UidAt(KIND_CONTACT, position, uid) == B_OK; ++position)
+        uids += std::to_string(uid) + " ";
+    return uids;
+}
+
+} // namespace
+
+// SQLite ends the open transaction by itself when a read in it fails, and what was written into it
+// is gone; a change after that must not go straight into the file.
+TEST(DataFile, AFailedReadLosesNoChangeAndWritesNoneOfThemBeforeTheCommit) {
+    const std::string path = HomePath("Reads");
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kHeld; ++uid)
+            file.Store({KIND_CONTACT, uid}, Record(uid));
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+
+    FailingReads disk;
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    file.Store({KIND_CONTACT, 1001}, "before");
+    disk.FailNextRead();
+    std::string_view record;
+    EXPECT_NE(file.Fetch({KIND_CONTACT, 1}, record), B_OK);
+    ASSERT_TRUE(disk.Failed());
+    file.Store({KIND_CONTACT, 1002}, "after");
+
+    EXPECT_EQ(NewUidsIn(path), "");
+    ASSERT_EQ(file.Fetch({KIND_CONTACT, 1001}, record), B_OK);
+    EXPECT_EQ(record, "before");
+
+    ASSERT_EQ(file.Commit(), B_OK);
+    EXPECT_EQ(NewUidsIn(path), "1001 1002 ");
+    ASSERT_EQ(file.Fetch({KIND_CONTACT, 1}, record), B_OK);
+    EXPECT_EQ(record, Record(1));
+}
