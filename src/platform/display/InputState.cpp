@@ -29,6 +29,8 @@ void InputState::SetPointer(const PointerState& pointer) {
     m_pollers.clear();
 }
 
+InputQueue::InputQueue() : m_reader(current_thread()) {}
+
 uint32 InputState::BeginGrab(InputQueue* queue) {
     const std::lock_guard guard(m_lock);
     m_grabs.push_back(queue);
@@ -53,6 +55,17 @@ bool InputState::Divert(const BMessage& message) {
     m_grabs.back()->m_waiting.reset();
     m_changed.notify_all();
     return true;
+}
+
+void InputState::DivertFor(thread_id reader, const BMessage& message) {
+    const std::lock_guard guard(m_lock);
+    for (InputQueue* queue : m_grabs) {
+        if (queue->m_reader == reader) {
+            queue->m_messages.push_back(message);
+            queue->m_waiting.reset();
+        }
+    }
+    m_changed.notify_all();
 }
 
 BMessage InputState::NextGrabbed(InputQueue* queue, bigtime_t timeout) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/BMessage.h"
+#include "platform/support/Threads.h"
 #include "platform/support/WaitScope.h"
 
 #include <condition_variable>
@@ -24,9 +25,14 @@ struct PointerState {
 
 /// The input that one `InputGrab` has yet to read.
 class InputQueue {
+public:
+    /// Read by the calling thread.
+    InputQueue();
+
 private:
     friend class InputState;
 
+    thread_id m_reader;
     std::deque<BMessage> m_messages;
     std::optional<WaitScope> m_waiting;
 };
@@ -46,6 +52,8 @@ public:
     /// Gives the message to the newest grab; false when there is none.
     bool Divert(const BMessage& message);
     BMessage NextGrabbed(InputQueue* queue, bigtime_t timeout);
+    /// Gives each grab that the thread reads the message, as `Divert` gives it to the newest.
+    void DivertFor(thread_id reader, const BMessage& message);
 
     /// The calling thread has dealt with `seen` and only polls for a change, so it counts as
     /// waiting until there is one, or until `StopPolling`.

@@ -2,7 +2,9 @@
 
 #include "platform/app/BApplication.h"
 #include "platform/display/DisplayWindow.h"
+#include "platform/display/InputState.h"
 #include "platform/interface/BScreen.h"
+#include "platform/interface/InputGrab.h"
 #include "platform/interface/MouseDispatcher.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/WindowPainter.h"
@@ -68,6 +70,15 @@ BWindow::~BWindow() {
     }
     m_root->SetWindow(nullptr);
     m_mouse->MessageHandled();
+}
+
+void BWindow::Quit() {
+    // Raised before the grabs are cancelled, so a grab that begins later sees it.
+    if (const thread_id thread = Thread(); thread >= 0 && thread != current_thread()) {
+        m_quitFromElsewhere = true;
+        InputState::Get().DivertFor(thread, BMessage(InputGrab::kCancelled));
+    }
+    BLooper::Quit();
 }
 
 void BWindow::ChangeState(auto change) {

@@ -28,6 +28,11 @@ public:
     ~BWindow() override;
 
     void Close() { Quit(); }
+    /// From another thread this also ends what the window's thread tracks by grabbing the input,
+    /// such as an open menu, which would otherwise keep the caller waiting until the user acts.
+    void Quit() override;
+    /// Whether another thread has begun to quit the window.
+    bool IsQuitFromElsewhere() const { return m_quitFromElsewhere; }
     void DispatchMessage(BMessage* message, BHandler* handler) override;
 
     // Views.
@@ -157,6 +162,7 @@ private:
     std::atomic<uint32> m_workspaces;
     std::atomic<int32> m_hideLevel = 1;
     std::atomic<bool> m_active = false;
+    std::atomic<bool> m_quitFromElsewhere = false;
     bool m_pulseRateChosen = false;
 
     std::unique_ptr<DisplayWindow> m_display;

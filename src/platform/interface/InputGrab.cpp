@@ -3,6 +3,7 @@
 #include "platform/display/DisplayThread.h"
 #include "platform/display/InputRouter.h"
 #include "platform/display/InputState.h"
+#include "platform/interface/BWindow.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ InputGrab::InputGrab() : m_queue(std::make_unique<InputQueue>()) {
     m_initialPointer = InputState::Get().Pointer().where;
     m_initialButtons = InputState::Get().BeginGrab(m_queue.get());
     AnnounceGrabs();
+    const auto* window = dynamic_cast<const BWindow*>(BLooper::LooperForThread(current_thread()));
+    if (window && window->IsQuitFromElsewhere())
+        InputState::Get().DivertFor(current_thread(), BMessage(kCancelled));
 }
 
 InputGrab::~InputGrab() {

@@ -16,7 +16,8 @@ public:
     InputGrab& operator=(const InputGrab&) = delete;
 
     /// Waits for the next input message, whose point is "screen_where". Its command is 0 when the
-    /// time ran out, and `kCancelled` when the user turned to another program.
+    /// time ran out, and `kCancelled` when the user turned to another program or another thread
+    /// began to quit the window whose thread reads the grab.
     BMessage Next(bigtime_t timeout = B_INFINITE_TIMEOUT);
 
     /// The buttons that were held when the grab began; their release will arrive.

@@ -1,4 +1,6 @@
 #include "../RecordingWindow.h"
+#include "platform/app/BMessageQueue.h"
+#include "platform/display/SimulatedDesktop.h"
 #include "platform/interface/BScreen.h"
 #include "platform/interface/menus/BMenuBar.h"
 #include "platform/interface/menus/BMenuField.h"
@@ -7,6 +9,7 @@
 #include "platform/interface/text/BTextView.h"
 #include "support/driver/DriverMenus.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 using namespace driver;
@@ -238,6 +241,34 @@ TEST_F(MenuFieldTest, OpensFromTheKeyboardUnlessDisabled) {
     Type("\t ");
     Click(field);
     EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+// The program's end quits its windows from another thread, and a click may have opened a menu
+// just before a window's turn came.
+TEST_F(MenuFieldTest, AMenuOpenedAsItsWindowIsQuitFromElsewhereClosesAtOnce) {
+    const Spot spot(field);
+    MoveMouse(spot);
+    RecordingWindow* quitting = window.release();
+    quitting->Lock();
+    SimulatedDesktop::SetPointer(spot.point, B_PRIMARY_MOUSE_BUTTON);
+    const bigtime_t deadline = DeadlineAfter(10'000'000);
+    while (!quitting->MessageQueue()->FindMessage(B_MOUSE_DOWN, 0) && system_time() < deadline)
+        snooze(1'000);
+
+    // Should the menu stay open, a key closes it, so that the test ends.
+    std::promise<void> ended;
+    auto rescue = std::async(std::launch::async, [waiting = ended.get_future()] {
+        if (waiting.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+            return false;
+        SimulatedDesktop::SetKey(true, std::string(1, B_ESCAPE));
+        SimulatedDesktop::SetKey(false, std::string(1, B_ESCAPE));
+        return true;
+    });
+    quitting->Quit();
+    ended.set_value();
+    EXPECT_FALSE(rescue.get());
+    SimulatedDesktop::SetPointer(spot.point, 0);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
 }
 
 } // namespace
