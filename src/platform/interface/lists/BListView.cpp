@@ -186,15 +186,13 @@ bool BListView::InsertRows(BList* items, int32 index) {
     if (index < 0 || index > CountItems())
         return false;
     const BFont font = Font();
-    int32 added = 0;
-    for (; added < items->CountItems(); ++added) {
-        auto* item = static_cast<BListItem*>(items->ItemAt(added));
-        if (!item || item->m_shownRow)
-            break;
+    std::vector<BListItem*> run(items->CountItems());
+    for (int32 offset = 0; offset < items->CountItems(); ++offset)
+        run[offset] = static_cast<BListItem*>(items->ItemAt(offset));
+    const int32 added = m_rows->Insert(index, run, [&](BListItem* item) {
         item->Update(this, &font);
-        m_rows->Insert(index + added, item);
         item->UpdateRow();
-    }
+    });
     if (added > 0)
         RowsChangedFrom(RowSequence::Before(m_rows->At(index)).height);
     return added == items->CountItems();

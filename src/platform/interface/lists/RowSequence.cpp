@@ -76,14 +76,57 @@ void Deal(ListRow* subtree, const Contents*& next, ListRow* BListItem::*link) {
     Recount(subtree);
 }
 
+/// Splits the subtree into its first `count` rows and the rest. Both parts' roots still name their
+/// old parents.
+void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
+    if (!subtree) {
+        before = after = nullptr;
+        return;
+    }
+    const int32 leftRows = subtree->left ? subtree->left->totals.rows : 0;
+    if (count <= leftRows) {
+        Split(subtree->left, count, before, subtree->left);
+        if (subtree->left)
+            subtree->left->parent = subtree;
+        after = subtree;
+    } else {
+        Split(subtree->right, count - leftRows - 1, subtree->right, after);
+        if (subtree->right)
+            subtree->right->parent = subtree;
+        before = subtree;
+    }
+    Recount(subtree);
+}
+
+/// The rows of `first` and then those of `second`, as one subtree whose root names its old parent.
+ListRow* Join(ListRow* first, ListRow* second) {
+    if (!first || !second)
+        return first ? first : second;
+    if (first->priority > second->priority) {
+        first->right = Join(first->right, second);
+        first->right->parent = first;
+        Recount(first);
+        return first;
+    }
+    second->left = Join(first, second->left);
+    second->left->parent = second;
+    Recount(second);
+    return second;
+}
+
 } // namespace
 
-ListRow* RowSequence::Insert(int32 index, BListItem* item) {
+ListRow* RowSequence::NewRow(BListItem* item) {
     m_random = m_random * 1664525 + 1013904223;
     auto* row = new ListRow{
         .item = item, .level = item->OutlineLevel(), .sequence = this, .priority = m_random};
     item->*m_link = row;
     m_cursor = nullptr;
+    return row;
+}
+
+ListRow* RowSequence::Insert(int32 index, BListItem* item) {
+    ListRow* row = NewRow(item);
 
     ListRow** slot = &m_root;
     while (*slot) {
@@ -101,6 +144,45 @@ ListRow* RowSequence::Insert(int32 index, BListItem* item) {
         RotateUp(row);
     Changed(row);
     return row;
+}
+
+int32 RowSequence::Insert(int32 index, std::span<BListItem* const> items,
+                          const std::function<void(BListItem*)>& prepare) {
+    // The run is built as the tree that inserting its rows one by one would give: each row goes
+    // under the last one of higher priority on the right edge, and takes the lower ones below it.
+    std::vector<ListRow*> edge;
+    ListRow* run = nullptr;
+    int32 taken = 0;
+    for (BListItem* item : items) {
+        if (!item || item->*m_link)
+            break;
+        ListRow* row = NewRow(item);
+        prepare(item);
+        ++taken;
+        ListRow* lower = nullptr;
+        while (!edge.empty() && edge.back()->priority < row->priority) {
+            lower = edge.back();
+            edge.pop_back();
+            Recount(lower);
+        }
+        row->left = lower;
+        if (lower)
+            lower->parent = row;
+        row->parent = edge.empty() ? nullptr : edge.back();
+        (edge.empty() ? run : edge.back()->right) = row;
+        edge.push_back(row);
+    }
+    for (auto row = edge.rbegin(); row != edge.rend(); ++row)
+        Recount(*row);
+    if (!run)
+        return 0;
+
+    ListRow* before = nullptr;
+    ListRow* after = nullptr;
+    Split(m_root, index, before, after);
+    m_root = Join(Join(before, run), after);
+    m_root->parent = nullptr;
+    return taken;
 }
 
 void RowSequence::Remove(ListRow* row) {

@@ -2,6 +2,9 @@
 
 #include "platform/support/Types.h"
 
+#include <functional>
+#include <span>
+
 class BListItem;
 class RowSequence;
 
@@ -41,6 +44,11 @@ public:
     ~RowSequence() { Clear(); }
 
     ListRow* Insert(int32 index, BListItem* item);
+    /// Links a run of items in at `index`, in time linear in their number rather than a logarithm
+    /// for each. Stops before an item that is null or has a row here already, and answers how
+    /// many it took. `prepare` is called for each item once its row exists, before it is counted.
+    int32 Insert(int32 index, std::span<BListItem* const> items,
+                 const std::function<void(BListItem*)>& prepare);
     void Remove(ListRow* row);
     void Clear();
     /// Deals the items out to the rows in this order, in linear time, each with its height, level
@@ -70,6 +78,7 @@ private:
     ListRow* Descend(int32 ListRow::Totals::*measure, int32 position) const;
     ListRow*& SlotOf(const ListRow* row);
     void RotateUp(ListRow* row);
+    ListRow* NewRow(BListItem* item);
     void Destroy(ListRow* subtree);
 
     ListRow* BListItem::*m_link;

@@ -7,6 +7,7 @@
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/interface/lists/BListView.h"
 #include "platform/interface/lists/BStringItem.h"
+#include "platform/support/BList.h"
 
 namespace {
 
@@ -47,9 +48,17 @@ TEST(ListRows, AgreeWithAPlainArrayThroughRandomChanges) {
     for (int32 round = 0; round < 1500 && !HasFailure(); ++round) {
         const int32 change = rows.empty() ? 0 : below(8);
         const int32 at = below(rows.size() + (change < 3 ? 1 : 0));
-        if (change < 3) {
+        if (change < 2) {
             rows.insert(rows.begin() + at, &items.emplace_back(below(20)));
             list.AddItem(rows[at], at);
+        } else if (change == 2) {
+            BList run;
+            for (int32 length = below(6); length > 0; --length) {
+                run.AddItem(&items.emplace_back(below(20)));
+                rows.insert(rows.begin() + at + run.CountItems() - 1,
+                            static_cast<BListItem*>(run.LastItem()));
+            }
+            list.AddList(&run, at);
         } else if (change == 3) {
             list.RemoveItem(rows[at]);
             EXPECT_FALSE(rows[at]->IsSelected());
@@ -86,7 +95,13 @@ TEST(ListRows, RefuseWhatWouldCorruptThem) {
     EXPECT_FALSE(list.AddItem(&second, 2));
     EXPECT_FALSE(list.MoveItem(0, -1));
     EXPECT_EQ(list.RemoveItem(1), nullptr);
-    list.AddItem(&second);
+    BStringItem third("third");
+    BList repeating;
+    for (BListItem* item : {&second, &third, &second, &first})
+        repeating.AddItem(item);
+    EXPECT_FALSE(list.AddList(&repeating));
+    ExpectRows(list, {&first, &second, &third});
+    list.RemoveItem(&third);
     BListItem* const twice[] = {&second, &second};
     EXPECT_FALSE(list.ReorderItems(twice, 2));
     EXPECT_FALSE(list.HasItem(std::make_unique<BStringItem>(first).get()));
