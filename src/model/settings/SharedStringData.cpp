@@ -2,9 +2,16 @@
 
 #include "platform/app/BMessage.h"
 
+#include <memory_resource>
+#include <string_view>
 #include <unordered_set>
 
-struct SharedStringData::IndexedList::Index : std::unordered_set<LibString> {};
+// The index refers to the list's own texts, which are not edited in place, and is dropped before
+// one leaves. It only grows, so its entries are laid side by side and freed at once.
+struct SharedStringData::IndexedList::Index {
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::unordered_set<std::string_view> texts{&memory};
+};
 
 SharedStringData::IndexedList::IndexedList() = default;
 
@@ -14,9 +21,9 @@ bool SharedStringData::IndexedList::Holds(const LibString& text) {
     if (!m_index) {
         m_index = std::make_unique<Index>();
         for (const LibString* known : *this)
-            m_index->insert(*known);
+            m_index->texts.insert(known->View());
     }
-    return m_index->contains(text);
+    return m_index->texts.contains(text.View());
 }
 
 void SharedStringData::IndexedList::DropIndex() {
@@ -25,7 +32,7 @@ void SharedStringData::IndexedList::DropIndex() {
 
 void SharedStringData::IndexedList::NodeLinked(Node* node) {
     if (m_index)
-        m_index->insert(*node->Item());
+        m_index->texts.insert(node->Item()->View());
 }
 
 LibStringList& SharedStringData::Strings() {
