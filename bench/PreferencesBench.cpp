@@ -28,6 +28,8 @@ double ListPanelSeconds(int count) {
         for (PrefCityView& panel : panels)
             panel.Save(archive);
     };
+    // Every timed round then replaces a loaded list, as the first would not.
+    loadAndSave();
     return ThreadSeconds(loadAndSave) / copies;
 }
 
