@@ -57,22 +57,6 @@ FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
     return *this;
 }
 
-uint32 FieldTable::Hash(std::string_view name) {
-    constexpr uint64 kMultiplier = 0x9E3779B97F4A7C15;
-    uint64 hash = name.size();
-    const auto mix = [&hash](uint32 word) { hash = (std::rotl(hash, 29) ^ word) * kMultiplier; };
-    if (name.size() < sizeof(uint32)) {
-        for (const char letter : name)
-            mix(static_cast<uchar>(letter));
-    } else {
-        const size_t last = name.size() - sizeof(uint32);
-        for (size_t at = 0; at < last; at += sizeof(uint32))
-            mix(FlatFormat::Load32(name.data() + at));
-        mix(FlatFormat::Load32(name.data() + last));
-    }
-    return static_cast<uint32>(hash >> 40);
-}
-
 int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     if (m_buckets.empty())
         return -1;
@@ -86,20 +70,6 @@ int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     return index;
 }
 
-// Stored names are terminated and hold no other null, so the comparison ends within both.
-bool FieldTable::HasName(int32 index, const char* name) const {
-    const Field& field = m_fields[index];
-    return std::strncmp(NameOf(field), name, field.nameLength + 1) == 0;
-}
-
-const FieldTable::Field* FieldTable::Find(const char* name) const {
-    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
-    if (!name || guess >= Count() || !HasName(guess, name))
-        return FindByHash(name);
-    m_nextGuess.store(guess + 1, std::memory_order_relaxed);
-    return &m_fields[guess];
-}
-
 const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
     if (!name)
         return nullptr;
@@ -109,30 +79,6 @@ const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
         return nullptr;
     m_nextGuess.store(index + 1, std::memory_order_relaxed);
     return &m_fields[index];
-}
-
-std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {
-    const Item item = m_items[field.firstItem + index];
-    return {m_bytes.data() + item.offset, item.size};
-}
-
-status_t FieldTable::Locate(const char* name, type_code type, int32 index,
-                            const Field** field) const {
-    *field = Find(name);
-    if (!*field)
-        return B_NAME_NOT_FOUND;
-    if (type != B_ANY_TYPE && type != (*field)->type)
-        return B_BAD_TYPE;
-    return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
-}
-
-status_t FieldTable::Get(const char* name, type_code type, int32 index,
-                         std::string_view* item) const {
-    const Field* field = nullptr;
-    const status_t status = Locate(name, type, index, &field);
-    if (status == B_OK)
-        *item = ItemOf(*field, index);
-    return status;
 }
 
 status_t FieldTable::Read(const char* name, type_code type, int32 index, void* value) const {
@@ -318,21 +264,25 @@ uint32 FieldTable::Extend(size_t size) {
     return static_cast<uint32>(offset);
 }
 
-bool FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
+void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
                           uint8 tag) {
-    if (m_fields.size() == m_buckets.size())
+    if (2 * m_fields.size() >= m_buckets.size())
         Rehash(m_fields.size() * 4);
-    int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
-    const std::string_view name(m_bytes.data() + nameOffset, nameLength);
-    for (int32 index = bucket; index >= 0; index = m_fields[index].nextInBucket) {
-        const Field& field = m_fields[index];
-        if (field.hash == hash && std::string_view(NameOf(field), field.nameLength) == name)
-            return false;
-    }
-    m_fields.push_back({nameOffset, nameLength, hash, bucket, type,
-                        static_cast<uint32>(m_items.size()), 0, 0, tag});
-    bucket = Count() - 1;
-    return true;
+    m_fields.push_back({.nameOffset = nameOffset,
+                        .nameLength = nameLength,
+                        .hash = hash,
+                        .tag = tag,
+                        .nextInBucket = -1,
+                        .type = type,
+                        .firstItem = static_cast<uint32>(m_items.size()),
+                        .count = 0,
+                        .capacity = 0});
+    Link(Count() - 1);
+}
+
+bool FieldTable::HasSameName(const Field& one, const Field& other) const {
+    return one.nameLength == other.nameLength &&
+           std::memcmp(NameOf(one), NameOf(other), one.nameLength) == 0;
 }
 
 // A field's items lie side by side. When another field's are in the way, they move to the end and
@@ -360,7 +310,8 @@ void FieldTable::Rehash(size_t fieldCount) {
     fieldCount = std::max(fieldCount, kFirstFieldCapacity);
     m_fields.reserve(fieldCount);
     m_items.reserve(fieldCount);
-    m_buckets.assign(std::bit_ceil(fieldCount), -1);
+    // At most half of the buckets are taken, so that most names have one of their own.
+    m_buckets.assign(std::bit_ceil(2 * fieldCount), -1);
     for (int32 index = 0; index < Count(); ++index) {
         int32& bucket = m_buckets[m_fields[index].hash & (m_buckets.size() - 1)];
         m_fields[index].nextInBucket = bucket;

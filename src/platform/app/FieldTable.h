@@ -3,6 +3,8 @@
 #include "platform/support/Types.h"
 
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -12,17 +14,20 @@
 /// size is therefore four allocations, and unflattening is one copy and one pass over it.
 class FieldTable {
 public:
+    static constexpr int kHashBits = 24;
+
+    /// Of 32 bytes, so that finding one by its place takes no division.
     struct Field {
         uint32 nameOffset;
         uint32 nameLength;
-        uint32 hash;
+        uint32 hash : kHashBits;
+        /// The type's tag in the flattened form.
+        uint32 tag : 32 - kHashBits;
         int32 nextInBucket;
         type_code type;
         uint32 firstItem;
         uint32 count;
         uint32 capacity;
-        /// The type's tag in the flattened form.
-        uint8 tag;
     };
 
     FieldTable() = default;
@@ -64,6 +69,10 @@ public:
     /// again.
     [[nodiscard]] bool Unflatten(std::string_view flat, Origin origin, uint32* what);
 
+    /// Gives the hash of a name; false when it holds a zero byte, as no stored name may. Reading a
+    /// name, which is mostly short, once for both is cheaper than a search and a hash.
+    [[gnu::always_inline]] static bool HashName(std::string_view name, uint32* hash);
+
 private:
     struct Item {
         uint32 offset;
@@ -74,7 +83,11 @@ private:
     /// For a table whose nesting is not known, nor how little it is.
     static constexpr uint32 kUnknownNesting = 0xffff;
 
-    static uint32 Hash(std::string_view name);
+    static uint32 Hash(std::string_view name) {
+        uint32 hash = 0;
+        HashName(name, &hash);
+        return hash;
+    }
     int32 IndexOf(std::string_view name, uint32 hash) const;
     bool HasName(int32 index, const char* name) const;
     const Field* FindByHash(const char* name) const;
@@ -90,8 +103,13 @@ private:
     std::vector<char> ReserveBytes(size_t more);
     uint32 Store(std::string_view data, bool terminate);
     uint32 Extend(size_t size);
-    /// False, and nothing added, when a field has the name already.
-    bool AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
+    /// The name must be new.
+    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
+    /// Puts the field at `index` into the index of names. False, and nothing changed, when a field
+    /// there has the same name already.
+    bool Link(int32 index);
+    /// Out of line, since hashes are seldom equal.
+    bool HasSameName(const Field& one, const Field& other) const;
     void AddItem(Field& field, Item item);
     void Rehash(size_t fieldCount);
     void Discard(size_t size);
@@ -112,3 +130,96 @@ private:
     /// it is tried before the name is hashed. Readers on several threads may share a table.
     mutable std::atomic<int32> m_nextGuess = 0;
 };
+
+static_assert(sizeof(FieldTable::Field) == 32);
+
+// What a read of a message comes down to is defined here, so that it is compiled into the caller.
+
+inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
+    constexpr uint64 kMultiplier = 0x9E3779B97F4A7C15;
+    constexpr uint64 kOnes = 0x0101010101010101;
+    constexpr uint64 kHighs = 0x8080808080808080;
+    const char* const at = name.data();
+    const size_t size = name.size();
+    uint64 hash = size;
+    uint64 zeros = 0;
+    // A word holds a zero byte exactly when this leaves a high bit set.
+    const auto mix = [&](uint64 word) {
+        zeros |= (word - kOnes) & ~word & kHighs;
+        hash = (std::rotl(hash, 29) ^ word) * kMultiplier;
+    };
+    const auto load = [at](size_t offset, size_t width) {
+        uint64 word = 0;
+        std::memcpy(&word, at + offset, width);
+        return word;
+    };
+    if (size >= sizeof(uint64)) {
+        // The last word overlaps the one before it, unless the size is a multiple of eight.
+        for (size_t offset = 0; offset + sizeof(uint64) < size; offset += sizeof(uint64))
+            mix(load(offset, sizeof(uint64)));
+        mix(load(size - sizeof(uint64), sizeof(uint64)));
+    } else if (size >= sizeof(uint32)) {
+        mix(load(0, sizeof(uint32)) | load(size - sizeof(uint32), sizeof(uint32)) << 32);
+    } else {
+        // The bytes that the name lacks are taken as ones, which are not zeros.
+        uint64 word = ~uint64{0};
+        if (size > 0)
+            std::memcpy(&word, at, size);
+        mix(word);
+    }
+    // A product's high bits depend on all of the low ones but not the other way round, so the
+    // last word's high bits are brought down before the last multiplication.
+    hash = (hash ^ hash >> 31) * kMultiplier;
+    *hashOut = static_cast<uint32>(hash >> (64 - kHashBits));
+    return zeros == 0;
+}
+
+// Stored names are terminated and hold no other null, so the comparison ends within both.
+inline bool FieldTable::HasName(int32 index, const char* name) const {
+    const Field& field = m_fields[index];
+    return std::strncmp(NameOf(field), name, field.nameLength + 1) == 0;
+}
+
+inline const FieldTable::Field* FieldTable::Find(const char* name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    if (!name || guess >= Count() || !HasName(guess, name))
+        return FindByHash(name);
+    m_nextGuess.store(guess + 1, std::memory_order_relaxed);
+    return &m_fields[guess];
+}
+
+inline std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {
+    const Item item = m_items[field.firstItem + index];
+    return {m_bytes.data() + item.offset, item.size};
+}
+
+inline status_t FieldTable::Locate(const char* name, type_code type, int32 index,
+                                   const Field** field) const {
+    *field = Find(name);
+    if (!*field)
+        return B_NAME_NOT_FOUND;
+    if (type != B_ANY_TYPE && type != (*field)->type)
+        return B_BAD_TYPE;
+    return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
+}
+
+inline status_t FieldTable::Get(const char* name, type_code type, int32 index,
+                                std::string_view* item) const {
+    const Field* field = nullptr;
+    const status_t status = Locate(name, type, index, &field);
+    if (status == B_OK)
+        *item = ItemOf(*field, index);
+    return status;
+}
+
+inline bool FieldTable::Link(int32 index) {
+    Field& added = m_fields[index];
+    int32& bucket = m_buckets[added.hash & (m_buckets.size() - 1)];
+    for (int32 other = bucket; other >= 0; other = m_fields[other].nextInBucket) {
+        if (m_fields[other].hash == added.hash && HasSameName(m_fields[other], added))
+            return false;
+    }
+    added.nextInBucket = bucket;
+    bucket = index;
+    return true;
+}

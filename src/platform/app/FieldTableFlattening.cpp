@@ -32,28 +32,31 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : m_rest(bytes) {}
+    explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(m_at + bytes.size()) {}
 
-    size_t Left() const { return m_rest.size(); }
+    size_t Left() const { return static_cast<size_t>(m_end - m_at); }
 
     bool Bytes(size_t size, std::string_view* bytes) {
-        if (size > m_rest.size())
+        if (size > Left())
             return false;
-        *bytes = {m_rest.data(), size};
-        m_rest.remove_prefix(size);
+        *bytes = {m_at, size};
+        m_at += size;
         return true;
     }
 
     bool Count(uint32* count) {
-        if (!m_rest.empty() && static_cast<uint8>(m_rest.front()) < kMoreDigits) {
-            *count = static_cast<uint8>(m_rest.front());
-            m_rest.remove_prefix(1);
-            return true;
-        }
+        if (m_at == m_end || static_cast<uint8>(*m_at) >= kMoreDigits)
+            return LongCount(count);
+        *count = static_cast<uint8>(*m_at++);
+        return true;
+    }
+
+private:
+    // Apart, so that the common count of one byte takes a few instructions.
+    [[gnu::noinline]] bool LongCount(uint32* count) {
         uint64 value = 0;
-        for (int shift = 0; shift < 32 && !m_rest.empty(); shift += kDigitBits) {
-            const auto digit = static_cast<uint8>(m_rest.front());
-            m_rest.remove_prefix(1);
+        for (int shift = 0; shift < 32 && m_at != m_end; shift += kDigitBits) {
+            const auto digit = static_cast<uint8>(*m_at++);
             value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
             if (digit < kMoreDigits) {
                 *count = static_cast<uint32>(value);
@@ -65,8 +68,8 @@ public:
         return false;
     }
 
-private:
-    std::string_view m_rest;
+    const char* m_at;
+    const char* m_end;
 };
 
 bool IsTerminated(std::string_view text) {
@@ -76,7 +79,9 @@ bool IsTerminated(std::string_view text) {
 /// Follows a walk without keeping anything.
 struct Checker {
     void Begin(uint32 fieldCount) {}
-    bool Field(std::string_view name, type_code type, uint8 tag, uint32 count) { return true; }
+    bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag, uint32 count) {
+        return true;
+    }
     void Item(std::string_view item) {}
 };
 
@@ -126,11 +131,14 @@ private:
         KnownType type{};
         uint8 tag = 0;
         uint32 count = 0;
-        if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) || name.find('\0') != length)
+        if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) || name.back() != '\0')
             return false;
-        if (!Type(reader, &type, &tag) || !reader.Count(&count) || count == 0)
+        name.remove_suffix(1);
+        uint32 hash = 0;
+        if (!FieldTable::HashName(name, &hash) || !Type(reader, &type, &tag) ||
+            !reader.Count(&count) || count == 0)
             return false;
-        if (!visitor.Field({name.data(), length}, type.type, tag, count))
+        if (!visitor.Field(name, hash, type.type, tag, count))
             return false;
 
         for (; count > 0; --count) {
@@ -193,14 +201,18 @@ public:
 
     void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount); }
 
-    bool Field(std::string_view name, type_code type, uint8 tag, uint32 count) {
-        if (!m_table.AddField(OffsetOf(name), static_cast<uint32>(name.size()), Hash(name), type,
-                              tag))
-            return false;
-        FieldTable::Field& field = m_table.m_fields.back();
-        field.count = count;
-        field.capacity = count;
-        return true;
+    [[gnu::always_inline]] bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag,
+                                      uint32 count) {
+        m_table.m_fields.push_back({.nameOffset = OffsetOf(name),
+                                    .nameLength = static_cast<uint32>(name.size()),
+                                    .hash = hash,
+                                    .tag = tag,
+                                    .nextInBucket = -1,
+                                    .type = type,
+                                    .firstItem = static_cast<uint32>(m_table.m_items.size()),
+                                    .count = count,
+                                    .capacity = count});
+        return m_table.Link(m_table.Count() - 1);
     }
 
     void Item(std::string_view item) {
