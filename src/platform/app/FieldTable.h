@@ -3,7 +3,6 @@
 #include "platform/support/Types.h"
 
 #include <atomic>
-#include <bit>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -143,10 +142,13 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     const size_t size = name.size();
     uint64 hash = size;
     uint64 zeros = 0;
-    // A word holds a zero byte exactly when this leaves a high bit set.
     const auto mix = [&](uint64 word) {
+        // A word holds a zero byte exactly when this leaves a high bit set.
         zeros |= (word - kOnes) & ~word & kHighs;
-        hash = (std::rotl(hash, 29) ^ word) * kMultiplier;
+        // The high half of the product depends on every bit of the word, the low half on the low
+        // bits only: folding the two lets each byte of the name reach every bit of the hash.
+        const auto product = static_cast<unsigned __int128>(hash ^ word) * kMultiplier;
+        hash = static_cast<uint64>(product >> 64) ^ static_cast<uint64>(product);
     };
     const auto load = [at](size_t offset, size_t width) {
         uint64 word = 0;
@@ -167,9 +169,6 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
             std::memcpy(&word, at, size);
         mix(word);
     }
-    // A product's high bits depend on all of the low ones but not the other way round, so the
-    // last word's high bits are brought down before the last multiplication.
-    hash = (hash ^ hash >> 31) * kMultiplier;
     *hashOut = static_cast<uint32>(hash >> (64 - kHashBits));
     return zeros == 0;
 }
