@@ -265,6 +265,35 @@ TEST(BMessage, FindsFieldsInAnyOrder) {
     EXPECT_EQ(Flat(message), flat);
 }
 
+TEST(BMessage, NamesOfEveryLengthAreCheckedAndFound) {
+    // Names are read a word at a time, so each length and each place of a zero byte counts, and
+    // bytes with the high bit set must not pass for zeros.
+    std::vector<std::string> names;
+    for (size_t length = 0; length <= 17; ++length)
+        names.emplace_back(length, "a\x01\x80\xff"[length % 4]);
+    BMessage message;
+    for (int32 index = 0; index < std::ssize(names); ++index)
+        ASSERT_EQ(message.AddInt32(names[index].c_str(), index), B_OK);
+    const std::string flat = Flat(message);
+
+    BMessage read;
+    ASSERT_EQ(read.Unflatten(flat.data(), flat.size()), B_OK);
+    for (int32 index = std::ssize(names) - 1; index >= 0; --index)
+        EXPECT_EQ(read.FindInt32(names[index].c_str()), index) << index;
+
+    // After the header and the count of fields, each field is its name's length, the name and its
+    // zero, the tag, the count of items and one int32.
+    size_t nameAt = 12 + 1 + 1;
+    for (const std::string& name : names) {
+        for (size_t at = nameAt; at < nameAt + name.size(); ++at) {
+            std::string damaged = flat;
+            damaged[at] = '\0';
+            EXPECT_EQ(read.Unflatten(damaged.data(), damaged.size()), B_BAD_DATA) << at;
+        }
+        nameAt += name.size() + 1 + 1 + 1 + 4 + 1;
+    }
+}
+
 TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
     BMessage small('smal');
     small.AddInt32("uid", 7);
