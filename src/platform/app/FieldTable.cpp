@@ -277,7 +277,7 @@ void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, typ
                         .firstItem = static_cast<uint32>(m_items.size()),
                         .count = 0,
                         .capacity = 0});
-    Link(Count() - 1);
+    Link(Count() - 1, hash);
 }
 
 bool FieldTable::HasSameName(const Field& one, const Field& other) const {

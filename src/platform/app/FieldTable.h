@@ -104,9 +104,9 @@ private:
     uint32 Extend(size_t size);
     /// The name must be new.
     void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
-    /// Puts the field at `index` into the index of names. False, and nothing changed, when a field
-    /// there has the same name already.
-    bool Link(int32 index);
+    /// Puts the field at `index`, whose name has this hash, into the index of names. False, and
+    /// nothing changed, when a field there has the same name already.
+    bool Link(int32 index, uint32 hash);
     /// Out of line, since hashes are seldom equal.
     bool HasSameName(const Field& one, const Field& other) const;
     void AddItem(Field& field, Item item);
@@ -211,11 +211,13 @@ inline status_t FieldTable::Get(const char* name, type_code type, int32 index,
     return status;
 }
 
-inline bool FieldTable::Link(int32 index) {
+// The hash comes from the caller: read back from the field just written, it would wait for that
+// write to finish.
+inline bool FieldTable::Link(int32 index, uint32 hash) {
     Field& added = m_fields[index];
-    int32& bucket = m_buckets[added.hash & (m_buckets.size() - 1)];
+    int32& bucket = m_buckets[hash & (m_buckets.size() - 1)];
     for (int32 other = bucket; other >= 0; other = m_fields[other].nextInBucket) {
-        if (m_fields[other].hash == added.hash && HasSameName(m_fields[other], added))
+        if (m_fields[other].hash == hash && HasSameName(m_fields[other], added))
             return false;
     }
     added.nextInBucket = bucket;

@@ -212,7 +212,7 @@ public:
                                     .firstItem = static_cast<uint32>(m_table.m_items.size()),
                                     .count = count,
                                     .capacity = count});
-        return m_table.Link(m_table.Count() - 1);
+        return m_table.Link(m_table.Count() - 1, hash);
     }
 
     void Item(std::string_view item) {
