@@ -173,10 +173,10 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     return zeros == 0;
 }
 
-// Stored names are terminated and hold no other null, so the comparison ends within both.
+// Stored names are terminated, so the comparison ends within both; it needs no count of bytes.
 inline bool FieldTable::HasName(int32 index, const char* name) const {
     const Field& field = m_fields[index];
-    return std::strncmp(NameOf(field), name, field.nameLength + 1) == 0;
+    return std::strcmp(NameOf(field), name) == 0;
 }
 
 inline const FieldTable::Field* FieldTable::Find(const char* name) const {
