@@ -3,6 +3,7 @@
 #include "model/records/pimContactDefaults.h"
 #include "model/records/pimContactList.h"
 #include "model/records/pimGroupList.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -45,6 +46,30 @@ TEST(Contact, KeepsTheKeysOfStoredFiles) {
         archive.FindMessage(key, &part);
         EXPECT_EQ(KeysOf(part), keys);
     }
+}
+
+// Files written by earlier versions hold exactly these bytes, which a contact read from them must
+// archive again.
+TEST(Contact, IsArchivedToTheBytesOfStoredFiles) {
+    pimContact contact = ContactWithEveryPart();
+    const LibDateTime created(LibDate(7, 5, 2001), LibTime(8, 30, 15));
+    const LibDateTime modified(LibDate(29, 2, 2004), LibTime(23, 59, 59));
+    for (pimAttachable* part :
+         std::initializer_list<pimAttachable*>{&contact, contact.Notes()[0], contact.Urls()[0]}) {
+        part->SetCreated(created);
+        part->SetLastModified(modified);
+    }
+    BMessage source('sync');
+    source.AddString("id", "8f3c");
+    source.AddInt64("revision", int64{1} << 33);
+    contact.AddSyncSource(source);
+
+    const std::string stored = ReadFile(SourcePath("tests/model/contacts/data/every-part.archive"));
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(ArchivedBytes(contact), stored);
+    BMessage archive;
+    ASSERT_EQ(archive.Unflatten(stored.data(), std::ssize(stored)), B_OK);
+    EXPECT_EQ(ArchivedBytes(pimContact(archive)), stored);
 }
 
 TEST(Contact, ComesBackWholeFromAnyEntryOfAListArchive) {
