@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -23,13 +24,22 @@ size_t FlatItemSize(const FieldTable::Field& field, uint32 size) {
     return FlatFormat::kKnownTypes[field.tag].size != 0 ? size : FlatFormat::CountSize(size) + size;
 }
 
+/// Null for no bytes.
+std::unique_ptr<char[]> CopyOf(const char* bytes, size_t size) {
+    if (size == 0)
+        return nullptr;
+    auto copy = std::make_unique_for_overwrite<char[]>(size);
+    std::memcpy(copy.get(), bytes, size);
+    return copy;
+}
+
 } // namespace
 
 FieldTable::FieldTable(const FieldTable& other)
-    : m_bytes(other.m_bytes.begin(), other.m_bytes.begin() + other.m_used), m_used(other.m_used),
-      m_fields(other.m_fields), m_items(other.m_items), m_buckets(other.m_buckets),
-      m_discarded(other.m_discarded), m_fieldsSize(other.m_fieldsSize), m_nesting(other.m_nesting) {
-}
+    : m_bytes(CopyOf(other.m_bytes.get(), other.m_used)), m_room(other.m_used),
+      m_used(other.m_used), m_fields(other.m_fields), m_items(other.m_items),
+      m_buckets(other.m_buckets), m_discarded(other.m_discarded), m_fieldsSize(other.m_fieldsSize),
+      m_nesting(other.m_nesting) {}
 
 FieldTable::FieldTable(FieldTable&& other) noexcept {
     *this = std::move(other);
@@ -45,6 +55,7 @@ FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
     if (this == &other)
         return *this;
     m_bytes = std::move(other.m_bytes);
+    m_room = std::exchange(other.m_room, 0);
     m_used = other.m_used;
     m_fields = std::move(other.m_fields);
     m_items = std::move(other.m_items);
@@ -57,7 +68,7 @@ FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
     return *this;
 }
 
-int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
+inline int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     if (m_buckets.empty())
         return -1;
     int32 index = m_buckets[hash & (m_buckets.size() - 1)];
@@ -120,7 +131,7 @@ status_t FieldTable::AddMessage(const char* name, const FieldTable& message, uin
 status_t FieldTable::Append(const char* name, type_code type, std::string_view data, bool terminate,
                             uint32 nesting) {
     return AppendItem(name, type, data.size(), terminate, nesting,
-                      [&](char* at) { data.copy(at, data.size()); });
+                      [&](char* at) { FlatFormat::CopyBytes(at, data.data(), data.size()); });
 }
 
 // The item is written once there is room for it. What it is copied from may lie in the old block,
@@ -131,27 +142,31 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     if (!name)
         return B_BAD_VALUE;
     const std::string_view key = name;
-    const uint32 hash = Hash(key);
-    int32 index = IndexOf(key, hash);
+    uint32 hash = 0;
+    HashName(key, &hash);
+    const int32 index = IndexOf(key, hash);
     if (index >= 0 && m_fields[index].type != type)
         return B_BAD_TYPE;
     const size_t needed = key.size() + size + 2;
     if (m_used + needed > FlatFormat::kMaxSize)
         return B_NO_MEMORY;
 
-    const std::vector<char> outgrown = ReserveBytes(needed);
+    const std::unique_ptr<char[]> outgrown = ReserveBytes(needed);
+    // A new name is stored with its zero, as it came.
+    const auto nameOffset = static_cast<uint32>(m_used);
     if (index < 0) {
-        index = Count();
-        // Known to be new, since it was not found above.
-        AddField(Store(key, true), static_cast<uint32>(key.size()), hash, type,
-                 FlatFormat::TagOf(type));
-        m_fieldsSize += HeadSize(m_fields.back()) + FlatFormat::CountSize(0);
+        FlatFormat::CopyBytes(m_bytes.get() + m_used, name, key.size() + 1);
+        m_used += key.size() + 1;
     }
-    const uint32 offset = Extend(size + terminate);
-    write(m_bytes.data() + offset);
+    const Item item{static_cast<uint32>(m_used), static_cast<uint32>(size + terminate)};
+    write(m_bytes.get() + item.offset);
     if (terminate)
-        m_bytes[offset + size] = '\0';
-    AddItem(m_fields[index], {offset, static_cast<uint32>(size + terminate)});
+        m_bytes[item.offset + size] = '\0';
+    m_used += item.size;
+    if (index < 0)
+        AddField(nameOffset, static_cast<uint32>(key.size()), hash, type, item);
+    else
+        AddItem(m_fields[index], item);
     if (type == B_MESSAGE_TYPE)
         m_nesting = std::max(m_nesting, std::min(nesting + 1, kUnknownNesting));
     return B_OK;
@@ -178,13 +193,13 @@ status_t FieldTable::Replace(const char* name, type_code type, int32 index, cons
     Item& item = m_items[field->firstItem + index];
     if (size == item.size) {
         if (size > 0)
-            std::memmove(m_bytes.data() + item.offset, data, size);
+            std::memmove(m_bytes.get() + item.offset, data, size);
         return B_OK;
     }
     if (m_used + size > FlatFormat::kMaxSize)
         return B_NO_MEMORY;
 
-    const std::vector<char> outgrown = ReserveBytes(size);
+    const std::unique_ptr<char[]> outgrown = ReserveBytes(size);
     const size_t oldSize = item.size;
     m_fieldsSize +=
         FlatItemSize(*field, static_cast<uint32>(size)) - FlatItemSize(*field, item.size);
@@ -229,29 +244,31 @@ status_t FieldTable::RemoveField(const char* name) {
     return B_OK;
 }
 
+// The index keeps its room, as the other tables do, for a message that is filled again and again.
 void FieldTable::Clear() {
+    const size_t mask = m_buckets.size() - 1;
+    for (const Field& field : m_fields)
+        m_buckets[field.hash & mask] = -1;
     m_used = 0;
     m_fields.clear();
     m_items.clear();
-    m_buckets.clear();
     m_discarded = 0;
     m_fieldsSize = 0;
     m_nesting = 1;
 }
 
-// Returns the old block, for the caller to keep while it may still be copying from it.
-std::vector<char> FieldTable::ReserveBytes(size_t more) {
-    if (m_used + more <= m_bytes.size())
-        return {};
-    std::vector<char> block(std::max({m_used + more, 2 * m_used, kFirstByteCapacity}));
-    std::copy_n(m_bytes.begin(), m_used, block.begin());
+std::unique_ptr<char[]> FieldTable::Grow(size_t more) {
+    m_room = std::max({m_used + more, 2 * m_used, kFirstByteCapacity});
+    std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(m_room);
+    if (m_used > 0)
+        std::memcpy(block.get(), m_bytes.get(), m_used);
     block.swap(m_bytes);
     return block;
 }
 
 uint32 FieldTable::Store(std::string_view data, bool terminate) {
     const uint32 offset = Extend(data.size() + terminate);
-    data.copy(m_bytes.data() + offset, data.size());
+    data.copy(m_bytes.get() + offset, data.size());
     if (terminate)
         m_bytes[offset + data.size()] = '\0';
     return offset;
@@ -264,19 +281,23 @@ uint32 FieldTable::Extend(size_t size) {
     return static_cast<uint32>(offset);
 }
 
-void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
-                          uint8 tag) {
+inline void FieldTable::AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type,
+                                 Item item) {
     if (2 * m_fields.size() >= m_buckets.size())
         Rehash(m_fields.size() * 4);
     m_fields.push_back({.nameOffset = nameOffset,
                         .nameLength = nameLength,
                         .hash = hash,
-                        .tag = tag,
+                        .tag = FlatFormat::TagOf(type),
                         .nextInBucket = -1,
                         .type = type,
                         .firstItem = static_cast<uint32>(m_items.size()),
-                        .count = 0,
-                        .capacity = 0});
+                        .count = 1,
+                        .capacity = 1});
+    m_items.push_back(item);
+    const Field& field = m_fields.back();
+    m_fieldsSize += HeadSize(field) + FlatFormat::CountSize(1) + FlatItemSize(field, item.size);
+    // Known to be new, since it was not found.
     Link(Count() - 1, hash);
 }
 

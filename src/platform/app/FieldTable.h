@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     int32 Count() const { return static_cast<int32>(m_fields.size()); }
     const Field& At(int32 index) const { return m_fields[index]; }
     const Field* Find(const char* name) const;
-    const char* NameOf(const Field& field) const { return m_bytes.data() + field.nameOffset; }
+    const char* NameOf(const Field& field) const { return m_bytes.get() + field.nameOffset; }
     std::string_view ItemOf(const Field& field, uint32 index) const;
 
     status_t Get(const char* name, type_code type, int32 index, std::string_view* item) const;
@@ -99,11 +100,16 @@ private:
                         uint32 nesting, const Write& write);
     /// Checks a flattened message to be nested in this one, and gives how deep it nests.
     static bool IsSoundNested(std::string_view flat, uint32* nesting);
-    std::vector<char> ReserveBytes(size_t more);
+    /// Gives the old block when it had to grow, for the caller to keep while it may still be
+    /// copying from it.
+    [[nodiscard]] std::unique_ptr<char[]> ReserveBytes(size_t more) {
+        return m_used + more <= m_room ? nullptr : Grow(more);
+    }
+    std::unique_ptr<char[]> Grow(size_t more);
     uint32 Store(std::string_view data, bool terminate);
     uint32 Extend(size_t size);
-    /// The name must be new.
-    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, uint8 tag);
+    /// With its first item. The name must be new.
+    void AddField(uint32 nameOffset, uint32 nameLength, uint32 hash, type_code type, Item item);
     /// Puts the field at `index`, whose name has this hash, into the index of names. False, and
     /// nothing changed, when a field there has the same name already.
     bool Link(int32 index, uint32 hash);
@@ -113,8 +119,9 @@ private:
     void Rehash(size_t fieldCount);
     void Discard(size_t size);
 
-    /// Sized to the room that it has, of which the first `m_used` bytes are taken.
-    std::vector<char> m_bytes;
+    /// Of `m_room` bytes, of which the first `m_used` are taken. The rest is not filled in.
+    std::unique_ptr<char[]> m_bytes;
+    size_t m_room = 0;
     size_t m_used = 0;
     std::vector<Field> m_fields;
     std::vector<Item> m_items;
@@ -189,7 +196,7 @@ inline const FieldTable::Field* FieldTable::Find(const char* name) const {
 
 inline std::string_view FieldTable::ItemOf(const Field& field, uint32 index) const {
     const Item item = m_items[field.firstItem + index];
-    return {m_bytes.data() + item.offset, item.size};
+    return {m_bytes.get() + item.offset, item.size};
 }
 
 inline status_t FieldTable::Locate(const char* name, type_code type, int32 index,

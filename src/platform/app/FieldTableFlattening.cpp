@@ -16,7 +16,7 @@ public:
 
     void Byte(uint8 byte) { *m_at++ = static_cast<char>(byte); }
     void Bytes(std::string_view bytes) {
-        std::memcpy(m_at, bytes.data(), bytes.size());
+        CopyBytes(m_at, bytes.data(), bytes.size());
         m_at += bytes.size();
     }
     void Word(uint32 word) { Bytes({reinterpret_cast<const char*>(&word), sizeof word}); }
@@ -221,7 +221,7 @@ public:
 
 private:
     uint32 OffsetOf(std::string_view part) const {
-        return static_cast<uint32>(part.data() - m_table.m_bytes.data());
+        return static_cast<uint32>(part.data() - m_table.m_bytes.get());
     }
 
     FieldTable& m_table;
@@ -229,21 +229,23 @@ private:
 
 bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     // `flat` may be one of this table's own items, which then moves to the front of its block.
-    if (flat.size() <= m_bytes.size()) {
+    if (flat.size() <= m_room) {
         Clear();
         if (!flat.empty())
-            std::memmove(m_bytes.data(), flat.data(), flat.size());
+            std::memmove(m_bytes.get(), flat.data(), flat.size());
     } else {
-        std::vector<char> bytes(flat.begin(), flat.end());
+        std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(flat.size());
+        std::memcpy(bytes.get(), flat.data(), flat.size());
         Clear();
         m_bytes = std::move(bytes);
+        m_room = flat.size();
     }
     m_used = flat.size();
 
     Indexer indexer(*this);
     Walker walker(origin);
-    const bool sound = walker.Message({m_bytes.data(), m_used}, 1, indexer);
-    *what = sound ? Load32(m_bytes.data() + kWhatOffset) : 0;
+    const bool sound = walker.Message({m_bytes.get(), m_used}, 1, indexer);
+    *what = sound ? Load32(m_bytes.get() + kWhatOffset) : 0;
     if (!sound) {
         Clear();
         return false;
