@@ -17,6 +17,11 @@ namespace {
 
 constexpr int64 kReadAheadRecords = 128;
 
+/// The pages that a batch changes stay in memory until the commit. Without room beside them for the
+/// others, each change in a large batch would read the pages above its record from the disk again.
+/// The room, 128 MiB, holds a file of about 75,000 contacts; pages are only kept once read.
+constexpr std::string_view kKeepReadPages = "PRAGMA cache_size = -131072";
+
 /// Where a link leads; the path itself when it cannot be followed.
 std::string RealPath(const std::string& path) {
     std::error_code error;
@@ -47,6 +52,9 @@ status_t DataFile::Open(const std::string& path) {
         status = m_database.Ask("PRAGMA page_count", pages);
     if (status == B_OK)
         status = pages == 0 ? Create() : CheckContent(m_database, m_realPath);
+    // After the check, which reads every page and need not keep them.
+    if (status == B_OK)
+        status = m_database.Run(kKeepReadPages);
 
     // Closing any other kind of descriptor would drop SQLite's locks on the file.
     if (status == B_OK)
@@ -114,7 +122,7 @@ bool DataFile::FollowMove() {
     // The journal must lie beside the file, and a connection remembers the name it was opened by.
     // The open transaction ends with the connection; the changes wait for the commit.
     StopWritingAhead();
-    if (Connect(moved) != B_OK)
+    if (Connect(moved) != B_OK || m_database.Run(kKeepReadPages) != B_OK)
         return false;
     m_path = moved;
     m_realPath = moved;
