@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "toolkit/table/TableColumnLabelView.h"
@@ -142,26 +143,57 @@ int TableListView::PlainBListSortFunc(BListItem** a, BListItem** b) {
                          [&](const TableColumn& key) { return key.Compare(first, second); });
 }
 
+namespace {
+
+/// A sort value with the first eight bytes of its text in one number that orders as the text does,
+/// so that most comparisons read neither text.
+struct SortEntry {
+    SortEntry(const TableSortValue& value, BListItem* row)
+        : text(value.text), number(value.number), row(row) {
+        for (int place = 0; place < 8 && text[place] != '\0'; ++place)
+            prefix |= uint64(static_cast<unsigned char>(text[place])) << (56 - 8 * place);
+    }
+
+    /// -1, 0 or 1, as `TableSortValue::Compare` gives for the two values.
+    int Compare(const SortEntry& other) const {
+        if (number != other.number)
+            return number < other.number ? -1 : 1;
+        if (prefix != other.prefix)
+            return prefix < other.prefix ? -1 : 1;
+        // The same eight bytes: both texts end within them, or both go on.
+        if ((prefix & 0xff) == 0)
+            return 0;
+        return std::clamp(std::strcmp(text + 8, other.text + 8), -1, 1);
+    }
+
+    uint64 prefix = 0;
+    const char* text;
+    int32 number;
+    BListItem* row;
+};
+
+} // namespace
+
 void TableListView::SortPlainRows() {
     // The first key decides nearly every comparison, so its values are fetched only once.
-    struct Entry {
-        TableSortValue value;
-        BListItem* row;
-    };
     const TableColumn& key = *FirstSortKey();
-    std::vector<Entry> entries;
+    std::vector<SortEntry> entries;
     entries.reserve(CountItems());
     for (int32 index = 0; TableListItem* row = ItemAt(index); ++index)
-        entries.push_back({key.SortValue(row), row});
+        entries.emplace_back(key.SortValue(row), row);
 
     const bool moreKeys = m_sortKeys.size() > 1;
-    std::stable_sort(entries.begin(), entries.end(), [&](Entry a, Entry b) {
-        const int order = Directed(key, a.value.Compare(b.value));
-        return (order == 0 && moreKeys ? PlainBListSortFunc(&a.row, &b.row) : order) < 0;
+    std::stable_sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
+        const int order = Directed(key, a.Compare(b));
+        if (order != 0 || !moreKeys)
+            return order < 0;
+        BListItem* first = a.row;
+        BListItem* second = b.row;
+        return PlainBListSortFunc(&first, &second) < 0;
     });
 
     std::vector<BListItem*> sorted(entries.size());
-    std::ranges::transform(entries, sorted.begin(), &Entry::row);
+    std::ranges::transform(entries, sorted.begin(), &SortEntry::row);
     ReorderItems(sorted.data(), static_cast<int32>(sorted.size()));
 }
 

@@ -53,6 +53,30 @@ TEST_F(TableRows, SortByEachKindOfColumnAndKeepOnlyTheFirstSelected) {
     EXPECT_EQ(Cells(), (Texts{"Cleo", "Bea", "Abe"}));
 }
 
+TEST_F(TableRows, SortTextsByTheirBytesPastTheFirstEight) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"abcdefghb", ""},   {"abcdefgh", "z"}, {"abcdefgh\xc3\xa9", ""},
+        {"abcdefg", ""},     {"abcdefgh", "a"}, {"", ""},
+        {"abcdefg\xff", ""}, {"abcdefgha", ""}, {"B", ""},
+        {"ba", ""},          {"c", ""},
+    };
+    for (int32 uid = 1; const auto& [first, last] : texts)
+        table->AddItem(MakeRow(uid++, first, last));
+    const auto uids = [&] {
+        std::vector<int32> order(table->CountItems());
+        for (int32 index = 0; index < table->CountItems(); ++index)
+            order[index] = table->ItemAt(index)->Uid();
+        return order;
+    };
+
+    table->SetSortKey(0);
+    EXPECT_EQ(uids(), (std::vector<int32>{6, 9, 4, 2, 5, 8, 1, 3, 7, 10, 11}));
+    const int32 keys[] = {0, 2};
+    const TableSortMode modes[] = {TABLE_SORT_DESCENDING, TABLE_SORT_ASCENDING};
+    table->SetSorting(2, keys, modes);
+    EXPECT_EQ(uids(), (std::vector<int32>{11, 10, 7, 3, 1, 8, 5, 2, 4, 9, 6}));
+}
+
 /// Fruit (Pear, Apple (Russet)) and Bread, with Apple collapsed.
 class TableOutline : public TableFixture {
 protected:
