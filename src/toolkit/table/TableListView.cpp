@@ -60,10 +60,10 @@ TableListView::~TableListView() {
         RemoveChild(m_editColumn->EditView());
     for (const auto& column : m_columns)
         column->SetParent(nullptr);
-    for (const auto& [uid, row] : m_rowsByUid) {
+    m_rowsByUid.ForEach([](int32, TableListItem* row) {
         row->m_holder = nullptr;
         delete row;
-    }
+    });
 }
 
 void TableListView::CreateContainer(uint32 resizingMode, uint32 flags, bool horizontal,

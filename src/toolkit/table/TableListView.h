@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/interface/lists/BListView.h"
+#include "toolkit/table/RowsByUid.h"
 #include "toolkit/table/TableColumnList.h"
 #include "toolkit/table/TableListItem.h"
 #include "toolkit/table/TableMessages.h"
@@ -323,7 +323,7 @@ private:
     const bool m_hierarchical;
     Rows m_fullList;
     /// Every row that the table holds.
-    std::unordered_multimap<int32, TableListItem*> m_rowsByUid;
+    RowsByUid m_rowsByUid;
 
     std::vector<TableColumn*> m_sortKeys;
     SortFunction m_sortFunction = nullptr;

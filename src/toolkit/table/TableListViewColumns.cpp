@@ -65,8 +65,7 @@ TableColumn* TableListView::DetachColumn(TableColumn* column) {
     m_columns.UnLink(index);
     for (int32 later = index; later < CountColumns(); ++later)
         ColumnAt(later)->m_index = later;
-    for (const auto& [uid, row] : m_rowsByUid)
-        row->Remove(index);
+    m_rowsByUid.ForEach([index](int32, TableListItem* row) { row->Remove(index); });
     return column;
 }
 

@@ -45,7 +45,7 @@ bool TableListView::AddListPrivate(BList* rows, int32 index) {
     for (int32 offset = 0; offset < CountItems() - before; ++offset) {
         auto* row = static_cast<TableListItem*>(rows->ItemAt(offset));
         row->m_holder = this;
-        m_rowsByUid.emplace(row->Uid(), row);
+        m_rowsByUid.Insert(row->Uid(), row);
     }
     PlaceEditView();
     return complete;
@@ -57,7 +57,7 @@ bool TableListView::AddItemPrivate(TableListItem* row, int32 index) {
     if (!(m_hierarchical ? InsertIntoOutline(row, index) : BListView::AddItem(row, index)))
         return false;
     row->m_holder = this;
-    m_rowsByUid.emplace(row->Uid(), row);
+    m_rowsByUid.Insert(row->Uid(), row);
     PlaceEditView();
     return true;
 }
@@ -93,9 +93,8 @@ bool TableListView::RemoveItems(int32 index, int32 count) {
 
 void TableListView::MakeEmptyPrivate() {
     ClearCurrentEdit(true);
-    for (const auto& [uid, row] : m_rowsByUid)
-        row->m_holder = nullptr;
-    m_rowsByUid.clear();
+    m_rowsByUid.ForEach([](int32, TableListItem* row) { row->m_holder = nullptr; });
+    m_rowsByUid.Clear();
     m_fullList.clear();
     BListView::MakeEmpty();
 }
@@ -119,9 +118,8 @@ void TableListView::RemoveCurrentSelection() {
 
 void TableListView::DeleteAllItems() {
     std::vector<std::unique_ptr<TableListItem>> doomed;
-    doomed.reserve(m_rowsByUid.size());
-    for (const auto& [uid, row] : m_rowsByUid)
-        doomed.emplace_back(row);
+    doomed.reserve(m_rowsByUid.Size());
+    m_rowsByUid.ForEach([&](int32, TableListItem* row) { doomed.emplace_back(row); });
     // Freed in the hash table's order, they would scatter the next rows all over the heap.
     std::ranges::sort(doomed);
     MakeEmptyPrivate();
@@ -135,10 +133,7 @@ void TableListView::Release(TableListItem* row) {
     if (!row)
         return;
     row->m_holder = nullptr;
-    auto entry = m_rowsByUid.equal_range(row->Uid()).first;
-    while (entry->second != row)
-        ++entry;
-    m_rowsByUid.erase(entry);
+    m_rowsByUid.Erase(row->Uid(), row);
 }
 
 // Like the list view, the table keeps the row's place, so that its owner can delete row after row
@@ -157,28 +152,26 @@ TableListItem* TableListView::ItemAt(int32 index) const {
 
 TableListItem* TableListView::ItemAtUid(int32 uid) const {
     TableListItem* first = nullptr;
-    for (auto [entry, end] = m_rowsByUid.equal_range(uid); entry != end; ++entry) {
-        TableListItem* row = entry->second;
+    m_rowsByUid.ForEachWith(uid, [&](TableListItem* row) {
         if ((!m_hierarchical || HasItem(row)) && (!first || IndexOf(row) < IndexOf(first)))
             first = row;
-    }
+    });
     return first;
 }
 
 int32 TableListView::NextUid() const {
     int32 largest = 0;
-    for (const auto& [uid, row] : m_rowsByUid) {
+    m_rowsByUid.ForEach([&](int32 uid, const TableListItem* row) {
         if (uid > largest && HasItem(row))
             largest = uid;
-    }
+    });
     return largest + 1;
 }
 
 void TableListView::SelectByUid(int32 uid) {
     // Each row with the uid would replace the one before it in the selection.
     int32 last = -1;
-    for (auto [entry, end] = m_rowsByUid.equal_range(uid); entry != end; ++entry)
-        last = std::max(last, IndexOf(entry->second));
+    m_rowsByUid.ForEachWith(uid, [&](TableListItem* row) { last = std::max(last, IndexOf(row)); });
     if (last >= 0)
         Select(last);
 }
