@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Limit.h"
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedContactList.h"
@@ -19,7 +21,7 @@ double UniqueAddSeconds(int count) {
                 cities.Add(LibString().Formatted("City %d", index / 2), true);
         }
     };
-    return ThreadSeconds(fill) / copies;
+    return ThreadSeconds(fill, 1) / copies;
 }
 
 double SaveSeconds(int count) {
@@ -36,7 +38,14 @@ double SaveSeconds(int count) {
 
 // Linear work gives 5 and quadratic work 25.
 LIMIT(unique_add_scaling, 8) {
-    return UniqueAddSeconds(kLarge) / UniqueAddSeconds(kSmall);
+    // The two take turns, so that a busy spell of the machine does not fall on one alone.
+    double large = 1e9;
+    double small = 1e9;
+    for (int turn = 0; turn < 5; ++turn) {
+        large = std::min(large, UniqueAddSeconds(kLarge));
+        small = std::min(small, UniqueAddSeconds(kSmall));
+    }
+    return large / small;
 }
 
 LIMIT(save_request_scaling, 6) {

@@ -54,32 +54,46 @@ struct Table {
 
 using Step = void (*)(TableListView& table, int32 round);
 
-/// The time of forty steps, each painted, in the middle of a table that is on the screen.
-double SecondsToRepeat(int32 rows, Step step) {
-    Table table;
-    table.Fill(rows);
-    const auto window = driver::ShowInWindow(table.container.release());
-    double seconds = 0;
-    driver::Change(window.get(), [&] {
-        table.view->ScrollTo(0, table.view->ItemFrame(rows / 4).top);
-        const auto repeat = [&] {
-            for (int32 round = 0; round < 40; ++round) {
-                step(*table.view, round);
-                window->UpdateIfNeeded();
-            }
-        };
-        seconds = ThreadSeconds(repeat, 4);
-    });
-    return seconds;
-}
+/// A table on the screen, scrolled to the middle of its rows.
+class ShownTable {
+public:
+    explicit ShownTable(int32 rows) {
+        m_table.Fill(rows);
+        m_window = driver::ShowInWindow(m_table.container.release());
+        driver::Change(m_window.get(),
+                       [&] { m_table.view->ScrollTo(0, m_table.view->ItemFrame(rows / 4).top); });
+    }
 
-// The two take turns, so that a busy spell of the machine does not fall on one alone.
+    /// The time of forty steps, each painted.
+    double SecondsToRepeat(Step step) {
+        double seconds = 0;
+        driver::Change(m_window.get(), [&] {
+            const auto repeat = [&] {
+                for (int32 round = 0; round < 40; ++round) {
+                    step(*m_table.view, round);
+                    m_window->UpdateIfNeeded();
+                }
+            };
+            seconds = ThreadSeconds(repeat, 1);
+        });
+        return seconds;
+    }
+
+private:
+    Table m_table;
+    decltype(driver::ShowInWindow(nullptr)) m_window;
+};
+
+// The two take turns round by round, so that a busy spell of the machine does not fall on one
+// alone.
 double ManyAgainstFew(Step step) {
+    ShownTable manyRows(kManyRows);
+    ShownTable fewRows(kFewRows);
     double many = 1e9;
     double few = 1e9;
-    for (int turn = 0; turn < 3; ++turn) {
-        many = std::min(many, SecondsToRepeat(kManyRows, step));
-        few = std::min(few, SecondsToRepeat(kFewRows, step));
+    for (int turn = 0; turn < 12; ++turn) {
+        many = std::min(many, manyRows.SecondsToRepeat(step));
+        few = std::min(few, fewRows.SecondsToRepeat(step));
     }
     return many / few;
 }
