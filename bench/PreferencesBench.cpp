@@ -3,6 +3,7 @@
 #include "preferences/lists/StringListPanels.h"
 #include "support/store/RunningStore.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -11,32 +12,50 @@ constexpr int kLarge = 50'000;
 
 /// Loads the City panel from a long list, and reads the list back from it. Short lists take
 /// turns, since one alone would stay in the processor's cache, which a long one cannot.
-double ListPanelSeconds(int count) {
-    SharedCityData cities;
-    for (int index = 0; index < count; ++index)
-        cities.Add(LibString().Formatted("City %d", index));
-    BMessage archive;
-    cities.Archive(archive);
+class ListPanels {
+public:
+    explicit ListPanels(int count) : m_copies(kLarge / count) {
+        SharedCityData cities;
+        for (int index = 0; index < count; ++index)
+            cities.Add(LibString().Formatted("City %d", index));
+        cities.Archive(m_archive);
+        while (std::ssize(m_panels) < m_copies)
+            m_panels.emplace_back("city", "City");
+        // Every timed round then replaces a loaded list, as the first would not.
+        LoadAndSave();
+    }
 
-    const int copies = kLarge / count;
-    std::deque<PrefCityView> panels;
-    while (std::ssize(panels) < copies)
-        panels.emplace_back("city", "City");
-    const auto loadAndSave = [&] {
-        for (PrefCityView& panel : panels)
-            panel.Restore(archive);
-        for (PrefCityView& panel : panels)
-            panel.Save(archive);
-    };
-    // Every timed round then replaces a loaded list, as the first would not.
-    loadAndSave();
-    return ThreadSeconds(loadAndSave) / copies;
-}
+    /// For one list.
+    double Seconds() {
+        return ThreadSeconds([this] { LoadAndSave(); }, 1) / m_copies;
+    }
+
+private:
+    void LoadAndSave() {
+        for (PrefCityView& panel : m_panels)
+            panel.Restore(m_archive);
+        for (PrefCityView& panel : m_panels)
+            panel.Save(m_archive);
+    }
+
+    const int m_copies;
+    BMessage m_archive;
+    std::deque<PrefCityView> m_panels;
+};
 
 } // namespace
 
 // Linear work gives 5 and quadratic work 25.
 LIMIT(list_panel_scaling, 8) {
     const RunningStore store;
-    return ListPanelSeconds(kLarge) / ListPanelSeconds(10'000);
+    ListPanels large(kLarge);
+    ListPanels small(10'000);
+    // The two take turns, so that a busy spell of the machine does not fall on one alone.
+    double largeSeconds = 1e9;
+    double smallSeconds = 1e9;
+    for (int turn = 0; turn < 5; ++turn) {
+        largeSeconds = std::min(largeSeconds, large.Seconds());
+        smallSeconds = std::min(smallSeconds, small.Seconds());
+    }
+    return largeSeconds / smallSeconds;
 }
