@@ -33,14 +33,22 @@ void LayOutToys(uint32 seed) {
         driver::Fail("cannot write the data files");
 }
 
-/// The system's dialogs are out of the monkey's reach. Every third is cancelled.
-void AnswerPrintDialogs(int count = 1) {
-    PrintDialogs::QueueAnswer([count](PrintSettings& settings) {
-        AnswerPrintDialogs(count + 1);
+/// The system's dialogs are out of the monkey's reach. Every third is cancelled. Each answer queues
+/// the next as it is used, but the next comes to the queue only after the dialogs that windows have
+/// asked for by then, so several wait at all times.
+void AnswerPrintDialog() {
+    PrintDialogs::QueueAnswer([](PrintSettings& settings) {
+        static int count = 0; // Answers are used on one thread only.
+        AnswerPrintDialog();
         settings.file = HomePath("printed.pdf");
         settings.lastPage = 2;
-        return count % 3 != 0;
+        return ++count % 3 != 0;
     });
+}
+
+void AnswerPrintDialogs() {
+    for (int waiting = 0; waiting < 8; ++waiting)
+        AnswerPrintDialog();
 }
 
 void AddRecords(const auto& list, const std::string& kind, Records& records) {
