@@ -167,9 +167,10 @@ private:
         }
         if (!reader.Bytes(sizeof(type_code), &bytes))
             return false;
-        // A known type in this form would escape the check of its size.
+        // A known type in this form would escape the check of its size, and no field can be
+        // added with the type that stands for every type.
         *type = {Load32(bytes.data()), 0};
-        return TagOf(type->type) == 0;
+        return TagOf(type->type) == 0 && type->type != B_ANY_TYPE;
     }
 
     FieldTable::Origin m_origin;

@@ -154,6 +154,7 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
         WithHeader("\1\1a\0\1\xff\xff\xff\1abcd"s), // item count
         WithHeader("\1\1a\0\2\1\2no"s),             // unterminated text
         WithHeader("\1\1a\0\0GNOL\1\1x"s),          // an int32 of one byte
+        WithHeader("\1\1a\0\0TYNA\1\1x"s),          // the type that stands for every type
         WithHeader("\1\1a\0\x70\1\1x"s),            // unknown tag
         WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s),    // one name twice
         WithHeader("\1\1a\0\4\1\4junk"s),           // nested
