@@ -164,7 +164,7 @@ Costs Measure(const Format& row) {
     Exports<kLarge>();
     double small = ImportOnce(row, kSmall);
     double large = 1e9;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         large = std::min(large, ImportOnce(row, kLarge));
         small = std::min(small, ImportOnce(row, kSmall));
     }

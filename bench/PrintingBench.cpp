@@ -20,12 +20,19 @@ double Scaling(const Printout& printout) {
     const auto seconds = [&](int32 contacts) {
         const RunningPlanner planner({.contacts = contacts});
         printout.Prepare(planner);
-        // Too long for several rounds, so what other programs take meanwhile is left out.
+        // Too long for many rounds, so what other programs take meanwhile is left out.
         const std::clock_t start = std::clock();
         Printout::RunJob();
         return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
-    return seconds(kLarge) / seconds(kSmall);
+    // The two take turns, so that a busy spell of the machine does not fall on one alone.
+    double large = 1e9;
+    double small = 1e9;
+    for (int turn = 0; turn < 2; ++turn) {
+        large = std::min(large, seconds(kLarge));
+        small = std::min(small, seconds(kSmall));
+    }
+    return large / small;
 }
 
 /// The KiB in use, at even intervals.
