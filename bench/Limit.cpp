@@ -81,6 +81,17 @@ double ThreadSeconds(const std::function<void()>& work, int rounds) {
         CLOCK_THREAD_CPUTIME_ID, [] {}, work, rounds);
 }
 
+double QuickestRatio(const std::function<double()>& first, const std::function<double()>& second,
+                     int turns) {
+    double quickestFirst = std::numeric_limits<double>::max();
+    double quickestSecond = std::numeric_limits<double>::max();
+    for (int turn = 0; turn < turns; ++turn) {
+        quickestFirst = std::min(quickestFirst, first());
+        quickestSecond = std::min(quickestSecond, second());
+    }
+    return quickestFirst / quickestSecond;
+}
+
 double ProcessorShare(pid_t process) {
     clockid_t clock = 0;
     if (clock_getcpuclockid(process, &clock) != 0)

@@ -23,5 +23,10 @@ double SecondsAfter(const std::function<void()>& prepare, const std::function<vo
 /// other programs. Those would fall on long work, and spare the short work it is compared with.
 double ThreadSeconds(const std::function<void()>& work, int rounds = 5);
 
+/// The least time of `first` over the least of `second`, from rounds that take turns, so that a
+/// busy spell of the machine does not fall on one alone. Each call of either times one round.
+double QuickestRatio(const std::function<double()>& first, const std::function<double()>& second,
+                     int turns);
+
 /// The share of one processor that the process uses during the next second.
 double ProcessorShare(pid_t process);

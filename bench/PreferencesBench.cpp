@@ -3,7 +3,6 @@
 #include "preferences/lists/StringListPanels.h"
 #include "support/store/RunningStore.h"
 
-#include <algorithm>
 #include <deque>
 
 namespace {
@@ -50,12 +49,5 @@ LIMIT(list_panel_scaling, 8) {
     const RunningStore store;
     ListPanels large(kLarge);
     ListPanels small(10'000);
-    // The two take turns, so that a busy spell of the machine does not fall on one alone.
-    double largeSeconds = 1e9;
-    double smallSeconds = 1e9;
-    for (int turn = 0; turn < 5; ++turn) {
-        largeSeconds = std::min(largeSeconds, large.Seconds());
-        smallSeconds = std::min(smallSeconds, small.Seconds());
-    }
-    return largeSeconds / smallSeconds;
+    return QuickestRatio([&] { return large.Seconds(); }, [&] { return small.Seconds(); }, 5);
 }

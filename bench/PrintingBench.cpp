@@ -25,14 +25,7 @@ double Scaling(const Printout& printout) {
         Printout::RunJob();
         return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
-    // The two take turns, so that a busy spell of the machine does not fall on one alone.
-    double large = 1e9;
-    double small = 1e9;
-    for (int turn = 0; turn < 2; ++turn) {
-        large = std::min(large, seconds(kLarge));
-        small = std::min(small, seconds(kSmall));
-    }
-    return large / small;
+    return QuickestRatio([&] { return seconds(kLarge); }, [&] { return seconds(kSmall); }, 2);
 }
 
 /// The KiB in use, at even intervals.

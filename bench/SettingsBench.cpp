@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Limit.h"
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedContactList.h"
@@ -38,14 +36,8 @@ double SaveSeconds(int count) {
 
 // Linear work gives 5 and quadratic work 25.
 LIMIT(unique_add_scaling, 8) {
-    // The two take turns, so that a busy spell of the machine does not fall on one alone.
-    double large = 1e9;
-    double small = 1e9;
-    for (int turn = 0; turn < 5; ++turn) {
-        large = std::min(large, UniqueAddSeconds(kLarge));
-        small = std::min(small, UniqueAddSeconds(kSmall));
-    }
-    return large / small;
+    return QuickestRatio([] { return UniqueAddSeconds(kLarge); },
+                         [] { return UniqueAddSeconds(kSmall); }, 5);
 }
 
 LIMIT(save_request_scaling, 6) {

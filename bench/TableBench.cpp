@@ -84,18 +84,11 @@ private:
     decltype(driver::ShowInWindow(nullptr)) m_window;
 };
 
-// The two take turns round by round, so that a busy spell of the machine does not fall on one
-// alone.
 double ManyAgainstFew(Step step) {
     ShownTable manyRows(kManyRows);
     ShownTable fewRows(kFewRows);
-    double many = 1e9;
-    double few = 1e9;
-    for (int turn = 0; turn < 12; ++turn) {
-        many = std::min(many, manyRows.SecondsToRepeat(step));
-        few = std::min(few, fewRows.SecondsToRepeat(step));
-    }
-    return many / few;
+    return QuickestRatio([&] { return manyRows.SecondsToRepeat(step); },
+                         [&] { return fewRows.SecondsToRepeat(step); }, 12);
 }
 
 double SecondsPerRow(int32 rows) {
