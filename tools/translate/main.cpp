@@ -1,0 +1,207 @@
+// Reads a file as the import window would and prints each record it would import, one JSON object
+// a line; or writes a data file's records as the export window would. For trying a file from
+// outside without driving the windows.
+
+#include "foundation/files/LibFile.h"
+#include "model/records/pimObjects.h"
+#include "model/settings/SharedContactList.h"
+#include "model/settings/SharedEventList.h"
+#include "model/store/ContactDataLooper.h"
+#include "model/store/podInterface.h"
+#include "platform/app/BMessage.h"
+#include "platform/storage/FileTypes.h"
+#include "platform/support/StatusText.h"
+#include "support/PrivateHome.h"
+#include "support/QuarryProcess.h"
+#include "support/TestPaths.h"
+#include "translate/RecordJson.h"
+#include "translators/AdoptRecords.h"
+#include "translators/pimTranslatorManager.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kUsage[] = "Usage: translate import FILE [--format NAME]\n"
+                          "       translate export FORMAT DATAFILE OUT\n"
+                          "FORMAT and NAME are a translator's key or label:\n";
+
+// The texts of the windows.
+constexpr char kNoTranslator[] =
+    "Unable to automatically find the best translator for the selected file.  If you know which "
+    "translator to use, please select it.";
+constexpr char kNothingRead[] = "No records could be read from '%s'.\n";
+
+struct Options {
+    std::string command;
+    std::string format;
+    std::vector<std::string> paths;
+};
+
+bool ReadOptions(int argc, char** argv, Options& options) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--format" && index + 1 < argc)
+            options.format = argv[++index];
+        else if (argument.starts_with("--"))
+            return false;
+        else if (options.command.empty())
+            options.command = argument;
+        else
+            options.paths.push_back(std::filesystem::absolute(argument).string());
+    }
+    if (options.command == "import")
+        return options.paths.size() == 1;
+    if (options.command == "export" && options.format.empty() && !options.paths.empty()) {
+        options.format = argv[2];
+        options.paths.erase(options.paths.begin());
+    }
+    return options.command == "export" && options.paths.size() == 2;
+}
+
+void PrintUsage() {
+    std::fputs(kUsage, stderr);
+    const ContactData lock;
+    for (const pimTranslator* translator : pimTranslatorManager::Live())
+        std::fprintf(stderr, "  %-20s %s\n", translator->Name().String(),
+                     translator->Label().String());
+}
+
+pimTranslator* Named(const std::string& name) {
+    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    pimTranslator* translator = registry.FindByName(name.c_str());
+    return translator ? translator : registry.FindByLabel(name.c_str());
+}
+
+template <typename List>
+status_t Load(List& list, uint32 kind) {
+    return ContactData::data->database.ObtainAll(
+        kind, [&](uint32 uid, const BMessage& record) { list.Add(uid)->Restore(record); });
+}
+
+int Import(const Options& options) {
+    const std::string& path = options.paths.front();
+    const ContactData lock;
+    pimTranslator* translator = options.format.empty()
+                                    ? pimTranslatorManager::Live().Find(path.c_str(), 0)
+                                    : Named(options.format);
+    if (!translator) {
+        std::fprintf(stderr, "%s\n", options.format.empty() ? kNoTranslator : kUsage);
+        return 1;
+    }
+    pimObjects records;
+    if (translator->Import(path.c_str(), records) <= 0) {
+        std::fprintf(stderr, kNothingRead, path.c_str());
+        return 1;
+    }
+    const uint32 kind = translator->Kind();
+    const AdoptedRecords adopted =
+        kind == KIND_EVENT ? AdoptEvents(records, nullptr) : AdoptContacts(records, nullptr);
+    ContactDataLooper& store = *ContactData::data;
+    for (const uint32* uid : adopted.added) {
+        const pimObject* record = kind == KIND_EVENT
+                                      ? static_cast<pimObject*>(store.events.FindByUid(*uid))
+                                      : store.contacts.FindByUid(*uid);
+        std::printf("%s\n", translate::RecordJson(*record, kind).c_str());
+    }
+    return 0;
+}
+
+int Export(const Options& options) {
+    ContactDataLooper& store = *ContactData::data;
+    const ContactData lock;
+    pimTranslator* translator = Named(options.format);
+    if (!translator) {
+        PrintUsage();
+        return 2;
+    }
+    const bool events = translator->Kind() == KIND_EVENT;
+    if (const status_t status =
+            events ? Load(store.events, KIND_EVENT) : Load(store.contacts, KIND_CONTACT);
+        status != B_OK) {
+        std::fprintf(stderr, "Cannot read %s: %s\n", options.paths[0].c_str(),
+                     DatabaseStatusText(status).String());
+        return 1;
+    }
+    pimObjects records;
+    const auto gather = [&](const auto& list) {
+        for (auto* record : list) {
+            if (!record->IsDeleted())
+                records.Insert(record);
+        }
+    };
+    if (events)
+        gather(store.events);
+    else
+        gather(store.contacts);
+    if (records.IsEmpty()) {
+        std::fprintf(stderr, "There are no %s to export.\n", events ? "events" : "contacts");
+        return 1;
+    }
+    const int32 count = records.Size();
+    const status_t status = translator->Export(records, options.paths[1].c_str(), nullptr);
+    records.UnLinkAll();
+    if (status != B_OK) {
+        std::fprintf(stderr, "Unable to export to '%s'.\n\n%s\n", options.paths[1].c_str(),
+                     StatusText(status));
+        return 1;
+    }
+    std::fprintf(stderr, "%d %s have been exported\n", static_cast<int>(count),
+                 events ? "events" : "contacts");
+    return 0;
+}
+
+/// A new data file for an import; for an export a copy of the given one, which stays untouched.
+status_t OpenStore(const Options& options, bool understood) {
+    std::string path = HomePath("Planner");
+    if (understood && options.command == "export") {
+        std::error_code error;
+        std::filesystem::copy_file(options.paths[0], path, error);
+        if (error)
+            return B_ENTRY_NOT_FOUND;
+    }
+    ContactDataLooper* store = ContactData::data = new ContactDataLooper;
+    store->Lock();
+    status_t status = store->database.Open(path.c_str(), kDataFileType, false);
+    if (status == B_OK)
+        status = store->ObtainPreferences();
+    store->Unlock();
+    return status;
+}
+
+// A server holds one file at a time, so the one that a running planner uses is left alone.
+int Run(const Options& options, bool understood) {
+    const PrivateHome home;
+    const QuarryProcess server;
+    const status_t status = OpenStore(options, understood);
+    int result = 1;
+    if (status != B_OK) {
+        std::fprintf(stderr, "Cannot open %s: %s\n",
+                     options.command == "export" ? options.paths[0].c_str() : "a new data file",
+                     DatabaseStatusText(status).String());
+    } else if (!understood) {
+        PrintUsage();
+        result = 2;
+    } else {
+        result = options.command == "import" ? Import(options) : Export(options);
+    }
+    std::fflush(stdout);
+    if (ContactData::data->Lock())
+        ContactData::data->Quit();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const bool understood = ReadOptions(argc, argv, options);
+    if (!understood && options.command != "import" && options.command != "export") {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    EndProcess(Run(options, understood));
+}
