@@ -5,6 +5,7 @@
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/RecordProgress.h"
+#include "translators/SpreadKinds.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/windows/ReplaceContactAlert.h"
 
@@ -61,6 +62,7 @@ AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
             if (toReplace->Uid() <= lastOldUid)
                 result.replaced.Insert(new uint32(toReplace->Uid()));
         }
+        SpreadKinds(*static_cast<pimContact*>(imported.First()));
         AdoptFirst(imported, contacts, result.added);
     }
     return result;

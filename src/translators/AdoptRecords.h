@@ -17,5 +17,6 @@ struct AdoptedRecords {
 };
 
 /// Settles each duplicate as the translator settings say, which may mean waiting for the user.
+/// A contact's numbers, e-mail addresses and addresses of one kind are spread over free kinds.
 AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress);
 AdoptedRecords AdoptEvents(pimObjects& imported, ProgressWin* progress);

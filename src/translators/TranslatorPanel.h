@@ -58,6 +58,7 @@ public:
     void SetDefault() override {
         const ContactData lock;
         Translator scratch;
+        scratch.SetDefault();
         SetTo(scratch);
     }
 

@@ -31,6 +31,9 @@ public:
 
     virtual void Archive(BMessage& archive) const {}
     virtual void Restore(const BMessage& archive) {}
+    /// Takes the settings of a new data file, which may name the open file's kinds by their uids.
+    /// Needs the store lock. A translator that is only constructed converts to no kind.
+    virtual void SetDefault() {}
 
     /// From 0, cannot read the file, to 1, certainly its format.
     virtual float Supported(const char* path) { return 0; }

@@ -85,6 +85,11 @@ void pimTranslatorManager::Restore(const BMessage& archive) {
     m_restored = archive;
 }
 
+void pimTranslatorManager::SetDefault() {
+    for (pimTranslator* translator : *this)
+        translator->SetDefault();
+}
+
 // The preference window writes one settings file for each panel, named after the panel.
 void pimTranslatorManager::RestoreUserDefaults() {
     for (pimTranslator* translator : *this) {

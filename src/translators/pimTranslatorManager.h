@@ -56,6 +56,7 @@ public:
     /// The restored settings of a translator that is not registered are archived again unchanged.
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
+    void SetDefault() override;
     void RestoreUserDefaults() override;
 
 private:

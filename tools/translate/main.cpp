@@ -163,6 +163,8 @@ status_t OpenStore(const Options& options, bool understood) {
         if (error)
             return B_ENTRY_NOT_FOUND;
     }
+    // As the application does first, so that a new file's translators take its factory settings.
+    pimTranslatorManager::Install();
     ContactDataLooper* store = ContactData::data = new ContactDataLooper;
     store->Lock();
     status_t status = store->database.Open(path.c_str(), kDataFileType, false);

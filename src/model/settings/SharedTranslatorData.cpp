@@ -45,6 +45,11 @@ void SharedTranslatorData::Restore(const BMessage& archive) {
         m_keptRecord = archive;
 }
 
+void SharedTranslatorData::SetDefault() {
+    if (TranslatorRegistry* registry = Registry())
+        registry->SetDefault();
+}
+
 bool SharedTranslatorData::SetFromSystem() {
     SharedData::SetFromSystem();
     if (TranslatorRegistry* registry = Registry())

@@ -22,6 +22,7 @@ public:
 
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
+    void SetDefault() override;
     bool SetFromSystem() override;
 
 private:

@@ -7,7 +7,8 @@
 class pimContact;
 
 /// Contacts in the LDAP Data Interchange Format. The settings are the uids of the kinds that the
-/// attributes stand for. With 0, as they all are at first, these are not converted.
+/// attributes stand for. With 0, as they are in a translator that is only constructed, these are
+/// not converted; a new data file gives each the built-in kind of its name.
 class pimTranslatorLDIF : public pimTranslator {
 public:
     pimTranslatorLDIF() : pimTranslator(kLdifFormat) {}
@@ -32,6 +33,7 @@ public:
 
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
+    void SetDefault() override;
 
     float Supported(const char* path) override;
 

@@ -19,6 +19,7 @@ public:
 
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
+    void SetDefault() override;
 
     float Supported(const char* path) override;
 

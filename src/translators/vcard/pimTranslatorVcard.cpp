@@ -3,6 +3,7 @@
 #include "model/settings/OptionalFields.h"
 #include "platform/storage/BPath.h"
 #include "platform/storage/FileTypes.h"
+#include "translators/FactoryKinds.h"
 #include "translators/vcard/vCard.h"
 
 #include <span>
@@ -12,25 +13,60 @@ namespace {
 struct TypeRow {
     const char* name;
     const char* label;
+    /// The built-in kind that a new data file converts the type to; null for none.
+    const char* kind;
     bool isDefault = false;
+    /// A line of several types goes to the kind of the one that says the most about it.
+    int32 specificity = 0;
 };
 
+constexpr int32 kVoiceLevel = 0;
+constexpr int32 kPlaceLevel = 1;
+constexpr int32 kDeviceLevel = 2;
+constexpr int32 kBothLevel = 3;
+
 constexpr TypeRow kAddressTypes[] = {
-    {"dom", "Domestic"},  {"intl", "International"}, {"postal", "Postal"},
-    {"parcel", "Parcel"}, {"home", "Home"},          {"work", "Work", true},
+    {"dom", "Domestic", nullptr},   {"intl", "International", nullptr},
+    {"postal", "Postal", "Postal"}, {"parcel", "Parcel", "Parcel"},
+    {"home", "Home", "Home"},       {"work", "Work", "Office", true},
 };
 
 constexpr TypeRow kPhoneTypes[] = {
-    {"work", "Work", true},  {"home", "Home"},     {"voice", "Voice"}, {"fax", "Fax"},
-    {"msg", "Message Svc."}, {"cell", "Cellular"}, {"pager", "Pager"}, {"bbs", "BBS"},
-    {"modem", "Modem"},      {"car", "Car Phone"}, {"isdn", "ISDN"},   {"video", "Video"},
+    {"work", "Work", "Office", true, kPlaceLevel},
+    {"home", "Home", "Home", false, kPlaceLevel},
+    {"voice", "Voice", "Home", false, kVoiceLevel},
+    {"fax", "Fax", "Office FAX", false, kDeviceLevel},
+    {"msg", "Message Svc.", "Ans. Service", false, kDeviceLevel},
+    {"cell", "Cellular", "Portable", false, kDeviceLevel},
+    {"pager", "Pager", "Pager", false, kDeviceLevel},
+    {"bbs", "BBS", "BBS", false, kDeviceLevel},
+    {"modem", "Modem", "Modem", false, kDeviceLevel},
+    {"car", "Car Phone", "Automobile", false, kDeviceLevel},
+    {"isdn", "ISDN", "ISDN", false, kDeviceLevel},
+    {"video", "Video", "Video", false, kDeviceLevel},
+    {"home;fax", "Home Fax", "Home FAX", false, kBothLevel},
+    {"work;fax", "Work Fax", "Office FAX", false, kBothLevel},
 };
 
-constexpr TypeRow kEmailTypes[] = {{"internet", "Internet", true}};
+constexpr TypeRow kEmailTypes[] = {
+    {"internet", "Internet", "Home", true, kVoiceLevel},
+    {"home", "Home", "Home", false, kPlaceLevel},
+    {"work", "Work", "Office", false, kPlaceLevel},
+};
 
 void Fill(vCardMapList& map, std::span<const TypeRow> types) {
-    for (const auto& [name, label, isDefault] : types)
-        map.Add(name, label, 0, isDefault);
+    for (const TypeRow& type : types)
+        map.Add(type.name, type.label, 0, type.isDefault, type.specificity);
+}
+
+/// The rows were made from the table, in its order.
+void SetKinds(vCardMapList& map, std::span<const TypeRow> types, uint32 (*kindNamed)(const char*)) {
+    auto type = types.begin();
+    for (vCardMap* row : map) {
+        row->uid = kindNamed(type->kind);
+        row->isDefault = type->isDefault;
+        ++type;
+    }
 }
 
 } // namespace
@@ -39,6 +75,12 @@ pimTranslatorVcard::pimTranslatorVcard() : pimTranslator(kVcardFormat) {
     Fill(m_addressMap, kAddressTypes);
     Fill(m_phoneMap, kPhoneTypes);
     Fill(m_emailMap, kEmailTypes);
+}
+
+void pimTranslatorVcard::SetDefault() {
+    SetKinds(m_addressMap, kAddressTypes, AddressKindNamed);
+    SetKinds(m_phoneMap, kPhoneTypes, PhoneKindNamed);
+    SetKinds(m_emailMap, kEmailTypes, EmailKindNamed);
 }
 
 void pimTranslatorVcard::Archive(BMessage& archive) const {

@@ -5,12 +5,14 @@
 
 #include <cstdio>
 
+class pimAddress;
 class pimContact;
 class vCard;
 class vMeta;
 
-/// Contacts as vCard 2.1. Numbers, e-mail addresses and addresses pass, either way, only for the
-/// types that the three maps give a kind; at first none has one.
+/// Contacts as vCard 2.1, and read from the later versions too. Numbers, e-mail addresses and
+/// addresses are read for the types that the three maps give a kind; a new data file gives every
+/// type the built-in kind of its name. On export each goes out under the type of its kind.
 class pimTranslatorVcard : public pimTranslator {
 public:
     pimTranslatorVcard();
@@ -27,6 +29,7 @@ public:
 
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
+    void SetDefault() override;
     void PrintToStream() const override;
 
     float Supported(const char* path) override;
@@ -44,6 +47,11 @@ private:
     void ReadPhone(const vMeta& property, pimContact& contact) const;
     void ReadEmail(const vMeta& property, pimContact& contact) const;
     void ReadAddress(const vMeta& property, pimContact& contact) const;
+    void ReadNote(const LibString& text, pimContact& contact) const;
+    void ReadOrganization(const vCard& card, pimContact& contact) const;
+    /// The address of the kind that the work type converts to, else of the default type's kind.
+    const pimAddress* OfficeAddress(const pimContact& contact) const;
+    uint32 OfficeKind() const;
 
     LibString m_noteSubject{"From vCard"};
     LibString m_noteType{"Note"};

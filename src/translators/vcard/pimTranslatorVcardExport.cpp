@@ -1,26 +1,85 @@
 #include "model/records/pimContact.h"
+#include "model/settings/SharedDateData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactDataLooper.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/ExportFile.h"
 #include "translators/vcard/ContentLineWriter.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr char kExtensionMark = 'x';
+constexpr char kBirthdayLabel[] = "Birthday";
 
-std::string Head(const char* property, const vCardMap& type) {
-    return std::string(property) + ';' + type.name.String();
+std::string Head(const char* property, const vCardMap* type) {
+    return type ? std::string(property) + ';' + type->name.String() : std::string(property);
 }
 
-void WriteAddress(FILE* file, const vCardMap& type, const pimAddress& address) {
+/// A kind that no row converts to goes out as the type that its own type stands for.
+std::string PhoneHead(const vCardMapList& map, uint32 kind) {
+    if (const vCardMap* row = map.FindByUid(kind))
+        return Head("tel", row);
+    const pimPhoneLocale* locale = ContactData::data->phoneKinds.Kinds().FindByUid(kind);
+    switch (locale ? locale->Type() : pimPhoneLocale::kVoice) {
+    case pimPhoneLocale::kFax:
+        return "tel;fax";
+    case pimPhoneLocale::kPager:
+        return "tel;pager";
+    case pimPhoneLocale::kData:
+        return "tel;modem";
+    default:
+        return "tel;voice";
+    }
+}
+
+std::string EmailHead(const vCardMapList& map, uint32 account) {
+    const vCardMap* row = map.FindByUid(account);
+    std::string head = "email;internet";
+    if (row && row->name != "internet")
+        head.append(";").append(row->name.View());
+    return head;
+}
+
+bool HasPlace(const pimAddress& address) {
+    for (const LibString* text :
+         {&address.Street1(), &address.Street2(), &address.Street3(), &address.City(),
+          &address.State(), &address.PostalCode(), &address.Country()}) {
+        if (!text->IsBlank())
+            return true;
+    }
+    return false;
+}
+
+void WriteAddress(FILE* file, const std::string& head, const pimAddress& address) {
     LibString street = address.Street1();
     for (const LibString* line : {&address.Street2(), &address.Street3()}) {
         if (!line->IsEmpty())
             street.Append("\n").Append(line->View());
     }
-    WriteContentParts(file, Head("adr", type),
+    WriteContentParts(file, head,
                       {"", "", street.View(), address.City().View(), address.State().View(),
                        address.PostalCode().View(), address.Country().View()});
+}
+
+/// The birthday as the later versions write it, when its text is a date in the user's format.
+void WriteBirthday(FILE* file, const pimContact& contact) {
+    const SharedDateData& settings = ContactData::data->date;
+    for (const pimProperty* property : contact.Properties()) {
+        if (property->Label() != kBirthdayLabel || property->Value().IsBlank())
+            continue;
+        const LibDate date = settings.GetDate(property->Value().String());
+        if (settings.Format().Format(date) != property->Value() &&
+            LibLocaleDate().Format(date) != property->Value())
+            return;
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.GetYear()),
+                      static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
+        WriteContentLine(file, "bday", text);
+        return;
+    }
 }
 
 } // namespace
@@ -37,23 +96,47 @@ void pimTranslatorVcard::Export(const pimContact* contact, FILE* file) const {
     std::fputs("begin:vcard\n", file);
     WriteContentLine(file, "version", "2.1");
     WriteContentLine(file, "fn", name.GetFullName().View());
-    WriteContentParts(file, "n", {name.Last().View(), name.First().View()});
-    WriteContentLine(file, "title", name.Title().View());
+    WriteContentParts(file, "n",
+                      {name.Last().View(), name.First().View(), name.Middle().View(),
+                       name.Prefix().View(), name.Suffix().View()});
 
-    for (const vCardMap* type : m_phoneMap) {
-        const pimPhoneNumber* phone = contact->PhoneNumbers().FindByUid(type->uid);
-        if (phone && !phone->Number().IsEmpty())
-            WriteContentLine(file, Head("tel", *type), phone->GetNumber(kExtensionMark).View());
+    const pimAddress* office = OfficeAddress(*contact);
+    const LibString& title = office && !office->Title().IsEmpty() ? office->Title() : name.Title();
+    WriteContentLine(file, "title", title.View());
+    if (office && !(office->Company().IsEmpty() && office->Department().IsEmpty()))
+        WriteContentParts(file, "org", {office->Company().View(), office->Department().View()});
+    WriteBirthday(file, *contact);
+
+    for (const pimPhoneNumber* phone : contact->PhoneNumbers()) {
+        if (!phone->Number().IsEmpty())
+            WriteContentLine(file, PhoneHead(m_phoneMap, phone->Uid()),
+                             phone->GetNumber(kExtensionMark).View());
     }
-    if (!contact->Urls().IsEmpty())
-        WriteContentLine(file, "url", (*contact->Urls().begin())->Address().View());
-    for (const vCardMap* type : m_emailMap) {
-        if (const pimEmail* email = contact->Emails().FindByAccount(type->uid))
-            WriteContentLine(file, Head("email", *type), email->Address().View());
+    for (const pimUrl* url : contact->Urls()) {
+        if (!url->Address().IsEmpty())
+            WriteContentLine(file, "url", url->Address().View());
     }
-    for (const vCardMap* type : m_addressMap) {
-        if (const pimAddress* address = contact->Addresses().FindByUid(type->uid))
-            WriteAddress(file, *type, *address);
+    for (const pimEmail* email : contact->Emails()) {
+        if (!email->Address().IsEmpty())
+            WriteContentLine(file, EmailHead(m_emailMap, email->Account()),
+                             email->Address().View());
+    }
+    for (const pimAddress* address : contact->Addresses()) {
+        if (HasPlace(*address))
+            WriteAddress(file, Head("adr", m_addressMap.FindByUid(address->Uid())), *address);
+    }
+    for (const pimNote* note : contact->Notes()) {
+        if (!note->Text().IsEmpty())
+            WriteContentLine(file, "note", note->Text().View());
     }
     std::fputs("end:vcard\n\n", file);
+}
+
+const pimAddress* pimTranslatorVcard::OfficeAddress(const pimContact& contact) const {
+    const pimAddressList& addresses = contact.Addresses();
+    for (const uint32 kind : {m_addressMap.FindByName("work"), m_addressMap.FindDefault()}) {
+        if (const pimAddress* address = kind != 0 ? addresses.FindByUid(kind) : nullptr)
+            return address;
+    }
+    return nullptr;
 }

@@ -1,31 +1,35 @@
 #include "model/records/pimContact.h"
 #include "model/records/pimObjects.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/vcard/ReadBlocks.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 #include "translators/vcard/vCard.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
-/// The kinds that a line's types stand for, in the line's order.
-std::vector<uint32> KindsOf(const vMeta& property, const vCardMapList& map) {
-    std::vector<uint32> kinds;
-    std::vector<LibString> seen;
-    for (const LibString& type : property.Types()) {
-        const uint32 kind = map.FindByName(type);
-        if (kind != 0 && std::ranges::count(seen, type) == 0) {
-            kinds.push_back(kind);
-            seen.push_back(type);
+constexpr char kBirthdayLabel[] = "Birthday";
+
+/// Words that some programs write for a type of the map.
+constexpr std::pair<std::string_view, std::string_view> kTypeAliases[] = {
+    {"iphone", "cell"},
+    {"mobile", "cell"},
+};
+
+std::vector<LibString> TypesOf(const vMeta& property) {
+    std::vector<LibString> types = property.Types();
+    for (LibString& type : types) {
+        for (const auto& [alias, word] : kTypeAliases) {
+            if (type.View() == alias)
+                type = LibString(word);
         }
     }
-    return kinds;
-}
-
-bool IsUntyped(const vMeta& property) {
-    return std::ranges::all_of(property.Types(), [](const auto& type) { return type == "pref"; });
+    return types;
 }
 
 /// Of the first property with this name; empty when there is none.
@@ -34,12 +38,59 @@ LibString ValueOf(const vCard& card, std::string_view name) {
     return property ? property->Value() : LibString();
 }
 
+bool HoldsText(const vMeta& property) {
+    // Some programs write every line they know of, filled or not.
+    return property.Value().View().find_first_not_of("; ") != std::string_view::npos;
+}
+
 void ReadName(const vMeta& property, pimName& name) {
     name.SetLast(property.FindValue("last"));
     name.SetFirst(property.FindValue("first"));
     name.SetMiddle(property.FindValue("other"));
     name.SetPrefix(property.FindValue("prefix"));
     name.SetSuffix(property.FindValue("suffix"));
+}
+
+/// "Berg, Zoë" puts the last name first.
+void ReadFormattedName(const LibString& text, pimName& name) {
+    name.SetName(text.String(),
+                 text.Contain(',') ? pimName::kLastFirstMiddle : pimName::kFirstMiddleLast);
+}
+
+/// A date as the later versions write it, "1970-04-15" or "19700415", with or without a time.
+/// A date without a year ("--0415") cannot be held.
+std::optional<LibDate> ReadDate(std::string_view text) {
+    std::string digits;
+    for (const char character : text.substr(0, text.find('T'))) {
+        if (std::isdigit(static_cast<unsigned char>(character)))
+            digits += character;
+        else if (character != '-')
+            return std::nullopt;
+    }
+    if (digits.size() != 8 || text.starts_with("--"))
+        return std::nullopt;
+    const int32 year = std::stoi(digits.substr(0, 4));
+    const int32 month = std::stoi(digits.substr(4, 2));
+    const int32 day = std::stoi(digits.substr(6, 2));
+    if (month < 1 || month > 12 || day < 1 || day > LibDate::DaysInMonth(month, year))
+        return std::nullopt;
+    return LibDate(day, month, year);
+}
+
+/// Fills in the built-in birthday, which the card shows among the properties.
+void ReadBirthday(const LibString& text, pimContact& contact) {
+    const std::optional<LibDate> date = ReadDate(text.View());
+    if (!date)
+        return;
+    const ContactDataLooper& store = *ContactData::data;
+    for (const pimProperty* definition : store.properties.BuiltIn()) {
+        if (definition->Label() == kBirthdayLabel) {
+            auto* birthday = new pimProperty(*definition);
+            birthday->SetValue(store.date.Format().Format(*date));
+            contact.Properties().Insert(birthday);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -56,66 +107,106 @@ int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
 }
 
 void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const {
-    if (const vMeta* name = card.FindContent("n"))
-        ReadName(*name, contact.Name());
-    contact.Name().SetTitle(ValueOf(card, "title"));
-    if (const LibString url = ValueOf(card, "url"); !url.IsEmpty())
-        contact.Urls().Add("", url);
+    pimName& name = contact.Name();
+    if (const vMeta* structured = card.FindContent("n"))
+        ReadName(*structured, name);
+    if (name.GetFullName().IsBlank())
+        ReadFormattedName(ValueOf(card, "fn"), name);
+    name.SetTitle(ValueOf(card, "title"));
 
     for (const vMeta* property : card.Properties()) {
-        // Some programs write every line they know of, filled or not.
-        if (property->Value().View().find_first_not_of(';') == std::string_view::npos)
+        if (!HoldsText(*property))
             continue;
-        if (property->Name() == "tel")
+        const LibString& type = property->Name();
+        if (type == "tel")
             ReadPhone(*property, contact);
-        else if (property->Name() == "email")
+        else if (type == "email")
             ReadEmail(*property, contact);
-        else if (property->Name() == "adr")
+        else if (type == "adr")
             ReadAddress(*property, contact);
+        else if (type == "url")
+            contact.Urls().Add("", property->Value());
+        else if (type == "note")
+            ReadNote(property->Value(), contact);
     }
     if (!card.FindContent("email"))
         std::fprintf(stderr, "%s could not be found\n", "email");
-
-    if (const LibString text = ValueOf(card, "note"); !text.IsEmpty()) {
-        pimNote* note = contact.Notes().Create();
-        note->SetSubject(m_noteSubject);
-        note->SetType(m_noteType);
-        note->SetText(text);
-    }
+    ReadOrganization(card, contact);
+    if (const LibString birthday = ValueOf(card, "bday"); !birthday.IsEmpty())
+        ReadBirthday(birthday, contact);
 }
 
 void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) const {
-    std::vector<uint32> kinds = KindsOf(property, m_phoneMap);
-    if (kinds.empty() && IsUntyped(property)) {
-        // In this format a number without a type is a voice number.
-        const uint32 voice = m_phoneMap.FindByName("voice");
-        if (const uint32 kind = voice != 0 ? voice : m_phoneMap.FindDefault(); kind != 0)
-            kinds.push_back(kind);
-    }
+    const std::vector<LibString> types = TypesOf(property);
+    const vCardMap* row = m_phoneMap.FindBest(types);
+    // A number of no type that the map knows is a voice number, as one without a type is; one of
+    // types that the user has chosen not to convert stays out.
+    const bool isKnown = std::ranges::any_of(
+        types, [this](const LibString& type) { return m_phoneMap.FindFirst(type) != nullptr; });
+    uint32 kind = row ? row->uid : isKnown ? 0 : m_phoneMap.FindByName("voice");
+    if (kind == 0 && !isKnown)
+        kind = m_phoneMap.FindDefault();
+    if (kind == 0)
+        return;
 
     constexpr std::string_view kScheme = "tel:";
     const char* number = property.Value().String();
     if (property.Value().View().starts_with(kScheme))
         number += kScheme.size();
     const char extensionMark = ContactData::data->phoneKinds.ExtensionMark();
-    for (const uint32 kind : kinds)
-        contact.PhoneNumbers().Add(kind, number, extensionMark, false);
+    contact.PhoneNumbers().Add(kind, number, extensionMark, false);
 }
 
 void pimTranslatorVcard::ReadEmail(const vMeta& property, pimContact& contact) const {
-    const std::vector<uint32> kinds = KindsOf(property, m_emailMap);
-    if (const uint32 kind = kinds.empty() ? m_emailMap.FindDefault() : kinds.front(); kind != 0)
+    const vCardMap* row = m_emailMap.FindBest(TypesOf(property));
+    if (const uint32 kind = row ? row->uid : m_emailMap.FindDefault(); kind != 0)
         contact.Emails().Add(kind, property.Value(), false);
     else
         std::fprintf(stderr, "no uid found for email %s\n", property.Value().String());
 }
 
 void pimTranslatorVcard::ReadAddress(const vMeta& property, pimContact& contact) const {
-    std::vector<uint32> kinds = KindsOf(property, m_addressMap);
+    std::vector<uint32> kinds;
+    for (const LibString& type : TypesOf(property)) {
+        const uint32 kind = m_addressMap.FindByName(type);
+        if (kind != 0 && std::ranges::count(kinds, kind) == 0)
+            kinds.push_back(kind);
+    }
     if (kinds.empty())
         kinds.push_back(m_addressMap.FindDefault());
     for (const uint32 kind : kinds)
         AddContactAddress(&contact, kind, &property);
+}
+
+void pimTranslatorVcard::ReadNote(const LibString& text, pimContact& contact) const {
+    pimNote* note = contact.Notes().Create();
+    note->SetSubject(m_noteSubject);
+    note->SetType(m_noteType);
+    note->SetText(text);
+}
+
+// Company, department and title belong to the office's address, which the card shows with the
+// company; without an office the default address takes them.
+void pimTranslatorVcard::ReadOrganization(const vCard& card, pimContact& contact) const {
+    const vMeta* organization = card.FindContent("org");
+    const LibString company = organization ? organization->FindValue("name") : LibString();
+    const LibString department = organization ? organization->FindValue("unit") : LibString();
+    const LibString title = ValueOf(card, "title");
+    if (company.IsBlank() && department.IsBlank() && title.IsBlank())
+        return;
+    const uint32 kind = OfficeKind();
+    if (kind == 0)
+        return;
+    pimAddress* address = contact.Addresses().FindByUid(kind, true);
+    address->SetCompany(company);
+    address->SetDepartment(department);
+    address->SetTitle(title);
+    VerifyCompany(company);
+}
+
+uint32 pimTranslatorVcard::OfficeKind() const {
+    const uint32 work = m_addressMap.FindByName("work");
+    return work != 0 ? work : m_addressMap.FindDefault();
 }
 
 void pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,

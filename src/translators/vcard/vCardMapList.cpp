@@ -3,6 +3,8 @@
 #include "model/records/ListSearch.h"
 #include "model/settings/OptionalFields.h"
 
+#include <algorithm>
+
 namespace {
 
 LibString UidKey(const char* prefix, const vCardMap& row) {
@@ -17,14 +19,44 @@ uint32 UidOf(const vCardMap* row) {
     return row ? row->uid : 0;
 }
 
+bool HasAll(const std::vector<LibString>& types, std::string_view names) {
+    while (!names.empty()) {
+        const std::string_view name = names.substr(0, names.find(';'));
+        if (std::ranges::find(types, LibString(name)) == types.end())
+            return false;
+        names.remove_prefix(std::min(name.size() + 1, names.size()));
+    }
+    return true;
+}
+
 } // namespace
 
-void vCardMapList::Add(const char* name, const char* label, uint32 uid, bool isDefault) {
+void vCardMapList::Add(const char* name, const char* label, uint32 uid, bool isDefault,
+                       int32 specificity) {
     auto* row = new vCardMap(name);
     row->label = label;
     row->uid = uid;
     row->isDefault = isDefault;
+    row->specificity = specificity;
     Insert(row);
+}
+
+const vCardMap* vCardMapList::FindBest(const std::vector<LibString>& types) const {
+    const vCardMap* best = nullptr;
+    for (const vCardMap* row : *this) {
+        if (row->uid != 0 && (!best || row->specificity > best->specificity) &&
+            HasAll(types, row->name.View()))
+            best = row;
+    }
+    return best;
+}
+
+const vCardMap* vCardMapList::FindFirst(const LibString& name) const {
+    return FirstMatch(*this, [&name](const vCardMap& row) { return row.name == name; });
+}
+
+const vCardMap* vCardMapList::FindByUid(uint32 uid) const {
+    return FirstMatch(*this, [uid](const vCardMap& row) { return row.uid == uid; });
 }
 
 uint32 vCardMapList::FindByName(const char* name) const {

@@ -143,6 +143,12 @@ TEST_F(VcardPanels, TheCalendarPanelSavesItsTwoBoxes) {
 using KindPanels = VcardPanels;
 
 TEST_F(KindPanels, AKindThatIsNotConvertedIsShownSoAndStaysSo) {
+    store.Locked([&] {
+        auto& live = Live<pimTranslatorLDIF>(kLdifFormat);
+        live.SetEmail(0);
+        live.SetAddress(0);
+        live.SetWorkAddress(0);
+    });
     Open<PrefTransLDIFView>(kLdifFormat);
     for (const char* name : {"email", "address", "work_organization"}) {
         auto* field = driver::Get<LibMenuButton>(window.get(), name)->MenuField();

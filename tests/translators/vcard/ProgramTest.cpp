@@ -3,6 +3,8 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCityData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 
@@ -21,30 +23,28 @@ BWindow* OpenImport(const RunningPlanner& planner, const char* item, const std::
     return window;
 }
 
-TEST(VcardProgram, ACardComesInOnceEachMapHasADefault) {
+TEST(VcardProgram, ACardComesInWholeWithTheSettingsOfANewFile) {
     const RunningPlanner planner;
     const std::string path = HomePath("cards/Ann.vcf");
-    WriteFile(path, "BEGIN:VCARD\nVERSION:2.1\nN:Lee;Ann\n"
+    WriteFile(path, "BEGIN:VCARD\nVERSION:2.1\nN:Lee;Ann\nTEL;WORK;VOICE:555-1\nTEL;CELL:555-2\n"
+                    "EMAIL;INTERNET:ann@example.com\n"
                     "ADR;HOME:;;1 Main St=0D=0AApt 2;Springfield;IL;AB1 2CD;USA\nEND:VCARD\n");
-    BWindow* window = OpenImport(planner, "Contacts…", path);
-    Click(window, "apply");
-    EXPECT_EQ(AnswerAlert("OK"),
-              "One Telephone source needs to be specified as the default.  Please select one.");
-
-    PickFromField(window, "vcard/address", "Home");
-    PickFromField(window, "vcard/adr_dest", "Home");
-    PickFromField(window, "vcard/phone_dest", "Office");
-    Click(window, "vcard/phone_default");
-    PickFromField(window, "vcard/email_dest", "Home");
-    Click(window, "vcard/email_default");
-    Click(window, "apply");
+    Click(OpenImport(planner, "Contacts…", path), "apply");
     planner.Settle();
 
     const pimContact contact(planner.Stored(KIND_CONTACT, 1));
+    const auto kind = [&](auto& settings, const char* name) {
+        return planner.Locked([&] { return settings.Kinds().Find(name)->Uid(); });
+    };
+    ASSERT_EQ(contact.PhoneNumbers().Size(), 2);
+    EXPECT_EQ((*contact.PhoneNumbers().begin())->Uid(), kind(planner->phoneKinds, "Office"));
+    EXPECT_EQ(contact.PhoneNumbers().FindByUid(kind(planner->phoneKinds, "Portable"))->Number(),
+              "555-2");
+    ASSERT_EQ(contact.Emails().Size(), 1);
+    EXPECT_EQ((*contact.Emails().begin())->Account(), kind(planner->emailKinds, "Home"));
     ASSERT_EQ(contact.Addresses().Size(), 1);
     const pimAddress& address = **contact.Addresses().begin();
-    EXPECT_EQ(address.Uid(),
-              planner.Locked([&] { return planner->addressKinds.Kinds().Find("Home")->Uid(); }));
+    EXPECT_EQ(address.Uid(), kind(planner->addressKinds, "Home"));
     EXPECT_EQ(address.Street1(), "1 Main St");
     EXPECT_EQ(address.Street2(), "Apt 2");
     EXPECT_EQ(address.State(), "Illinois");

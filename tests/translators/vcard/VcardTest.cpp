@@ -85,23 +85,38 @@ TEST_F(Vcard, ImportsTheSamples) {
     EXPECT_TRUE(store->cities.Strings().InList("Shelbyville"));
 }
 
-TEST_F(Vcard, FactoryMapsConvertNoNumbersOrAddresses) {
+TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
     pimTranslatorVcard factory;
-    EXPECT_EQ(ImportText(factory, "BEGIN:VCARD\nN:Lee\nTEL:1\nEMAIL:a@b\nADR;HOME:;;x", Describe),
-              "name: Lee|||||\n\n");
+    factory.SetDefault();
+    const char* card = "BEGIN:VCARD\nN:Lee\nTEL:1\nTEL;HOME;FAX:2\nTEL;WORK;VOICE:3\nTEL;CELL:4\n"
+                       "TEL;CAR:5\nTEL;TYPE=WORK,FAX:6\nTEL;X-CUSTOM:7\nEMAIL:a@b\nEMAIL;WORK:c@d\n"
+                       "ADR;HOME:;;x\nADR;POSTAL:;;y\nEND:VCARD";
+    EXPECT_EQ(ImportText(factory, card, Describe), "name: Lee|||||\n"
+                                                   "phone Home: 1|\n"
+                                                   "phone Home FAX: 2|\n"
+                                                   "phone Office: 3|\n"
+                                                   "phone Portable: 4|\n"
+                                                   "phone Automobile: 5|\n"
+                                                   "phone Office FAX: 6|\n"
+                                                   "phone Home: 7|\n"
+                                                   "e-mail Home: a@b\n"
+                                                   "e-mail Office: c@d\n"
+                                                   "address Home: x|||||\n"
+                                                   "address Postal: y|||||\n\n");
 }
 
 TEST_F(Vcard, WritesPlainLinesUnlessAValueNeedsEncoding) {
     pimContact& contact = AddContact("é;");
     contact.Addresses().First()->SetStreet2("");
-    contact.Urls().Add("", "only the first link is written");
+    contact.Urls().Add("", "every link is written");
     EXPECT_EQ(ExportText(translator, records), R"(begin:vcard
 version:2.1
 fn:é; é;
-n:é\;;é\;
+n:é\;;é\;;;;
 title:é;
 tel;cell:555-1 x 2
 url:é;
+url:every link is written
 email;internet:é;
 adr;home:;;home;é\;;;;é\;
 adr;work;charset=utf-8;encoding=QUOTED-PRINTABLE:;;work=0D=0A=C3=A9\;;=C3=A9\;;;;=C3=A9\;

@@ -1,13 +1,19 @@
 #include "NameListTranslator.h"
+#include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedCityData.h"
+#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedTranslatorData.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
 #include "translators/ImportRun.h"
+#include "translators/ldif/pimTranslatorLDIF.h"
+#include "translators/mail/pimTranslatorMail.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/vcard/pimTranslatorVcard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +73,44 @@ TEST(TranslatorRegistry, ANewFileTakesTheDefaultsSavedForEachFormat) {
     ASSERT_TRUE(SharedData("own", 0).Write(defaults));
     static_cast<SharedData&>(settings).SetFromSystem();
     EXPECT_EQ(translator->score, 0.5f);
+}
+
+// The uids of the built-in kinds differ from file to file, so each is looked up by name.
+TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
+    pimTranslatorManager::Install();
+    const RunningStore store;
+    const ContactData lock;
+    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    auto& vcard = static_cast<pimTranslatorVcard&>(*registry.FindByName(kVcardFormat.key));
+    const auto& ldif = static_cast<pimTranslatorLDIF&>(*registry.FindByName(kLdifFormat.key));
+    const auto& mail = static_cast<pimTranslatorMail&>(*registry.FindByName(kMailFormat.key));
+    const auto phone = [&](const char* name) {
+        return store->phoneKinds.Kinds().Find(name)->Uid();
+    };
+    const auto email = [&](const char* name) {
+        return store->emailKinds.Kinds().Find(name)->Uid();
+    };
+    const auto address = [&](const char* name) {
+        return store->addressKinds.Kinds().Find(name)->Uid();
+    };
+    const std::pair<uint32, uint32> cases[] = {
+        {vcard.PhoneMap().FindByName("cell"), phone("Portable")},
+        {vcard.PhoneMap().FindByName("home;fax"), phone("Home FAX")},
+        {vcard.PhoneMap().FindByName("voice"), phone("Home")},
+        {vcard.PhoneMap().FindDefault(), phone("Office")},
+        {vcard.EmailMap().FindDefault(), email("Home")},
+        {vcard.EmailMap().FindByName("work"), email("Office")},
+        {vcard.AddressMap().FindDefault(), address("Office")},
+        {vcard.AddressMap().FindByName("postal"), address("Postal")},
+        {ldif.CellularPhone(), phone("Portable")},
+        {ldif.FaxPhone(), phone("Office FAX")},
+        {ldif.Email(), email("Home")},
+        {ldif.WorkAddress(), address("Office")},
+        {mail.Email(), email("Home")},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(cases[index].first, cases[index].second) << index;
+    EXPECT_EQ(vcard.AddressMap().FindByName("intl"), 0u);
 }
 
 TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {

@@ -1,0 +1,15 @@
+#include "translators/FactoryKinds.h"
+#include "translators/ldif/pimTranslatorLDIF.h"
+
+// In the directories that write these files the street, the company and the main number are the
+// office's.
+void pimTranslatorLDIF::SetDefault() {
+    SetEmail(EmailKindNamed("Home"));
+    SetAddress(AddressKindNamed("Office"));
+    SetWorkAddress(AddressKindNamed("Office"));
+    SetWorkPhone(PhoneKindNamed("Office"));
+    SetHomePhone(PhoneKindNamed("Home"));
+    SetFaxPhone(PhoneKindNamed("Office FAX"));
+    SetPagerPhone(PhoneKindNamed("Pager"));
+    SetCellularPhone(PhoneKindNamed("Portable"));
+}
