@@ -1,5 +1,6 @@
 #include "translators/vcard/ContentLine.h"
 
+#include "platform/support/CharacterSets.h"
 #include "platform/support/Encoding.h"
 #include "translators/ImportText.h"
 
@@ -57,6 +58,10 @@ std::string ContentLine::Decode(std::string_view encoded) const {
         bytes = WithLineFeeds(DecodeBase64(bytes), "\r\n");
     else if (name == "adr" || name == "note" || name == "description")
         bytes = WithLineFeeds(bytes, "=0D=0A"); // Often written without declaring the encoding.
+    if (const std::string_view charset = Charset(); !charset.empty()) {
+        if (std::optional<std::string> text = ConvertToUtf8(bytes, charset))
+            return ToUtf8(*text);
+    }
     return ToUtf8(bytes);
 }
 
@@ -72,6 +77,15 @@ std::string ContentLine::Unescape(std::string_view text) const {
         copied = at + 1;
     }
     return plain.append(text.substr(copied));
+}
+
+std::string_view ContentLine::Charset() const {
+    constexpr std::string_view kKey = "charset=";
+    for (const std::string& parameter : parameters) {
+        if (parameter.starts_with(kKey))
+            return std::string_view(parameter).substr(kKey.size());
+    }
+    return {};
 }
 
 bool ContentLine::IsEscapeAt(std::string_view text, size_t at) const {

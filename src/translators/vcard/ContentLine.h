@@ -24,5 +24,7 @@ struct ContentLine {
 private:
     std::string Decode(std::string_view encoded) const;
     std::string Unescape(std::string_view text) const;
+    /// As the line declares it, in lower case; empty when it does not.
+    std::string_view Charset() const;
     bool IsEscapeAt(std::string_view text, size_t at) const;
 };

@@ -18,6 +18,25 @@ bool IsEndLine(std::string_view text) {
            ascii::EqualIgnoringCase(text.substr(0, 9), "end:vtodo");
 }
 
+bool IsLaterVersion(std::string_view version) {
+    version = ascii::Trim(version);
+    return version != "1.0" && version != "2.1";
+}
+
+/// A card may say which version it is anywhere before its END line, even after N, so the rules of
+/// its version are found before its first line is decoded. Without a VERSION line it is 2.1.
+bool DeclaresLaterVersion(std::string_view rest, std::string_view block) {
+    const std::string end = "end:" + std::string(block);
+    while (!rest.empty()) {
+        const std::string_view line = ascii::Trim(TakeLine(rest));
+        if (ascii::EqualIgnoringCase(line.substr(0, 8), "version:"))
+            return IsLaterVersion(line.substr(8));
+        if (ascii::EqualIgnoringCase(line.substr(0, end.size()), end))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 ContentLineReader::ContentLineReader(std::string_view text) : m_rest(text) {
@@ -38,8 +57,11 @@ const ContentLine* ContentLineReader::Next() {
             continue;
         ReadValue();
         if (m_line.name == "version") {
-            const std::string_view version = ascii::Trim(m_line.value);
-            m_line.isLaterVersion = version != "1.0" && version != "2.1";
+            m_line.isLaterVersion = IsLaterVersion(m_line.value);
+        } else if (m_line.name == "begin") {
+            const std::string block = AsciiLower(ascii::Trim(m_line.value));
+            if (block == "vcard" || block == "vcalendar")
+                m_line.isLaterVersion = DeclaresLaterVersion(m_rest, block);
         }
         return &m_line;
     }

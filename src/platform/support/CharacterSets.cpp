@@ -1,0 +1,42 @@
+#include "platform/support/CharacterSets.h"
+
+#include "platform/support/Encoding.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+std::string ConverterName(std::string_view charset) {
+    std::string name = AsciiLower(charset);
+    if (name == "iso-8859-1" || name == "latin1" || name == "iso8859-1")
+        return "windows-1252";
+    return name;
+}
+
+} // namespace
+
+std::optional<std::string> ConvertToUtf8(std::string_view bytes, std::string_view charset) {
+    const iconv_t converter = iconv_open("UTF-8", ConverterName(charset).c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string text;
+    char buffer[1024];
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    bool isText = true;
+    while (isText && inLeft > 0) {
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        text.append(buffer, out);
+        isText = result != static_cast<size_t>(-1) || errno == E2BIG;
+    }
+    // A set that shifts between states may still owe the last characters.
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    if (isText && iconv(converter, nullptr, nullptr, &out, &outLeft) != static_cast<size_t>(-1))
+        text.append(buffer, out);
+    iconv_close(converter);
+    return isText ? std::optional(std::move(text)) : std::nullopt;
+}
