@@ -12,10 +12,18 @@
 
 namespace {
 
-/// A second home number is better filed under "Home Office" than under the next kind.
-bool IsNamedAfter(const auto& kind, const auto& own) {
+/// A second home number is better filed under "Home Office", and a second portable one under
+/// "Automobile", the kind made after it, than under the first free one.
+bool IsBetter(const auto& kind, const auto& chosen, const auto& own) {
     const std::string_view name = own.Name().View();
-    return kind.Name().View().starts_with(name.substr(0, name.find(' ')));
+    const auto isNamedAfter = [word = name.substr(0, name.find(' '))](const auto& other) {
+        return other.Name().View().starts_with(word);
+    };
+    if (isNamedAfter(kind) != isNamedAfter(chosen))
+        return isNamedAfter(kind);
+    // The distance after the own kind in the order in which the kinds were made.
+    const auto after = [&own](const auto& other) { return other.Uid() - own.Uid(); };
+    return after(kind) < after(chosen);
 }
 
 /// `kindOf` and `setKind` reach an item's kind; `isAlike` says whether two kinds are of one type.
@@ -37,7 +45,7 @@ void Spread(Items& items, const Kinds& kinds, auto kindOf, auto setKind, auto is
         for (const auto* kind : kinds) {
             if (std::ranges::count(used, kind->Uid()) != 0 || !isAlike(*own, *kind))
                 continue;
-            if (!chosen || (IsNamedAfter(*kind, *own) && !IsNamedAfter(*chosen, *own)))
+            if (!chosen || IsBetter(*kind, *chosen, *own))
                 chosen = kind;
         }
         if (chosen) {

@@ -149,12 +149,23 @@ void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) c
     if (kind == 0)
         return;
 
+    // The later versions write a number as "tel:+1-418-656-9254;ext=102".
     constexpr std::string_view kScheme = "tel:";
-    const char* number = property.Value().String();
-    if (property.Value().View().starts_with(kScheme))
-        number += kScheme.size();
+    constexpr std::string_view kExtension = ";ext=";
+    std::string_view number = property.Value().View();
+    if (number.starts_with(kScheme)) {
+        number.remove_prefix(kScheme.size());
+        const size_t extension = number.find(kExtension);
+        const std::string_view digits = number.substr(0, number.find(';'));
+        const std::string_view rest = extension == number.npos
+                                          ? std::string_view()
+                                          : number.substr(extension + kExtension.size());
+        contact.PhoneNumbers().Add(kind, LibString(digits).String(),
+                                   LibString(rest.substr(0, rest.find(';'))).String(), false);
+        return;
+    }
     const char extensionMark = ContactData::data->phoneKinds.ExtensionMark();
-    contact.PhoneNumbers().Add(kind, number, extensionMark, false);
+    contact.PhoneNumbers().Add(kind, LibString(number).String(), extensionMark, false);
 }
 
 void pimTranslatorVcard::ReadEmail(const vMeta& property, pimContact& contact) const {
@@ -223,6 +234,16 @@ void pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,
     address->SetStreet1(LibString(street.View().substr(0, lineFeed)));
     if (lineFeed != std::string_view::npos)
         address->SetStreet2(street.String() + lineFeed + 1);
+    // The extended address ("Suite 4") and the post office box follow the street's lines.
+    LibString more;
+    for (const char* part : {"ext", "po"}) {
+        if (const LibString text = property->FindValue(part); !text.IsBlank())
+            more.Append(more.IsEmpty() ? "" : "\n").Append(text.View());
+    }
+    if (address->Street2().IsEmpty())
+        address->SetStreet2(more);
+    else
+        address->SetStreet3(more);
 
     address->SetCity(property->FindValue("locality"));
     VerifyCity(address->City());
