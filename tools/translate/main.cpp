@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "Usage: translate import FILE [--format NAME]\n"
+constexpr char kUsage[] = "Usage: translate import FILE [--format NAME] [--export FORMAT OUT]\n"
                           "       translate export FORMAT DATAFILE OUT\n"
                           "FORMAT and NAME are a translator's key or label:\n";
 
@@ -39,19 +39,26 @@ struct Options {
     std::string command;
     std::string format;
     std::vector<std::string> paths;
+    /// After an import, the records are written as a new file holding them would be exported.
+    std::string exportFormat;
+    std::string exportPath;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
-        if (argument == "--format" && index + 1 < argc)
+        if (argument == "--format" && index + 1 < argc) {
             options.format = argv[++index];
-        else if (argument.starts_with("--"))
+        } else if (argument == "--export" && index + 2 < argc) {
+            options.exportFormat = argv[++index];
+            options.exportPath = std::filesystem::absolute(argv[++index]).string();
+        } else if (argument.starts_with("--")) {
             return false;
-        else if (options.command.empty())
+        } else if (options.command.empty()) {
             options.command = argument;
-        else
+        } else {
             options.paths.push_back(std::filesystem::absolute(argument).string());
+        }
     }
     if (options.command == "import")
         return options.paths.size() == 1;
@@ -82,15 +89,48 @@ status_t Load(List& list, uint32 kind) {
         kind, [&](uint32 uid, const BMessage& record) { list.Add(uid)->Restore(record); });
 }
 
+/// The records of the translator's kind in the master list, all of them, as the export window
+/// writes them.
+int WriteAll(pimTranslator& translator, const std::string& path) {
+    ContactDataLooper& store = *ContactData::data;
+    const bool events = translator.Kind() == KIND_EVENT;
+    pimObjects records;
+    const auto gather = [&](const auto& list) {
+        for (auto* record : list) {
+            if (!record->IsDeleted())
+                records.Insert(record);
+        }
+    };
+    if (events)
+        gather(store.events);
+    else
+        gather(store.contacts);
+    if (records.IsEmpty()) {
+        std::fprintf(stderr, "There are no %s to export.\n", events ? "events" : "contacts");
+        return 1;
+    }
+    const int32 count = records.Size();
+    const status_t status = translator.Export(records, path.c_str(), nullptr);
+    records.UnLinkAll();
+    if (status != B_OK) {
+        std::fprintf(stderr, "Unable to export to '%s'.\n\n%s\n", path.c_str(), StatusText(status));
+        return 1;
+    }
+    std::fprintf(stderr, "%d %s have been exported\n", static_cast<int>(count),
+                 events ? "events" : "contacts");
+    return 0;
+}
+
 int Import(const Options& options) {
     const std::string& path = options.paths.front();
     const ContactData lock;
     pimTranslator* translator = options.format.empty()
                                     ? pimTranslatorManager::Live().Find(path.c_str(), 0)
                                     : Named(options.format);
-    if (!translator) {
-        std::fprintf(stderr, "%s\n", options.format.empty() ? kNoTranslator : kUsage);
-        return 1;
+    pimTranslator* exporter = options.exportFormat.empty() ? nullptr : Named(options.exportFormat);
+    if (!translator || (!options.exportFormat.empty() && !exporter)) {
+        std::fprintf(stderr, "%s\n", translator ? kUsage : kNoTranslator);
+        return translator ? 2 : 1;
     }
     pimObjects records;
     if (translator->Import(path.c_str(), records) <= 0) {
@@ -107,7 +147,7 @@ int Import(const Options& options) {
                                       : store.contacts.FindByUid(*uid);
         std::printf("%s\n", translate::RecordJson(*record, kind).c_str());
     }
-    return 0;
+    return exporter ? WriteAll(*exporter, options.exportPath) : 0;
 }
 
 int Export(const Options& options) {
@@ -126,32 +166,7 @@ int Export(const Options& options) {
                      DatabaseStatusText(status).String());
         return 1;
     }
-    pimObjects records;
-    const auto gather = [&](const auto& list) {
-        for (auto* record : list) {
-            if (!record->IsDeleted())
-                records.Insert(record);
-        }
-    };
-    if (events)
-        gather(store.events);
-    else
-        gather(store.contacts);
-    if (records.IsEmpty()) {
-        std::fprintf(stderr, "There are no %s to export.\n", events ? "events" : "contacts");
-        return 1;
-    }
-    const int32 count = records.Size();
-    const status_t status = translator->Export(records, options.paths[1].c_str(), nullptr);
-    records.UnLinkAll();
-    if (status != B_OK) {
-        std::fprintf(stderr, "Unable to export to '%s'.\n\n%s\n", options.paths[1].c_str(),
-                     StatusText(status));
-        return 1;
-    }
-    std::fprintf(stderr, "%d %s have been exported\n", static_cast<int>(count),
-                 events ? "events" : "contacts");
-    return 0;
+    return WriteAll(*translator, options.paths[1]);
 }
 
 /// A new data file for an import; for an export a copy of the given one, which stays untouched.

@@ -57,4 +57,84 @@ TEST(FormatSamples, EachFileGivesTheRecordsExpectedBesideIt) {
     EXPECT_GT(files, 0);
 }
 
+/// Reads an export as another program would, and finds in it every field of the records that
+/// were exported, as the translate tool prints them.
+constexpr char kVcardCheck[] = R"(import json, sys, vobject
+# That reader takes a comma as a separator, as in vCard 3.0; in 2.1 it is only a comma.
+text = open(sys.argv[1], encoding="utf-8").read().replace(",", "\\,")
+cards = list(vobject.readComponents(text))
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+assert len(cards) == len(records), (len(cards), len(records))
+plain = lambda text: text.replace("\r\n", "\n")
+values = lambda card, name: [plain(line.value) for line in card.contents.get(name, [])]
+for card, record in zip(cards, records):
+    name = record.get("name", {})
+    n = card.n.value
+    for part, key in (("family", "last"), ("given", "first"), ("additional", "middle"),
+                      ("prefix", "prefix"), ("suffix", "suffix")):
+        assert getattr(n, part) == name.get(key, ""), (part, getattr(n, part), name)
+    numbers = [p["number"] + (" x " + p["extension"] if "extension" in p else "")
+               for p in record.get("phoneNumbers", [])]
+    assert values(card, "tel") == numbers, (values(card, "tel"), numbers)
+    assert values(card, "email") == [e["address"] for e in record.get("emails", [])]
+    assert values(card, "url") == [u["address"] for u in record.get("urls", [])]
+    assert values(card, "note") == [n["text"] for n in record.get("notes", [])]
+    places = [a for a in record.get("addresses", []) if
+              any(k in a for k in ("street1", "street2", "city", "state", "postalCode", "country"))]
+    written = [line.value for line in card.contents.get("adr", [])]
+    assert len(written) == len(places), (written, places)
+    for adr, place in zip(written, places):
+        street = "\n".join(place[k] for k in ("street1", "street2", "street3") if k in place)
+        assert plain(adr.street) == street, (adr.street, street)
+        for part, key in (("city", "city"), ("region", "state"), ("code", "postalCode"),
+                          ("country", "country")):
+            assert getattr(adr, part) == place.get(key, ""), (part, getattr(adr, part), place)
+    office = [a for a in record.get("addresses", []) if "company" in a or "title" in a]
+    if office and "company" in office[0]:
+        assert card.org.value[0] == office[0]["company"], card.org.value
+    if office and "title" in office[0]:
+        assert card.title.value == office[0]["title"]
+    if "Birthday" in record.get("properties", {}):
+        assert len(card.bday.value) == 10, card.bday.value
+)";
+
+struct RoundTrip {
+    const char* folder;
+    const char* format;
+    /// Run with the export and the records as its arguments.
+    const char* check;
+};
+
+constexpr RoundTrip kRoundTrips[] = {
+    {"vcard", "vcard", kVcardCheck},
+};
+
+/// Every record of a sample is exported, read by an independent reader, and imported again with
+/// every field that it had.
+TEST(FormatSamples, ComeBackWholeFromTheirExport) {
+    const std::string exported = HomePath("exported");
+    const std::string records = HomePath("records.jsonl");
+    const std::string check = HomePath("check.py");
+    for (const auto& [folder, format, script] : kRoundTrips) {
+        WriteFile(check, script);
+        const auto path =
+            std::filesystem::path(SourcePath("tests/translators/samples/data")) / folder;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            const std::filesystem::path input = entry.path();
+            if (input.string().ends_with(kExpected))
+                continue;
+            const Outcome first =
+                Translate("import " + Quoted(input) + " --export " + format + ' ' + exported);
+            if (first.output.empty())
+                continue;
+            ASSERT_EQ(first.status, 0) << input;
+            WriteFile(records, first.output);
+            const std::string reader = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + check +
+                                       ' ' + exported + ' ' + records;
+            EXPECT_EQ(std::system(reader.c_str()), 0) << input << '\n' << ReadFile(exported);
+            EXPECT_EQ(Translate("import " + exported).output, first.output) << input;
+        }
+    }
+}
+
 } // namespace
