@@ -9,8 +9,10 @@
 #include "platform/storage/entry_ref.h"
 #include "toolkit/shell/MessageBoxes.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -66,8 +68,29 @@ void EmailTable::UpdateAllLocations(const pimEmailAccountList& kinds) {
     SetTo(emails);
 }
 
+std::vector<TableListItem*> EmailTable::RowsOfKind(uint32 uid) const {
+    std::vector<TableListItem*> rows;
+    for (int32 index = 0; index < CountItems(); ++index) {
+        if (ItemAt(index)->Uid() == static_cast<int32>(uid))
+            rows.push_back(ItemAt(index));
+    }
+    return rows;
+}
+
+void EmailTable::RemoveFurtherRows() {
+    std::unordered_set<int32> kinds;
+    std::vector<TableListItem*> further;
+    for (int32 index = 0; index < CountItems(); ++index) {
+        if (!kinds.insert(ItemAt(index)->Uid()).second)
+            further.push_back(ItemAt(index));
+    }
+    for (TableListItem* row : further)
+        DeleteItem(row);
+}
+
 void EmailTable::SetTo(const pimEmailList& emails) {
     ClearCurrentEdit(false);
+    RemoveFurtherRows();
     for (int32 index = 0; index < CountItems(); ++index) {
         ClearValues(*ItemAt(index));
         MarkDefault(*ItemAt(index), false);
@@ -76,17 +99,25 @@ void EmailTable::SetTo(const pimEmailList& emails) {
     m_loaded.Clear();
     m_loaded.SetNextUid(emails.LastUid());
     for (const pimEmail* email : emails) {
-        const auto kind = static_cast<int32>(email->Account());
-        TableListItem* row = FindByUniqueId(kind);
-        if (!row) {
-            fprintf(stderr, "Unable to find email account for %" PRId32 "\n", kind);
-        } else if (!email->Address().IsEmpty()) {
-            if (!*AddressIn(*row)) {
-                row->SetString(kAddress, email->Address());
-                MarkDefault(*row, email->Default());
-            }
-            m_loaded.Insert(new pimEmail(*email));
+        const std::vector<TableListItem*> rows = RowsOfKind(email->Account());
+        if (rows.empty()) {
+            fprintf(stderr, "Unable to find email account for %" PRIu32 "\n", email->Account());
+            continue;
         }
+        if (email->Address().IsEmpty())
+            continue;
+        // A second address of a kind gets a row of its own, so that none is hidden.
+        const auto free = std::ranges::find_if(rows, [](auto* row) { return !*AddressIn(*row); });
+        TableListItem* row = free != rows.end() ? *free : nullptr;
+        if (!row) {
+            row = new TableListItem(static_cast<int32>(email->Account()), this, 0, false, false,
+                                    kRowHeight);
+            row->SetString(kLocation, rows.front()->CellAt(kLocation).Text());
+            AddItem(row, IndexOf(rows.back()) + 1);
+        }
+        row->SetString(kAddress, email->Address());
+        MarkDefault(*row, email->Default());
+        m_loaded.Insert(new pimEmail(*email));
     }
 }
 
@@ -104,9 +135,11 @@ void EmailTable::SetFrom(pimEmailList& emails) {
         if (!email.Address().IsEmpty())
             emails.Insert(new pimEmail(email));
     };
+    std::unordered_map<uint32, size_t> taken;
     for (const pimEmail* email : m_loaded) {
-        if (const TableListItem* row = FindByUniqueId(static_cast<int32>(email->Account())))
-            read(*row, *email);
+        const std::vector<TableListItem*> rows = RowsOfKind(email->Account());
+        if (const size_t nth = taken[email->Account()]++; nth < rows.size())
+            read(*rows[nth], *email);
     }
     for (int32 index = 0; index < CountItems(); ++index)
         read(*ItemAt(index), pimEmail(static_cast<uint32>(ItemAt(index)->Uid())));

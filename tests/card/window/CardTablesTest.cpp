@@ -97,7 +97,7 @@ TEST_F(CardTables, GivesEachContactItsOwnNumberUnderACollapsedHeading) {
     EXPECT_EQ(AppliedNumbers(), Lines{"Office FAX 222"});
 }
 
-TEST_F(CardTables, EditsEmailsWithoutLosingThoseNotShown) {
+TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
     // A kind with the name of a command is still a kind.
     store.Locked([&] { store->emailKinds.Kinds().First()->SetName("Clear"); });
     card->UpdateEmailLocations();
@@ -106,6 +106,8 @@ TEST_F(CardTables, EditsEmailsWithoutLosingThoseNotShown) {
     contact.Emails().Add(2, "unseen@x", true);
     contact.Emails().Add(99, "of-no-kind@x", false);
     Load(contact);
+    PickFromContextMenu(Row("email_list", 2), {"Send…"});
+    EXPECT_STREQ(Sent(MSG_EMAIL_TO).FindString("mailto"), "unseen@x");
 
     PickFromContextMenu(Row("email_list", 1), {"Swap With", "Clear"});
     PickFromContextMenu(Row("email_list", 0), {"Make Default"});
