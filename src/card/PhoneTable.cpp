@@ -7,6 +7,7 @@
 #include "platform/interface/menus/BMenu.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -52,6 +53,21 @@ TableListItem* PhoneTable::RowOfKind(uint32 uid) const {
     return nullptr;
 }
 
+std::vector<TableListItem*> PhoneTable::RowsOfKind(uint32 uid) const {
+    std::vector<TableListItem*> rows = KindRows();
+    std::erase_if(
+        rows, [uid](const TableListItem* row) { return row->Uid() != static_cast<int32>(uid); });
+    return rows;
+}
+
+void PhoneTable::RemoveFurtherRows() {
+    std::unordered_set<int32> kinds;
+    for (TableListItem* row : KindRows()) {
+        if (!kinds.insert(row->Uid()).second)
+            DeleteItem(row);
+    }
+}
+
 void PhoneTable::UpdateLocations(bool keepNumbers) {
     pimPhoneNumberList numbers;
     SetFrom(numbers);
@@ -66,6 +82,7 @@ void PhoneTable::UpdateLocations(bool keepNumbers) {
 
 void PhoneTable::SetTo(const pimPhoneNumberList& numbers) {
     ClearCurrentEdit(false);
+    RemoveFurtherRows();
     for (TableListItem* row : KindRows())
         ClearValues(*row);
     MakeAllNonDefault();
@@ -73,14 +90,26 @@ void PhoneTable::SetTo(const pimPhoneNumberList& numbers) {
     m_loaded = numbers;
     std::unordered_set<const TableListItem*> rowsFilled;
     for (const pimPhoneNumber* number : numbers) {
-        TableListItem* row = RowOfKind(number->Uid());
-        if (!row) {
+        const std::vector<TableListItem*> rows = RowsOfKind(number->Uid());
+        if (rows.empty()) {
             fputs("phone number not found\n", stderr);
-        } else if (rowsFilled.insert(row).second) {
-            row->SetString(kNumberColumn, number->Number());
-            row->SetString(kExtensionColumn, number->Extension());
-            MarkDefault(*row, number->Default());
+            continue;
         }
+        TableListItem* row = rows.back();
+        // A second number of a kind gets a row of its own, so that none is hidden.
+        if (!rowsFilled.insert(row).second) {
+            TableListItem* heading = Superitem(rows.front());
+            row = new TableListItem(row->Uid(), this, heading ? 1 : 0, false, false, kRowHeight);
+            row->SetString(kLocationColumn, rows.front()->CellAt(kLocationColumn).Text());
+            if (heading)
+                AddUnder(row, heading);
+            else
+                AddItem(row);
+            rowsFilled.insert(row);
+        }
+        row->SetString(kNumberColumn, number->Number());
+        row->SetString(kExtensionColumn, number->Extension());
+        MarkDefault(*row, number->Default());
     }
 }
 
@@ -99,9 +128,11 @@ void PhoneTable::SetFrom(pimPhoneNumberList& numbers) {
         if (!number.Number().IsEmpty() || !number.Extension().IsEmpty() || number.Default())
             numbers.Insert(new pimPhoneNumber(number));
     };
+    std::unordered_map<uint32, size_t> taken;
     for (const pimPhoneNumber* number : m_loaded) {
-        if (const TableListItem* row = RowOfKind(number->Uid()))
-            read(*row, *number);
+        const std::vector<TableListItem*> rows = RowsOfKind(number->Uid());
+        if (const size_t nth = taken[number->Uid()]++; nth < rows.size())
+            read(*rows[nth], *number);
     }
     for (const TableListItem* row : KindRows())
         read(*row, pimPhoneNumber(static_cast<uint32>(row->Uid())));

@@ -3,8 +3,9 @@
 #include "card/parts/KindTable.h"
 #include "model/records/pimPhoneNumberList.h"
 
-/// A contact's telephone numbers: a row for each kind, under a heading for each type. Rows under a
-/// collapsed heading count like the others. Add `Container()` to the window, not the table.
+/// A contact's telephone numbers: a row for each kind, under a heading for each type, and a further
+/// row of the kind for each further number of it. Rows under a collapsed heading count like the
+/// others. Add `Container()` to the window, not the table.
 class PhoneTable : public KindTable {
 public:
     static constexpr char kNumberColumn[] = "phone_number";
@@ -30,6 +31,10 @@ public:
 private:
     void FillSwapMenu(BMenu& menu) const override;
     std::vector<TableListItem*> KindRows() const;
+    /// In the table's order.
+    std::vector<TableListItem*> RowsOfKind(uint32 uid) const;
+    /// Leaves one row for each kind.
+    void RemoveFurtherRows();
 
     pimPhoneNumberList m_loaded;
 };

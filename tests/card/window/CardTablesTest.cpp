@@ -97,6 +97,24 @@ TEST_F(CardTables, GivesEachContactItsOwnNumberUnderACollapsedHeading) {
     EXPECT_EQ(AppliedNumbers(), Lines{"Office FAX 222"});
 }
 
+TEST_F(CardTables, ShowsEachNumberOfAKindOnARowOfItsOwn) {
+    PhoneTable* table = Phones();
+    const auto count = [&] {
+        int32 rows = 0;
+        Inspect(card, [&] { rows = table->FullListCountItems(); });
+        return rows;
+    };
+    const int32 rows = count();
+    pimContact contact;
+    contact.PhoneNumbers().Add(PhoneKind("Pager"), "111", "", false);
+    contact.PhoneNumbers().Add(PhoneKind("Pager"), "222", "9", false);
+    Load(contact);
+    EXPECT_EQ(count(), rows + 1);
+    EXPECT_EQ(AppliedNumbers(), (Lines{"Pager 111", "Pager 222"}));
+    Load(pimContact());
+    EXPECT_EQ(count(), rows);
+}
+
 TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
     // A kind with the name of a command is still a kind.
     store.Locked([&] { store->emailKinds.Kinds().First()->SetName("Clear"); });
