@@ -6,6 +6,7 @@
 #include "platform/app/BMessage.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "translators/pimTranslatorManager.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ status_t Fill(ContactDataLooper& store, const std::string& path, const sample::C
 status_t sample::WriteFile(const std::string& path, const Content& content) {
     if (LibExists(path.c_str()))
         return B_FILE_EXISTS;
+    // As the application does first, so that the new file's formats take their factory settings.
+    pimTranslatorManager::Install();
     ContactDataLooper* store = ContactData::data = new ContactDataLooper;
     store->Lock();
     const status_t status = Fill(*store, path, content);
