@@ -98,7 +98,7 @@ LibString KindName(const Settings& settings, uint32 uid) {
 }
 
 std::string Day(const LibDate& date) {
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.GetYear()),
                   static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
     return text;

@@ -74,7 +74,7 @@ void WriteBirthday(FILE* file, const pimContact& contact) {
         if (settings.Format().Format(date) != property->Value() &&
             LibLocaleDate().Format(date) != property->Value())
             return;
-        char text[16];
+        char text[40];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.GetYear()),
                       static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
         WriteContentLine(file, "bday", text);
