@@ -2,6 +2,8 @@
 
 #include "platform/support/Types.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr std::string_view kBase64Digits =
@@ -49,6 +51,27 @@ std::string DecodeBase64(std::string_view text) {
         if (bitCount >= 8) {
             bitCount -= 8;
             bytes += static_cast<char>(bits >> bitCount);
+        }
+    }
+    return bytes;
+}
+
+std::string DecodeQuotedPrintable(std::string_view text, bool softBreaks) {
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char* digits = text.data() + at + 1;
+        const std::string_view rest = text.substr(at + 1);
+        unsigned char byte = 0;
+        if (text[at] != '=') {
+            bytes += text[at];
+        } else if (softBreaks && (rest.starts_with('\n') || rest.starts_with("\r\n"))) {
+            at += rest.starts_with('\n') ? 1 : 2;
+        } else if (at + 2 < text.size() &&
+                   std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            bytes += static_cast<char>(byte);
+            at += 2;
+        } else {
+            bytes += text[at];
         }
     }
     return bytes;

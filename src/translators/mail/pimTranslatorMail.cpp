@@ -10,6 +10,7 @@
 #include "platform/storage/FileContents.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
+#include "platform/support/Encoding.h"
 #include "platform/support/FileDescriptor.h"
 #include "services/mail/qMail.h"
 #include "translators/ImportText.h"
@@ -61,14 +62,32 @@ void ImportCardText(std::string_view text, pimObjects& cards) {
         BEntry(path.c_str()).Remove();
 }
 
+bool IsCard(const BMessage& part) {
+    const LibString type = part.FindString("Content-Type");
+    return type.Contain(kVcardType, true) || type.Contain("text/vcard", true);
+}
+
+/// The text of the part as it was before it was encoded for the mail.
+std::string DecodedContent(const BMessage& part) {
+    const LibString text = part.FindString("content");
+    const std::string_view content = text.View();
+    const LibString declared = part.FindString("Content-Transfer-Encoding");
+    const std::string encoding = AsciiLower(ascii::Trim(declared.View()));
+    if (encoding == "base64")
+        return DecodeBase64(content);
+    if (encoding == "quoted-printable")
+        return DecodeQuotedPrintable(content, true);
+    return std::string(content);
+}
+
 /// Leaves `contact` alone unless the first vCard among the parts holds one.
 void ReadAttachedCard(const BMessage& parts, pimContact& contact) {
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
-        if (!LibString(part.FindString("Content-Type")).Contain(kVcardType, true))
+        if (!IsCard(part))
             continue;
         pimObjects cards;
-        ImportCardText(LibString(part.FindString("content")).View(), cards);
+        ImportCardText(DecodedContent(part), cards);
         if (const pimObject* first = cards.First())
             contact = static_cast<const pimContact&>(*first);
         return;
