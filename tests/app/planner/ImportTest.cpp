@@ -125,7 +125,7 @@ TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
                       "END:VTODO\nEND:VCALENDAR\n");
     Drop(planner, {list, people, events});
     EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
-    EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 items that are not contacts.");
+    EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
     planner.Settle();
     EXPECT_EQ(Rows(planner), Texts{"Lee"});
     EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 1)).Title(), "Varnish the oars");
