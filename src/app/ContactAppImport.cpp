@@ -10,13 +10,12 @@
 #include "platform/storage/entry_ref.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "translators/AdoptRecords.h"
+#include "translators/ImportReport.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslator.h"
 #include "translators/windows/ExportWindow.h"
 #include "translators/windows/ImportHolidayWin.h"
 #include "translators/windows/ImportWindow.h"
-
-#include <cinttypes>
 
 namespace {
 
@@ -38,30 +37,14 @@ pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress
     return records;
 }
 
-/// "1 item that is not a contact", "2 items that are not contacts".
-LibString Skipped(int32 count, uint32 kind) {
-    const char* record = kind == KIND_CONTACT ? "contact" : "event";
-    LibString text;
-    if (count == 1)
-        text.Formatted("1 item that is not a %s", record);
-    else
-        text.Formatted("%" PRId32 " items that are not %ss", count, record);
-    return text;
-}
-
 /// A file that gave nothing, or less than it holds, would otherwise look as if it had been
 /// imported whole.
 void TellWhatWasRead(const entry_ref& file, uint32 kind, const ReadCount& count) {
-    const char* records = kind == KIND_CONTACT ? "contacts" : "events";
-    const LibString skipped = Skipped(count.skipped, kind);
-    if (count.read == 0 && count.skipped > 0) {
-        LibWarning("No %s could be read from '%s'. Skipped: %s.", records, file.Name(),
-                   skipped.String());
-    } else if (count.read == 0) {
-        LibWarning("No %s could be read from '%s'.", records, file.Name());
-    } else if (count.skipped > 0) {
-        LibInfo("Skipped in '%s': %s.", file.Name(), skipped.String());
-    }
+    const LibString report = ImportReport(file.Name(), kind, count.read, count.skipped);
+    if (count.read == 0)
+        LibWarning("%s", report.String());
+    else if (!report.IsEmpty())
+        LibInfo("%s", report.String());
 }
 
 void UpdateRows(ContactTable& table, const AdoptedRecords& adopted) {
