@@ -80,18 +80,20 @@ std::string DecodedContent(const BMessage& part) {
     return std::string(content);
 }
 
-/// Leaves `contact` alone unless the first vCard among the parts holds one.
-void ReadAttachedCard(const BMessage& parts, pimContact& contact) {
+/// Leaves `contact` alone, and is false, unless the first vCard among the parts holds one.
+bool ReadAttachedCard(const BMessage& parts, pimContact& contact) {
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
         if (!IsCard(part))
             continue;
         pimObjects cards;
         ImportCardText(DecodedContent(part), cards);
-        if (const pimObject* first = cards.First())
+        const pimObject* first = cards.First();
+        if (first)
             contact = static_cast<const pimContact&>(*first);
-        return;
+        return first != nullptr;
     }
+    return false;
 }
 
 } // namespace
@@ -120,16 +122,18 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
 
     auto* contact = new pimContact;
     records.Insert(contact);
-    if (m_processVcard)
-        ReadAttachedCard(parts, *contact);
+    const bool isCard = m_processVcard && ReadAttachedCard(parts, *contact);
 
     const Sender sender = SplitSender(ToUtf8(mail.From().View()));
     if (contact->Name().GetFullName().IsEmpty())
         contact->Name().SetName(sender.name);
+    // A card may be of anyone, and the sender's address belongs to it only when it is the
+    // sender's own.
+    const bool isSender = !isCard || contact->Name().GetFullName() == sender.name;
     const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
     if (pimEmail* known = contact->Emails().FindByAccount(kind))
         known->SetDefault(true);
-    else
+    else if (isSender)
         contact->Emails().Add(kind, sender.address, true);
 
     if (m_attachEmail) {
