@@ -7,7 +7,10 @@
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/store/ContactDataLooper.h"
+#include "platform/storage/entry_ref.h"
+#include "toolkit/shell/MessageBoxes.h"
 #include "translators/AdoptRecords.h"
+#include "translators/ImportReport.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslator.h"
 #include "translators/windows/ExportWindow.h"
@@ -19,11 +22,29 @@ namespace {
 constexpr char kParsingLabel[] = "Parsing File...";
 constexpr char kImportingLabel[] = "Importing: ";
 
-pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress) {
+/// What reading a file gave, for the user to hear of once the import is over.
+struct ReadCount {
+    int32 read = 0;
+    int32 skipped = 0;
+};
+
+pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress,
+                ReadCount& count) {
     pimObjects records;
     if (translator.Import(file, records) > 0)
         progress.StartPhase(kImportingLabel, records.Size());
+    count = {records.Size(), translator.Skipped()};
     return records;
+}
+
+/// A file that gave nothing, or less than it holds, would otherwise look as if it had been
+/// imported whole.
+void TellWhatWasRead(const entry_ref& file, uint32 kind, const ReadCount& count) {
+    const LibString report = ImportReport(file.Name(), kind, count.read, count.skipped);
+    if (count.read == 0)
+        LibWarning("%s", report.String());
+    else if (!report.IsEmpty())
+        LibInfo("%s", report.String());
 }
 
 void UpdateRows(ContactTable& table, const AdoptedRecords& adopted) {
@@ -63,11 +84,17 @@ void ContactApp::ShowExportWindow() {
 
 bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
                                bool showProgress) {
-    ScopedProgress progress(showProgress, kParsingLabel);
-    const BAutolock windowLock(m_mainWindow);
-    const ContactData lock;
-    pimObjects contacts = Read(*translator, file, progress);
-    return AddContacts(contacts, progress.Window());
+    ReadCount count;
+    bool complete = true;
+    {
+        ScopedProgress progress(showProgress, kParsingLabel);
+        const BAutolock windowLock(m_mainWindow);
+        const ContactData lock;
+        pimObjects contacts = Read(*translator, file, progress, count);
+        complete = AddContacts(contacts, progress.Window());
+    }
+    TellWhatWasRead(file, KIND_CONTACT, count);
+    return complete;
 }
 
 bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress) {
@@ -89,11 +116,15 @@ bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
 }
 
 bool ContactApp::ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) {
-    ScopedProgress progress(showProgress, kParsingLabel);
-    const BAutolock windowLock(m_mainWindow);
-    const ContactData lock;
-    pimObjects events = Read(*translator, file, progress);
-    StoreEvents(events, progress.Window());
+    ReadCount count;
+    {
+        ScopedProgress progress(showProgress, kParsingLabel);
+        const BAutolock windowLock(m_mainWindow);
+        const ContactData lock;
+        pimObjects events = Read(*translator, file, progress, count);
+        StoreEvents(events, progress.Window());
+    }
+    TellWhatWasRead(file, KIND_EVENT, count);
     return true;
 }
 

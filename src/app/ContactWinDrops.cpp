@@ -24,8 +24,8 @@ bool Confirm(const char* question, const char* button) {
     return (new BAlert("", question, "Cancel", button))->Go() == 1;
 }
 
-/// Null for a file of events, and, after telling the user, for one that nothing can read.
-pimTranslator* ContactTranslatorFor(const entry_ref& file) {
+/// Null, after telling the user, for a file that nothing can read.
+pimTranslator* TranslatorFor(const entry_ref& file) {
     pimTranslator* translator = nullptr;
     {
         const ContactData lock;
@@ -33,7 +33,17 @@ pimTranslator* ContactTranslatorFor(const entry_ref& file) {
     }
     if (!translator)
         LibError("No appropriate import translator could be found for this item.");
-    return translator && translator->Kind() == KIND_CONTACT ? translator : nullptr;
+    return translator;
+}
+
+/// Null for a file of events, and, after telling the user, for one that nothing can read.
+pimTranslator* ContactTranslatorFor(const entry_ref& file) {
+    pimTranslator* translator = TranslatorFor(file);
+    if (translator && translator->Kind() != KIND_CONTACT) {
+        LibWarning("'%s' holds events, not contacts.", file.Name());
+        return nullptr;
+    }
+    return translator;
 }
 
 void ImportFiles(const BMessage& drop) {
@@ -43,8 +53,11 @@ void ImportFiles(const BMessage& drop) {
     for (int32 index = 0; drop.FindRef("refs", index, &file) == B_OK; ++index) {
         if (progress.Window())
             progress.Window()->Update(file.Name(), 1);
-        pimTranslator* translator = ContactTranslatorFor(file);
-        if (translator && !Importer().ImportContact(translator, file, false))
+        pimTranslator* translator = TranslatorFor(file);
+        // Events go to the calendar, as they would through the import window.
+        if (translator && translator->Kind() == KIND_EVENT)
+            Importer().ImportEvent(translator, file, false);
+        else if (translator && !Importer().ImportContact(translator, file, false))
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "translators/ImportText.h"
 
 #include "platform/storage/FileContents.h"
+#include "platform/support/Encoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,12 +57,19 @@ size_t SkipPlainAscii(std::string_view bytes, size_t at) {
 
 } // namespace
 
+bool LoadImportBytes(const char* path, std::string& bytes, size_t limit) {
+    bytes.clear();
+    if (!path || LoadFile(path, &bytes, limit) != B_OK)
+        return false;
+    bytes = FromMarkedUtf16(std::move(bytes));
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.erase(0, kByteOrderMark.size());
+    return true;
+}
+
 std::string LoadImportText(const char* path, size_t limit) {
     std::string bytes;
-    if (LoadFile(path, &bytes, limit) != B_OK)
-        return {};
-    const size_t start = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    return ToUtf8(std::string_view(bytes).substr(start));
+    return LoadImportBytes(path, bytes, limit) ? ToUtf8(bytes) : std::string();
 }
 
 std::string ToUtf8(std::string_view bytes) {

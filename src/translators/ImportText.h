@@ -7,8 +7,12 @@
 
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// The file's text, or its first `limit` bytes, as `ToUtf8` gives it and without a byte-order mark.
-/// Empty when the file cannot be read.
+/// The file's bytes, or its first `limit` bytes, without a byte-order mark; text in UTF-16 is
+/// turned into UTF-8. False when the file cannot be read.
+[[nodiscard]] bool LoadImportBytes(const char* path, std::string& bytes,
+                                   size_t limit = std::string::npos);
+
+/// The same as `ToUtf8` gives it. Empty when the file cannot be read.
 std::string LoadImportText(const char* path, size_t limit = std::string::npos);
 
 /// Keeps what is valid UTF-8, reads every other byte as code page 1252, and drops NULs.

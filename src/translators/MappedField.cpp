@@ -3,6 +3,7 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/pimTranslator.h"
 
@@ -23,6 +24,7 @@ constexpr AddressPart kAddressParts[] = {
     {kTitle, &pimAddress::Title, &pimAddress::SetTitle},
     {kDepartment, &pimAddress::Department, &pimAddress::SetDepartment},
     {kStreet, &pimAddress::Street1, &pimAddress::SetStreet1},
+    {kStreet2, &pimAddress::Street2, &pimAddress::SetStreet2},
     {kCity, &pimAddress::City, &pimAddress::SetCity},
     {kState, &pimAddress::State, &pimAddress::SetState},
     {kPostalCode, &pimAddress::PostalCode, &pimAddress::SetPostalCode},
@@ -48,6 +50,21 @@ uint32 KindOrFirst(const auto& kinds, uint32 uid) {
     return kinds.IsEmpty() || kinds.FindByUid(uid) ? uid : (*kinds.begin())->Uid();
 }
 
+/// The kind itself while the contact has no number of it, so that a second number of one kind is
+/// not lost.
+uint32 FreePhoneKind(const pimContact& contact, uint32 kind) {
+    const pimPhoneNumberList& numbers = contact.PhoneNumbers();
+    const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
+    const pimPhoneLocale* wanted = kinds.FindByUid(kind);
+    if (!numbers.FindByUid(kind) || !wanted)
+        return kind;
+    for (const pimPhoneLocale* other : kinds) {
+        if (other->Type() == wanted->Type() && !numbers.FindByUid(other->Uid()))
+            return other->Uid();
+    }
+    return kind;
+}
+
 } // namespace
 
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) {
@@ -61,17 +78,24 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) 
     }
     if (field == kUrl)
         return contact.Urls().IsEmpty() ? LibString() : (*contact.Urls().begin())->Address();
+    if (field == kNote)
+        return contact.Notes().IsEmpty() ? LibString() : (*contact.Notes().begin())->Text();
     const pimAddress* address = contact.Addresses().FindByUid(kind);
     return address ? (address->*PartFor(field).get)() : LibString();
 }
 
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
     if (field == kPhone) {
-        contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text);
+        contact.PhoneNumbers().FindByUid(FreePhoneKind(contact, kind), true)->SetNumber(text);
     } else if (field == kEmail) {
         contact.Emails().Add(kind, text, false);
     } else if (field == kUrl) {
         contact.Urls().Add("", text);
+    } else if (field == kNote) {
+        pimNote* note = contact.Notes().Create();
+        note->SetSubject(kImportedNoteSubject);
+        note->SetType(kImportedNoteType);
+        note->SetText(text);
     } else {
         Verify(field, text);
         (contact.Addresses().FindByUid(kind, true)->*PartFor(field).set)(text);
@@ -79,7 +103,7 @@ void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibStrin
 }
 
 uint32 ExistingKind(MappedField field, uint32 kind) {
-    if (kind == 0 || field == kPhone || field == kUrl)
+    if (kind == 0 || field == kPhone || field == kUrl || field == kNote)
         return kind;
     return field == kEmail ? KindOrFirst(ContactData::data->emailKinds.Kinds(), kind)
                            : KindOrFirst(ContactData::data->addressKinds.Kinds(), kind);

@@ -10,6 +10,7 @@ enum class MappedField {
     kTitle,
     kDepartment,
     kStreet,
+    kStreet2,
     kCity,
     kState,
     kPostalCode,
@@ -17,15 +18,21 @@ enum class MappedField {
     kPhone,
     kEmail,
     kUrl,
+    kNote,
 };
+
+/// What a note that a file brings in is filed under.
+inline constexpr char kImportedNoteSubject[] = "Imported note";
+inline constexpr char kImportedNoteType[] = "Notes";
 
 // `kind` is the uid of a kind of address, telephone number or e-mail address. A link has none.
 
-/// Empty when the contact has none. Of several e-mail addresses or links, the first.
+/// Empty when the contact has none. Of several e-mail addresses, links or notes, the first.
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
 
-/// Creates the address or number when it is missing, and appends an e-mail address or a link.
-/// Cities and companies join their lists, so it needs the store lock.
+/// Creates the address when it is missing, and appends an e-mail address, a link or a note. A
+/// number goes to a kind of the same type that the contact lacks when it has one of this kind
+/// already. Cities and companies join their lists, so it needs the store lock.
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
 
 /// The kind itself, unless it is one of address or e-mail address that the open file lacks; then

@@ -32,6 +32,7 @@ pimTranslator& pimTranslator::operator=(const pimTranslator& other) {
 
 int32 pimTranslator::Import(const entry_ref& file, pimObjects& records) {
     LibString path;
+    m_skipped = 0;
     return LibGetFullPath(file, path) ? Import(path.String(), records) : 0;
 }
 

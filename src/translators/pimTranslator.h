@@ -40,7 +40,10 @@ public:
 
     /// Appends a new record for each item of the file, and returns the size of the list.
     virtual int32 Import(const char* path, pimObjects& records) { return 0; }
+    /// Forgets what an earlier import skipped.
     int32 Import(const entry_ref& file, pimObjects& records);
+    /// The items of the file that the last import passed over, for they hold no record.
+    int32 Skipped() const { return m_skipped; }
 
     /// Only reads the records. `progress` may be null.
     [[nodiscard]] virtual status_t Export(pimObjects& records, const char* path,
@@ -60,6 +63,7 @@ public:
     bool operator>(const pimTranslator& other) const { return m_name > other.m_name; }
 
 protected:
+    void SetSkipped(int32 count) { m_skipped = count; }
     /// Compares without regard to case.
     static bool HasFileType(const char* path, const char* type);
 
@@ -70,4 +74,5 @@ private:
     LibString m_name;
     LibString m_label;
     uint32 m_kind = 0;
+    int32 m_skipped = 0;
 };

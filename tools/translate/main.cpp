@@ -16,6 +16,7 @@
 #include "support/TestPaths.h"
 #include "translate/RecordJson.h"
 #include "translators/AdoptRecords.h"
+#include "translators/ImportReport.h"
 #include "translators/pimTranslatorManager.h"
 
 #include <cstdio>
@@ -33,7 +34,6 @@ constexpr char kUsage[] = "Usage: translate import FILE [--format NAME] [--expor
 constexpr char kNoTranslator[] =
     "Unable to automatically find the best translator for the selected file.  If you know which "
     "translator to use, please select it.";
-constexpr char kNothingRead[] = "No records could be read from '%s'.\n";
 
 struct Options {
     std::string command;
@@ -133,10 +133,13 @@ int Import(const Options& options) {
         return translator ? 2 : 1;
     }
     pimObjects records;
-    if (translator->Import(path.c_str(), records) <= 0) {
-        std::fprintf(stderr, kNothingRead, path.c_str());
+    const int32 read = translator->Import(path.c_str(), records);
+    const LibString report = ImportReport(std::filesystem::path(path).filename().c_str(),
+                                          translator->Kind(), read, translator->Skipped());
+    if (!report.IsEmpty())
+        std::fprintf(stderr, "%s\n", report.String());
+    if (read <= 0)
         return 1;
-    }
     const uint32 kind = translator->Kind();
     const AdoptedRecords adopted =
         kind == KIND_EVENT ? AdoptEvents(records, nullptr) : AdoptContacts(records, nullptr);

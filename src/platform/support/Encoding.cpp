@@ -2,11 +2,26 @@
 
 #include "platform/support/Types.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr std::string_view kBase64Digits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::string_view kLettersAndDigits = kBase64Digits.substr(0, 62);
+
+void AppendUtf8(std::string& text, char32_t code) {
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+        return;
+    }
+    const int trailing = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+    constexpr uint8 kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+    text += static_cast<char>(kLeads[trailing] | code >> (6 * trailing));
+    for (int index = trailing - 1; index >= 0; --index) {
+        text += static_cast<char>(0x80 | ((code >> (6 * index)) & 0x3F));
+    }
+}
 
 } // namespace
 
@@ -52,6 +67,55 @@ std::string DecodeBase64(std::string_view text) {
         }
     }
     return bytes;
+}
+
+std::string DecodeQuotedPrintable(std::string_view text, bool softBreaks) {
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char* digits = text.data() + at + 1;
+        const std::string_view rest = text.substr(at + 1);
+        unsigned char byte = 0;
+        if (text[at] != '=') {
+            bytes += text[at];
+        } else if (softBreaks && (rest.starts_with('\n') || rest.starts_with("\r\n"))) {
+            at += rest.starts_with('\n') ? 1 : 2;
+        } else if (at + 2 < text.size() &&
+                   std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            bytes += static_cast<char>(byte);
+            at += 2;
+        } else {
+            bytes += text[at];
+        }
+    }
+    return bytes;
+}
+
+std::string FromMarkedUtf16(std::string bytes) {
+    const bool isLittleEndian = bytes.starts_with("\xFF\xFE");
+    if (!isLittleEndian && !bytes.starts_with("\xFE\xFF")) {
+        return bytes;
+    }
+    const auto unitAt = [&](size_t at) -> char32_t {
+        const auto first = static_cast<uint8>(bytes[at]);
+        const auto second = static_cast<uint8>(bytes[at + 1]);
+        return isLittleEndian ? first | second << 8 : first << 8 | second;
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        char32_t code = unitAt(at);
+        const bool isHigh = code >= 0xD800 && code <= 0xDBFF;
+        const bool isLow = code >= 0xDC00 && code <= 0xDFFF;
+        if (isHigh && at + 3 < bytes.size() && unitAt(at + 2) >= 0xDC00 &&
+            unitAt(at + 2) <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unitAt(at + 2) - 0xDC00);
+            at += 2;
+        } else if (isHigh || isLow) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(text, code);
+    }
+    return text;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view kept) {

@@ -12,5 +12,13 @@ std::string EncodeBase64(std::string_view bytes);
 /// Skips everything that is not a base64 digit.
 std::string DecodeBase64(std::string_view text);
 
+/// An "=" that two hexadecimal digits do not follow stands for itself. With `softBreaks`, an "="
+/// at the end of a line joins the line to the next, as in the body of a mail.
+std::string DecodeQuotedPrintable(std::string_view text, bool softBreaks = false);
+
+/// Text that begins with a UTF-16 byte-order mark, of either byte order, as UTF-8 without the
+/// mark; any other text as it is. A lone surrogate becomes U+FFFD, an odd last byte is dropped.
+std::string FromMarkedUtf16(std::string bytes);
+
 /// Writes every byte as %XX, except ASCII letters, digits and those in `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept);

@@ -1,9 +1,13 @@
 #include "services/mail/qMail.h"
 
 #include "foundation/files/LibNode.h"
+#include "foundation/text/Ascii.h"
 #include "platform/app/BMessage.h"
 #include "platform/device/BMailMessage.h"
 #include "platform/storage/FileContents.h"
+#include "platform/support/Encoding.h"
+
+#include <vector>
 
 namespace {
 
@@ -29,7 +33,7 @@ std::string_view TakeLine(std::string_view& text) {
 }
 
 bool StartsWithBlankLine(std::string_view text) {
-    return text.starts_with('\r');
+    return text.starts_with('\r') || text.starts_with('\n');
 }
 
 void TakeHeaderLine(std::string_view& text, BMessage& part) {
@@ -55,7 +59,8 @@ std::string TakeContent(std::string_view& text) {
     return content;
 }
 
-void AddParts(std::string_view body, BMessage& parts) {
+/// Parts divided by blank lines, for mails that do not say where their parts end.
+void AddPartsBetweenBlankLines(std::string_view body, BMessage& parts) {
     while (!body.empty()) {
         if (StartsWithBlankLine(body)) {
             TakeLine(body);
@@ -70,6 +75,117 @@ void AddParts(std::string_view body, BMessage& parts) {
         part.AddString("content", TakeContent(body).c_str());
         parts.AddMessage("attachment", &part);
     }
+}
+
+/// The header lines up to the first blank line, each with the lines folded into it, taken from
+/// `text`.
+std::vector<std::string> TakeHeader(std::string_view& text) {
+    std::vector<std::string> lines;
+    while (!text.empty() && !StartsWithBlankLine(text)) {
+        LibString line;
+        qMail::ProcessLine(TakeLine(text), line, false);
+        if (!lines.empty() && (line.View().starts_with(' ') || line.View().starts_with('\t')))
+            lines.back() += line.View();
+        else
+            lines.emplace_back(line.View());
+    }
+    if (!text.empty())
+        TakeLine(text);
+    return lines;
+}
+
+void AddHeaderFields(const std::vector<std::string>& lines, BMessage& part) {
+    for (const std::string& line : lines) {
+        const size_t colon = line.find(':');
+        if (colon == line.npos)
+            continue;
+        LibString value(std::string_view(line).substr(colon + 1));
+        value.StripLeadingSpaces();
+        part.AddString(LibString(std::string_view(line).substr(0, colon)), value.String());
+    }
+}
+
+/// The value of the header field, whatever case its name is written in.
+std::string FieldOf(const std::vector<std::string>& lines, std::string_view name) {
+    for (const std::string& line : lines) {
+        if (line.size() > name.size() && line[name.size()] == ':' &&
+            AsciiLower(line.substr(0, name.size())) == AsciiLower(name))
+            return std::string(ascii::Trim(std::string_view(line).substr(name.size() + 1)));
+    }
+    return {};
+}
+
+/// The string that divides the parts of a multipart type; empty for any other type.
+std::string BoundaryOf(std::string_view contentType) {
+    const std::string lower = AsciiLower(contentType);
+    const size_t at = lower.find("boundary=");
+    if (!lower.starts_with("multipart/") || at == lower.npos)
+        return {};
+    std::string_view value = contentType.substr(at + 9);
+    if (value.starts_with('"'))
+        return std::string(value.substr(1, value.find('"', 1) - 1));
+    return std::string(ascii::Trim(value.substr(0, value.find(';'))));
+}
+
+/// Each part between the boundary lines, and the parts within those that have parts themselves.
+void AddPartsWithin(std::string_view body, const std::string& boundary, BMessage& parts) {
+    const std::string mark = "--" + boundary;
+    std::string_view text = body;
+    // What comes before the first boundary is only for readers that know no parts.
+    while (!text.empty() && !TakeLine(text).starts_with(mark)) {
+    }
+    while (!text.empty()) {
+        const std::vector<std::string> header = TakeHeader(text);
+        std::string content;
+        bool isLast = true;
+        while (!text.empty()) {
+            const std::string_view line = TakeLine(text);
+            if (line.starts_with(mark)) {
+                isLast = line.substr(mark.size()).starts_with("--");
+                break;
+            }
+            content += line;
+        }
+        // The line end before a boundary belongs to the boundary.
+        if (content.ends_with('\n'))
+            content.pop_back();
+        if (content.ends_with('\r'))
+            content.pop_back();
+        for (size_t at = 0; (at = content.find("\r\n", at)) != content.npos;)
+            content.erase(at, 1);
+
+        if (const std::string inner = BoundaryOf(FieldOf(header, "Content-Type")); !inner.empty()) {
+            AddPartsWithin(content, inner, parts);
+        } else {
+            BMessage part;
+            AddHeaderFields(header, part);
+            part.AddString("content", content.c_str());
+            parts.AddMessage("attachment", &part);
+        }
+        if (isLast)
+            return;
+    }
+}
+
+/// `header` is the mail's own header. A mail that declares a type of its own is one part of that
+/// type, or the parts that the type divides it into.
+void AddParts(std::string_view header, std::string_view body, BMessage& parts) {
+    const std::vector<std::string> fields = TakeHeader(header);
+    const std::string type = FieldOf(fields, "Content-Type");
+    if (const std::string boundary = BoundaryOf(type); !boundary.empty())
+        return AddPartsWithin(body, boundary, parts);
+    if (type.empty() || AsciiLower(type).starts_with("multipart/"))
+        return AddPartsBetweenBlankLines(body, parts);
+    BMessage part;
+    for (const char* name : {"Content-Type", "Content-Transfer-Encoding", "Content-Disposition"}) {
+        if (const std::string value = FieldOf(fields, name); !value.empty())
+            part.AddString(name, value.c_str());
+    }
+    std::string content(body);
+    for (size_t at = 0; (at = content.find("\r\n", at)) != content.npos;)
+        content.erase(at, 1);
+    part.AddString("content", content.c_str());
+    parts.AddMessage("attachment", &part);
 }
 
 } // namespace
@@ -121,8 +237,9 @@ void qMail::Read(const char* path, BMessage& parts) {
         return;
     // The body begins with the first line that reaches beyond the header.
     const size_t lastHeaderByte = headerLength > 0 ? file.rfind('\n', headerLength - 1) : file.npos;
-    AddParts(std::string_view(file).substr(lastHeaderByte == file.npos ? 0 : lastHeaderByte + 1),
-             parts);
+    const size_t bodyStart = lastHeaderByte == file.npos ? 0 : lastHeaderByte + 1;
+    const std::string_view text = file;
+    AddParts(text.substr(0, bodyStart), text.substr(bodyStart), parts);
 }
 
 void qMail::ProcessLine(std::string_view line, LibString& target, bool append) {

@@ -13,6 +13,8 @@ constexpr KindRow<Ldif> kRows[] = {
     {"address", "Address", KindMenu::kAddresses, &Ldif::Address, &Ldif::SetAddress},
     {"work_organization", "Work Organization", KindMenu::kAddresses, &Ldif::WorkAddress,
      &Ldif::SetWorkAddress},
+    {"home_address", "Home Address", KindMenu::kAddresses, &Ldif::HomeAddress,
+     &Ldif::SetHomeAddress},
     {"work_phone", "Work Telephone", KindMenu::kPhones, &Ldif::WorkPhone, &Ldif::SetWorkPhone,
      pimPhoneLocale::kVoice},
     {"home_phone", "Home Telephone", KindMenu::kPhones, &Ldif::HomePhone, &Ldif::SetHomePhone,

@@ -7,12 +7,8 @@
 
 bool pimLdifFile::Open(const char* path) {
     // A fold may fall inside a character, so the bytes become text only after they are joined.
-    if (LoadFile(path, &m_bytes) != B_OK) {
-        Close();
-        return false;
-    }
-    m_position = m_bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    return true;
+    Close();
+    return LoadImportBytes(path, m_bytes);
 }
 
 void pimLdifFile::Close() {

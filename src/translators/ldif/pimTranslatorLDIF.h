@@ -5,6 +5,7 @@
 #include <cstdio>
 
 class pimContact;
+struct LdifEntry;
 
 /// Contacts in the LDAP Data Interchange Format. The settings are the uids of the kinds that the
 /// attributes stand for. With 0, as they are in a translator that is only constructed, these are
@@ -30,6 +31,9 @@ public:
     /// The address that holds company, title and department.
     uint32 WorkAddress() const { return m_workAddress; }
     void SetWorkAddress(uint32 kind) { m_workAddress = kind; }
+    /// The address that desktop address books write apart from the other one.
+    uint32 HomeAddress() const { return m_homeAddress; }
+    void SetHomeAddress(uint32 kind) { m_homeAddress = kind; }
 
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
@@ -49,10 +53,16 @@ public:
 private:
     struct Setting;
     struct Attribute;
-    static const Setting kSettings[8];
-    static const Attribute kAttributes[13];
+    static const Setting kSettings[9];
+    static const Attribute kAttributes[29];
 
-    void ReadField(std::string_view attribute, const LibString& value, pimContact& contact) const;
+    /// False when the entry holds nothing that a contact keeps.
+    bool ReadEntry(const LdifEntry& entry, pimContact& contact) const;
+    /// False for an attribute that is not converted.
+    bool ReadField(std::string_view attribute, const LibString& value, pimContact& contact) const;
+    void ExportMore(const pimContact& contact, FILE* file) const;
+    /// The name of the contact's entry, which the entries of its groups refer to.
+    LibString ContactName(const pimContact& contact) const;
 
     uint32 m_email = 0;
     uint32 m_address = 0;
@@ -62,4 +72,5 @@ private:
     uint32 m_pager = 0;
     uint32 m_cellular = 0;
     uint32 m_workAddress = 0;
+    uint32 m_homeAddress = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/storage/FileContents.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
+#include "platform/support/Encoding.h"
 #include "platform/support/FileDescriptor.h"
 #include "services/mail/qMail.h"
 #include "translators/ImportText.h"
@@ -61,18 +62,38 @@ void ImportCardText(std::string_view text, pimObjects& cards) {
         BEntry(path.c_str()).Remove();
 }
 
-/// Leaves `contact` alone unless the first vCard among the parts holds one.
-void ReadAttachedCard(const BMessage& parts, pimContact& contact) {
+bool IsCard(const BMessage& part) {
+    const LibString type = part.FindString("Content-Type");
+    return type.Contain(kVcardType, true) || type.Contain("text/vcard", true);
+}
+
+/// The text of the part as it was before it was encoded for the mail.
+std::string DecodedContent(const BMessage& part) {
+    const LibString text = part.FindString("content");
+    const std::string_view content = text.View();
+    const LibString declared = part.FindString("Content-Transfer-Encoding");
+    const std::string encoding = AsciiLower(ascii::Trim(declared.View()));
+    if (encoding == "base64")
+        return DecodeBase64(content);
+    if (encoding == "quoted-printable")
+        return DecodeQuotedPrintable(content, true);
+    return std::string(content);
+}
+
+/// Leaves `contact` alone, and is false, unless the first vCard among the parts holds one.
+bool ReadAttachedCard(const BMessage& parts, pimContact& contact) {
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
-        if (!LibString(part.FindString("Content-Type")).Contain(kVcardType, true))
+        if (!IsCard(part))
             continue;
         pimObjects cards;
-        ImportCardText(LibString(part.FindString("content")).View(), cards);
-        if (const pimObject* first = cards.First())
+        ImportCardText(DecodedContent(part), cards);
+        const pimObject* first = cards.First();
+        if (first)
             contact = static_cast<const pimContact&>(*first);
-        return;
+        return first != nullptr;
     }
+    return false;
 }
 
 } // namespace
@@ -101,16 +122,18 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
 
     auto* contact = new pimContact;
     records.Insert(contact);
-    if (m_processVcard)
-        ReadAttachedCard(parts, *contact);
+    const bool isCard = m_processVcard && ReadAttachedCard(parts, *contact);
 
     const Sender sender = SplitSender(ToUtf8(mail.From().View()));
     if (contact->Name().GetFullName().IsEmpty())
         contact->Name().SetName(sender.name);
+    // A card may be of anyone, and the sender's address belongs to it only when it is the
+    // sender's own.
+    const bool isSender = !isCard || contact->Name().GetFullName() == sender.name;
     const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
     if (pimEmail* known = contact->Emails().FindByAccount(kind))
         known->SetDefault(true);
-    else
+    else if (isSender)
         contact->Emails().Add(kind, sender.address, true);
 
     if (m_attachEmail) {

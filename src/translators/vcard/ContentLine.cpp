@@ -4,26 +4,7 @@
 #include "platform/support/Encoding.h"
 #include "translators/ImportText.h"
 
-#include <charconv>
-
 namespace {
-
-/// An '=' that two hexadecimal digits do not follow stands for itself.
-std::string DecodeQuotedPrintable(std::string_view text) {
-    std::string bytes;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char* digits = text.data() + at + 1;
-        unsigned char byte = 0;
-        if (text[at] == '=' && at + 2 < text.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            bytes += static_cast<char>(byte);
-            at += 2;
-        } else {
-            bytes += text[at];
-        }
-    }
-    return bytes;
-}
 
 std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
     std::string result;

@@ -46,9 +46,7 @@ ContentLineReader::ContentLineReader(std::string_view text) : m_rest(text) {
 
 std::string ContentLineReader::Load(const char* path) {
     std::string bytes;
-    if (!path || LoadFile(path, &bytes) != B_OK)
-        return {};
-    return bytes;
+    return LoadImportBytes(path, bytes) ? bytes : std::string();
 }
 
 const ContentLine* ContentLineReader::Next() {

@@ -114,6 +114,26 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
     EXPECT_EQ(driver::FindWindow("ProgressWin"), nullptr);
 }
 
+TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
+    const RunningPlanner planner;
+    const std::string list = HomePath("drop/list.ldif");
+    WriteFile(list, "dn: cn=Crew\nobjectclass: groupOfNames\ncn: Crew\nmember: cn=Nobody\n");
+    const std::string people = HomePath("drop/people.ldif");
+    WriteFile(people, "dn: cn=Ann Lee\ncn: Ann Lee\n\ndn: cn=Gone\nchangetype: delete\n");
+    const std::string events = HomePath("drop/regatta.vcs");
+    WriteFile(events, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
+                      "END:VTODO\nEND:VCALENDAR\n");
+    Drop(planner, {list, people, events});
+    EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
+    EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
+    planner.Settle();
+    EXPECT_EQ(Rows(planner), Texts{"Lee"});
+    EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 1)).Title(), "Varnish the oars");
+
+    Drop(planner, {events}, B_COMMAND_KEY);
+    EXPECT_EQ(AnswerAlert("OK"), "'regatta.vcs' holds events, not contacts.");
+}
+
 TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     const RunningPlanner planner(AddressBook({{"Ann", "Lee"}}));
     const std::string known = CardFile("known", {{"Ann", "Lee"}});

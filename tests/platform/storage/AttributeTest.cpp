@@ -104,6 +104,12 @@ TEST(FileTypes, ComeFromNameAndContent) {
         {"a.csv", "a,b", kPlainTextType},
         {"a.png", "", "image/png"},
         {"card", "\xEF\xBB\xBF\r\nBEGIN:VCARD\r\n", kVcardType},
+        {"wide card",
+         std::string("\xFF\xFE"
+                     "B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0",
+                     24),
+         kVcardType},
+        {"wide text", std::string("\xFE\xFF\0a\0,\0b", 8), kPlainTextType},
         {"mail", "From someone\nFrom: a@example.org\nSubject: x\n\nHello", kMailType},
         {"letter", "From: me\n\nSubject: none", kPlainTextType},
         {"Contacts.txt", database + "TWPD", kDataFileType},

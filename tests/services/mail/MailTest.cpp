@@ -19,9 +19,10 @@ namespace {
 using Texts = std::vector<std::string>;
 
 /// Each part as "Content-Type|content".
-Texts PartsOf(const std::string& body, qMail& mail) {
+Texts PartsOf(const std::string& body, qMail& mail, const std::string& header = "") {
     const std::string path = HomePath("letter");
-    WriteFile(path, "From: Ann <ann@x.org>\r\nTo: bob@y.org\r\nSubject: Hello\r\n\r\n" + body);
+    WriteFile(path, "From: Ann <ann@x.org>\r\nTo: bob@y.org\r\nSubject: Hello\r\n" + header +
+                        "\r\n" + body);
     BMessage output;
     mail.Read(path.c_str(), output);
     Texts parts;
@@ -43,7 +44,7 @@ TEST(Mail, DividesTheBodyIntoParts) {
         {"Content-Type: a;\r\n\r\nx\r\n", {"a;|x\n"}},
         {"Content-Type: a\r\n\r\n" + longLine + "\r\nend", {"a|" + longLine + "\nend"}},
         {"Content-Type: a\r\n\r\nx\r\n\r\ny\r\n\r\nz\r\n", {"a|x\n", "|z\n"}},
-        {"Content-Type: a\n\nx\n\n", {}},
+        {"Content-Type: a\n\nx\n\n", {"a|x\n"}},
     };
     qMail mail;
     for (const auto& [body, expected] : cases)
@@ -55,6 +56,25 @@ TEST(Mail, DividesTheBodyIntoParts) {
     EXPECT_STREQ(mail.From(), "Ann <ann@x.org>");
     EXPECT_STREQ(mail.To(), "bob@y.org");
     EXPECT_STREQ(mail.Subject(), "Hello");
+}
+
+TEST(Mail, FollowsThePartsThatTheMailDeclares) {
+    const std::string mixed = "Content-Type: multipart/mixed;\r\n boundary=\"b\"\r\n";
+    const std::tuple<std::string, std::string, Texts> cases[] = {
+        {mixed,
+         "intro\r\n--b\r\nContent-Type: a\r\n\r\none\r\n\r\ntwo\r\n--b\r\n\r\n3\r\n--b--\r\nend",
+         {"a|one\n\ntwo", "|3"}},
+        {mixed,
+         "--b\nContent-Type: multipart/alternative; boundary=c\n\n--c\nContent-Type: "
+         "d\n\n4\n--c--\n--b\nContent-Type: e\n\n5",
+         {"d|4", "e|5"}},
+        {"Content-Type: text/vcard\r\n",
+         "BEGIN:VCARD\r\n\r\nEND:VCARD\r\n",
+         {"text/vcard|BEGIN:VCARD\n\nEND:VCARD\n"}},
+    };
+    qMail mail;
+    for (const auto& [header, body, expected] : cases)
+        EXPECT_EQ(PartsOf(body, mail, header), expected) << body;
 }
 
 TEST(Mail, SendsOnlyWithARecipient) {

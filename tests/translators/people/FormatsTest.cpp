@@ -8,6 +8,7 @@
 #include "platform/storage/FindDirectory.h"
 #include "support/FormatSamples.h"
 #include "support/driver/RunningApplication.h"
+#include "support/store/ContactLines.h"
 #include "support/store/RunningStore.h"
 #include "translators/MappedField.h"
 #include "translators/ldif/pimTranslatorLDIF.h"
@@ -25,45 +26,17 @@ using enum MappedField;
 
 constexpr uint32 kOfficePhone = 17;
 
-std::string KindName(const auto& settings, uint32 uid) {
-    const auto* kind = settings.Kinds().FindByUid(uid);
-    return kind ? kind->Name().String() : "of no kind";
-}
-
 uint32 HomeKind(MappedField field) {
     return field == kEmail ? ContactData::data->emailKinds.Kinds().Find("Home")->Uid()
                            : ContactData::data->addressKinds.Kinds().DefaultUid();
 }
 
 std::string Describe(const pimContact& contact) {
-    const pimName& name = contact.Name();
-    std::string text =
-        Line("name", {name.Prefix(), name.First(), name.Middle(), name.Last(), name.Suffix()});
-    for (const pimAddress* at : contact.Addresses()) {
-        text += Line("address " + KindName(ContactData::data->addressKinds, at->Uid()),
-                     {at->Company(), at->Title(), at->Department(), at->Street1(), at->City(),
-                      at->State(), at->PostalCode(), at->Country()});
-    }
-    for (const pimPhoneNumber* phone : contact.PhoneNumbers())
-        text += Line("phone", {phone->Number(), phone->Extension()});
-    for (const pimEmail* email : contact.Emails()) {
-        text += Line("email " + KindName(ContactData::data->emailKinds, email->Account()),
-                     {email->Address(), email->Default() ? "default" : ""});
-    }
-    for (const pimUrl* url : contact.Urls())
-        text += Line("link", {url->Address()});
-    for (const uint32* uid : contact.Groups())
-        text += Line("group", {ContactData::data->groups.Groups().FindByUid(*uid)->Name()});
-    for (const pimAttachment* file : contact.Attachments())
-        text += Line("file", {BPath(file->Name()).Leaf(), file->Description()});
-    return text;
+    return DescribeContact(contact);
 }
 
 std::string DescribeAll(const pimObjects& records) {
-    std::string text;
-    for (const pimObject* record : records)
-        text += Describe(static_cast<const pimContact&>(*record)) + '\n';
-    return text;
+    return DescribeContacts(records);
 }
 
 std::string Imported(pimTranslator& translator, const std::string& path) {
@@ -140,7 +113,8 @@ TEST_F(Formats, LdifWritesEveryLineOfARecord) {
               "cn: Ann Lee Jr., MD\nmail: a+b@c\ngivenname: Ann\nsn: Lee\no: \ntitle: \nou: \n"
               "locality: \nst: \nstreetaddress:: YQpkbjogYg==\npostalcode: \ncountryname: \n"
               "telephonenumber: 555-1234 x 12\nhomephone: \nfacsimiletelephonenumber: \n"
-              "pagerphone: \ncellphone: \nhomeurl: \nobjectclass: top\nobjectclass: person\n\n");
+              "pagerphone: \ncellphone: \nhomeurl: \nmail: other@b\nobjectclass: top\n"
+              "objectclass: person\n\n");
     EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
 }
 

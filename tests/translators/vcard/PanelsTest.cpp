@@ -150,7 +150,7 @@ TEST_F(KindPanels, AKindThatIsNotConvertedIsShownSoAndStaysSo) {
         live.SetWorkAddress(0);
     });
     Open<PrefTransLDIFView>(kLdifFormat);
-    for (const char* name : {"email", "address", "work_organization"}) {
+    for (const char* name : {"email", "address", "work_organization", "home_address"}) {
         auto* field = driver::Get<LibMenuButton>(window.get(), name)->MenuField();
         driver::Inspect(window.get(), [&] { EXPECT_STREQ(field->Text(), "") << name; });
     }
@@ -160,6 +160,7 @@ TEST_F(KindPanels, AKindThatIsNotConvertedIsShownSoAndStaysSo) {
     const auto& live = Live<pimTranslatorLDIF>(kLdifFormat);
     EXPECT_EQ(live.Email(), 0u);
     EXPECT_EQ(live.WorkAddress(), 0u);
+    EXPECT_EQ(live.HomeAddress(), 0u);
     EXPECT_EQ(live.Address(), store->addressKinds.Kinds().Find("Home")->Uid());
 }
 

@@ -1,0 +1,55 @@
+#include "Gallery.h"
+
+#include "app/contacts/ContactTable.h"
+#include "model/Commands.h"
+#include "support/TestPaths.h"
+#include "support/driver/DriverMenus.h"
+#include "support/planner/RunningPlanner.h"
+
+using namespace driver;
+
+namespace {
+
+void Drop(const RunningPlanner& planner, const std::string& path) {
+    planner.Window()->Pop();
+    DropFiles(planner.Window()->Table(), {path});
+}
+
+void SaveCard(const RunningPlanner& planner, uint32 uid, const std::string& state) {
+    BMessage edit(MSG_EDIT_CONTACT);
+    edit.AddInt32("uid", static_cast<int32>(uid));
+    planner.Post(edit);
+    BWindow* card = WaitForWindow("ZuraruvWin");
+    WaitForQuiet();
+    gallery::Save(card, state);
+    Change(card, [&] { card->Hide(); });
+}
+
+} // namespace
+
+// Files of other programs dropped on the contact table of a new data file, as a new user would.
+SCENE(dropped_files) {
+    const RunningPlanner planner;
+    const std::string samples = SourcePath("tests/translators/");
+    const std::string list = HomePath("drop/list.ldif");
+    WriteFile(list, "dn: cn=Crew\nobjectclass: groupOfNames\ncn: Crew\nmember: cn=Nobody\n");
+    Drop(planner, list);
+    if (!WaitUntil([] { return FindAlert() != nullptr; }))
+        Fail("no word of the empty file");
+    gallery::Save(FindAlert(), "nothing-read");
+    AnswerAlert("OK");
+
+    Drop(planner, samples + "ldif/data/leading-lines.ldif");
+    if (!WaitUntil([] { return FindAlert() != nullptr; }))
+        Fail("no word of what was skipped");
+    gallery::Save(FindAlert(), "skipped");
+    AnswerAlert("OK");
+
+    Drop(planner, samples + "ldif/data/address-book.ldif");
+    Drop(planner, samples + "mail/data/phone-contact.eml");
+    planner.Settle();
+    WaitForQuiet();
+    gallery::Save(planner.Window(), "table");
+    SaveCard(planner, 3, "ldif-card");
+    SaveCard(planner, 6, "mail-card");
+}
