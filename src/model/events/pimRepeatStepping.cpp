@@ -86,8 +86,11 @@ const pimDay& pimRepeat::TakeDay() {
 }
 
 void pimRepeat::StepToWeekday(bool isFirst, LibDate& date) {
-    // The weeks are skipped before the first occurrence too.
-    if (m_cursor == 0 && m_interval > 1)
+    // A new round of the list lies `m_interval` weeks after the last. The start's own week is the
+    // first round, unless none of its listed days is left on or after the start.
+    const bool startsLater =
+        !isFirst || WeekPosition(m_days[m_cursor].WeekDay()) < WeekPosition(date.DayOfWeek());
+    if (m_cursor == 0 && m_interval > 1 && startsLater)
         date += (m_interval - 1) * kDaysPerWeek;
     const LibWeekDay weekday = TakeDay().WeekDay();
     if (!isFirst || date.DayOfWeek() != weekday)

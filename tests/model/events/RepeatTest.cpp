@@ -63,9 +63,25 @@ TEST(Repeat, EndlessRulesYieldTheirDates) {
         // Odd, but stored statuses go by these indexes.
         {"MP1 #0", 20010131, {20010131, 20010303, 20010403}},
         {"MP1 1+ MO #0", 20010110, {20010101, 20010205}},
-        {"W2 MO #0", 20010101, {20010108, 20010122}},
         {"W1 SA SU #0", 20010107, {20010113, 20010114}},
         {"YM1 3 9 #0", 20010110, {20010310, 20020910, 20030310}},
+    };
+    for (const auto& [rule, start, dates] : cases)
+        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
+            << rule;
+}
+
+// As other calendars read the same rules, weeks beginning on Monday.
+TEST(Repeat, WeeksApartCountFromTheWeekOfTheStart) {
+    const Series cases[] = {
+        {"W2 TU #4", 20240102, {20240102, 20240116, 20240130, 20240213}},
+        {"W2 MO #0", 20010101, {20010101, 20010115, 20010129}},
+        {"W2 MO WE FR #0", 20010103, {20010103, 20010105, 20010115, 20010117, 20010119, 20010129}},
+        {"W2 MO #0", 20010103, {20010115, 20010129, 20010212}},
+        {"W3 SU MO #0", 20240107, {20240107, 20240122, 20240128, 20240212, 20240218, 20240304}},
+        {"W2 SA SU #0", 20240107, {20240107, 20240120, 20240121, 20240203, 20240204, 20240217}},
+        {"W4 TH TU TH #0", 20240101, {20240102, 20240104, 20240130, 20240201, 20240227, 20240229}},
+        {"W2 #0", 20240103, {20240103, 20240117, 20240131}},
     };
     for (const auto& [rule, start, dates] : cases)
         EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
