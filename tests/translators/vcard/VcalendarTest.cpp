@@ -106,6 +106,14 @@ end:vcalendar
 )");
 }
 
+TEST_F(Vcalendar, LeavesOutEmptyValues) {
+    pimEvent& event = AddEvent("");
+    const std::string text = ExportText(translator, records);
+    for (size_t end = text.find(":\n"); end != text.npos; end = text.find(":\n", end + 1))
+        ADD_FAILURE() << text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
+    EXPECT_EQ(ImportText(translator, text, DescribeWithStamps), DescribeWithStamps(event) + '\n');
+}
+
 TEST_F(Vcalendar, ReadsBackWhatItWrote) {
     std::string expected;
     for (const char* text : kAwkwardTexts)
