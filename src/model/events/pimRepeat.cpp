@@ -105,6 +105,11 @@ void pimRepeat::Reset() {
         m_cursor = next == m_days.end() ? 0 : next - m_days.begin();
     } else if (m_cycle == kWeekly) {
         ReadWeeksApart();
+    } else if (m_cycle == kYearly) {
+        // In the order of the year: by month, or by day with those from the end last.
+        std::ranges::stable_sort(m_days, {}, [](const pimDay& day) {
+            return day.Which() < 1 ? kLargestStep + day.Which() : day.Which();
+        });
     }
 }
 
