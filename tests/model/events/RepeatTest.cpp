@@ -45,6 +45,15 @@ struct Series {
     std::vector<int32> dates;
 };
 
+/// Each rule gives its dates first; with a limit, no further ones up to it.
+template <size_t Count>
+void ExpectDates(const Series (&cases)[Count], size_t limit = 0) {
+    for (const auto& [rule, start, dates] : cases) {
+        const pimEventIterator walk(Repeating(rule, Day(start)));
+        EXPECT_EQ(FirstDates(walk, limit ? limit : dates.size()), dates) << rule;
+    }
+}
+
 } // namespace
 
 TEST(Repeat, EndlessRulesYieldTheirDates) {
@@ -66,9 +75,7 @@ TEST(Repeat, EndlessRulesYieldTheirDates) {
         {"W1 SA SU #0", 20010107, {20010113, 20010114}},
         {"YM1 3 9 #0", 20010110, {20010310, 20010910, 20020310}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
-            << rule;
+    ExpectDates(cases);
 }
 
 // As other calendars read the same rules, weeks beginning on Monday.
@@ -83,9 +90,7 @@ TEST(Repeat, WeeksApartCountFromTheWeekOfTheStart) {
         {"W4 TH TU TH #0", 20240101, {20240102, 20240104, 20240130, 20240201, 20240227, 20240229}},
         {"W2 #0", 20240103, {20240103, 20240117, 20240131}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
-            << rule;
+    ExpectDates(cases);
 }
 
 TEST(Repeat, MonthsAndYearsApart) {
@@ -103,9 +108,7 @@ TEST(Repeat, MonthsAndYearsApart) {
         {"MD2 31 #4", 20240131, {20240131, 20240331, 20240531, 20240731}},
         {"MP1 5+ MO #4", 20240129, {20240129, 20240429, 20240729, 20240930}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
-            << rule;
+    ExpectDates(cases);
 }
 
 TEST(Repeat, MonthsWithoutTheDayArePassedOver) {
@@ -117,8 +120,7 @@ TEST(Repeat, MonthsWithoutTheDayArePassedOver) {
         {"MD1 15 31 #5", 20010401, {20010415, 20010515, 20010531, 20010615, 20010715}},
         {"MD12 31 #0", 20010401, {}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), 6), dates) << rule;
+    ExpectDates(cases, 6);
 }
 
 TEST(Repeat, SeriesEnd) {
@@ -136,8 +138,7 @@ TEST(Repeat, SeriesEnd) {
         {"YM2147483647 #0", 20010305, {20010305}},
         {"MP1 2147483647+ MO #0", 20010305, {}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), 10), dates) << rule;
+    ExpectDates(cases, 10);
 }
 
 TEST(Repeat, AnEventWithoutRuleYieldsItsDays) {
