@@ -90,6 +90,15 @@ constexpr CellWriter kWriters[] = {
     {"alertaudio", SetAudio},
 };
 
+/// "None" also stands for a rule that no preset names, so the cell's text alone cannot tell.
+bool RepeatStays(const pimEvent& event, const TableCell& cell) {
+    const pimRepeatContext* preset =
+        ContactData::data->repeatPresets.Presets().Find(cell.FindString());
+    if (preset && preset->IsSeparator())
+        return true;
+    return event.RepeatCyclePart() == (preset ? preset->Rule() : LibString());
+}
+
 bool SaySame(const TableCell& a, const TableCell& b) {
     return a.FindBool() == b.FindBool() && a.FindDate() == b.FindDate() &&
            std::string_view(a.FindString()) == b.FindString();
@@ -118,7 +127,9 @@ uint32 EventList::IncellEdit(const BMessage* message) {
     pimEvent* event = EventOf(row);
     TableListItem unedited(row->Uid(), this);
     SetItem(&unedited, event);
-    const bool changed = !SaySame(*cell, unedited.CellAt(key));
+    const bool chosenRepeat = std::string_view(key) == "repeat" && message->FindBool("chosen");
+    const bool changed =
+        chosenRepeat ? !RepeatStays(*event, *cell) : !SaySame(*cell, unedited.CellAt(key));
     const auto writer = std::ranges::find(kWriters, std::string_view(key), &CellWriter::key);
     if (changed && writer != std::end(kWriters))
         writer->write(*event, *cell);

@@ -157,10 +157,10 @@ private:
     /// `tagText` lies in `text`, or in `held` for a comment or CDATA section.
     bool ReadTagText(const LibDataParser& text, LibString& held, std::string_view& tagText);
     bool ParseTagText(std::string_view tagText, bool& standsAlone, const LibDataParser& text);
-    /// The name of a tag, with its slashes: "/A" for an end tag.
-    static std::string_view TagName(std::string_view tagText);
-    /// The same, for a tag whose first white space is known.
+    /// The name of a tag whose first white space is known, with its slashes: "/A" for an end tag.
     static std::string_view TagName(std::string_view tagText, size_t space);
+    /// What an end tag closes: "A" for "</A>" and "</A/>", nothing for "</>".
+    static std::string_view EndTagName(std::string_view tagText);
     std::optional<bool> ParseEndTag(std::string_view rest, int32 depth);
     bool ParseContent(const LibDataParser& text, int32 depth);
     bool ParseDeclaration(std::string_view name, std::string_view tagText);

@@ -108,7 +108,11 @@ std::optional<bool> xmlElement::ParseEndTag(std::string_view rest, int32 depth) 
 
     const std::string_view tagText = rest.substr(0, end + 1);
     m_ending.AutoIncrement(tagText);
-    m_closed = ascii::Trim(TagName(tagText).substr(1)) == m_tag.View();
+    const std::string_view name = EndTagName(tagText);
+    // A tag that names nothing fails by itself, as an unreadable child does.
+    if (name.empty())
+        return false;
+    m_closed = name == m_tag.View();
     if (!m_closed)
         MakeEmpty();
     return m_closed && !m_aborted;

@@ -37,8 +37,13 @@ bool xmlElement::ParseTag(const LibString& tagText, bool& standsAlone, const Lib
     return ParseTagText(tagText.View(), standsAlone, text);
 }
 
-std::string_view xmlElement::TagName(std::string_view tagText) {
-    return TagName(tagText, xml::FindWhiteSpace(tagText));
+std::string_view xmlElement::EndTagName(std::string_view tagText) {
+    const size_t space = xml::FindWhiteSpace(tagText);
+    std::string_view name = TagName(tagText, space);
+    if (space == kNotFound)
+        DropLast(name, '/');
+    DropFirst(name, '/');
+    return ascii::Trim(name);
 }
 
 std::string_view xmlElement::TagName(std::string_view tagText, size_t space) {
@@ -58,7 +63,9 @@ bool xmlElement::ParseTagText(std::string_view whole, bool& standsAlone,
 
     const size_t space = xml::FindWhiteSpace(whole);
     std::string_view name = TagName(whole, space);
-    standsAlone = name.starts_with('/') || (space == kNotFound && DropLast(name, '/'));
+    // An end tag may be written in the empty form too; "</>" stays an end tag that names nothing.
+    const bool emptyForm = space == kNotFound && name.size() > 1 && DropLast(name, '/');
+    standsAlone = emptyForm || name.starts_with('/');
     if (name.empty())
         return false;
 

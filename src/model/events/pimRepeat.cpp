@@ -1,12 +1,15 @@
 #include "model/events/pimRepeat.h"
 
 #include "foundation/text/LibStringIterator.h"
+#include "foundation/time/TimeUnits.h"
 #include "model/events/CodeNames.h"
 #include "model/events/pimEvent.h"
 
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+
+using time_units::kDaysPerWeek;
 
 namespace {
 
@@ -100,7 +103,30 @@ void pimRepeat::Reset() {
         const auto next = std::ranges::find_if(
             m_days, [this](const pimDay& day) { return day.WeekDay() >= m_startDate.DayOfWeek(); });
         m_cursor = next == m_days.end() ? 0 : next - m_days.begin();
+    } else if (m_cycle == kWeekly) {
+        ReadWeeksApart();
+    } else if (m_cycle == kYearly) {
+        // In the order of the year: by month, or by day with those from the end last.
+        std::ranges::stable_sort(m_days, {}, [](const pimDay& day) {
+            return day.Which() < 1 ? kLargestStep + day.Which() : day.Which();
+        });
     }
+}
+
+int32 pimRepeat::WeekPosition(LibWeekDay weekday) {
+    return (weekday + kDaysPerWeek - kMonday) % kDaysPerWeek;
+}
+
+void pimRepeat::ReadWeeksApart() {
+    // Each listed day once, in the order of the week, so that a round of the list is one week.
+    const auto inWeek = [](const pimDay& day) { return WeekPosition(day.WeekDay()); };
+    std::ranges::stable_sort(m_days, {}, inWeek);
+    const auto repeated = std::ranges::unique(m_days, {}, inWeek);
+    m_days.erase(repeated.begin(), repeated.end());
+    const int32 startPosition = WeekPosition(m_startDate.DayOfWeek());
+    const auto next = std::ranges::find_if(
+        m_days, [&](const pimDay& day) { return inWeek(day) >= startPosition; });
+    m_cursor = next == m_days.end() ? 0 : next - m_days.begin();
 }
 
 void pimRepeat::ReadCycleWord(const LibString& word) {

@@ -15,7 +15,10 @@ class pimEvent;
 ///     MP1 1- FR 20011231T000000   the last Friday of the month, up to that day
 ///     MD1 15 #0, YM1 6 #0, YD1 60 #0   by day of the month, by month, by day of the year
 ///
-/// Stored statuses go by the index of an occurrence, so the dates that a rule yields must never
+/// A weekly rule every two weeks or more counts its weeks from the week of the start date, weeks
+/// beginning on Monday: W2 TU from Tuesday 2 January 2024 gives 2 and 16 January.
+///
+/// Stored statuses go by the index of an occurrence, so the dates that a rule yields must not
 /// change, odd ones included. Call `Reset` after setting the rule or the start date.
 class pimRepeat {
 public:
@@ -89,6 +92,9 @@ private:
     void ReadCycleWord(const LibString& word);
     void ReadMiddleWord(const LibString& word, int32& number);
     void ReadEndWord(const LibString& word);
+    void ReadWeeksApart();
+    /// Days since the Monday before.
+    static int32 WeekPosition(LibWeekDay weekday);
 
     bool Advances() const;
     bool Step(bool isFirst, LibDate& date);

@@ -1,6 +1,7 @@
 #include "foundation/time/TimeUnits.h"
 #include "model/events/pimRepeat.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using time_units::kDaysPerWeek;
@@ -9,6 +10,8 @@ namespace {
 
 /// Dates go no further, so a series that gets here would stand still.
 constexpr int32 kLastYear = 32767;
+/// Every day of a month and every fifth weekday come round within this many months.
+constexpr size_t kMostMonthsPassed = 24;
 
 /// Moves to the `count`th such weekday, not counting the day that the date is on.
 void MoveByWeekdays(LibDate& date, LibWeekDay weekday, int32 count, bool backwards) {
@@ -31,7 +34,12 @@ bool pimRepeat::NextDate(int32 occurrence, LibDate& date) {
         date = m_startDate;
     else if (!Advances())
         return false;
-    return Step(isFirst, date) && IsWithinEnd(occurrence, date);
+    bool stepped = Step(isFirst, date);
+    // A month without that day is passed over, the 31st in April as a fifth Monday that it lacks.
+    const size_t mostPassed = kMostMonthsPassed * std::max<size_t>(1, m_days.size());
+    for (size_t passed = 0; !stepped && m_cycle == kMonthly && passed < mostPassed; ++passed)
+        stepped = Step(false, date);
+    return stepped && IsWithinEnd(occurrence, date);
 }
 
 bool pimRepeat::IsWithinEnd(int32 occurrence, const LibDate& date) const {
@@ -72,7 +80,9 @@ bool pimRepeat::Step(bool isFirst, LibDate& date) {
     case kMonthly:
         return m_days.empty() ? date.AddMonths(cycles) : StepWithinMonth(isFirst, date);
     case kYearly:
-        date.AddYears(cycles);
+        // Every entry of the list falls in each year of the cycle.
+        if (m_cursor == 0)
+            date.AddYears(cycles);
         return m_days.empty() || StepWithinYear(date);
     default:
         return true;
@@ -86,8 +96,11 @@ const pimDay& pimRepeat::TakeDay() {
 }
 
 void pimRepeat::StepToWeekday(bool isFirst, LibDate& date) {
-    // The weeks are skipped before the first occurrence too.
-    if (m_cursor == 0 && m_interval > 1)
+    // A new round of the list lies `m_interval` weeks after the last. The start's own week is the
+    // first round, unless none of its listed days is left on or after the start.
+    const bool startsLater =
+        !isFirst || WeekPosition(m_days[m_cursor].WeekDay()) < WeekPosition(date.DayOfWeek());
+    if (m_cursor == 0 && m_interval > 1 && startsLater)
         date += (m_interval - 1) * kDaysPerWeek;
     const LibWeekDay weekday = TakeDay().WeekDay();
     if (!isFirst || date.DayOfWeek() != weekday)
@@ -121,10 +134,10 @@ bool pimRepeat::StepWithinMonth(bool isFirst, LibDate& date) {
         date.SetDay(which);
     }
 
-    // Leaving the month backwards ends the series too: the next step would only return to it.
+    // A day that the month lacks, before or after it, lets the next step go on from the month.
     if (date.GetMonth() == m_cycleMonth.GetMonth() && date.GetYear() == m_cycleMonth.GetYear())
         return true;
-    date.SetMonth(m_cycleMonth.GetMonth());
+    date = m_cycleMonth;
     return false;
 }
 

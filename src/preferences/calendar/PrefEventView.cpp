@@ -3,6 +3,7 @@
 #include "calendar/editor/EventRemindView.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedPriorityData.h"
+#include "model/settings/SharedTimeData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "preferences/AccessMenu.h"
 #include "toolkit/entry/LibEditFrame.h"
@@ -125,6 +126,25 @@ void PrefEventView::PanelSaved(const char* key) {
         BuildPriorityMenu();
     if (Concerns(key, "category"))
         BuildCategoryMenu();
+    if (Concerns(key, "time")) {
+        const bool pending = HasPendingEdit();
+        FollowTimeFormat();
+        if (!pending)
+            NoteContents();
+    }
+}
+
+void PrefEventView::FollowTimeFormat() {
+    LibLocaleTime format;
+    {
+        const ContactData lock;
+        format = ContactData::data->time.Format();
+    }
+    format.SetShowSeconds(false);
+    LibTime time;
+    m_startTime->GetTime(time);
+    m_startTime->SetTimeLocale(format);
+    m_startTime->SetTime(time);
 }
 
 bool PrefEventView::Validate() {
@@ -166,6 +186,7 @@ void PrefEventView::SetTo(SharedEventDefaultsData& settings) {
     // The menus may still list those of another data file.
     BuildPriorityMenu();
     BuildCategoryMenu();
+    FollowTimeFormat();
     m_defaults = settings.Defaults();
     TypeSelected(false);
 }

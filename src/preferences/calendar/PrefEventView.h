@@ -36,6 +36,8 @@ private:
     /// Shows the marked type; with `save`, after keeping the edits of the one shown so far.
     void TypeSelected(bool save);
     void ShowEntry(const pimEventDefault& entry);
+    /// The start time is shown in the open file's time format, as the event window shows it.
+    void FollowTimeFormat();
     void KeepShownEntry();
     void PassToReminder(BMessage* message);
 

@@ -123,6 +123,7 @@ void LibEditListEntry::TakeChoice(const BMessage& message) {
     if (message.FindString("item", &item) != B_OK)
         return;
     SetText(item);
+    m_chosen = true;
     PostEditChange();
 }
 

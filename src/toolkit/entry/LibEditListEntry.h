@@ -29,6 +29,9 @@ public:
     void SetItems(LibStringList* items) { m_items = items; }
     void SetPopOnFocus(bool pop) { m_popOnFocus = pop; }
     void PopList();
+    /// Whether a choice was taken from the list since `ForgetChoice`, even the one shown already.
+    bool IsChosen() const { return m_chosen; }
+    void ForgetChoice() { m_chosen = false; }
 
     bool CheckChar(char& key) override;
     void ValueChanged() override;
@@ -48,4 +51,5 @@ private:
     bool m_typed = true;
     LibStringList* m_items = nullptr;
     bool m_popOnFocus = false;
+    bool m_chosen = false;
 };

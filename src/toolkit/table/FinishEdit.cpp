@@ -12,6 +12,7 @@ std::optional<BMessage> FinishEdit(TableListView& table) {
     edit.AddInt32("uid", row->Uid());
     edit.AddInt32("item", table.IndexOf(row));
     edit.AddString("column", table.EditColumn()->Name());
+    table.EditColumn()->DescribeEdit(edit);
     table.ClearCurrentEdit(false);
     return edit;
 }

@@ -8,6 +8,7 @@
 #include "toolkit/table/TableCell.h"
 #include "toolkit/table/TableSortMode.h"
 
+class BMessage;
 class BView;
 class LibEditEntry;
 class TableColumnLabelView;
@@ -123,6 +124,8 @@ public:
     /// Stores the editor's value in the row. False when there is no editor.
     virtual bool GetEditValue(TableListItem* row);
     virtual void EditViewMouseDown() {}
+    /// Adds to an edit's `MSG_TABLE_CELL_EDITED` what the cell's new value cannot tell.
+    virtual void DescribeEdit(BMessage& edit) const {}
 
     bool operator==(const TableColumn& other) const { return m_name == other.m_name; }
     bool operator==(const char* name) const { return m_name == name; }

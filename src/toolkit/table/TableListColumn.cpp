@@ -1,5 +1,6 @@
 #include "toolkit/table/TableListColumn.h"
 
+#include "platform/app/BMessage.h"
 #include "toolkit/entry/LibEditListEntry.h"
 #include "toolkit/table/TableListItem.h"
 
@@ -15,7 +16,15 @@ void TableListColumn::AddItem(const char* text) {
 void TableListColumn::SetEditValue(TableListItem* row, bool) {
     AddItem(row->CellAt(Index()).FindString());
     ShowCellText(row);
-    static_cast<LibEditListEntry*>(EditView())->SetPopOnFocus(m_autoPop);
+    auto* entry = static_cast<LibEditListEntry*>(EditView());
+    entry->SetPopOnFocus(m_autoPop);
+    entry->ForgetChoice();
+}
+
+void TableListColumn::DescribeEdit(BMessage& edit) const {
+    if (const auto* entry = static_cast<const LibEditListEntry*>(EditView());
+        entry && entry->IsChosen())
+        edit.AddBool("chosen", true);
 }
 
 std::unique_ptr<BView> TableListColumn::CreateEditView(BRect frame, const BView& table) {

@@ -21,6 +21,8 @@ public:
 
     TableCellType Type() const override { return TABLE_CELL_STRING; }
     void SetEditValue(TableListItem* row, bool clicked) override;
+    /// "chosen" is true when a choice was taken from the list, even the one that the cell showed.
+    void DescribeEdit(BMessage& edit) const override;
 
 protected:
     std::unique_ptr<BView> CreateEditView(BRect frame, const BView& table) override;

@@ -65,6 +65,7 @@ void TableListView::NotifyInCellEdit() {
             message.AddString("text", cell.FindString());
         else if (cell.Type() == TABLE_CELL_DATE)
             message.AddInt32("day", cell.FindDate());
+        m_editColumn->DescribeEdit(message);
     }
     Post(message);
 }

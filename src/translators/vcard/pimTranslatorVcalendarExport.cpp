@@ -46,16 +46,17 @@ void pimTranslatorVcalendar::Export(const pimEvent* event, FILE* file) const {
 }
 
 void pimTranslatorVcalendar::WriteEntry(const pimEvent& event, const char* host, FILE* file) const {
-    const auto write = [file](const char* name, const char* value) {
-        WriteContentLine(file, name, value);
+    // An empty value is left out: some readers take the next line for it.
+    const auto write = [file](const char* name, const LibString& value) {
+        if (!value.IsEmpty())
+            WriteContentLine(file, name, value.View());
     };
     const bool isToDo = event.Type() == kEventToDo;
     std::fputs(isToDo ? "begin:vtodo\n" : "begin:vevent\n", file);
     std::fprintf(file, "%s:%s-%" PRIu32 "@%s\n", "uid", MomentText(LibDateTime()).String(),
                  event.Uid(), host);
     write("summary", event.Title());
-    if (!event.Description().IsEmpty())
-        write("description", event.Description());
+    write("description", event.Description());
     write("status", NameOfCode(kCalendarStatuses, event.Status()));
     write("dcreated", MomentText(event.Created()));
     write("last-modified", MomentText(event.LastModified()));
@@ -64,8 +65,7 @@ void pimTranslatorVcalendar::WriteEntry(const pimEvent& event, const char* host,
     std::fprintf(file, "%s:%" PRId32 "\n", "priority", event.Priority());
     WriteReminders(event, file);
     write("categories", event.Category());
-    if (!event.Location().IsEmpty())
-        write("location", event.Location());
+    write("location", event.Location());
     write("class", NameOfCode(kCalendarClasses, event.Access()));
     if (event.HasRepeat())
         write("rrule", event.GetRepeatCycle());

@@ -32,8 +32,9 @@ protected:
     }
 
     /// Edits a cell of the upper table, under a row index that is out of date.
+    /// `chosen` as when the value was taken from the cell's list.
     uint32 Edit(const pimEvent* event, const char* key,
-                const std::function<void(TableCell&)>& change) {
+                const std::function<void(TableCell&)>& change, bool chosen = false) {
         uint32 answer = 0;
         Change([&] {
             change(*tab->EventTable()->ItemAtUid(event->Uid())->FindCell(key));
@@ -41,6 +42,8 @@ protected:
             edit.AddInt32("item", 0);
             edit.AddInt32("uid", event->Uid());
             edit.AddString("column", key);
+            if (chosen)
+                edit.AddBool("chosen", true);
             answer = tab->EventTable()->IncellEdit(&edit);
         });
         return answer;
@@ -189,6 +192,18 @@ TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
     EXPECT_EQ(Edit(event, "type", text("To Do")), event->Uid());
     EXPECT_EQ(Rows(tab->EventTable()), Titles{"Other"});
     EXPECT_FALSE(other->HasRepeat());
+}
+
+TEST_F(EventsTab, NoneEndsASeriesWhoseRuleNoPresetNames) {
+    pimEvent* event = CreateEvent("Trip", today, 900, 1000);
+    event->SetRepeatCycle("W2 MO TH #0");
+    Load();
+    const auto none = [](TableCell& cell) { cell.SetString("None"); };
+    EXPECT_EQ(Edit(event, "repeat", none), 0U);
+    EXPECT_TRUE(event->HasRepeat());
+    EXPECT_EQ(Edit(event, "repeat", none, true), event->Uid());
+    EXPECT_FALSE(event->HasRepeat());
+    EXPECT_EQ(Edit(event, "repeat", none, true), 0U);
 }
 
 TEST_F(EventsTab, MenusAndButtonsActOnTheirOwnTable) {

@@ -77,7 +77,8 @@ TEST(xmlDocument, RefusesBrokenText) {
 TEST(xmlDocument, ClosesAnElementOnlyByItsOwnEndTag) {
     const std::pair<const char*, bool> cases[] = {
         {"<A>x</A\n>", true}, {"<A>x</A a='1'>", true},   {"<A>x</A a=1>", false},
-        {"<A>x</ A>", false}, {"<A><B>x</A></B>", false},
+        {"<A>x</ A>", false}, {"<A><B>x</A></B>", false}, {"<A>x</A/>", true},
+        {"<A>x</>", false},
     };
     for (const auto& [text, closes] : cases) {
         xmlDocument document;
@@ -95,8 +96,10 @@ TEST(xmlDocument, ClosesAnElementOnlyByItsOwnEndTag) {
 
 TEST(xmlDocument, KeepsEarlierNodesOfADeclaredTextThatFails) {
     xmlDocument document;
-    EXPECT_FALSE(Parse(document, "<?xml version='2'?><A/><B>x</b>"));
-    EXPECT_EQ(Written(document, 0), "<?xml version=\"1.0\" standalone=\"yes\"?><A/>");
+    for (const char* text : {"<?xml version='2'?><A/><B>x</b>", "<?xml version='2'?><A/></>"}) {
+        EXPECT_FALSE(Parse(document, text));
+        EXPECT_EQ(Written(document, 0), "<?xml version=\"1.0\" standalone=\"yes\"?><A/>") << text;
+    }
 }
 
 TEST(xmlDocument, FollowsItsParseOptions) {

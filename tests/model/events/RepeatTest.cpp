@@ -45,6 +45,15 @@ struct Series {
     std::vector<int32> dates;
 };
 
+/// Each rule gives its dates first; with a limit, no further ones up to it.
+template <size_t Count>
+void ExpectDates(const Series (&cases)[Count], size_t limit = 0) {
+    for (const auto& [rule, start, dates] : cases) {
+        const pimEventIterator walk(Repeating(rule, Day(start)));
+        EXPECT_EQ(FirstDates(walk, limit ? limit : dates.size()), dates) << rule;
+    }
+}
+
 } // namespace
 
 TEST(Repeat, EndlessRulesYieldTheirDates) {
@@ -63,21 +72,61 @@ TEST(Repeat, EndlessRulesYieldTheirDates) {
         // Odd, but stored statuses go by these indexes.
         {"MP1 #0", 20010131, {20010131, 20010303, 20010403}},
         {"MP1 1+ MO #0", 20010110, {20010101, 20010205}},
-        {"W2 MO #0", 20010101, {20010108, 20010122}},
         {"W1 SA SU #0", 20010107, {20010113, 20010114}},
-        {"YM1 3 9 #0", 20010110, {20010310, 20020910, 20030310}},
+        {"YM1 3 9 #0", 20010110, {20010310, 20010910, 20020310}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), dates.size()), dates)
-            << rule;
+    ExpectDates(cases);
+}
+
+// As other calendars read the same rules, weeks beginning on Monday.
+TEST(Repeat, WeeksApartCountFromTheWeekOfTheStart) {
+    const Series cases[] = {
+        {"W2 TU #4", 20240102, {20240102, 20240116, 20240130, 20240213}},
+        {"W2 MO #0", 20010101, {20010101, 20010115, 20010129}},
+        {"W2 MO WE FR #0", 20010103, {20010103, 20010105, 20010115, 20010117, 20010119, 20010129}},
+        {"W2 MO #0", 20010103, {20010115, 20010129, 20010212}},
+        {"W3 SU MO #0", 20240107, {20240107, 20240122, 20240128, 20240212, 20240218, 20240304}},
+        {"W2 SA SU #0", 20240107, {20240107, 20240120, 20240121, 20240203, 20240204, 20240217}},
+        {"W4 TH TU TH #0", 20240101, {20240102, 20240104, 20240130, 20240201, 20240227, 20240229}},
+        {"W2 #0", 20240103, {20240103, 20240117, 20240131}},
+    };
+    ExpectDates(cases);
+}
+
+TEST(Repeat, MonthsAndYearsApart) {
+    const Series cases[] = {
+        {"MD2 15 #4", 20240115, {20240115, 20240315, 20240515, 20240715}},
+        {"MD2 1- #4", 20240131, {20240131, 20240331, 20240531, 20240731}},
+        {"MD2 1 15 #6", 20240101, {20240101, 20240115, 20240301, 20240315, 20240501, 20240515}},
+        {"MP2 2+ TU #3", 20240109, {20240109, 20240312, 20240514}},
+        {"MP2 1- FR #3", 20240126, {20240126, 20240329, 20240531}},
+        {"YM2 6 #3", 20240610, {20240610, 20260610, 20280610}},
+        {"YM1 6 7 #4", 20010610, {20010610, 20010710, 20020610, 20020710}},
+        {"YM2 3 9 #4", 20240310, {20240310, 20240910, 20260310, 20260910}},
+        {"YD2 1 #3", 20240101, {20240101, 20260101, 20280101}},
+        {"YD1 1 100 #4", 20240101, {20240101, 20240409, 20250101, 20250410}},
+        {"MD2 31 #4", 20240131, {20240131, 20240331, 20240531, 20240731}},
+        {"MP1 5+ MO #4", 20240129, {20240129, 20240429, 20240729, 20240930}},
+    };
+    ExpectDates(cases);
+}
+
+TEST(Repeat, MonthsWithoutTheDayArePassedOver) {
+    const Series cases[] = {
+        {"MD1 31 #0", 20010101, {20010131, 20010331, 20010531, 20010731, 20010831, 20011031}},
+        {"MP1 5+ MO #0", 20010101, {20010129, 20010430, 20010730, 20011029, 20011231, 20020429}},
+        {"MD1 31- #0", 20010101, {20010101, 20010301, 20010501, 20010701, 20010801, 20011001}},
+        {"MP1 5- MO #0", 20010101, {20010101, 20010402, 20010702, 20011001, 20011203, 20020401}},
+        {"MD1 15 31 #5", 20010401, {20010415, 20010515, 20010531, 20010615, 20010715}},
+        {"MD12 31 #0", 20010401, {}},
+    };
+    ExpectDates(cases, 6);
 }
 
 TEST(Repeat, SeriesEnd) {
     const Series cases[] = {
         {"D1 #3", 20010305, {20010305, 20010306, 20010307}},
         {"D1 20011231T000000", 20011230, {20011230, 20011231}},
-        {"MD1 31 #0", 20010101, {20010131}},
-        {"MP1 5+ MO #0", 20010101, {20010129}},
         {"YM1 13 #0", 20010101, {}},
         // These would otherwise stand still for ever.
         {"D0 #0", 20010305, {20010305}},
@@ -85,14 +134,11 @@ TEST(Repeat, SeriesEnd) {
         {"W MO #0", 20010305, {20010305}},
         {"FREQ=WEEKLY;BYDAY=MO", 20010305, {20010305}},
         {"M", 20010305, {20010305}},
-        {"MD1 31- #0", 20010101, {20010101}},
-        {"MP1 5- MO #0", 20010101, {20010101}},
         {"YD1 366- #0", 20040101, {20040101}},
         {"YM2147483647 #0", 20010305, {20010305}},
         {"MP1 2147483647+ MO #0", 20010305, {}},
     };
-    for (const auto& [rule, start, dates] : cases)
-        EXPECT_EQ(FirstDates(pimEventIterator(Repeating(rule, Day(start))), 10), dates) << rule;
+    ExpectDates(cases, 10);
 }
 
 TEST(Repeat, AnEventWithoutRuleYieldsItsDays) {

@@ -11,12 +11,14 @@
 #include "model/settings/SharedPriorityData.h"
 #include "model/settings/SharedPropertyData.h"
 #include "model/settings/SharedSnoozeData.h"
+#include "model/settings/SharedTimeData.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/controls/BStringView.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/preferences/PanelTable.h"
 #include "support/store/RunningStore.h"
+#include "toolkit/entry/LibEditTime.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,23 @@ TEST_F(Panels, EventDefaultsKeepTheEditsOfEveryTypeAndWhatIsBeingTyped) {
     EXPECT_EQ(defaults.Find(kEventLaunch)->Access(), kAccessPrivate);
     EXPECT_EQ(defaults.Find(kEventCall)->Duration(), 45);
     EXPECT_EQ(defaults.Find(kEventCall)->Reminder().NotifyMinutes(), 15 * 60);
+}
+
+TEST_F(Panels, EventStartTimeFollowsTheTimeFormat) {
+    {
+        const ContactData lock;
+        Live().time.Format().Set24Clock(true);
+        Live().eventDefaults.Defaults().Find(kEventAppointment)->SetDefaultStartTime({19, 31, 0});
+    }
+    preferences.ShowPanel("Events");
+    EXPECT_EQ(TextOf<LibEditTime>("end_time"), "19:31");
+
+    preferences.ShowPanel("Time");
+    preferences.Click("clock_12_hour");
+    preferences.Save();
+    preferences.ShowPanel("Events");
+    EXPECT_EQ(TextOf<LibEditTime>("end_time"), "7:31 PM");
+    EXPECT_FALSE(preferences.IsDirty("default_events"));
 }
 
 TEST_F(Panels, EditingFiltersLeavesTheCurrentOneInForce) {

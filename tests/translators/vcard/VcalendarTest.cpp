@@ -1,3 +1,4 @@
+#include "model/events/pimEventIterator.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedRepeatData.h"
 #include "support/FormatSamples.h"
@@ -33,6 +34,17 @@ std::string Describe(const pimEvent& event) {
 std::string DescribeWithStamps(const pimEvent& event) {
     return Describe(event) + Iso(event.Created()) + ' ' + Iso(event.LastModified()) + ' ' +
            std::to_string(event.RepeatStart().GetJulian());
+}
+
+/// With the first dates on which the event falls.
+std::string DescribeWithDates(const pimEvent& event) {
+    std::string dates = "dates:";
+    pimEventIterator walk(event);
+    LibDate date;
+    for (int count = 0; count < 6 && walk.GetNextDate(date); ++count)
+        dates +=
+            LibString().Formatted(" %04d%02d%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+    return Describe(event) + dates + '\n';
 }
 
 struct EasternTime {
@@ -81,6 +93,32 @@ TEST_F(Vcalendar, ImportsTheSamplesAndStoresTheirCategories) {
     EXPECT_TRUE(store->categories.Strings().InList("MEETING;PHONE CALL"));
 }
 
+// Rules as other calendars write them, on the dates that other readers give them.
+TEST_F(Vcalendar, RepeatsOnTheSameDatesAsOtherReaders) {
+    ExpectSamples(translator, "vcard/data/repeats", DescribeWithDates);
+}
+
+TEST_F(Vcalendar, RepeatSamplesComeBackFromAnExport) {
+    const auto described = [](const pimObjects& events) {
+        std::string text;
+        for (const pimObject* event : events)
+            text += DescribeWithDates(static_cast<const pimEvent&>(*event));
+        return text;
+    };
+    const std::string folder = SourcePath("tests/translators/vcard/data/repeats");
+    for (const std::filesystem::path& input : std::filesystem::directory_iterator(folder)) {
+        if (input.extension() != ".vcs")
+            continue;
+        pimObjects imported;
+        translator.Import(input.c_str(), imported);
+        const std::string exported = HomePath("exported.vcs");
+        WriteFile(exported, ExportText(translator, imported));
+        pimObjects again;
+        translator.Import(exported.c_str(), again);
+        EXPECT_EQ(described(again), described(imported)) << input;
+    }
+}
+
 TEST_F(Vcalendar, WritesAnEntry) {
     AddEvent("a;b");
     const std::string text = ExportText(translator, records);
@@ -104,6 +142,14 @@ end:vevent
 end:vcalendar
 
 )");
+}
+
+TEST_F(Vcalendar, LeavesOutEmptyValues) {
+    pimEvent& event = AddEvent("");
+    const std::string text = ExportText(translator, records);
+    for (size_t end = text.find(":\n"); end != text.npos; end = text.find(":\n", end + 1))
+        ADD_FAILURE() << text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
+    EXPECT_EQ(ImportText(translator, text, DescribeWithStamps), DescribeWithStamps(event) + '\n');
 }
 
 TEST_F(Vcalendar, ReadsBackWhatItWrote) {
