@@ -40,7 +40,7 @@ protected:
     std::string OpenPath();
     /// Every contact of the open file by position, as "uid=text ...".
     std::string Contacts();
-    /// The same for what is on the disk, read without the server.
+    /// The same for what a copy of the file alone holds, read without the server.
     static std::string ContactsIn(const std::string& path);
 
     const std::string m_path = HomePath("Work");
