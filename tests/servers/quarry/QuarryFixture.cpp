@@ -94,8 +94,12 @@ std::string QuarryTest::ContactsIn(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(copy, error);
     std::filesystem::copy_file(path, copy, error);
+    return error ? "failed" : ContactsOf(copy);
+}
+
+std::string QuarryTest::ContactsOf(const std::string& path) {
     DataFile file;
-    if (error || file.Open(copy) != B_OK)
+    if (file.Open(path) != B_OK)
         return "failed";
     std::string text;
     RecordKey key{KIND_CONTACT};
