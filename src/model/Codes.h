@@ -85,3 +85,9 @@ constexpr status_t DB_DAMAGED = 4;
 constexpr status_t DB_TOO_NEW = 5;
 /// The open file was deleted or replaced by another program.
 constexpr status_t DB_FILE_GONE = 6;
+/// Another server, of this user or another, holds the file; or another program writes it here.
+constexpr status_t DB_IN_USE = 7;
+/// A journal lies beside the file that rolling back could not bring it back to a committed state.
+constexpr status_t DB_STRAY_JOURNAL = 8;
+/// The name is that of another data file's journal, or a journal of some other file lies beside it.
+constexpr status_t DB_NAME_TAKEN = 9;

@@ -239,6 +239,17 @@ LibString DatabaseStatusText(status_t status) {
         return "The file was written by a newer version of Tidewater Planner.";
     case DB_FILE_GONE:
         return "The file was deleted or replaced by another program.";
+    case DB_IN_USE:
+        return "Another Tidewater Planner, perhaps of another user, has this file open, or works "
+               "with another file through the same database server. Only one planner at a time "
+               "can have a file open: quit the other one first.";
+    case DB_STRAY_JOURNAL:
+        return "Beside it lies a journal, under its name with \"-journal\" or \"-wal\" added, "
+               "that does not belong to it. The file was left as it is: move that journal "
+               "elsewhere and open the file again.";
+    case DB_NAME_TAKEN:
+        return "The name is that of another file's journal, or a journal under that name with "
+               "\"-journal\" or \"-wal\" added lies beside it. Choose another name.";
     case B_BAD_PORT_ID:
         return "The database server is not running.";
     case B_TIMED_OUT:

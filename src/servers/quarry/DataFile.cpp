@@ -1,5 +1,7 @@
 #include "servers/quarry/DataFile.h"
 
+#include "servers/quarry/Journals.h"
+
 #include "model/Codes.h"
 #include "platform/support/StatusText.h"
 
@@ -33,18 +35,24 @@ std::string RealPath(const std::string& path) {
 
 DataFile::~DataFile() {
     FinishBackup();
-    if (m_anchor >= 0)
-        close(m_anchor);
 }
 
 status_t DataFile::Open(const std::string& path) {
     m_path = path;
     m_realPath = RealPath(path);
-    status_t status = CreatePrivateFile(m_realPath);
-    if (status != B_OK && access(m_realPath.c_str(), F_OK) == 0)
-        status = CheckFileHeader(m_realPath);
+    const bool exists = access(m_realPath.c_str(), F_OK) == 0;
+    status_t status = exists ? CheckFileHeader(m_realPath) : CheckNewName(m_realPath);
+    if (status == B_OK && !exists)
+        status = CreatePrivateFile(m_realPath);
+    // Before SQLite reads anything, which would roll in a journal that lies beside the file.
+    if (status == B_OK)
+        status = FileLock::Take(m_realPath, m_lock);
+    if (status == B_OK)
+        status = CheckJournals(m_realPath, m_lock->Descriptor());
     if (status == B_OK)
         status = Connect(m_realPath);
+    if (status == B_OK)
+        status = KeepRollbackJournal(m_database);
 
     // The first read rolls back what a crash left, so only then is the size known.
     int64 pages = 0;
@@ -55,10 +63,8 @@ status_t DataFile::Open(const std::string& path) {
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
         status = m_database.Run(kKeepReadPages);
-
-    // Closing any other kind of descriptor would drop SQLite's locks on the file.
     if (status == B_OK)
-        m_anchor = open(m_realPath.c_str(), O_PATH | O_CLOEXEC);
+        RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
     return status;
 }
 
@@ -107,15 +113,16 @@ void DataFile::FinishBackup() {
 bool DataFile::IsAt(const std::string& path) const {
     struct stat ours {};
     struct stat theirs {};
-    return fstat(m_anchor, &ours) == 0 && stat(path.c_str(), &theirs) == 0 &&
+    return m_lock && fstat(m_lock->Descriptor(), &ours) == 0 && stat(path.c_str(), &theirs) == 0 &&
            ours.st_dev == theirs.st_dev && ours.st_ino == theirs.st_ino;
 }
 
 bool DataFile::FollowMove() {
-    if (IsAt(m_realPath))
+    if (!m_lock || IsAt(m_realPath))
         return false;
     std::error_code error;
-    const std::string moved = fs::read_symlink("/proc/self/fd/" + std::to_string(m_anchor), error);
+    const std::string moved =
+        fs::read_symlink("/proc/self/fd/" + std::to_string(m_lock->Descriptor()), error);
 
     if (error || !IsAt(moved))
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "servers/quarry/DataFileFormat.h"
+#include "servers/quarry/FileLock.h"
 
 #include <ctime>
 #include <thread>
@@ -24,7 +25,9 @@ public:
     ~DataFile();
 
     /// Creates a missing or empty file. Any file but a sound data file is refused and left as it
-    /// is. Call once.
+    /// is, and so is one that another process holds or beside which lies a journal that is not
+    /// its own. A file kept with a write-ahead log is turned back to a rollback journal, so that
+    /// the one file holds all of it. Call once.
     [[nodiscard]] status_t Open(const std::string& path);
     /// Renews the copy beside the file, in the background. A file that `Open` created has none.
     void StartBackup();
@@ -63,10 +66,12 @@ private:
     [[nodiscard]] status_t ReadAhead(RecordKey first);
     std::string BackupPath() const;
 
+    /// Names the file wherever it moves. Outlives the connection, since letting go of it would
+    /// drop the connection's locks.
+    std::shared_ptr<FileLock> m_lock;
     Database m_database;
     std::string m_path;
     std::string m_realPath;
-    int m_anchor = -1; ///< Names the file wherever it moves.
     bool m_created = false;
     std::thread m_backup;
     /// An open transaction holds every change that is waiting.

@@ -1,5 +1,8 @@
 #include "servers/quarry/DataFileFormat.h"
 
+#include "servers/quarry/FileLock.h"
+#include "servers/quarry/Journals.h"
+
 #include "model/Codes.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/StatusText.h"
@@ -17,6 +20,14 @@
 namespace {
 
 constexpr int64 kSchemaVersion = 1;
+/// Added to the name of a copy while it is made. Visible, so that the user sees what a copy that
+/// was cut short left, should it outlive the next copy or open in its folder.
+constexpr std::string_view kUnfinishedSuffix = ".copying";
+
+/// Whether a name is that of a copy being made, now or by earlier versions, which hid them.
+bool IsUnfinishedCopy(const std::string& name) {
+    return name.ends_with(kUnfinishedSuffix) || (name.starts_with('.') && name.ends_with(".part"));
+}
 
 /// Any change to one eight-byte word changes the sum. Stored in files: do not alter.
 int64 Checksum(RecordKey key, std::string_view bytes) {
@@ -166,22 +177,34 @@ status_t WriteModified(Database& database) {
     return database.Run("UPDATE stamps SET modified = ?", {std::time(nullptr)});
 }
 
+status_t KeepRollbackJournal(Database& database) {
+    std::string mode;
+    const status_t status = database.Run("PRAGMA journal_mode = DELETE", {},
+                                         [&](const Database::Row& row) { mode = row.Bytes(0); });
+    return status == B_OK && mode != "delete" ? B_BUSY : status;
+}
+
 status_t WriteCopy(Database* source, const std::string& path, const Changes& changes) {
-    // A fixed name, so that the next copy clears away what a killed one left.
     const std::filesystem::path target(path);
-    const std::string partial = target.parent_path() / ("." + target.filename().string() + ".part");
-    unlink(partial.c_str());
-    status_t status = CreatePrivateFile(partial);
+    // A journal beside the file being replaced would be rolled back into the copy.
+    status_t status = CheckNewName(path);
+    if (status == B_OK)
+        RemoveUnfinishedCopies(target.parent_path());
+    const std::string partial = path + std::string(kUnfinishedSuffix);
+    if (status == B_OK)
+        status = CreatePrivateFile(partial);
+    if (status != B_OK)
+        return status;
+
+    // Held until the copy has its name, so that no other server takes it for a leftover.
+    std::shared_ptr<FileLock> lock;
+    status = FileLock::Take(partial, lock);
     if (status == B_OK)
         status = FillCopy(source, partial, changes);
     if (status == B_OK)
         status = Synchronise(partial);
-    if (status == B_OK) {
-        // The journal of the file being replaced would be rolled back into the copy.
-        unlink((path + "-journal").c_str());
-        if (rename(partial.c_str(), path.c_str()) != 0)
-            status = StatusFromErrno(errno);
-    }
+    if (status == B_OK && rename(partial.c_str(), path.c_str()) != 0)
+        status = StatusFromErrno(errno);
     if (status != B_OK) {
         unlink(partial.c_str());
         return status;
@@ -189,4 +212,24 @@ status_t WriteCopy(Database* source, const std::string& path, const Changes& cha
     // Some file systems cannot synchronise a folder, and the copy is in place either way.
     Synchronise(target.parent_path());
     return B_OK;
+}
+
+void RemoveUnfinishedCopies(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string path = entry->path();
+        std::shared_ptr<FileLock> lock;
+        std::error_code ignored;
+        if (!IsUnfinishedCopy(entry->path().filename()) || entry->is_symlink(ignored) ||
+            !entry->is_regular_file(ignored) || CheckFileHeader(path) != B_OK ||
+            FileLock::TakeAlone(path, lock) != B_OK)
+            continue;
+        // Another server may have given the copy its name meanwhile.
+        struct stat held {};
+        struct stat named {};
+        if (fstat(lock->Descriptor(), &held) == 0 && stat(path.c_str(), &named) == 0 &&
+            held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+            unlink(path.c_str());
+    }
 }

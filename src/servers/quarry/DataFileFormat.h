@@ -25,6 +25,10 @@ using Changes = std::map<RecordKey, std::optional<std::string>>;
 /// file passes.
 [[nodiscard]] status_t CheckFileHeader(const std::string& path);
 
+/// Turns a file that is kept with a write-ahead log back to a rollback journal, which writes what
+/// the log holds into the file.
+[[nodiscard]] status_t KeepRollbackJournal(Database& database);
+
 /// Makes an empty database a data file without records.
 [[nodiscard]] status_t CreateTables(Database& database);
 
@@ -40,6 +44,10 @@ using Changes = std::map<RecordKey, std::optional<std::string>>;
 [[nodiscard]] status_t WriteModified(Database& database);
 
 /// Copies `source` with `changes` on top. Without a source it writes the changes alone. What is at
-/// `path` is replaced only by a complete and sound copy.
+/// `path` is replaced only by a complete and sound copy, which takes shape as `PATH.copying`.
+/// `DB_NAME_TAKEN` when SQLite would take the copy for a journal or a journal for part of it.
 [[nodiscard]] status_t WriteCopy(Database* source, const std::string& path,
                                  const Changes& changes = {});
+
+/// Removes what copies that were cut short left in the folder, unless they are still being made.
+void RemoveUnfinishedCopies(const std::string& folder);

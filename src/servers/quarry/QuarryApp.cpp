@@ -5,6 +5,8 @@
 #include "platform/storage/InstalledPrograms.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr bigtime_t kSilenceBeforeCommit = 1'000'000;
 constexpr bigtime_t kSilenceCheckInterval = 100'000;
 constexpr bigtime_t kRetryInterval = 3'000'000;
+/// How often the server looks whether the program that opened the file still runs.
+constexpr bigtime_t kWriterCheckInterval = 5'000'000;
+constexpr bigtime_t kRefusalTimeout = 1'000'000;
 /// No further record joins a reply of this many bytes.
 constexpr size_t kFullReply = 512 * 1024;
 
@@ -21,6 +26,23 @@ uint32 KindOf(const BMessage& request) {
 
 team_id SenderOf(const BMessage& request) {
     return request.ReturnAddress().Team();
+}
+
+bool Runs(team_id team) {
+    return team > 0 && (kill(team, 0) == 0 || errno != ESRCH);
+}
+
+/// The requests that are refused to all but the file's writer.
+bool ConcernsTheFile(uint32 request) {
+    switch (request) {
+    case DB_SUBSCRIBE:
+    case DB_UNSUBSCRIBE:
+    case DB_SUSPEND_NOTIFY:
+    case DB_RESUME_NOTIFY:
+        return false;
+    default:
+        return true;
+    }
 }
 
 BMessage Notification(uint32 action) {
@@ -73,6 +95,8 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
             ReportFailure(request.what, status);
         return status;
     };
+    if (ConcernsTheFile(request.what) && HeldByAnother(request))
+        return RefuseToAnother(request);
 
     switch (request.what) {
     case DB_SUBSCRIBE:
@@ -80,6 +104,7 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
         return B_OK;
     case DB_UNSUBSCRIBE:
         m_subscribers.Remove(SenderOf(request));
+        CloseAfterWriter(SenderOf(request));
         return B_OK;
     case DB_SUSPEND_NOTIFY:
     case DB_RESUME_NOTIFY:
@@ -116,8 +141,35 @@ bool QuarryApp::QuitRequested() {
 }
 
 void QuarryApp::Pulse() {
-    if (system_time() - m_lastChange >= kSilenceBeforeCommit)
+    if (m_file && !Runs(m_writer))
+        CloseAfterWriter(m_writer);
+    else if (system_time() - m_lastChange >= kSilenceBeforeCommit)
         Commit();
+}
+
+// Only the sender hears of it: the writer's changes are saved as ever.
+status_t QuarryApp::RefuseToAnother(const BMessage& request) {
+    if (!request.IsSourceWaiting()) {
+        BMessage notification = Notification(DB_FAILED);
+        notification.AddInt32("request", static_cast<int32>(request.what));
+        notification.AddInt32("status", DB_IN_USE);
+        request.ReturnAddress().SendMessage(&notification, BMessenger(), kRefusalTimeout);
+    }
+    return DB_IN_USE;
+}
+
+bool QuarryApp::HeldByAnother(const BMessage& request) const {
+    return m_file && SenderOf(request) != m_writer && Runs(m_writer);
+}
+
+// The file stays locked as long as it is open, and no other server could open it meanwhile.
+void QuarryApp::CloseAfterWriter(team_id team) {
+    if (m_file && team == m_writer)
+        Close();
+}
+
+void QuarryApp::ResetPulse() {
+    SetPulseRate(m_file ? kWriterCheckInterval : 0);
 }
 
 status_t QuarryApp::Open(const BMessage& request) {
@@ -134,7 +186,9 @@ status_t QuarryApp::Open(const BMessage& request) {
     if (m_file && m_file->IsAt(path))
         file->TakeChangesFrom(*m_file);
     m_file = std::move(file);
+    m_writer = SenderOf(request);
     m_savingFailed = false;
+    ResetPulse();
     m_watcher.Watch(path);
     if (request.FindBool("backup"))
         m_file->StartBackup();
@@ -144,6 +198,7 @@ status_t QuarryApp::Open(const BMessage& request) {
 status_t QuarryApp::Close() {
     const status_t status = Commit();
     m_file.reset();
+    ResetPulse();
     return status;
 }
 
@@ -196,7 +251,7 @@ status_t QuarryApp::ChangeRecord(const BMessage& request, int32 index) {
 }
 
 status_t QuarryApp::Commit() {
-    SetPulseRate(0);
+    ResetPulse();
     if (!m_file)
         return DB_NO_FILE;
     FollowMove();

@@ -7,6 +7,8 @@
 
 /// The database server: holds one data file and answers requests in the order they arrive.
 /// A sender that waits gets the outcome as "status"; otherwise failures go to the subscribers.
+/// The program that opened the file is its one writer: until it closes the file, unsubscribes or
+/// ends, the file requests of any other are refused, and the file is closed when it leaves.
 class QuarryApp : public BApplication {
 public:
     QuarryApp();
@@ -32,8 +34,14 @@ private:
 
     void FollowMove();
     void ReportFailure(uint32 request, status_t status);
+    /// Whether another program than the sender has the file open.
+    bool HeldByAnother(const BMessage& request) const;
+    status_t RefuseToAnother(const BMessage& request);
+    void CloseAfterWriter(team_id team);
+    void ResetPulse();
 
     std::unique_ptr<DataFile> m_file;
+    team_id m_writer = -1;
     Subscribers m_subscribers;
     SystemWatcher m_watcher{*this};
     bigtime_t m_lastChange = 0;

@@ -4,10 +4,13 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "support/Eventually.h"
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -15,6 +18,21 @@ namespace {
 
 std::string Patched(std::string bytes, size_t at, std::string_view patch) {
     return bytes.replace(at, patch.size(), patch);
+}
+
+constexpr uint32 kBatchSize = 30;
+
+/// What each contact of a batch says; batches differ in size too.
+std::string BatchText(int batch) {
+    return std::to_string(batch) + std::string(2000 + batch % 7 * 900, '.');
+}
+
+/// The contacts as the batch left them, as `QuarryTest::Contacts` lists them.
+std::string ContactsAfter(int batch) {
+    std::string contacts;
+    for (uint32 uid = 1; uid <= kBatchSize && batch > 0; ++uid)
+        contacts += std::to_string(uid) + "=" + BatchText(batch) + " ";
+    return contacts;
 }
 
 } // namespace
@@ -167,23 +185,12 @@ TEST_F(QuarryTest, AWalkThatTimesOutIsNotTakenForTheEndOfTheKind) {
 
 // Set QUARRY_KILLS for a longer run.
 TEST_F(QuarryTest, AKillLeavesEveryConfirmedBatchAndNeverHalfOfOne) {
-    constexpr uint32 kBatchSize = 30;
     const char* wanted = std::getenv("QUARRY_KILLS");
     const int kills = wanted ? std::atoi(wanted) : 25;
     std::mt19937 random(1);
-
-    const auto text = [](int batch) {
-        return std::to_string(batch) + std::string(2000 + batch % 7 * 900, '.');
-    };
-    const auto contactsAfter = [&](int batch) {
-        std::string contacts;
-        for (uint32 uid = 1; uid <= kBatchSize; ++uid)
-            contacts += std::to_string(uid) + "=" + text(batch) + " ";
-        return contacts;
-    };
     const auto save = [&](int batch) {
         for (uint32 uid = 1; uid <= kBatchSize; ++uid)
-            Store(uid, text(batch));
+            Store(uid, BatchText(batch));
         m_client.Commit();
         return OpenPath() == m_path;
     };
@@ -204,7 +211,54 @@ TEST_F(QuarryTest, AKillLeavesEveryConfirmedBatchAndNeverHalfOfOne) {
         m_server.emplace();
         ASSERT_EQ(Open(m_path), B_OK) << "round " << round;
         const std::string found = Contacts();
-        ASSERT_TRUE(found == contactsAfter(batch - 1) || found == contactsAfter(batch))
+        ASSERT_TRUE(found == ContactsAfter(batch - 1) || found == ContactsAfter(batch))
             << "round " << round;
     }
+}
+
+// The server is stopped at a random moment of saving, which freezes the file and its journal as a
+// power cut would, and the two are copied elsewhere together. Set QUARRY_CUTS for a longer run.
+TEST_F(QuarryTest, TheFileAndItsJournalAsACutLeftThemOpenWithOneWholeBatch) {
+    const char* wanted = std::getenv("QUARRY_CUTS");
+    const int cuts = wanted ? std::atoi(wanted) : 25;
+    std::mt19937 random(2);
+    m_client.SuspendNotification(KIND_CONTACT);
+
+    std::atomic<int> confirmed = 0;
+    std::atomic<bool> done = false;
+    std::thread saver([&] {
+        for (int batch = 1; !done; ++batch) {
+            for (uint32 uid = 1; uid <= kBatchSize; ++uid)
+                Store(uid, BatchText(batch));
+            m_client.Commit();
+            if (OpenPath() == m_path)
+                confirmed = batch;
+        }
+    });
+
+    const std::string cut = HomePath("cut");
+    int withJournal = 0;
+    int midCommit = 0;
+    for (int round = 0; round < cuts; ++round) {
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(m_server->Id(), SIGSTOP);
+        waitpid(m_server->Id(), nullptr, WUNTRACED);
+        const int before = confirmed;
+        fs::create_directory(cut);
+        fs::copy_file(m_path, cut + "/Work");
+        std::error_code missing;
+        fs::copy_file(m_path + "-journal", cut + "/Work-journal", missing);
+        kill(m_server->Id(), SIGCONT);
+
+        withJournal += !missing;
+        midCommit += !missing && ReadFile(cut + "/Work-journal").front() != '\0';
+        const std::string found = ContactsOf(cut + "/Work");
+        ASSERT_TRUE(found == ContactsAfter(before) || found == ContactsAfter(before + 1))
+            << "round " << round << ": " << found.substr(0, 40);
+        fs::remove_all(cut);
+    }
+    done = true;
+    saver.join();
+    std::printf("%d cuts, %d with a journal, %d of them in the middle of a commit\n", cuts,
+                withJournal, midCommit);
 }

@@ -89,8 +89,17 @@ std::string QuarryTest::Contacts() {
 }
 
 std::string QuarryTest::ContactsIn(const std::string& path) {
+    // The server holds the file against other writers; what a copy of it holds is on the disk.
+    const auto copy = std::filesystem::temp_directory_path() / "inspected";
+    std::error_code error;
+    std::filesystem::remove(copy, error);
+    std::filesystem::copy_file(path, copy, error);
+    return error ? "failed" : ContactsOf(copy);
+}
+
+std::string QuarryTest::ContactsOf(const std::string& path) {
     DataFile file;
-    if (!std::filesystem::exists(path) || file.Open(path) != B_OK)
+    if (file.Open(path) != B_OK)
         return "failed";
     std::string text;
     RecordKey key{KIND_CONTACT};

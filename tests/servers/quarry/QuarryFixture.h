@@ -40,8 +40,10 @@ protected:
     std::string OpenPath();
     /// Every contact of the open file by position, as "uid=text ...".
     std::string Contacts();
-    /// The same for what is on the disk, read without the server.
+    /// The same for what a copy of the file alone holds, read without the server.
     static std::string ContactsIn(const std::string& path);
+    /// The same for a file that no server holds, with what its journal rolls back.
+    static std::string ContactsOf(const std::string& path);
 
     const std::string m_path = HomePath("Work");
     ListeningApp m_app;

@@ -1,0 +1,165 @@
+#include "servers/quarry/Journals.h"
+
+#include "model/Codes.h"
+#include "platform/storage/FileTypes.h"
+#include "platform/support/FileDescriptor.h"
+#include "platform/support/StatusText.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kSuffixes[] = {"-journal", "-wal"};
+
+// The places of what is read from a file's first page and from a journal's header.
+constexpr size_t kPageSizeOffset = 16;
+constexpr size_t kWriteVersionOffset = 18;
+constexpr size_t kChangeCounterOffset = 24;
+constexpr size_t kApplicationIdOffset = 68;
+constexpr size_t kFileHeaderSize = 100;
+constexpr uint8 kLoggedVersion = 2;
+
+constexpr uint8 kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr size_t kRecordCountOffset = 8;
+constexpr size_t kOriginalPagesOffset = 16;
+constexpr size_t kSectorSizeOffset = 20;
+constexpr size_t kJournalPageSizeOffset = 24;
+constexpr size_t kJournalHeaderSize = 28;
+/// The record count of a journal whose records are counted by its size.
+constexpr uint32 kCountedBySize = 0xffffffff;
+
+uint32 BigEndian32(const uint8* bytes) {
+    return uint32{bytes[0]} << 24 | uint32{bytes[1]} << 16 | uint32{bytes[2]} << 8 | bytes[3];
+}
+
+bool ReadAt(int descriptor, void* buffer, size_t size, off_t offset) {
+    return pread(descriptor, buffer, size, offset) == static_cast<ssize_t>(size);
+}
+
+/// What of the file itself a journal must agree with.
+struct FileState {
+    off_t size = 0;
+    uint32 pageSize = 0;
+    uint32 changeCounter = 0;
+    bool logged = false;
+};
+
+bool ReadFileState(int file, FileState& state) {
+    struct stat info {};
+    if (fstat(file, &info) != 0)
+        return false;
+    state.size = info.st_size;
+    if (state.size == 0)
+        return true;
+    std::array<uint8, kFileHeaderSize> header{};
+    if (!ReadAt(file, header.data(), header.size(), 0))
+        return false;
+    const uint32 pageSize = uint32{header[kPageSizeOffset]} << 8 | header[kPageSizeOffset + 1];
+    state.pageSize = pageSize == 1 ? 65536 : pageSize;
+    state.changeCounter = BigEndian32(&header[kChangeCounterOffset]);
+    state.logged = header[kWriteVersionOffset] == kLoggedVersion;
+    return true;
+}
+
+bool IsPowerOfTwoBetween(uint32 value, uint32 least, uint32 most) {
+    return value >= least && value <= most && (value & (value - 1)) == 0;
+}
+
+/// Whether rolling the journal back leaves the file as it was at its last commit. The journal
+/// holds the pages as they were before the transaction, the first page among them, whose change
+/// counter the transaction raised by one, if it came to write it at all.
+bool JournalBelongs(int journal, off_t journalSize, const FileState& file) {
+    std::array<uint8, kJournalHeaderSize> header{};
+    if (!ReadAt(journal, header.data(), header.size(), 0))
+        return false;
+    // SQLite writes the mark only once the journal is whole, before the file itself is written,
+    // and takes a journal without it for none.
+    if (std::all_of(header.begin(), header.begin() + sizeof kJournalMagic,
+                    [](uint8 byte) { return byte == 0; }))
+        return true;
+    if (std::memcmp(header.data(), kJournalMagic, sizeof kJournalMagic) != 0)
+        return false;
+
+    uint32 records = BigEndian32(&header[kRecordCountOffset]);
+    const uint32 originalPages = BigEndian32(&header[kOriginalPagesOffset]);
+    const uint32 sectorSize = BigEndian32(&header[kSectorSizeOffset]);
+    const uint32 pageSize = BigEndian32(&header[kJournalPageSizeOffset]);
+    if (!IsPowerOfTwoBetween(sectorSize, 32, 65536) || !IsPowerOfTwoBetween(pageSize, 512, 65536))
+        return false;
+    // SQLite drops such a journal, and an empty file with it.
+    if (file.size == 0)
+        return originalPages == 0;
+    if (pageSize != file.pageSize)
+        return false;
+    // Nothing to roll back; the file is only cut to its former size.
+    if (records == 0)
+        return off_t{originalPages} * pageSize >= file.size;
+
+    const off_t recordSize = off_t{pageSize} + 8;
+    if (records == kCountedBySize)
+        records = static_cast<uint32>((journalSize - sectorSize) / recordSize);
+    for (uint32 index = 0; index < records; ++index) {
+        const off_t at = sectorSize + index * recordSize;
+        uint8 number[4] = {};
+        if (!ReadAt(journal, number, sizeof number, at))
+            break;
+        if (BigEndian32(number) != 1)
+            continue;
+        uint8 page[kFileHeaderSize] = {};
+        if (!ReadAt(journal, page, sizeof page, at + sizeof number))
+            return false;
+        const uint32 counter = BigEndian32(&page[kChangeCounterOffset]);
+        return BigEndian32(&page[kApplicationIdOffset]) == kDataFileApplicationId &&
+               (counter == file.changeCounter || counter + 1 == file.changeCounter);
+    }
+    // Only a transaction that began on an empty file leaves its first page out, and only the
+    // file's first commit can have been that one.
+    return originalPages == 0 && file.changeCounter <= 1;
+}
+
+/// B_OK when nothing lies at the path, or an empty file.
+status_t CheckJournal(const std::string& path, const FileState& file, bool rollback) {
+    const FileDescriptor journal(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!journal.IsOpen())
+        return errno == ENOENT ? B_OK : DB_STRAY_JOURNAL;
+    struct stat info {};
+    if (fstat(journal.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return DB_STRAY_JOURNAL;
+    if (info.st_size == 0)
+        return B_OK;
+    const bool sound = rollback ? JournalBelongs(journal.Get(), info.st_size, file) : file.logged;
+    return sound ? B_OK : DB_STRAY_JOURNAL;
+}
+
+} // namespace
+
+status_t CheckJournals(const std::string& path, int descriptor) {
+    FileState file;
+    if (!ReadFileState(descriptor, file))
+        return StatusFromErrno(errno);
+    status_t status = CheckJournal(path + "-journal", file, true);
+    // A log beside a file that is not kept in one is read as part of it all the same.
+    if (status == B_OK)
+        status = CheckJournal(path + "-wal", file, false);
+    return status;
+}
+
+status_t CheckNewName(const std::string& path) {
+    const auto taken = [](const std::string& name) {
+        struct stat info {};
+        return lstat(name.c_str(), &info) == 0 || errno != ENOENT;
+    };
+    for (const std::string_view suffix : kSuffixes) {
+        if (path.ends_with(suffix) && taken(path.substr(0, path.size() - suffix.size())))
+            return DB_NAME_TAKEN;
+        if (taken(path + std::string(suffix)))
+            return DB_NAME_TAKEN;
+    }
+    return B_OK;
+}

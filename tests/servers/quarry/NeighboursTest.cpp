@@ -1,0 +1,168 @@
+// What lies beside a data file: journals, logs and copies that were cut short.
+
+#include "QuarryFixture.h"
+
+#include "servers/quarry/DataFileFormat.h"
+#include "servers/quarry/Database.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr uint32 kPageSize = 16384;
+
+void AppendNumber(std::string& bytes, uint32 number) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += static_cast<char>(number >> shift & 0xff);
+}
+
+/// A rollback journal as SQLite leaves it when it is cut off in the middle of writing a file: every
+/// page of the file as it was before, which had `pageSize` bytes a page.
+std::string JournalOf(const std::string& before, uint32 pageSize) {
+    constexpr uint32 kSectorSize = 512;
+    constexpr uint32 kNonce = 0x2a2a2a2a;
+    const auto pages = static_cast<uint32>(before.size() / pageSize);
+    std::string journal = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7"s;
+    for (const uint32 value : {pages, kNonce, pages, kSectorSize, pageSize})
+        AppendNumber(journal, value);
+    journal.resize(kSectorSize, '\0');
+    for (uint32 number = 1; number <= pages; ++number) {
+        const std::string_view page(before.data() + (number - 1) * pageSize, pageSize);
+        uint32 sum = kNonce;
+        for (auto at = static_cast<int32>(pageSize) - 200; at > 0; at -= 200)
+            sum += static_cast<uint8>(page[at]);
+        AppendNumber(journal, number);
+        journal += page;
+        AppendNumber(journal, sum);
+    }
+    return journal;
+}
+
+/// A database of some other program, with pages of SQLite's usual size.
+std::string ForeignDatabase() {
+    const std::string path = HomePath("foreign.db");
+    Database database;
+    EXPECT_EQ(CreatePrivateFile(path), B_OK);
+    EXPECT_EQ(database.Open(path), B_OK);
+    EXPECT_EQ(database.Run("CREATE TABLE notes (text BLOB)"), B_OK);
+    const std::string text(50'000, 'n');
+    EXPECT_EQ(database.Run("INSERT INTO notes VALUES (?)", {text}), B_OK);
+    return ReadFile(path);
+}
+
+} // namespace
+
+TEST_F(QuarryTest, OnlyAJournalOfTheFileItselfIsRolledIntoIt) {
+    Store(1, "one");
+    Commit();
+    const std::string committed = ReadFile(m_path);
+    Store(1, "uno");
+    Store(2, "dos");
+    ASSERT_EQ(Open(HomePath("Other")), B_OK);
+    for (int round = 0; round < 4; ++round) {
+        Store(1, "other " + std::to_string(round));
+        Commit();
+    }
+    m_client.Close();
+    const std::string other = ReadFile(HomePath("Other"));
+    const std::string current = ReadFile(m_path);
+
+    const std::string journal = m_path + "-journal";
+    const struct {
+        const char* name;
+        std::string content;
+    } strays[] = {
+        {"another program's", JournalOf(ForeignDatabase(), 4096)},
+        {"another data file's", JournalOf(other, kPageSize)},
+        {"not a journal", "SQLite format 3\0"s + std::string(5000, 'x')},
+    };
+    for (const auto& [name, content] : strays) {
+        WriteFile(journal, content);
+        EXPECT_EQ(Open(m_path), DB_STRAY_JOURNAL) << name;
+        EXPECT_TRUE(ReadFile(m_path) == current) << name;
+        EXPECT_TRUE(ReadFile(journal) == content) << name;
+    }
+
+    // A write of the file cut short, with the journal that it left.
+    WriteFile(journal, JournalOf(committed, kPageSize));
+    ASSERT_EQ(Open(m_path), B_OK);
+    EXPECT_EQ(Contacts(), "1=one ");
+    EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(QuarryTest, SaveAsLeavesAFileNamedLikeAJournalAndTakesNoJournalsName) {
+    Store(1, "one");
+    Commit();
+    const std::string notes = HomePath("Report-journal");
+    WriteFile(notes, "my notes");
+    EXPECT_EQ(m_client.CopyTo(HomePath("Report").c_str()), DB_NAME_TAKEN);
+    EXPECT_EQ(ReadFile(notes), "my notes");
+    EXPECT_FALSE(fs::exists(HomePath("Report")));
+
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const std::string name = m_path + suffix;
+        EXPECT_EQ(m_client.CopyTo(name.c_str()), DB_NAME_TAKEN) << suffix;
+        EXPECT_EQ(Open(name), DB_NAME_TAKEN) << suffix;
+        EXPECT_FALSE(fs::exists(name)) << suffix;
+    }
+    Store(2, "two");
+    Commit();
+    EXPECT_EQ(ContactsIn(m_path), "1=one 2=two ");
+}
+
+TEST_F(QuarryTest, AFileKeptWithALogIsWholeAgainOnceOpen) {
+    Store(1, "one");
+    Store(2, "two");
+    Commit();
+    m_client.Close();
+
+    // Another program keeps the file with a log, which holds a removal that the file does not.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &other), SQLITE_OK);
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; DELETE FROM records WHERE uid = 2",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(fs::exists(m_path + "-wal"));
+    const std::string log = ReadFile(m_path + "-wal");
+
+    ASSERT_EQ(Open(m_path), B_OK);
+    EXPECT_EQ(Contacts(), "1=one ");
+    EXPECT_EQ(ContactsIn(m_path), "1=one ");
+    EXPECT_FALSE(fs::exists(m_path + "-wal"));
+
+    // Beside a file that is not kept so, a log is another file's.
+    m_client.Close();
+    WriteFile(m_path + "-wal", log);
+    EXPECT_EQ(Open(m_path), DB_STRAY_JOURNAL);
+    EXPECT_TRUE(ReadFile(m_path + "-wal") == log);
+}
+
+TEST_F(QuarryTest, WhatCopiesCutShortLeftIsClearedAwayByTheNextCopyOrOpen) {
+    Store(1, "one");
+    Commit();
+    const std::string begun = ReadFile(m_path).substr(0, kPageSize);
+    const std::string mine = HomePath("Letter.copying");
+    WriteFile(mine, "Dear diary");
+    for (const bool byCopy : {true, false}) {
+        // Cut short before anything was written, halfway, and by an earlier version.
+        const std::string leftovers[] = {HomePath("Copy1.copying"), HomePath("Copy2.copying"),
+                                         HomePath(".Copy3.part")};
+        WriteFile(leftovers[0], "");
+        WriteFile(leftovers[1], begun);
+        WriteFile(leftovers[2], begun);
+        if (byCopy)
+            ASSERT_EQ(m_client.CopyTo(HomePath("Copy4").c_str()), B_OK);
+        else
+            ASSERT_EQ(Open(m_path), B_OK);
+        for (const std::string& leftover : leftovers)
+            EXPECT_FALSE(fs::exists(leftover)) << leftover << (byCopy ? " by copy" : " by open");
+        EXPECT_EQ(ReadFile(mine), "Dear diary");
+    }
+    EXPECT_EQ(ContactsIn(HomePath("Copy4")), "1=one ");
+}
