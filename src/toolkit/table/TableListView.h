@@ -196,6 +196,9 @@ public:
     void SetSortFunction(SortFunction function) { m_sortFunction = function; }
     /// Equal rows keep their order. Of the selected rows only the first stays selected.
     void SortItems();
+    /// Where the sort keys put a row that is not yet shown: after the rows that equal it. The end
+    /// when there are no keys, and in an outline.
+    int32 SortedIndexOf(const TableListItem* row) const;
 
     // Editing in place. Only a selected, editable row can be edited.
     /// `toggle` inverts a check box at once.

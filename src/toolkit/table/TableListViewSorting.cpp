@@ -110,6 +110,23 @@ void TableListView::SortItems() {
     EndSortItems();
 }
 
+int32 TableListView::SortedIndexOf(const TableListItem* row) const {
+    int32 low = 0;
+    int32 high = CountItems();
+    if (m_hierarchical || m_sortKeys.empty())
+        return high;
+    while (low < high) {
+        const int32 middle = low + (high - low) / 2;
+        const TableListItem* shown = ItemAt(middle);
+        const auto compare = [&](const TableColumn& key) { return key.Compare(row, shown); };
+        if (CompareByKeys(m_sortKeys, compare) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 TableColumn* TableListView::SortableColumn(int32 index) const {
     TableColumn* column = ColumnAt(index);
     return column && column->HasFlag(TABLE_COLUMN_SORTABLE) ? column : nullptr;
