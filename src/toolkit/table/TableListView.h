@@ -292,7 +292,9 @@ private:
     void AppendSortKey(TableColumn* column);
     /// Sorts once, after the changes, in place of every sort that they ask for.
     void SortAfter(const std::function<void()>& changes);
+    /// Both sort one cell at a time, without the keys that a whole sort makes once per cell.
     static int PlainBListSortFunc(BListItem** a, BListItem** b);
+    int CompareRows(const TableListItem* a, const TableListItem* b) const;
     void SortPlainRows();
     void SortOutline();
     void SortFullListSegment(int32 start, int32 end, Rows& sorted) const;

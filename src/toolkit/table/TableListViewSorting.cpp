@@ -117,9 +117,7 @@ int32 TableListView::SortedIndexOf(const TableListItem* row) const {
         return high;
     while (low < high) {
         const int32 middle = low + (high - low) / 2;
-        const TableListItem* shown = ItemAt(middle);
-        const auto compare = [&](const TableColumn& key) { return key.Compare(row, shown); };
-        if (CompareByKeys(m_sortKeys, compare) < 0)
+        if (CompareRows(row, ItemAt(middle)) < 0)
             high = middle;
         else
             low = middle + 1;
@@ -156,9 +154,11 @@ void TableListView::SortAfter(const std::function<void()>& changes) {
 
 int TableListView::PlainBListSortFunc(BListItem** a, BListItem** b) {
     const auto* first = static_cast<const TableListItem*>(*a);
-    const auto* second = static_cast<const TableListItem*>(*b);
-    return CompareByKeys(first->m_holder->m_sortKeys,
-                         [&](const TableColumn& key) { return key.Compare(first, second); });
+    return first->m_holder->CompareRows(first, static_cast<const TableListItem*>(*b));
+}
+
+int TableListView::CompareRows(const TableListItem* a, const TableListItem* b) const {
+    return CompareByKeys(m_sortKeys, [&](const TableColumn& key) { return key.Compare(a, b); });
 }
 
 namespace {
