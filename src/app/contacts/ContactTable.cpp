@@ -66,9 +66,9 @@ TableListItem* ContactTable::AddContact(pimContact* contact, bool select, bool c
         return nullptr;
 
     TableListItem* row = NewRow(contact);
-    AddItem(row);
     if (fill)
         FillCells(*row, *contact);
+    AddItem(row, SortedIndexOf(row));
     if (count)
         UpdateCounter();
     if (select) {
@@ -96,6 +96,7 @@ void ContactTable::AddAll(const pimContactList& contacts) {
         rows.AddItem(row);
     }
     AddList(&rows);
+    SortItems();
     UpdateCounter();
 }
 

@@ -23,10 +23,11 @@ public:
     ContactTable(BRect frame, const char* name, uint32 resizingMode, bool withCounter);
 
     // Rows.
-    /// Appends a row, or returns null for a contact that the filter refuses. `count` updates the
-    /// counter and `fill` the cells.
+    // Rows take the places that the sort keys give them.
+    /// Adds a row, or returns null for a contact that the filter refuses. `count` updates the
+    /// counter and `fill` the cells, which the row's place then follows.
     TableListItem* AddContact(pimContact* contact, bool select, bool count, bool fill);
-    /// Appends, in one step, the rows of those that the filter admits.
+    /// Adds, in one step, the rows of those that the filter admits.
     void AddAll(const pimContactList& contacts);
     /// Replaces all rows by those of the master list.
     void ListContacts();

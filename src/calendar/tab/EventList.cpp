@@ -167,7 +167,8 @@ void EventList::Add(pimEvent* event) {
     const ContactData lock;
     if (!IsAllowed(event))
         return;
-    AddItem(NewRow(event));
+    TableListItem* row = NewRow(event);
+    AddItem(row, SortedIndexOf(row));
     UpdateCounter();
 }
 
@@ -179,6 +180,7 @@ void EventList::AddAll(const pimEventList& events) {
             rows.AddItem(NewRow(event));
     }
     AddList(&rows);
+    SortItems();
     UpdateCounter();
 }
 

@@ -25,7 +25,7 @@ public:
     virtual bool IsAllowed(const pimEvent* event) const;
     virtual bool AcceptsType(pimEventType type) const { return true; }
 
-    /// Ignores an event that is not allowed.
+    /// Ignores an event that is not allowed. Rows take the places that the sort keys give them.
     void Add(pimEvent* event);
     /// The same for each of them, in one step.
     void AddAll(const pimEventList& events);

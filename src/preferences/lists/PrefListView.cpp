@@ -32,7 +32,7 @@ void PrefListView::SetFrom(LibStringList& strings) {
     FinishEdit();
     strings.Clear();
     for (int32 index = 0; const TableListItem* row = Table()->ItemAt(index); ++index)
-        strings.Add(row->StringAt(kTextColumn));
+        strings.Add(row->StringAt(kTextColumn).c_str());
 }
 
 TableListItem* PrefListView::AppendText(int32 uid, const char* text) {

@@ -28,12 +28,14 @@ void PackedCells::MakeEmpty(int32 index) {
     Set(index, static_cast<TableCellType>(m_entries[Find(index) + kType]), "");
 }
 
-const char* PackedCells::FindString(int32 index) const {
+std::string_view PackedCells::FindString(int32 index) const {
     const char* entry = &m_entries[Find(index)];
-    return entry[kType] == TABLE_CELL_STRING ? entry + kText : "";
+    if (entry[kType] != TABLE_CELL_STRING)
+        return {};
+    return {entry + kText, static_cast<uint8>(entry[kLength])};
 }
 
-// The entry keeps its room, since a sort may be holding the texts behind it.
+// The entry keeps its room, so that no later entry moves.
 void PackedCells::MoveInto(int32 index, TableCell& cell) {
     char* entry = &m_entries[Find(index)];
     if (entry[kType] == TABLE_CELL_BOOL)

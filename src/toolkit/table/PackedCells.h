@@ -17,8 +17,8 @@ public:
     [[nodiscard]] bool SetBool(int32 index, bool value);
 
     // For an index that it has.
-    /// These two do as `TableCell` does.
-    const char* FindString(int32 index) const;
+    /// These two do as `TableCell` does. The text is valid until the next change.
+    std::string_view FindString(int32 index) const;
     void MakeEmpty(int32 index);
     void MoveInto(int32 index, TableCell& cell);
 

@@ -14,9 +14,12 @@ const TableCell& TableCells::CellAt(int32 index) const {
     return cell ? *cell : kEmpty;
 }
 
-const char* TableCells::StringAt(int32 index) const {
+void TableCells::CopyStringAt(int32 index, std::string& text) const {
     Settle(index);
-    return m_packed.Has(index) ? m_packed.FindString(index) : CellAt(index).FindString();
+    if (m_packed.Has(index))
+        text.assign(m_packed.FindString(index));
+    else
+        text.assign(CellAt(index).FindString());
 }
 
 TableCell* TableCells::Resize(int32 index) {

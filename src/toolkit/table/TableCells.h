@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "toolkit/table/PackedCells.h"
@@ -11,6 +12,10 @@
 ///
 /// A row may owe the cells from some index on: they are filled by `PayOwed` just before the first
 /// use of any of them, so that a row that is never drawn or read never reads its record for them.
+///
+/// Filling packs more texts, which may move the packed ones. So no reader is ever given a pointer
+/// into them: `StringAt` gives a copy, and `CellAt` and `Get` give the cell's own object, which
+/// stays where it is until that same cell is set or removed.
 class TableCells {
 public:
     virtual ~TableCells() = default;
@@ -23,8 +28,14 @@ public:
     TableCell* Get(int32 index);
     /// For reading: any index that holds nothing gives an empty cell.
     const TableCell& CellAt(int32 index) const;
-    /// As `CellAt(index).FindString()`, but it makes no cell. Valid until the row is changed.
-    const char* StringAt(int32 index) const;
+    /// As `CellAt(index).FindString()`, but it makes no cell.
+    std::string StringAt(int32 index) const {
+        std::string text;
+        CopyStringAt(index, text);
+        return text;
+    }
+    /// The same into a string that keeps its room from call to call.
+    void CopyStringAt(int32 index, std::string& text) const;
     /// Grows the list until it has a cell at the index. Returns that, or null when it had one.
     TableCell* Resize(int32 index);
     /// The later cells move down.

@@ -9,6 +9,7 @@
 #include "foundation/files/qResources.h"
 #include "platform/interface/BBitmap.h"
 #include "platform/interface/Theme.h"
+#include "platform/interface/text/Collation.h"
 #include "toolkit/Colors.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/table/TableColumnLabelView.h"
@@ -45,7 +46,7 @@ constexpr float kHeaderBevel = 2;
 int TableSortValue::Compare(const TableSortValue& other) const {
     if (number != other.number)
         return number < other.number ? -1 : 1;
-    return std::clamp(std::strcmp(text, other.text), -1, 1);
+    return Collation::User().Compare(text, other.text);
 }
 
 void GetTruncatedString(const char* text, char* result, float width) {
@@ -130,12 +131,17 @@ void TableColumn::SetSortMode(TableSortMode mode, bool throughTable) {
         m_sortMode = mode;
 }
 
-TableSortValue TableColumn::SortValue(const TableListItem* row) const {
-    return {.text = row->StringAt(m_index)};
+void TableColumn::SortValue(const TableListItem* row, TableSortValue& value) const {
+    row->CopyStringAt(m_index, value.text);
+    value.number = 0;
 }
 
 int TableColumn::Compare(const TableListItem* a, const TableListItem* b) const {
-    return SortValue(a).Compare(SortValue(b));
+    TableSortValue first;
+    TableSortValue second;
+    SortValue(a, first);
+    SortValue(b, second);
+    return first.Compare(second);
 }
 
 void TableColumn::SetBitmap(const char* resourceName) {

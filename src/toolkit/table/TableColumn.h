@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/text/LibString.h"
 #include "platform/support/BRect.h"
@@ -39,9 +40,9 @@ enum TableColumnFlag : uint32 {
     TABLE_COLUMN_NOT_EDITABLE = 0x1000,
 };
 
-/// What a cell is sorted by. The text is borrowed from the cell.
+/// What a cell is sorted by: the number first, then the text in the user's collation.
 struct TableSortValue {
-    const char* text = "";
+    std::string text;
     int32 number = 0;
 
     /// -1, 0 or 1.
@@ -90,8 +91,9 @@ public:
     /// A column that is no longer a sort key keeps its mode for the next time.
     TableSortMode SortMode() const { return m_sortMode; }
     void SetSortMode(TableSortMode mode, bool throughTable = true);
-    /// Text sorts byte by byte, and cells that hold no string are all equal.
-    virtual TableSortValue SortValue(const TableListItem* row) const;
+    /// Text sorts as the user's language orders it, and cells that hold no string are all equal.
+    /// Fills `value`, whose text keeps its room from row to row.
+    virtual void SortValue(const TableListItem* row, TableSortValue& value) const;
     int Compare(const TableListItem* a, const TableListItem* b) const;
 
     /// The header shows the bitmap in place of the label. Only the first one given counts.

@@ -8,8 +8,9 @@ TableDateColumn::TableDateColumn(const char* name, const char* label, float widt
                                  float minimumWidth)
     : TableColumn(name, label, width, flags, minimumWidth) {}
 
-TableSortValue TableDateColumn::SortValue(const TableListItem* row) const {
-    return {.number = row->CellAt(Index()).FindDate()};
+void TableDateColumn::SortValue(const TableListItem* row, TableSortValue& value) const {
+    value.text.clear();
+    value.number = row->CellAt(Index()).FindDate();
 }
 
 void TableDateColumn::SetEditValue(TableListItem* row, bool) {

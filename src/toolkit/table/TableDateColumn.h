@@ -10,7 +10,7 @@ public:
                     float minimumWidth = 0);
 
     TableCellType Type() const override { return TABLE_CELL_DATE; }
-    TableSortValue SortValue(const TableListItem* row) const override;
+    void SortValue(const TableListItem* row, TableSortValue& value) const override;
     void SetEditValue(TableListItem* row, bool clicked) override;
     bool GetEditValue(TableListItem* row) override;
 

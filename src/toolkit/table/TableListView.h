@@ -196,6 +196,9 @@ public:
     void SetSortFunction(SortFunction function) { m_sortFunction = function; }
     /// Equal rows keep their order. Of the selected rows only the first stays selected.
     void SortItems();
+    /// Where the sort keys put a row that is not yet shown: after the rows that equal it. The end
+    /// when there are no keys, and in an outline.
+    int32 SortedIndexOf(const TableListItem* row) const;
 
     // Editing in place. Only a selected, editable row can be edited.
     /// `toggle` inverts a check box at once.
@@ -289,7 +292,9 @@ private:
     void AppendSortKey(TableColumn* column);
     /// Sorts once, after the changes, in place of every sort that they ask for.
     void SortAfter(const std::function<void()>& changes);
+    /// Both sort one cell at a time, without the keys that a whole sort makes once per cell.
     static int PlainBListSortFunc(BListItem** a, BListItem** b);
+    int CompareRows(const TableListItem* a, const TableListItem* b) const;
     void SortPlainRows();
     void SortOutline();
     void SortFullListSegment(int32 start, int32 end, Rows& sorted) const;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/interface/text/Collation.h"
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableListView.h"
 
@@ -109,6 +110,21 @@ void TableListView::SortItems() {
     EndSortItems();
 }
 
+int32 TableListView::SortedIndexOf(const TableListItem* row) const {
+    int32 low = 0;
+    int32 high = CountItems();
+    if (m_hierarchical || m_sortKeys.empty())
+        return high;
+    while (low < high) {
+        const int32 middle = low + (high - low) / 2;
+        if (CompareRows(row, ItemAt(middle)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 TableColumn* TableListView::SortableColumn(int32 index) const {
     TableColumn* column = ColumnAt(index);
     return column && column->HasFlag(TABLE_COLUMN_SORTABLE) ? column : nullptr;
@@ -138,62 +154,122 @@ void TableListView::SortAfter(const std::function<void()>& changes) {
 
 int TableListView::PlainBListSortFunc(BListItem** a, BListItem** b) {
     const auto* first = static_cast<const TableListItem*>(*a);
-    const auto* second = static_cast<const TableListItem*>(*b);
-    return CompareByKeys(first->m_holder->m_sortKeys,
-                         [&](const TableColumn& key) { return key.Compare(first, second); });
+    return first->m_holder->CompareRows(first, static_cast<const TableListItem*>(*b));
+}
+
+int TableListView::CompareRows(const TableListItem* a, const TableListItem* b) const {
+    return CompareByKeys(m_sortKeys, [&](const TableColumn& key) { return key.Compare(a, b); });
 }
 
 namespace {
 
-/// A sort value with the first eight bytes of its text in one number that orders as the text does,
-/// so that most comparisons read neither text.
-struct SortEntry {
-    SortEntry(const TableSortValue& value, BListItem* row)
-        : text(value.text), number(value.number), row(row) {
-        for (int place = 0; place < 8 && text[place] != '\0'; ++place)
-            prefix |= uint64(static_cast<unsigned char>(text[place])) << (56 - 8 * place);
-    }
-
-    /// -1, 0 or 1, as `TableSortValue::Compare` gives for the two values.
-    int Compare(const SortEntry& other) const {
+/// A cell's sort value with the first eight bytes of its collation key in one number that orders
+/// as the key does, so that most comparisons read no key.
+struct SortValue {
+    /// -1, 0 or 1, as the values order.
+    int Compare(const SortValue& other, const std::string& keys) const {
         if (number != other.number)
             return number < other.number ? -1 : 1;
         if (prefix != other.prefix)
             return prefix < other.prefix ? -1 : 1;
-        // The same eight bytes: both texts end within them, or both go on.
+        // The same eight bytes: both keys end within them, or both go on.
         if ((prefix & 0xff) == 0)
             return 0;
-        return std::clamp(std::strcmp(text + 8, other.text + 8), -1, 1);
+        const int order = std::strcmp(keys.data() + offset + 8, keys.data() + other.offset + 8);
+        return std::clamp(order, -1, 1);
     }
 
     uint64 prefix = 0;
-    const char* text;
-    int32 number;
-    BListItem* row;
+    /// Of the key in the keys of its column.
+    uint32 offset = 0;
+    int32 number = 0;
+    bool made = false;
+};
+
+/// The sort keys' values of the rows, each made once, when a comparison first needs it: most
+/// comparisons never reach the second key.
+class SortValues {
+public:
+    SortValues(const std::vector<TableColumn*>& keys, const std::vector<BListItem*>& rows)
+        : m_keys(keys), m_rows(rows), m_columns(keys.size()) {
+        for (Column& column : m_columns)
+            column.values.resize(rows.size());
+    }
+
+    /// The first key's value, made now.
+    SortValue First(int32 place) { return At(0, place); }
+    /// -1, 0 or 1 for two values of the first key, in its direction.
+    int CompareFirst(const SortValue& a, const SortValue& b) const {
+        return Directed(*m_keys.front(), a.Compare(b, m_columns.front().keys));
+    }
+    /// -1, 0 or 1 for the rows at these places, in the directions of the keys after the first.
+    int CompareOthers(int32 a, int32 b) {
+        for (size_t key = 1; key < m_keys.size(); ++key) {
+            const int order = At(key, a).Compare(At(key, b), m_columns[key].keys);
+            if (const int directed = Directed(*m_keys[key], order))
+                return directed;
+        }
+        return 0;
+    }
+
+private:
+    struct Column {
+        std::vector<SortValue> values;
+        /// One after the other, each with its NUL.
+        std::string keys;
+    };
+
+    const SortValue& At(size_t key, int32 place) {
+        Column& column = m_columns[key];
+        SortValue& value = column.values[place];
+        if (value.made)
+            return value;
+        m_keys[key]->SortValue(static_cast<const TableListItem*>(m_rows[place]), m_cell);
+        value.offset = static_cast<uint32>(column.keys.size());
+        m_collation.AppendSortKey(m_cell.text, column.keys);
+        // Room to read eight bytes from any key.
+        column.keys.append(7, '\0');
+        for (int byte = 0; byte < 8; ++byte) {
+            const auto part = static_cast<unsigned char>(column.keys[value.offset + byte]);
+            value.prefix |= uint64{part} << (56 - 8 * byte);
+        }
+        column.keys.resize(column.keys.size() - 7);
+        value.number = m_cell.number;
+        value.made = true;
+        return value;
+    }
+
+    const Collation& m_collation = Collation::User();
+    const std::vector<TableColumn*>& m_keys;
+    const std::vector<BListItem*>& m_rows;
+    std::vector<Column> m_columns;
+    TableSortValue m_cell;
 };
 
 } // namespace
 
 void TableListView::SortPlainRows() {
-    // The first key decides nearly every comparison, so its values are fetched only once.
-    const TableColumn& key = *FirstSortKey();
-    std::vector<SortEntry> entries;
-    entries.reserve(CountItems());
-    for (int32 index = 0; TableListItem* row = ItemAt(index); ++index)
-        entries.emplace_back(key.SortValue(row), row);
-
-    const bool moreKeys = m_sortKeys.size() > 1;
-    std::stable_sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        const int order = Directed(key, a.Compare(b));
-        if (order != 0 || !moreKeys)
+    std::vector<BListItem*> rows(CountItems());
+    for (int32 index = 0; index < CountItems(); ++index)
+        rows[index] = ItemAt(index);
+    SortValues values(m_sortKeys, rows);
+    // The first key decides nearly every comparison, so its values sort along with the places.
+    struct Entry {
+        SortValue first;
+        int32 place;
+    };
+    std::vector<Entry> entries(rows.size());
+    for (int32 place = 0; place < std::ssize(rows); ++place)
+        entries[place] = {values.First(place), place};
+    std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) {
+        if (const int order = values.CompareFirst(a.first, b.first))
             return order < 0;
-        BListItem* first = a.row;
-        BListItem* second = b.row;
-        return PlainBListSortFunc(&first, &second) < 0;
+        return values.CompareOthers(a.place, b.place) < 0;
     });
 
-    std::vector<BListItem*> sorted(entries.size());
-    std::ranges::transform(entries, sorted.begin(), &SortEntry::row);
+    std::vector<BListItem*> sorted(rows.size());
+    std::ranges::transform(entries, sorted.begin(),
+                           [&](const Entry& entry) { return rows[entry.place]; });
     ReorderItems(sorted.data(), static_cast<int32>(sorted.size()));
 }
 

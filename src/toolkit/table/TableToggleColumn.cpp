@@ -3,8 +3,9 @@
 #include "toolkit/table/TableBoolView.h"
 #include "toolkit/table/TableListItem.h"
 
-TableSortValue TableToggleColumn::SortValue(const TableListItem* row) const {
-    return {.number = row->CellAt(Index()).FindBool()};
+void TableToggleColumn::SortValue(const TableListItem* row, TableSortValue& value) const {
+    value.text.clear();
+    value.number = row->CellAt(Index()).FindBool();
 }
 
 BView* TableToggleColumn::SetEditView(const BRect& frame, BView* table, rgb_color color,

@@ -9,7 +9,7 @@ class TableBoolView;
 class TableToggleColumn : public TableColumn {
 public:
     TableCellType Type() const override { return TABLE_CELL_BOOL; }
-    TableSortValue SortValue(const TableListItem* row) const override;
+    void SortValue(const TableListItem* row, TableSortValue& value) const override;
     BView* SetEditView(const BRect& frame, BView* table, rgb_color color, bool& existed) override;
     void SetEditValue(TableListItem* row, bool clicked) override;
     bool GetEditValue(TableListItem* row) override;

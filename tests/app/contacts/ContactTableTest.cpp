@@ -187,6 +187,31 @@ TEST_F(ContactTableTest, AnOpenEditSurvivesASortAndAnotherFilter) {
     EXPECT_EQ(zoe.Name().Middle(), "C");
 }
 
+TEST_F(ContactTableTest, RowsAreListedAndAddedInTheOrderOfTheMarkedKeys) {
+    for (const char* last : {"Zimmer", "Dubois", "Østby", "Żak", "dubois"})
+        Add("", last);
+    Open();
+    Change([&] { table->SetSortKey(table->IndexOfColumn("last")); });
+    EXPECT_EQ(Column("last"), (Texts{"dubois", "Dubois", "Østby", "Żak", "Zimmer"}));
+
+    Add("", "Çelik");
+    Add("", "Oberg");
+    Change([&] { table->ListContacts(); });
+    EXPECT_EQ(Column("last"),
+              (Texts{"Çelik", "dubois", "Dubois", "Oberg", "Østby", "Żak", "Zimmer"}));
+
+    pimContact& late = Add("Ann", "Perez");
+    Change([&] {
+        table->ReverseSortMode(table->IndexOfColumn("last"));
+        table->AddSortKey(table->IndexOfColumn("first"));
+        table->AddContact(&Add("Bob", "Perez"), false, true, true);
+        table->AddContact(&late, true, true, true);
+    });
+    EXPECT_EQ(Column("first"), (Texts{"", "", "Ann", "Bob", "", "", "", "", ""}));
+    EXPECT_EQ(Column("last")[2], "Perez");
+    driver::Inspect(window.get(), [&] { EXPECT_EQ(table->CurrentSelectionUid(), late.Uid()); });
+}
+
 TEST_F(ContactTableTest, ALockedRowIsNotEdited) {
     const uint32 uid = Add("Ann", "Lee").Uid();
     Open();

@@ -106,6 +106,22 @@ TEST_F(EventsTab, ListsTodosBelowAndTheRangeAbove) {
     EXPECT_EQ(Rows(tab->TodoTable()), Titles{"Chore"});
 }
 
+TEST_F(EventsTab, ListsAndAddsInTheOrderOfTheMarkedDate) {
+    for (const int32 days : {3, 1, 2})
+        CreateEvent(("In " + std::to_string(days)).c_str(), today + days, 900, 1000);
+    Load();
+    PickFromField(window.get(), "date_ranges", "Next 6 Months");
+    EventList* table = tab->EventTable();
+    Change([&] { table->SetSortKey(table->IndexOfColumn("start_date")); });
+    EXPECT_EQ(Rows(table), (Titles{"In 1", "In 2", "In 3"}));
+
+    PickFromField(window.get(), "date_ranges", "Next Year");
+    PickFromField(window.get(), "date_ranges", "Next 6 Months");
+    EXPECT_EQ(Rows(table), (Titles{"In 1", "In 2", "In 3"}));
+    Change([&] { tab->AddEvent(CreateEvent("Today", today, 900, 1000)); });
+    EXPECT_EQ(Rows(table), (Titles{"Today", "In 1", "In 2", "In 3"}));
+}
+
 TEST_F(EventsTab, CompletedTodoLeavesItsFilterAndIsSaved) {
     const uint32 uid = CreateEvent("Chore", today, 900, 1000, kEventToDo)->Uid();
     EventList* todos = tab->TodoTable();

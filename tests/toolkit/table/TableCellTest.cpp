@@ -82,9 +82,9 @@ TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
         row.Remove(1);
 
         EXPECT_EQ(row.Size(), 64);
-        const char* sortKey = row.StringAt(0);
+        const std::string sortKey = row.StringAt(0);
         EXPECT_TRUE(row.CellAt(1).FindBool());
-        EXPECT_STREQ(sortKey, "replaced");
+        EXPECT_EQ(sortKey, "replaced");
         EXPECT_EQ(row.CellAt(2).FindString(), longText);
         EXPECT_EQ(row.CellAt(3).Type(), TABLE_CELL_STRING);
         EXPECT_STREQ(row.CellAt(3).Text(), "");
@@ -134,7 +134,7 @@ protected:
 
 TEST(TableCells, PayWhatTheyOweBeforeTheFirstUseOfAnOwedCell) {
     const std::function<void(OwingRow&)> uses[] = {
-        [](OwingRow& row) { EXPECT_STREQ(row.StringAt(2), "paid"); },
+        [](OwingRow& row) { EXPECT_EQ(row.StringAt(2), "paid"); },
         [](OwingRow& row) { EXPECT_STREQ(row.CellAt(3).Text(), "paid"); },
         [](OwingRow& row) { EXPECT_EQ(row.Size(), 4); },
         [](OwingRow& row) { row.SetString(2, "own"); },
@@ -144,12 +144,12 @@ TEST(TableCells, PayWhatTheyOweBeforeTheFirstUseOfAnOwedCell) {
     for (size_t use = 0; use < std::size(uses); ++use) {
         OwingRow row;
         row.SetBool(1, true);
-        EXPECT_STREQ(row.StringAt(0), "kept");
+        EXPECT_EQ(row.StringAt(0), "kept");
         EXPECT_EQ(row.payments, 0) << use;
         uses[use](row);
         EXPECT_EQ(row.payments, 1) << use;
         EXPECT_FALSE(row.Owes());
-        EXPECT_STRNE(row.StringAt(2), "") << use;
+        EXPECT_NE(row.StringAt(2), "") << use;
         EXPECT_EQ(row.payments, 1) << use;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,27 @@ public:
 
     void ColumnChanged(int32 index, int32 change) override { changes.push_back({index, change}); }
     void BeginSortItems() override { ++sorts; }
+    void SortingChanged() override {
+        ++sortingChanges;
+        int32 keys[16];
+        TableSortMode modes[16];
+        sortingSeen.clear();
+        for (int32 rank = 0; rank < Sorting(keys, modes); ++rank)
+            sortingSeen.emplace_back(keys[rank], modes[rank]);
+    }
     void ProcessPopupMenu(const BPoint&) override { ++popups; }
+    void FillOwedCells(TableListItem& row) override {
+        if (fillOwed)
+            fillOwed(row);
+    }
 
     std::vector<std::pair<int32, int32>> changes;
     int sorts = 0;
+    int sortingChanges = 0;
+    /// The sorting as the last `SortingChanged` found it.
+    std::vector<std::pair<int32, TableSortMode>> sortingSeen;
     int popups = 0;
+    std::function<void(TableListItem&)> fillOwed;
 };
 
 /// Keeps what the table posts to it.

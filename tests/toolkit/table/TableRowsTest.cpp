@@ -1,4 +1,7 @@
 #include "TableFixture.h"
+
+#include <algorithm>
+
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableDateColumn.h"
 
@@ -53,12 +56,40 @@ TEST_F(TableRows, SortByEachKindOfColumnAndKeepOnlyTheFirstSelected) {
     EXPECT_EQ(Cells(), (Texts{"Cleo", "Bea", "Abe"}));
 }
 
-TEST_F(TableRows, SortTextsByTheirBytesPastTheFirstEight) {
+TEST_F(TableRows, TellTheirOwnerOfEveryChangeOfTheSortingOnceItIsMade) {
+    AddPeople();
+    table->AddColumn(new TableColumn("note", "Note", 80));
+    using Sorting = std::vector<std::pair<int32, TableSortMode>>;
+    constexpr TableSortMode kUp = TABLE_SORT_ASCENDING;
+    constexpr TableSortMode kDown = TABLE_SORT_DESCENDING;
+    const int32 keys[] = {1, 2};
+    const TableSortMode modes[] = {kDown, kUp};
+    const std::tuple<const char*, std::function<void()>, Sorting> steps[] = {
+        {"one key", [&] { table->SetSortKey(2); }, {{2, kUp}}},
+        {"a second", [&] { table->AddSortKey(0); }, {{2, kUp}, {0, kUp}}},
+        {"reversed", [&] { table->SetSortMode(2, kDown); }, {{2, kDown}, {0, kUp}}},
+        {"the same mode", [&] { table->SetSortMode(2, kDown); }, {{2, kDown}, {0, kUp}}},
+        {"no longer a key", [&] { table->ReverseSortMode(2); }, {{0, kUp}}},
+        {"none", [&] { table->SetSortKey(-1); }, {}},
+        {"all at once", [&] { table->SetSorting(2, keys, modes); }, {{1, kDown}, {2, kUp}}},
+    };
+
+    table->SetSortKey(table->IndexOfColumn("note"));
+    table->AddSortKey(table->IndexOfColumn("note"));
+    EXPECT_EQ(table->sortingChanges, 0);
+    EXPECT_EQ(table->sorts, 0);
+    for (const auto& [name, step, expected] : steps) {
+        const int before = table->sortingChanges;
+        step();
+        EXPECT_GT(table->sortingChanges, before) << name;
+        EXPECT_EQ(table->sortingSeen, expected) << name;
+    }
+}
+
+TEST_F(TableRows, SortTextsAsAReaderOfTheLanguageExpects) {
     const std::pair<const char*, const char*> texts[] = {
-        {"abcdefghb", ""},   {"abcdefgh", "z"}, {"abcdefgh\xc3\xa9", ""},
-        {"abcdefg", ""},     {"abcdefgh", "a"}, {"", ""},
-        {"abcdefg\xff", ""}, {"abcdefgha", ""}, {"B", ""},
-        {"ba", ""},          {"c", ""},
+        {"Dubois", ""}, {"Ábel", "b"}, {"Çelik", ""},  {"", ""},          {"abe", ""},
+        {"Cole", ""},   {"Ábel", "a"}, {"dubois", ""}, {"Abendroth", ""},
     };
     for (int32 uid = 1; const auto& [first, last] : texts)
         table->AddItem(MakeRow(uid++, first, last));
@@ -70,11 +101,39 @@ TEST_F(TableRows, SortTextsByTheirBytesPastTheFirstEight) {
     };
 
     table->SetSortKey(0);
-    EXPECT_EQ(uids(), (std::vector<int32>{6, 9, 4, 2, 5, 8, 1, 3, 7, 10, 11}));
+    EXPECT_EQ(uids(), (std::vector<int32>{4, 5, 2, 7, 9, 3, 6, 8, 1}));
     const int32 keys[] = {0, 2};
     const TableSortMode modes[] = {TABLE_SORT_DESCENDING, TABLE_SORT_ASCENDING};
     table->SetSorting(2, keys, modes);
-    EXPECT_EQ(uids(), (std::vector<int32>{11, 10, 7, 3, 1, 8, 5, 2, 4, 9, 6}));
+    EXPECT_EQ(uids(), (std::vector<int32>{1, 8, 6, 3, 9, 7, 2, 5, 4}));
+}
+
+// Ties on the first key make the sort read the second one, whose cells a row fills only then, and
+// long texts make the filling move the row's other texts.
+TEST_F(TableRows, SortByASecondKeyWhoseCellsAreFilledOnlyWhenRead) {
+    table->AddColumn(new TableColumn("city", "City", 100, kNameFlags));
+    table->AddColumn(new TableColumn("street", "Street", 100, kNameFlags));
+    const auto cityOf = [](int32 uid) { return "City " + std::to_string((uid * 7) % 10); };
+    table->fillOwed = [&](TableListItem& row) {
+        row.SetString("city", cityOf(row.Uid()).c_str());
+        row.SetString("street", std::string(200, 'a' + row.Uid() % 26).c_str());
+    };
+    constexpr int32 kRows = 300;
+    for (int32 uid = 1; uid <= kRows; ++uid) {
+        const std::string last = "Montgomery-Wellington " + std::to_string(uid % 3);
+        TableListItem* row = MakeRow(uid, "", last.c_str());
+        row->OweFrom(table->IndexOfColumn("city"));
+        table->AddItem(row);
+    }
+
+    table->SetSortKey(table->IndexOfColumn("last"));
+    table->AddSortKey(table->IndexOfColumn("city"));
+    std::vector<std::pair<std::string, std::string>> order;
+    for (int32 index = 0; index < kRows; ++index) {
+        const TableListItem* row = table->ItemAt(index);
+        order.emplace_back(row->CellAt("last").Text(), row->CellAt("city").Text());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
 /// Fruit (Pear, Apple (Russet)) and Bread, with Apple collapsed.
