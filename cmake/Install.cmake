@@ -28,6 +28,22 @@ foreach(icon planner admin document)
             DESTINATION share/icons/hicolor/scalable/${context} RENAME tidewater-${icon}.svg)
 endforeach()
 
+# The desktop learns of the data file's type and of the program that opens it from its databases,
+# which are made afresh for the prefix. A package's own triggers do that where it is unpacked.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+        foreach(refresh "update-mime-database;mime" "update-desktop-database;applications")
+            list(GET refresh 0 tool)
+            list(GET refresh 1 folder)
+            find_program(found_${tool} ${tool})
+            if(found_${tool})
+                message(STATUS "Refreshing ${CMAKE_INSTALL_PREFIX}/share/${folder}")
+                execute_process(COMMAND ${found_${tool}} ${CMAKE_INSTALL_PREFIX}/share/${folder})
+            endif()
+        endforeach()
+    endif()
+]])
+
 file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.txt packages)
 string(REGEX MATCH "# Running[^\n]*\n([^#]+)" section "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" needed)

@@ -98,7 +98,14 @@ void ContactWin::NewContact() {
 
 void ContactWin::EditContact(uint32 uid) {
     const BAutolock windowLock(this);
-    if (uid == CardUid())
+    // A card that shows the contact keeps what it shows, and comes forward.
+    bool shown = false;
+    m_card.Use([&](ZuraruvWindow& card) {
+        shown = card.Uid() == uid && !card.IsHidden();
+        if (shown)
+            card.Pop();
+    });
+    if (shown)
         return;
 
     BMessage archive;

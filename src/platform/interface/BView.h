@@ -114,7 +114,8 @@ public:
     /// The base passes the message to the window's `MessageReceived`.
     virtual void KeyUp(const char* bytes, int32 numBytes);
     /// The focused view gets Enter, and then the default button is pressed, unless that view or one
-    /// of its ancestors answers true.
+    /// of its ancestors answers true. Such a view hands one Enter on to the default button by
+    /// leaving it to `BView::KeyDown`.
     virtual bool TakesEnterKey() const { return false; }
 
     // The mouse.

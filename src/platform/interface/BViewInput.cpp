@@ -28,6 +28,8 @@ bool BView::IsFocus() const {
 }
 
 void BView::KeyDown(const char* bytes, int32 numBytes) {
+    if (m_window && TakesEnterKey())
+        m_window->m_keyLeftOver = true;
     // A view that has just handed the focus to its editor must not move it on again.
     if (numBytes == 1 && bytes[0] == B_TAB && IsFocus())
         m_window->MoveFocus(modifiers());

@@ -153,7 +153,8 @@ private:
     void DispatchKeyDown(BMessage* message);
     void DispatchKeyUp(BMessage* message);
     bool InvokeShortcut(uint32 key, uint32 modifiers);
-    BButton* ButtonForEnter() const;
+    bool ViewTakesEnter() const;
+    void PressDefaultButton();
 
     WindowState m_state;
     /// Guards the writing of the frame, and its reading without the window's lock.
@@ -173,6 +174,8 @@ private:
     BView* m_focus = nullptr;
     const BView* m_losingFocus = nullptr;
     BButton* m_defaultButton = nullptr;
+    /// Whether the key being dispatched reached `BView::KeyDown`.
+    bool m_keyLeftOver = false;
     BMenuBar* m_keyMenuBar = nullptr;
     std::vector<Shortcut> m_shortcuts;
 };

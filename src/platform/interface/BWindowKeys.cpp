@@ -89,9 +89,12 @@ void BWindow::DispatchKeyDown(BMessage* message) {
         return;
     }
 
-    const BButton* button = character == B_ENTER ? ButtonForEnter() : nullptr;
+    // A view that takes Enter keeps it from the default button, unless it leaves it over.
+    const bool enterTaken = character == B_ENTER && ViewTakesEnter();
+    const BButton* button = m_defaultButton;
     const bool asksForHelp = key == B_F1_KEY && (modifiers & B_SHIFT_KEY);
     const std::string bytes = BytesOf(*message);
+    m_keyLeftOver = false;
     if (m_focus && !asksForHelp && !bytes.empty())
         m_focus->KeyDown(bytes.c_str(), static_cast<int32>(bytes.size()));
     else if (character == B_TAB)
@@ -99,8 +102,8 @@ void BWindow::DispatchKeyDown(BMessage* message) {
     else
         MessageReceived(message);
 
-    if (button && button == m_defaultButton && button->IsEnabled() && !button->IsHidden())
-        m_defaultButton->Invoke();
+    if (character == B_ENTER && (!enterTaken || m_keyLeftOver) && button == m_defaultButton)
+        PressDefaultButton();
 }
 
 void BWindow::DispatchKeyUp(BMessage* message) {
@@ -111,12 +114,17 @@ void BWindow::DispatchKeyUp(BMessage* message) {
         MessageReceived(message);
 }
 
-BButton* BWindow::ButtonForEnter() const {
+bool BWindow::ViewTakesEnter() const {
     for (const BView* view = m_focus; view; view = view->Parent()) {
         if (view->TakesEnterKey())
-            return nullptr;
+            return true;
     }
-    return m_defaultButton;
+    return false;
+}
+
+void BWindow::PressDefaultButton() {
+    if (m_defaultButton && m_defaultButton->IsEnabled() && !m_defaultButton->IsHidden())
+        m_defaultButton->Invoke();
 }
 
 void BWindow::SetDefaultButton(BButton* button) {

@@ -109,9 +109,10 @@ void FindWindow::AddButtons(BView* panel) {
 }
 
 void FindWindow::DispatchMessage(BMessage* message, BHandler* handler) {
-    // The tables keep Enter from the default button, though their text editors have no use for it.
+    // The criteria table keeps Enter from the default button, though a criterion's text editor has
+    // no use for it. An editor in a table of results keeps it.
     if (message->what == B_KEY_DOWN && LibString(message->FindString("bytes")) == "\n" &&
-        dynamic_cast<BTextView*>(CurrentFocus()) && m_findButton->IsEnabled())
+        EditsACriterion() && m_findButton->IsEnabled())
         return Find();
 
     const bool quitting = message->what == B_QUIT_REQUESTED;
@@ -177,6 +178,11 @@ void FindWindow::SelectTab(int32 index) {
 
 FindWindow::Page& FindWindow::CurrentPage() {
     return m_pages[m_tabView->Selection() == kEventsTab ? kEventsTab : kContactsTab];
+}
+
+bool FindWindow::EditsACriterion() {
+    const BView* focus = CurrentFocus();
+    return dynamic_cast<const BTextView*>(focus) && focus->Parent() == Criteria();
 }
 
 TableListView* FindWindow::Criteria() {

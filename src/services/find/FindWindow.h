@@ -62,6 +62,7 @@ private:
     void AddButtons(BView* panel);
     Page& CurrentPage();
     TableListView* Criteria();
+    bool EditsACriterion();
     void AddQuery();
     void RemoveQuery();
     void Clear();

@@ -305,6 +305,7 @@ private:
     void PlaceEditView();
     void CloseEditView();
     void RevealEdit();
+    bool EnterTakenByRow();
     bool EditFirstCell();
     void TabToNextCell();
     void DeleteSelectedRow();

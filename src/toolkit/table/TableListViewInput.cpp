@@ -32,7 +32,7 @@ bool PollMouse(BView& view, BPoint& where) {
 void TableListView::KeyDown(const char* bytes, int32 numBytes) {
     switch (bytes[0]) {
     case B_ENTER:
-        if (EditFirstCell())
+        if (EnterTakenByRow())
             return;
         break;
     case B_TAB:
@@ -57,6 +57,13 @@ void TableListView::KeyDown(const char* bytes, int32 numBytes) {
         break;
     }
     BListView::KeyDown(bytes, numBytes);
+}
+
+// Enter on a selected row of a table that does not invoke is meant for that row, so it stays here
+// even when the row has no cell to edit.
+bool TableListView::EnterTakenByRow() {
+    const bool forEditing = !m_editColumn && CountSelected() > 0 && !InvocationMessage();
+    return EditFirstCell() || forEditing;
 }
 
 bool TableListView::EditFirstCell() {

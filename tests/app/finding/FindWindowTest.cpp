@@ -176,6 +176,17 @@ TEST_F(Finding, ContactResultsAreOpenedAndDeletedAfterAQuestion) {
     EXPECT_EQ(ShownWindows().size(), windows + 1) << "the card";
 }
 
+TEST_F(Finding, EnterInACriterionSearchesAndInAResultOnlyKeepsTheEdit) {
+    Open(B_F1_KEY);
+    Add("Include", "last name", "that equals", "Smith\n");
+    EXPECT_EQ(Caption(window, "label_r"), "Results: 3 of 120 found");
+
+    TypeIntoResult(2, "last", "Smythe\n");
+    PressKey(B_ESCAPE);
+    EXPECT_EQ(Listed("last"), (Texts{"Smith", "Smythe", "Smith"}));
+    EXPECT_EQ(StoredName(planner, 2), "Smythe");
+}
+
 TEST_F(Finding, AnotherFileEmptiesTheResultsAndAnOpenEditGoesIntoTheOldOne) {
     Open(B_F1_KEY);
     Add("Include", "last name", "that equals", "Smith");

@@ -1,3 +1,4 @@
+#include "model/Commands.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/podInterface.h"
@@ -85,6 +86,50 @@ TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
         BMessenger(signature).SendMessage(B_QUIT_REQUESTED);
         EXPECT_TRUE(Eventually([&] { return !be_roster->IsRunning(signature); })) << signature;
     }
+}
+
+TEST(RealProgram, AWindowAskedForAgainComesToTheFront) {
+    ASSERT_TRUE(StartDesktop());
+    SharedGeneralData defaults;
+    defaults.SetTipOfDay(false);
+    defaults.SetToSystem();
+    const ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
+    const QuarryProcess server;
+    ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
+    const std::string mainWindow = "Tidewater Planner : Work";
+    ASSERT_TRUE(In("TidewaterPlanner", "key Return"));
+    ASSERT_TRUE(In("New", "type --args 1 " + HomePath("Work") + " key Return"));
+    ASSERT_TRUE(In(mainWindow, "key ctrl+n"));
+    ASSERT_TRUE(In("Contact", "type --args 1 Annabel key Return"));
+
+    const auto topmost = [] {
+        const std::string stack = Output("xprop -root _NET_CLIENT_LIST_STACKING");
+        return Output("xdotool getwindowname " + stack.substr(stack.rfind(' ') + 1));
+    };
+    const BMessenger application(kPlannerSignature);
+    const struct {
+        const char* title;
+        std::string keys;
+        uint32 command;
+    } kWindows[] = {
+        {"Contact", "ctrl+a ctrl+e", 0},
+        {"Find", "ctrl+f", 0},
+        {"Edit Event", "ctrl+shift+n", 0},
+        {"Preferences", "", MSG_OPEN_PREFERENCES},
+    };
+    for (const auto& [title, keys, command] : kWindows) {
+        for (int round = 0; round < 2; ++round) {
+            // The user clicks the main window, and then asks for the window again.
+            Output("xdotool search --name '^" + mainWindow + "$' windowactivate");
+            ASSERT_TRUE(In(mainWindow, keys.empty() ? "key shift" : "key " + keys));
+            if (command != 0)
+                application.SendMessage(command);
+            EXPECT_TRUE(In(title, "key shift")) << round;
+            EXPECT_EQ(topmost(), title) << round;
+        }
+    }
+    BMessenger(kPlannerSignature).SendMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(planner.Wait());
 }
 
 } // namespace

@@ -393,6 +393,22 @@ TEST_F(EventEditor, ListsAttendeesOnceAndFollowsTheirNames) {
     EXPECT_EQ(contacts, std::vector({ben, cy}));
 }
 
+TEST_F(EventEditor, EnterOnASelectedAttendeeLeavesTheWindowOpen) {
+    event.Attendees().Add(AddContact("Ada Byron"), "Chair", "Confirmed", false);
+    Open();
+    ShowPane("contact_button");
+    Click({Get(window.get(), "contacts_list"), BPoint(60, 5)});
+    app.Take();
+    PressKey(B_ENTER);
+    EXPECT_TRUE(app.Take().empty());
+    EXPECT_TRUE(Shows("contacts_list"));
+    Inspect(window.get(), [&] { EXPECT_FALSE(window->IsHidden()); });
+
+    Change(window.get(), [&] { Get<TableListView>(window.get(), "contacts_list")->DeselectAll(); });
+    PressKey(B_ENTER);
+    EXPECT_FALSE(app.Take().empty()) << "Enter with no row chosen is the window's";
+}
+
 TEST_F(EventEditor, ShowsAndAppliesTheReminder) {
     LibStringList sounds;
     sounds.Add("bell.wav");

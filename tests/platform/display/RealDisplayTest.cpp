@@ -1,8 +1,10 @@
 #include "platform/interface/windows/Probe.h"
 
+#include "platform/display/Desktop.h"
 #include "platform/display/DisplayThread.h"
 #include "platform/interface/InputGrab.h"
 #include "support/RealDesktop.h"
+#include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 
 using namespace driver;
@@ -105,4 +107,57 @@ TEST(RealDisplay, AWindowWorksUnderAWindowManager) {
 
     Output("xdotool key alt+F4");
     EXPECT_TRUE(WaitUntil([&] { return !owned.get_deleter().window.IsValid(); }));
+}
+
+TEST(RealDisplay, TheWindowManagerIsToldWhatTheWindowAllows) {
+    ASSERT_TRUE(StartDesktop());
+    Journal journal;
+    const RunningApplication application;
+    // The functions in the window's hints for a window manager: 0x10 maximise, 0x20 close.
+    const struct {
+        uint32 flags;
+        const char* functions;
+    } kCases[] = {
+        {0, "0x3e"},
+        {B_NOT_CLOSABLE, "0x1e"},
+        {B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE, "0x26"},
+        {B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE, "0xe"},
+    };
+    for (const auto& [flags, functions] : kCases) {
+        const auto window =
+            Show(new ProbeWindow(journal, {100, 100, 299, 199}, "hints", B_TITLED_WINDOW, flags));
+        EXPECT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+        const std::string id = Output("xdotool getactivewindow");
+        EXPECT_EQ(Output("xprop -id " + id + " _MOTIF_WM_HINTS | cut -d, -f2 | tr -d ' '"),
+                  functions)
+            << flags;
+        if (flags != 0)
+            continue;
+        Change(window.get(), [&] { window->SetFlags(B_NOT_CLOSABLE | B_NOT_ZOOMABLE); });
+        EXPECT_TRUE(Prints("xprop -id " + id + " _MOTIF_WM_HINTS", "= 0x3, 0xe,")) << "while shown";
+    }
+}
+
+TEST(RealDisplay, FollowsTheScaleOfTheDesktop) {
+    ASSERT_TRUE(StartDesktop());
+    // What a desktop's large-text setting writes for its programs.
+    Output("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:\t192\n'");
+    Journal journal;
+    const RunningApplication application;
+    auto* window = new ProbeWindow(journal, {100, 100, 299, 199}, "scaled");
+    Probe* page = window->Fill();
+    Probe* corner = page->Add({150, 50, 199, 99}, "corner");
+    page->SetViewColor(kGreen);
+    corner->SetViewColor(kBlue);
+    const auto owned = Show(window);
+    EXPECT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+
+    EXPECT_EQ(Desktop::Scale(), 2);
+    EXPECT_EQ(Desktop::ScreenFrame(), BRect(0, 0, 511, 383));
+    EXPECT_TRUE(Prints("xwininfo -id " + Output("xdotool getactivewindow"), "Width: 400"));
+    EXPECT_EQ(ColorAt(page), kGreen);
+    EXPECT_EQ(ColorAt(corner), kBlue);
+    const std::string picture = HomePath("scaled.png");
+    SavePng(window, picture);
+    EXPECT_TRUE(Prints("file " + picture, "400 x 200"));
 }

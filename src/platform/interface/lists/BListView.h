@@ -110,7 +110,6 @@ private:
     bool SetRowSelected(ListRow* row, bool selected);
     bool DeselectOutside(int32 from, int32 to);
     void AnnounceSelection();
-    void InvokeOrPressDefaultButton();
     void SelectFromAnchor(int32 index);
     void SelectByClick(int32 index, uint32 modifiers);
     void MoveSelection(char key);

@@ -2,7 +2,6 @@
 
 #include "platform/app/BMessage.h"
 #include "platform/interface/BWindow.h"
-#include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/interface/controls/ControlSupport.h"
 #include "platform/interface/lists/BListView.h"
@@ -46,7 +45,11 @@ void BListView::KeyDown(const char* bytes, int32 numBytes) {
         MoveSelection(bytes[0]);
         break;
     case B_ENTER:
-        InvokeOrPressDefaultButton();
+        if (Message() && CountSelected() > 0)
+            Invoke();
+        // Without the focus, the key was handed on by an editor inside the list and is used up.
+        else if (IsFocus())
+            BView::KeyDown(bytes, numBytes);
         break;
     default:
         BView::KeyDown(bytes, numBytes);
@@ -57,17 +60,6 @@ void BListView::MakeFocus(bool focus) {
     BView::MakeFocus(focus);
     if (auto* scrollView = dynamic_cast<BScrollView*>(Parent()))
         scrollView->SetBorderHighlighted(IsFocus());
-}
-
-void BListView::InvokeOrPressDefaultButton() {
-    if (Message() && CountSelected() > 0) {
-        Invoke();
-        return;
-    }
-    // Without the focus, the key was handed on by an editor inside the list and is used up.
-    BButton* button = IsFocus() ? Window()->DefaultButton() : nullptr;
-    if (button && button->IsEnabled() && !button->IsHidden())
-        button->Invoke();
 }
 
 void BListView::SelectFromAnchor(int32 index) {

@@ -46,6 +46,13 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonUnlessAViewTakesIt) {
 
     Change(window, [&] { page->takesEnter = true; });
     Type("\n");
+    EXPECT_EQ(journal.Take(), "first \n") << "the page never saw it";
+
+    // The view leaves it to the base class, and so to the button.
+    Change(window, [&] { first->takesEnter = true; });
+    Type("\n");
+    EXPECT_EQ(journal.Take(), "first \n, command 7");
+
     Change(window, [&] {
         page->takesEnter = false;
         button->SetEnabled(false);
@@ -53,7 +60,7 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonUnlessAViewTakesIt) {
     Type("\n");
     Change(window, [&] { delete button; });
     Type("\n");
-    EXPECT_EQ(journal.Take(), "first \n, first \n, first \n");
+    EXPECT_EQ(journal.Take(), "first \n, first \n");
 }
 
 TEST_F(Keyboard, HelpAndKeyUpsReachTheWindow) {
