@@ -14,6 +14,7 @@
 #include "toolkit/shell/LibMessage.h"
 #include "translators/pimTranslatorManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -112,12 +113,25 @@ void ContactApp::RestoreWindowState() {
 }
 
 bool ContactApp::QuitRequested() {
+    const EditsSettled card = m_mainWindow->SettleCardEdits();
+    const EditsSettled event = card == EditsSettled::kKept ? card : SettleEventEdits();
+    if (!GoesOn({card, event}, BMessage(B_QUIT_REQUESTED)))
+        return false;
     SaveWindowState();
     m_eventWindow.Hide();
     m_mainWindow->Hide();
     SendChanges();
     ShutDown();
     return true;
+}
+
+bool ContactApp::GoesOn(std::initializer_list<EditsSettled> settled, const BMessage& then) {
+    if (std::ranges::find(settled, EditsSettled::kKept) != settled.end())
+        return false;
+    if (std::ranges::find(settled, EditsSettled::kApplied) == settled.end())
+        return true;
+    PostMessage(&then);
+    return false;
 }
 
 // The windows use the store, and their rows borrow its records, so they go first.

@@ -3,9 +3,11 @@
 #include "app/OnDemandWindow.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
+#include "toolkit/shell/UnappliedEdits.h"
 #include "translators/ImportTarget.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,9 @@ private:
     void GeneralPrefChanged();
     void SaveWindowState();
     void RestoreWindowState();
+    /// True when what the user was asked about lets the program go on with `then`. After edits
+    /// were applied, `then` is posted again instead, so that it follows their storing.
+    bool GoesOn(std::initializer_list<EditsSettled> settled, const BMessage& then);
     void ShutDown();
 
     // ContactAppCommands.cpp
@@ -85,6 +90,8 @@ private:
     void SetEditedEvent(uint32 uid);
     void AddEvent(BMessage* message);
     void CancelEventEdit();
+    /// Asks the user about what was typed in the editor and not applied.
+    EditsSettled SettleEventEdits();
     /// Drops what the editor holds, for another data file.
     void CloseEventWindow();
     /// A date that is no occurrence changes nothing.

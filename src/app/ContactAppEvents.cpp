@@ -93,6 +93,8 @@ void ContactApp::ShowEventWindow(const BMessage& archive) {
 }
 
 void ContactApp::EventWindowRequest(const BMessage* message) {
+    if (!GoesOn({SettleEventEdits()}, *message))
+        return;
     uint32 type = kEventAppointment;
     message->FindInt32("type", &type);
     pimEvent event;
@@ -166,6 +168,13 @@ void ContactApp::AddEvent(BMessage* message) {
 void ContactApp::CancelEventEdit() {
     m_eventRequester = {};
     SetEditedEvent(0);
+}
+
+EditsSettled ContactApp::SettleEventEdits() {
+    EventWindow* editor = nullptr;
+    m_eventWindow.Use([&](EventWindow& window) { editor = &window; });
+    // The editor lives as long as the program, and is not held while the user answers.
+    return editor ? SettleUnappliedEdits(*editor) : EditsSettled::kNone;
 }
 
 void ContactApp::CloseEventWindow() {

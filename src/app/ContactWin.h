@@ -2,6 +2,7 @@
 
 #include "app/OnDemandWindow.h"
 #include "foundation/text/LibString.h"
+#include "toolkit/shell/UnappliedEdits.h"
 #include "toolkit/table/TableDropHandler.h"
 
 #include <memory>
@@ -99,6 +100,8 @@ public:
     void EditContact(uint32 uid);
     /// Drops what the card holds, and any Apply that is on its way, for another data file.
     void CancelCard();
+    /// Asks the user about what was typed on the card and not applied. Hold no lock.
+    EditsSettled SettleCardEdits();
 
     // ContactWinServices.cpp
     /// May wait for the user's answer, and reaches the card.

@@ -160,6 +160,16 @@ void ContactWin::ShowContactWindow() {
     });
 }
 
+EditsSettled ContactWin::SettleCardEdits() {
+    ZuraruvWindow* card = nullptr;
+    {
+        const BAutolock lock(this);
+        m_card.Use([&](ZuraruvWindow& window) { card = &window; });
+    }
+    // The card lives as long as the program, and is not held while the user answers.
+    return card ? SettleUnappliedEdits(*card) : EditsSettled::kNone;
+}
+
 uint32 ContactWin::CardUid() const {
     uint32 uid = 0;
     m_card.Use([&](ZuraruvWindow& card) { uid = card.Uid(); });

@@ -167,6 +167,7 @@ void ZuraruvWindow::SetDefaults() {
     m_form->SetDefaults();
     // The window is only hidden between contacts, and would keep the focus where one ended.
     m_form->FocusFirstName();
+    m_appliedContact = ShownContact();
 }
 
 void ZuraruvWindow::Edit(const BMessage* request) {
@@ -177,6 +178,7 @@ void ZuraruvWindow::Edit(const BMessage* request) {
     ++m_serial;
     SetUid(m_contact->Uid());
     m_form->SetTo(*m_contact);
+    m_appliedContact = ShownContact();
 }
 
 void ZuraruvWindow::Apply() {
@@ -195,6 +197,41 @@ void ZuraruvWindow::Apply() {
     request.AddMessage("data", &archive);
     request.AddInt32("serial", m_serial);
     m_owner.SendMessage(&request, this);
+    m_appliedContact = ShownContact();
+}
+
+std::string ZuraruvWindow::ShownContact() {
+    BMessage loaded;
+    m_contact->Archive(loaded);
+    pimContact shown(loaded);
+    m_form->SetFrom(shown);
+    shown.SetUid(0);
+    const LibDateTime never(LibDate(1, 1, 1970), LibTime(0, 0, 0));
+    shown.SetCreated(never);
+    shown.SetLastModified(never);
+
+    BMessage archive;
+    shown.Archive(archive);
+    return archive.Flattened();
+}
+
+bool ZuraruvWindow::HasUnappliedEdits(LibString& question) {
+    const BAutolock lock(this);
+    if (IsHidden() || ShownContact() == m_appliedContact)
+        return false;
+    Activate();
+    const LibString name = m_form->GetProperName();
+    if (name.IsEmpty())
+        question = "Do you wish to save the changes to the contact?";
+    else
+        question.Formatted("Do you wish to save the changes to '%s'?", name.String());
+    return true;
+}
+
+bool ZuraruvWindow::ApplyEdits() {
+    const BAutolock lock(this);
+    Apply();
+    return true;
 }
 
 void ZuraruvWindow::Cancel() {

@@ -4,7 +4,10 @@
 
 #include "platform/app/BMessenger.h"
 #include "toolkit/shell/LibWindow.h"
+#include "toolkit/shell/UnappliedEdits.h"
 #include "toolkit/shell/WindowHandle.h"
+
+#include <string>
 
 class SwapAddressWin;
 class ZuraruvView;
@@ -16,7 +19,7 @@ class pimContact;
 ///
 /// Any thread may call the public operations, but never with the store lock held: each takes the
 /// card's lock first.
-class ZuraruvWindow : public LibWindow {
+class ZuraruvWindow : public LibWindow, public UnappliedEdits {
 public:
     /// The card posts to the owner's looper.
     explicit ZuraruvWindow(BHandler* owner);
@@ -40,6 +43,10 @@ public:
     void UpdatePhoneLocations();
     void UpdateGroups();
 
+    /// A hidden card holds nothing, since Cancel and OK hide it.
+    bool HasUnappliedEdits(LibString& question) override;
+    bool ApplyEdits() override;
+
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override { return false; }
 
@@ -54,6 +61,8 @@ private:
     void AddPropertyEvent(const BMessage* property);
     void EventSaveReply(const BMessage* reply);
     void NotesFocusChange(bool focus);
+    /// What Apply would send, less what changes without the user: the uid and the stamps.
+    std::string ShownContact();
 
     // ZuraruvWindowSettings.cpp
     void SetSubscribed(bool subscribed);
@@ -68,6 +77,8 @@ private:
     /// show.
     std::unique_ptr<pimContact> m_contact;
     int32 m_serial = 0;
+    /// `ShownContact` when the card was loaded or last applied.
+    std::string m_appliedContact;
     WindowHandle<SwapAddressWin> m_swapWindow;
     ZuraruvView* m_form;
 };

@@ -2,9 +2,11 @@
 
 #include "model/events/pimEvent.h"
 #include "toolkit/shell/LibWindow.h"
+#include "toolkit/shell/UnappliedEdits.h"
 #include "toolkit/table/TableDropHandler.h"
 
 #include <array>
+#include <string>
 
 class BBox;
 class BButton;
@@ -33,7 +35,7 @@ class TableListView;
 ///
 /// The form cannot show all that an event can hold, such as seconds, a rule that is no preset or a
 /// file on a disk that is away. What the user leaves alone is therefore applied as it was loaded.
-class EventWindow : public LibWindow, public TableDropHandler {
+class EventWindow : public LibWindow, public TableDropHandler, public UnappliedEdits {
 public:
     explicit EventWindow(BHandler* target);
     ~EventWindow() override;
@@ -44,6 +46,9 @@ public:
     /// view, the caller holds the window's lock.
     void Cancel(bool notify);
     EventRemindView* RemindView() const { return m_remind; }
+    /// A hidden window holds nothing, since OK and Cancel hide it.
+    bool HasUnappliedEdits(LibString& question) override;
+    bool ApplyEdits() override;
 
     void MessageReceived(BMessage* message) override;
     bool QuitRequested() override { return false; }
@@ -98,6 +103,10 @@ private:
     void Confirm();
     bool Validate();
     void Apply();
+    /// All but the stamps.
+    void ApplyForm(pimEvent& event) const;
+    /// What Apply would send, less the stamps.
+    std::string ShownEvent() const;
     void ApplyTimes(pimEvent& event) const;
     void ApplyStatus(pimEvent& event) const;
     void ApplyReminder(pimEvent& event) const;
@@ -142,6 +151,8 @@ private:
     pimReminder m_loadedReminder;
     LibStringList m_loadedFiles;
     LibStringList m_missingFiles;
+    /// `ShownEvent` once the event was loaded.
+    std::string m_loadedEvent;
     /// The loaded rule is no preset, and the user has chosen none.
     bool m_keepsOwnRule = false;
     LibString m_cycle;

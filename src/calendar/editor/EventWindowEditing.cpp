@@ -72,6 +72,7 @@ void EventWindow::Edit(const BMessage& data) {
     m_loadedTimes = ShownTimes();
     m_loadedRepeat = ShownRepeat();
     m_remind->SetFrom(m_loadedReminder);
+    m_loadedEvent = ShownEvent();
 
     m_title->MakeFocus();
     m_title->SelectAll();
@@ -144,9 +145,26 @@ bool EventWindow::Validate() {
 
 void EventWindow::Apply() {
     pimEvent event(m_loaded);
+    ApplyForm(event);
     const LibDateTime now;
     event.SetCreated(IsNew() ? now : m_loaded.Created());
     event.SetLastModified(now);
+
+    BMessage archive;
+    event.Archive(archive);
+    BMessage applied(MSG_EVENT_APPLIED);
+    applied.AddMessage("events", &archive);
+    applied.AddBool("from_editor", true);
+    m_target.SendMessage(&applied, this);
+
+    if (!event.Location().IsEmpty()) {
+        const ContactData lock;
+        ContactData::data->locations.Add(event.Location(), true);
+    }
+    Cancel(false);
+}
+
+void EventWindow::ApplyForm(pimEvent& event) const {
     event.SetTitle(m_title->Text());
     event.SetLocation(m_location->Text());
     event.SetDescription(m_notes->Text());
@@ -161,19 +179,41 @@ void EventWindow::Apply() {
     ApplyStatus(event);
     ApplyReminder(event);
     ApplyFiles(event);
+}
+
+std::string EventWindow::ShownEvent() const {
+    pimEvent shown(m_loaded);
+    ApplyForm(shown);
+    const LibDateTime never(LibDate(1, 1, 1970), LibTime(0, 0, 0));
+    shown.SetCreated(never);
+    shown.SetLastModified(never);
 
     BMessage archive;
-    event.Archive(archive);
-    BMessage applied(MSG_EVENT_APPLIED);
-    applied.AddMessage("events", &archive);
-    applied.AddBool("from_editor", true);
-    m_target.SendMessage(&applied, this);
+    shown.Archive(archive);
+    return archive.Flattened();
+}
 
-    if (!event.Location().IsEmpty()) {
-        const ContactData lock;
-        ContactData::data->locations.Add(event.Location(), true);
-    }
-    Cancel(false);
+bool EventWindow::HasUnappliedEdits(LibString& question) {
+    const BAutolock lock(this);
+    if (IsHidden() || ShownEvent() == m_loadedEvent)
+        return false;
+    Activate();
+    LibString title = m_title->Text();
+    title.StripLeadingSpaces();
+    title.StripTrailingSpaces();
+    if (title.IsEmpty())
+        question = "Do you wish to save the changes to the event?";
+    else
+        question.Formatted("Do you wish to save the changes to '%s'?", title.String());
+    return true;
+}
+
+bool EventWindow::ApplyEdits() {
+    const BAutolock lock(this);
+    if (!Validate())
+        return false;
+    Apply();
+    return true;
 }
 
 void EventWindow::ApplyTimes(pimEvent& event) const {

@@ -113,6 +113,13 @@ status_t BMessage::Flatten(BDataIO* stream, ssize_t* size) const {
     return stream->WriteExactly(flat.data(), flat.size());
 }
 
+std::string BMessage::Flattened() const {
+    std::string flat(FlattenedSize(), '\0');
+    if (Flatten(flat.data(), std::ssize(flat)) != B_OK)
+        flat.clear();
+    return flat;
+}
+
 status_t BMessage::Unflatten(const char* buffer, ssize_t size) {
     const std::string_view flat(buffer, buffer && size > 0 ? size : 0);
     return m_fields.Unflatten(flat, FieldTable::Origin::Unchecked, &what) ? B_OK : B_BAD_DATA;

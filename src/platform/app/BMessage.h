@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class BDataIO;
@@ -54,6 +55,8 @@ public:
     ssize_t FlattenedSize() const;
     status_t Flatten(char* buffer, ssize_t size) const;
     status_t Flatten(BDataIO* stream, ssize_t* size = nullptr) const;
+    /// The same bytes in one piece; empty when the message is too large to be flattened.
+    std::string Flattened() const;
     /// Damaged input is refused with `B_BAD_DATA` and leaves an empty message with `what` 0.
     status_t Unflatten(const char* buffer, ssize_t size);
     /// Reads one message and nothing beyond it.

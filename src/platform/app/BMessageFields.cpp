@@ -17,14 +17,6 @@ bool IsAcceptable(type_code type, const void* data, ssize_t size) {
                type, {static_cast<const char*>(data), static_cast<size_t>(size)});
 }
 
-/// Empty, and so unacceptable, when there is no message or it cannot be flattened.
-std::string Flattened(const BMessage* message) {
-    std::string flat(message ? message->FlattenedSize() : 0, '\0');
-    if (message && message->Flatten(flat.data(), std::ssize(flat)) != B_OK)
-        flat.clear();
-    return flat;
-}
-
 uint64 AddressOf(const void* pointer) {
     return reinterpret_cast<uintptr_t>(pointer);
 }
@@ -115,7 +107,8 @@ status_t BMessage::FindMessage(const char* name, int32 index, BMessage* message)
 }
 
 status_t BMessage::ReplaceMessage(const char* name, int32 index, const BMessage* message) {
-    const std::string flat = Flattened(message);
+    // Empty, and so unacceptable, when there is no message or it cannot be flattened.
+    const std::string flat = message ? message->Flattened() : std::string();
     return ReplaceData(name, B_MESSAGE_TYPE, index, flat.data(), std::ssize(flat));
 }
 

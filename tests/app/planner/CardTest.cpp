@@ -62,6 +62,39 @@ TEST(PlannerCard, CommandQInTheCardQuitsTheProgram) {
     planner.WaitForEnd();
 }
 
+TEST(PlannerCard, QuitAsksAboutWhatWasTypedAndNotApplied) {
+    RunningPlanner planner(People({"Berg"}));
+    const auto retype = [&](const char* last) {
+        ZuraruvWindow* card = ShowCard(planner, 1);
+        Click(card, "last_name");
+        PressKey('a', B_COMMAND_KEY);
+        Type(last);
+        be_app->PostMessage(B_QUIT_REQUESTED);
+        return card;
+    };
+    // A contact that was only looked at holds no edit.
+    ShowCard(planner, 1);
+    planner.Quit();
+    planner.Start();
+
+    ZuraruvWindow* card = retype("Lee");
+    EXPECT_EQ(AnswerAlert("Cancel"), "Do you wish to save the changes to 'Lee'?");
+    EXPECT_EQ(Rows(planner), Texts{"Berg"});
+    Inspect(card, [&] { EXPECT_FALSE(card->IsHidden()); });
+
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_EQ(AnswerAlert("Save"), "Do you wish to save the changes to 'Lee'?");
+    planner.WaitForEnd();
+    planner.Start();
+    EXPECT_EQ(StoredName(planner, 1), "Lee");
+
+    retype("Moe");
+    AnswerAlert("Don't Save");
+    planner.WaitForEnd();
+    planner.Start();
+    EXPECT_EQ(StoredName(planner, 1), "Lee");
+}
+
 TEST(PlannerCard, ALateAnswerLeavesTheNextContactItsUid) {
     const RunningPlanner planner(People({"Berg"}));
     ZuraruvWindow* card = ShowCard(planner);

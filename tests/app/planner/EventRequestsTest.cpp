@@ -7,6 +7,7 @@
 #include "model/Commands.h"
 #include "model/settings/SharedEventDefaultsData.h"
 #include "model/settings/SharedEventList.h"
+#include "platform/interface/text/BTextView.h"
 #include "platform/storage/FindDirectory.h"
 #include "services/dialogs/EventTipView.h"
 #include "support/TestPaths.h"
@@ -14,6 +15,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/table/TableListItem.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/inotify.h>
@@ -211,6 +213,42 @@ TEST_F(EventRequests, TheRequesterHearsOnlyOfItsOwnEvent) {
     Type("Unasked");
     Press("ok_btn");
     Inspect(requester.get(), [&] { EXPECT_EQ(requester->uids, std::vector<int32>{4}); });
+}
+
+TEST_F(EventRequests, WhatIsHalfTypedIsNotLostUnasked) {
+    const auto titled = [&](const char* title) {
+        return planner.Locked([&] {
+            return std::ranges::count_if(
+                planner->events, [&](const pimEvent* event) { return event->Title() == title; });
+        });
+    };
+    const auto newEventAsks = [&](const char* answer) {
+        be_app->PostMessage(MSG_NEW_EVENT);
+        return AnswerAlert(answer);
+    };
+    // An event that was only looked at holds no edit.
+    planner.Post(Command(MSG_EDIT_EVENT, {{"uid", kWeekly}}));
+    planner.Post(BMessage(MSG_NEW_EVENT));
+
+    Type("Regatta");
+    EXPECT_EQ(newEventAsks("Cancel"), "Do you wish to save the changes to 'Regatta'?");
+    auto* editor = WaitForWindow("EventWin");
+    Inspect(editor, [&] { EXPECT_STREQ(Get<BTextView>(editor, "title")->Text(), "Regatta"); });
+    EXPECT_EQ(newEventAsks("Save"), "Do you wish to save the changes to 'Regatta'?");
+    planner.Settle();
+    EXPECT_EQ(titled("Regatta"), 1);
+    Inspect(editor, [&] { EXPECT_STREQ(Get<BTextView>(editor, "title")->Text(), ""); });
+
+    Type("Dropped");
+    newEventAsks("Don't Save");
+    planner.Settle();
+    Type("At quit");
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_EQ(AnswerAlert("Save"), "Do you wish to save the changes to 'At quit'?");
+    planner.WaitForEnd();
+    planner.Start();
+    EXPECT_EQ(titled("Dropped"), 0);
+    EXPECT_EQ(titled("At quit"), 1);
 }
 
 TEST_F(EventRequests, AnotherFileEndsTheEdit) {

@@ -85,6 +85,32 @@ TEST_F(Card, OkChangesNothingInAContactWithEveryPart) {
     EXPECT_EQ(ArchivedBytes(*stored), ArchivedBytes(contact));
 }
 
+TEST_F(Card, TellsWhatWasTypedAndNotApplied) {
+    const auto unapplied = [&] {
+        LibString question;
+        return card->HasUnappliedEdits(question) ? std::string(question.String()) : "";
+    };
+    EXPECT_EQ(unapplied(), "");
+    TypeInto("first_name", "Ann");
+    EXPECT_EQ(unapplied(), "Do you wish to save the changes to 'Ann'?");
+    Apply();
+    EXPECT_EQ(unapplied(), "");
+
+    // Neither loading every part nor the lists that settings rebuild is an edit.
+    Load(ContactWithEveryPart());
+    for (const SharedData* settings : std::initializer_list<const SharedData*>{
+             &store->groups, &store->phoneKinds, &store->emailKinds, &store->addressKinds,
+             &store->properties})
+        Announce(*settings);
+    EXPECT_EQ(unapplied(), "");
+    Click(card, "keywords_button");
+    Click(card, "keyword_add_button");
+    Type("half typed");
+    EXPECT_NE(unapplied(), "");
+    Click(card, "cancel_btn");
+    EXPECT_EQ(unapplied(), "");
+}
+
 TEST_F(Card, LeavesNothingOfOneContactInTheNext) {
     const auto blank = Apply();
     Load(ContactWithEveryPart());

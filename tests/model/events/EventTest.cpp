@@ -1,36 +1,12 @@
+#include "SampleEvent.h"
 #include "foundation/time/LibLocaleDate.h"
 #include "foundation/time/LibLocaleTime.h"
 #include "model/events/pimEventList.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void Fill(pimEvent& event) {
-    event.SetUid(7);
-    event.SetType("Call");
-    event.SetTitle("Harbour office");
-    event.SetCategory("Work");
-    event.SetLocation("Pier 4");
-    event.SetPriority(2);
-    event.SetUnavailable(true);
-    event.SetParentUid(3);
-    event.SetDate(LibDate(5, 3, 2001), 1);
-    event.SetStartTime(9, 30, 0);
-    event.SetEndTime(10, 15, 0);
-    event.SetRepeatCycle("W1 MO WE #10");
-    event.SetRepeatStart(LibDate(1, 3, 2001));
-    event.SetStatus("Completed", 3);
-    event.Address().SetCity("Halifax");
-    event.Attendees().Add(11, "Chair", "Declined", false);
-    event.Attendees().Add(12, "chair", "Accepted", true);
-    event.Reminder().Sound().SetActive(true);
-    event.Reminder().Sound().SetLocation("bell");
-    event.Reminder().SetNotifyMinutes(45);
-    event.Files().Add("/a");
-    event.Files().Add("/b");
-    event.SetRevision(5);
-}
 
 void ExpectFilled(pimEvent& event) {
     EXPECT_EQ(event.Uid(), 7u);
@@ -67,7 +43,7 @@ void ExpectFilled(pimEvent& event) {
 
 TEST(Event, EveryPartSurvivesCopyingAndArchiving) {
     pimEvent event;
-    Fill(event);
+    FillEveryPart(event);
     pimEvent copy(event);
     ExpectFilled(copy);
 
@@ -77,6 +53,21 @@ TEST(Event, EveryPartSurvivesCopyingAndArchiving) {
     ExpectFilled(restored);
     restored.Restore(archive);
     ExpectFilled(restored);
+}
+
+// Files written by earlier versions hold exactly these bytes, which an event read from them must
+// archive again.
+TEST(Event, IsArchivedToTheBytesOfStoredFiles) {
+    const std::string stored = ReadFile(SourcePath("tests/model/events/data/every-part.archive"));
+    ASSERT_FALSE(stored.empty());
+    pimEvent event;
+    FillEveryPart(event);
+    EXPECT_EQ(ArchivedBytes(event), stored);
+    BMessage archive;
+    ASSERT_EQ(archive.Unflatten(stored.data(), std::ssize(stored)), B_OK);
+    pimEvent restored(archive);
+    ExpectFilled(restored);
+    EXPECT_EQ(ArchivedBytes(restored), stored);
 }
 
 TEST(Event, TimesFollowTheType) {
@@ -162,7 +153,7 @@ TEST(Event, AnEditRaisesTheStoredCounterOnlyForWhenAndWhere) {
     };
     for (const auto& entry : cases) {
         pimEvent stored;
-        Fill(stored);
+        FillEveryPart(stored);
         pimEvent edited(stored);
         edited.SetRevision(0);
         entry.edit(edited);

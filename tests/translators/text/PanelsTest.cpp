@@ -131,7 +131,9 @@ TEST_F(DelimitedPanels, AssignmentsOutlastAChangeOfSettings) {
 
 TEST_F(DelimitedPanels, AGuideNamesTheColumnsOnlyWhenItFits) {
     const std::string folder = EtcPath("Guides/Import/Contact").Path();
-    WriteFile(folder + "/Two", "Surname\r\nTown\r\n");
+    // A guide as the planner has always read it: one name a line.
+    WriteFile(folder + "/Two",
+              ReadFile(SourcePath("tests/translators/text/data/two-fields.guide")));
     WriteFile(folder + "/Three", "a\n" + std::string(100, 'b') + "\n");
     OpenImport("Lee,Oslo\n");
     Assign(0, 2);
