@@ -112,10 +112,12 @@ void ContactApp::RestoreWindowState() {
 }
 
 bool ContactApp::QuitRequested() {
+    SendChanges();
+    if (!m_mayLoseChanges && AskAboutUnsavedChanges(AfterQuestion::kQuit))
+        return false;
     SaveWindowState();
     m_eventWindow.Hide();
     m_mainWindow->Hide();
-    SendChanges();
     ShutDown();
     return true;
 }

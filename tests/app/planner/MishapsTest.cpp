@@ -311,8 +311,12 @@ TEST_F(Mishap, AFullDiskIsReportedAndSpoilsNoFile) {
             said.push_back(AnswerAlert("OK"));
             Tidy();
         }
-        planner.Quit();
+        be_app->PostMessage(B_QUIT_REQUESTED);
+        said.push_back(AnswerAlert("Don't Save"));
+        planner.WaitForEnd();
     }
+    EXPECT_PRED_FORMAT2(IsSubstring, "have not been saved", said.back());
+    said.pop_back();
     for (size_t index = 0; index < said.size(); ++index)
         EXPECT_PRED_FORMAT2(IsSubstring, attempts[index].first, said[index]);
     EXPECT_TRUE(files() == before);
@@ -344,7 +348,8 @@ TEST_F(Mishap, WithoutPicturesHelpTipsAndHolidaysEveryWindowStillWorks) {
     planner.Quit();
     planner.Server().Stop();
     planner.Start();
-    EXPECT_PRED_FORMAT2(IsSubstring, "The database server is not running.", AnswerAlert("OK"));
+    EXPECT_PRED_FORMAT2(IsSubstring, "The database server could not be started.",
+                        AnswerAlert("OK"));
     AnswerAlert("Cancel");
     planner.WaitForEnd();
 
