@@ -85,3 +85,6 @@ constexpr status_t DB_DAMAGED = 4;
 constexpr status_t DB_TOO_NEW = 5;
 /// The open file was deleted or replaced by another program.
 constexpr status_t DB_FILE_GONE = 6;
+/// Made by the client, never sent: the server could not be started, since the folder where the
+/// programs find each other is full.
+constexpr status_t DB_RUNTIME_FULL = 100;

@@ -70,7 +70,9 @@ status_t podInterface::Connect() {
         m_server = BMessenger(kQuarrySignature);
     }
     Subscribe();
-    return status == B_OK || Server().IsValid() ? B_OK : status;
+    if (status == B_OK || Server().IsValid())
+        return B_OK;
+    return status == B_DEVICE_FULL ? DB_RUNTIME_FULL : status;
 }
 
 BMessenger podInterface::Server() {
@@ -318,6 +320,12 @@ LibString DatabaseStatusText(status_t status) {
         return "The database server is not running.";
     case B_LAUNCH_FAILED:
         return "The database server could not be started.";
+    case DB_RUNTIME_FULL: {
+        LibString text;
+        return text.Formatted("The database server could not be started, because the folder '%s' "
+                              "is full. Make room there, or on the disk that holds it.",
+                              be_roster->RuntimeFolderPath().c_str());
+    }
     case B_TIMED_OUT:
         return "The database server does not answer.";
     default:
