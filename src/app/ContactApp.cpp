@@ -117,10 +117,12 @@ bool ContactApp::QuitRequested() {
     const EditsSettled event = card == EditsSettled::kKept ? card : SettleEventEdits();
     if (!GoesOn({card, event}, BMessage(B_QUIT_REQUESTED)))
         return false;
+    SendChanges();
+    if (!m_mayLoseChanges && AskAboutUnsavedChanges(AfterQuestion::kQuit))
+        return false;
     SaveWindowState();
     m_eventWindow.Hide();
     m_mainWindow->Hide();
-    SendChanges();
     ShutDown();
     return true;
 }

@@ -130,6 +130,10 @@ private:
     void ShowWebSite();
 
     // ContactAppFiles.cpp
+    /// What is to happen once the user has answered the question about changes that were lost.
+    enum class AfterQuestion { kQuit, kOpen };
+    static constexpr uint32 kUnsavedChangesAnswer = 'unsa';
+
     void LoadDatabase();
     void ShowWelcome();
     void FileSelection(const BMessage* message);
@@ -138,7 +142,14 @@ private:
     void SaveToSelectedFile(const BMessage* message);
     void ClosePanel();
     void DefragDatabase();
-    void OpenChosenFile(const LibString& path, bool mayCreate);
+    /// With `asked`, the user has let the unsaved changes go.
+    void OpenChosenFile(const LibString& path, bool mayCreate, bool asked = false);
+    /// Changes that reached no file since it was read, and would be lost with the program's memory.
+    bool ChangesUnsaved() const;
+    /// Asks before they are lost, offering Save As. True when the question is up.
+    bool AskAboutUnsavedChanges(AfterQuestion after, const LibString& path = {},
+                                bool mayCreate = false);
+    void UnsavedChangesAnswered(const BMessage* message);
     /// The only way in which a file is opened. It reports a failure, after which the file that was
     /// open still is.
     bool DoneOpeningFile(const LibString& path, bool mayCreate);
@@ -200,6 +211,11 @@ private:
     bool m_firstOpen = true;
     bool m_welcomeShown = false;
     bool m_savingFailed = false; ///< Since the open file was read.
+    LibString m_savingFailure;   ///< Why, as a sentence.
+    /// A server that took the file over since then has been sent everything.
+    uint32 m_reconnectionsAtFailure = 0;
+    bool m_askingAboutChanges = false;
+    bool m_mayLoseChanges = false; ///< The user has said so, on the way out.
     /// Null when the data file has none.
     std::unique_ptr<BMessage> m_printSettings;
     std::unique_ptr<BMessage> m_printLayout;

@@ -42,6 +42,8 @@ void ContactApp::MessageReceived(BMessage* message) {
         return DefragDatabase();
     case MSG_FILE_SELECTION:
         return FileSelection(message);
+    case kUnsavedChangesAnswer:
+        return UnsavedChangesAnswered(message);
     case MSG_NEW_FILE_CHOSEN:
         return NewSelectedFile(message);
     case MSG_OPEN_FILE_CHOSEN:

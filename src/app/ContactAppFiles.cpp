@@ -23,6 +23,7 @@ namespace {
 constexpr char kLastOpenedLink[] = "last_opened_db";
 
 enum WelcomeButton { kCancel, kSelect, kCreate };
+enum UnsavedChangesButton { kDontSave, kKeepThem, kSaveAs };
 
 LibString FollowLinks(const char* path) {
     const BEntry entry(path, true);
@@ -142,11 +143,66 @@ void ContactApp::DefragDatabase() {
     ContactData::data->database.Defragment();
 }
 
-void ContactApp::OpenChosenFile(const LibString& path, bool mayCreate) {
+void ContactApp::OpenChosenFile(const LibString& path, bool mayCreate, bool asked) {
+    if (!asked) {
+        SendChanges();
+        if (AskAboutUnsavedChanges(AfterQuestion::kOpen, path, mayCreate))
+            return;
+    }
     if (DoneOpeningFile(path, mayCreate))
         AddToRecentlyOpened(path);
     else if (m_path.IsEmpty())
         ShowWelcome();
+}
+
+// A loss that was just reported may not have reached the application yet.
+bool ContactApp::ChangesUnsaved() const {
+    const podInterface& database = ContactData::data->database;
+    return database.LostChanges() != B_OK ||
+           (m_savingFailed && database.Reconnections() == m_reconnectionsAtFailure);
+}
+
+bool ContactApp::AskAboutUnsavedChanges(AfterQuestion after, const LibString& path,
+                                        bool mayCreate) {
+    if (m_askingAboutChanges)
+        return true;
+    if (!ChangesUnsaved())
+        return false;
+    m_askingAboutChanges = true;
+
+    const char* before = after == AfterQuestion::kQuit ? "you quit"
+                         : IsSameFile(path, m_path)    ? "the file is read again"
+                                                       : "another file is opened";
+    const status_t lost = ContactData::data->database.LostChanges();
+    LibString text;
+    text.Formatted("Your changes to '%s' have not been saved.\n\n%s\n\nDo you wish to save them "
+                   "with Save As before %s?",
+                   BPath(m_path).Leaf(),
+                   (lost != B_OK ? DatabaseStatusText(lost) : m_savingFailure).String(), before);
+    auto* answer = new BMessage(kUnsavedChangesAnswer);
+    answer->AddInt32("after", static_cast<int32>(after));
+    answer->AddString("path", path.String());
+    answer->AddBool("create", mayCreate);
+    auto* box = new BAlert("", text.String(), "Don't Save", "Cancel", "Save As…");
+    box->Go(new BInvoker(answer, this));
+    return true;
+}
+
+void ContactApp::UnsavedChangesAnswered(const BMessage* message) {
+    m_askingAboutChanges = false;
+    switch (message->FindInt32("which")) {
+    case kDontSave:
+        if (static_cast<AfterQuestion>(message->FindInt32("after")) == AfterQuestion::kQuit) {
+            m_mayLoseChanges = true;
+            PostMessage(B_QUIT_REQUESTED);
+        } else {
+            OpenChosenFile(message->FindString("path"), message->FindBool("create"), true);
+        }
+        return;
+    case kSaveAs:
+        m_mainWindow->PostMessage(MSG_SAVE_AS);
+        return;
+    }
 }
 
 bool ContactApp::DoneOpeningFile(const LibString& path, bool mayCreate) {

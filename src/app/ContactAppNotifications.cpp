@@ -97,6 +97,8 @@ void ContactApp::DatabaseFailure(const BMessage* message) {
         LibError("The file could not be compressed.\n\n%s", reason.String());
     } else if (!m_path.IsEmpty()) {
         m_savingFailed = true;
+        m_savingFailure = reason;
+        m_reconnectionsAtFailure = ContactData::data->database.Reconnections();
         LibError("Your changes are not being saved to '%s'.\n\n%s\n\nTo keep them, choose Save As "
                  "from the File menu before you quit or open another file.",
                  BPath(m_path).Leaf(), reason.String());

@@ -5,11 +5,20 @@
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 
+#include <optional>
+
 /// What the database server reports of the open data file when the object is made. The sizes stay
-/// 0 when it does not answer.
+/// 0 and the moments unknown when it does not answer.
 struct FileStatistics {
     FileStatistics() {
-        ContactData::data->database.GetStats(fileSize, dataSize, created, modified, version);
+        // Unread, a moment would be the present one.
+        LibDateTime reportedCreated;
+        LibDateTime reportedModified;
+        if (ContactData::data->database.GetStats(fileSize, dataSize, reportedCreated,
+                                                 reportedModified, version) == B_OK) {
+            created = reportedCreated;
+            modified = reportedModified;
+        }
     }
 
     double FractionUsed(double ofEmptyFile) const {
@@ -19,7 +28,7 @@ struct FileStatistics {
 
     int64 fileSize = 0;
     int64 dataSize = 0;
-    LibDateTime created;
-    LibDateTime modified;
+    std::optional<LibDateTime> created;
+    std::optional<LibDateTime> modified;
     LibString version;
 };

@@ -91,3 +91,6 @@ constexpr status_t DB_IN_USE = 7;
 constexpr status_t DB_STRAY_JOURNAL = 8;
 /// The name is that of another data file's journal, or a journal of some other file lies beside it.
 constexpr status_t DB_NAME_TAKEN = 9;
+/// Made by the client, never sent: the server could not be started, since the folder where the
+/// programs find each other is full.
+constexpr status_t DB_RUNTIME_FULL = 100;

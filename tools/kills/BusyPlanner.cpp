@@ -83,6 +83,16 @@ bool ServerConfirms() {
     return !path.IsEmpty();
 }
 
+/// A new server that was killed while it took over is worth a box; the next change tries again.
+void AnswerWarnings(Ledger& ledger) {
+    while (driver::FindAlert()) {
+        const std::string warning = driver::AnswerAlert("OK");
+        if (!warning.starts_with("Your changes are not being saved"))
+            driver::Fail("the user was told: " + warning);
+        ++ledger.warnings;
+    }
+}
+
 } // namespace
 
 void RunBusyPlanner(const std::string& path, Ledger& ledger) {
@@ -101,13 +111,9 @@ void RunBusyPlanner(const std::string& path, Ledger& ledger) {
             Save(0, step);
             Save(kEditedUid, step);
         }
-        if (!ServerConfirms())
-            break;
-        ledger.confirmed[step] = true;
+        ledger.confirmed[step] = ServerConfirms();
+        ledger.reconnections = ContactData::data->database.Reconnections();
+        AnswerWarnings(ledger);
     }
-
-    const std::string warning = driver::AnswerAlert("OK");
-    if (!warning.starts_with("Your changes are not being saved"))
-        driver::Fail("the user was told: " + warning);
-    _exit(EXIT_SUCCESS);
+    driver::Fail("the ledger is full");
 }

@@ -13,9 +13,14 @@ struct Ledger {
     std::atomic<bool> confirmed[kMostSteps] = {};
     /// The present planner has found the file in order, and is changing it.
     std::atomic<bool> busy = false;
+    /// How often a new server has taken the file over from one that ended, in this planner.
+    std::atomic<unsigned> reconnections = 0;
+    /// Boxes that told the user that changes were not being saved.
+    std::atomic<int> warnings = 0;
 };
 
 /// Turns this process into the planner, which makes the file if need be, checks it against the
-/// ledger, and then saves and imports without a pause. When the server dies and the user is told,
-/// it exits with success. Anything that is amiss ends it with a reason on the standard error.
+/// ledger, and then saves and imports without a pause until it is killed. A server that ends is
+/// replaced by the planner itself. Anything that is amiss ends it with a reason on the standard
+/// error.
 [[noreturn]] void RunBusyPlanner(const std::string& path, Ledger& ledger);

@@ -152,6 +152,14 @@ void ContactDataLooper::StoreEverything() {
     database.Commit();
 }
 
+status_t ContactDataLooper::CatchUp() {
+    const BAutolock lock(this);
+    const status_t status = database.Reconnect();
+    if (status == B_OK)
+        StoreEverything();
+    return status;
+}
+
 SharedData* ContactDataLooper::Preference(uint32 notifyCode) const {
     const auto found = std::ranges::find(m_preferences, notifyCode, &SharedData::NotifyCode);
     return found == m_preferences.end() ? nullptr : *found;

@@ -85,6 +85,8 @@ public:
     /// For a server that has missed changes: all settings and records, in one transaction. The
     /// caller holds the store lock.
     void StoreEverything();
+    /// Has a new server open the file after the last one ended, and sends it everything.
+    [[nodiscard]] status_t CatchUp();
 
     /// The settings object that data files hold under this notify code; null for any other code.
     SharedData* Preference(uint32 notifyCode) const;

@@ -91,6 +91,7 @@ ContactDataLooper::ContactDataLooper()
       m_database(std::make_unique<podInterface>()), database(*m_database) {
     LibEditListEntry::SetItemsLock([] { return ContactData::data && ContactData::data->Lock(); },
                                    ContactData::Unlock);
+    database.SetCatchUp([this] { return CatchUp(); });
     Run();
 }
 

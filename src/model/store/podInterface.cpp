@@ -1,5 +1,6 @@
 #include "model/store/podInterface.h"
 
+#include "foundation/files/LibFile.h"
 #include "foundation/time/LibDateTime.h"
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessage.h"
@@ -22,6 +23,11 @@ BMessage KindRequest(uint32 what, uint32 kind) {
     BMessage request(what);
     request.AddInt64("k", kind);
     return request;
+}
+
+/// The requests that bring changes to the file.
+bool IsSaving(uint32 what) {
+    return what == DB_STORE || what == DB_REMOVE || what == DB_COMMIT;
 }
 
 BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
@@ -55,14 +61,18 @@ podInterface::~podInterface() {
     UnSubscribe();
 }
 
-void podInterface::Connect() {
+status_t podInterface::Connect() {
+    status_t status = B_OK;
     if (!be_roster->IsRunning(kQuarrySignature))
-        be_roster->Launch(kQuarrySignature);
+        status = be_roster->Launch(kQuarrySignature);
     {
         const std::lock_guard lock(m_serverLock);
         m_server = BMessenger(kQuarrySignature);
     }
     Subscribe();
+    if (status == B_OK || Server().IsValid())
+        return B_OK;
+    return status == B_DEVICE_FULL ? DB_RUNTIME_FULL : status;
 }
 
 BMessenger podInterface::Server() {
@@ -82,9 +92,15 @@ void podInterface::UnSubscribe() {
     PostToServer(request);
 }
 
+void podInterface::SetCatchUp(CatchUp catchUp) {
+    m_catchUp = std::move(catchUp);
+}
+
 status_t podInterface::Open(const char* path, const char* mimeType, bool backup) {
-    if (!Server().IsValid())
-        Connect();
+    if (!Server().IsValid()) {
+        if (const status_t status = Connect(); status != B_OK)
+            return status;
+    }
 
     BMessage request(DB_OPEN);
     request.AddString("path", path);
@@ -92,12 +108,40 @@ status_t podInterface::Open(const char* path, const char* mimeType, bool backup)
     request.AddBool("backup", backup);
     BMessage reply;
     const status_t status = Ask(request, reply, kWholeFileTimeout);
-    if (status == B_OK)
+    if (status == B_OK) {
         m_failureReported = false;
+        m_reviveDue = true;
+        m_lostChanges = B_OK;
+        const std::lock_guard lock(m_serverLock);
+        m_openPath = path;
+        m_mimeType = mimeType;
+    }
     return status;
 }
 
+status_t podInterface::Reconnect() {
+    LibString path;
+    LibString mimeType;
+    {
+        const std::lock_guard lock(m_serverLock);
+        path = m_openPath;
+        mimeType = m_mimeType;
+    }
+    if (path.IsEmpty())
+        return DB_NO_FILE;
+    if (!LibExists(path))
+        return DB_FILE_GONE;
+    if (const status_t status = Open(path, mimeType, false); status != B_OK)
+        return status;
+    ++m_reconnections;
+    return B_OK;
+}
+
 void podInterface::Close() {
+    {
+        const std::lock_guard lock(m_serverLock);
+        m_openPath = "";
+    }
     Post(DB_CLOSE);
 }
 
@@ -208,12 +252,45 @@ status_t podInterface::PostToServer(const BMessage& request, BMessage* reply) {
 }
 
 void podInterface::Post(const BMessage& request) {
-    const status_t status = PostToServer(request);
-    if (status == B_OK || !be_app || m_failureReported.exchange(true))
+    const bool saving = IsSaving(request.what);
+    const auto serverEnded = [this] { return !m_reviving && !Server().IsValid(); };
+    if (saving && m_reviveDue && serverEnded())
+        Revive();
+    status_t status = PostToServer(request);
+    // The server may have ended just now.
+    if (status != B_OK && saving && m_reviveDue && serverEnded() && Revive())
+        status = PostToServer(request);
+    // A catch-up that fails is reported by the change that asked for it.
+    if (status == B_OK || m_reviving)
+        return;
+
+    if (!serverEnded()) {
+        if (!m_failureReported.exchange(true))
+            ReportFailure(request.what, status);
+    } else if (request.what == DB_COMMIT) {
+        // Each change ends with a commit, and each says that it was lost. The next tries again.
+        m_lostChanges = m_reviveStatus != B_OK ? m_reviveStatus.load() : status;
+        ReportFailure(request.what, m_lostChanges);
+        m_reviveDue = true;
+    } else if (request.what == DB_DEFRAGMENT) {
+        ReportFailure(request.what, status);
+    }
+}
+
+bool podInterface::Revive() {
+    m_reviveDue = false;
+    m_reviving = true;
+    m_reviveStatus = m_catchUp ? m_catchUp() : B_BAD_PORT_ID;
+    m_reviving = false;
+    return m_reviveStatus == B_OK;
+}
+
+void podInterface::ReportFailure(uint32 request, status_t status) {
+    if (!be_app)
         return;
     BMessage failure(MSG_DB_NOTIFICATION);
     failure.AddInt32("action", DB_FAILED);
-    failure.AddInt32("request", static_cast<int32>(request.what));
+    failure.AddInt32("request", static_cast<int32>(request));
     failure.AddInt32("status", status);
     be_app->PostMessage(&failure);
 }
@@ -252,6 +329,14 @@ LibString DatabaseStatusText(status_t status) {
                "\"-journal\" or \"-wal\" added lies beside it. Choose another name.";
     case B_BAD_PORT_ID:
         return "The database server is not running.";
+    case B_LAUNCH_FAILED:
+        return "The database server could not be started.";
+    case DB_RUNTIME_FULL: {
+        LibString text;
+        return text.Formatted("The database server could not be started, because the folder '%s' "
+                              "is full. Make room there, or on the disk that holds it.",
+                              be_roster->RuntimeFolderPath().c_str());
+    }
     case B_TIMED_OUT:
         return "The database server does not answer.";
     default:

@@ -16,8 +16,16 @@ class LibDateTime;
 /// Changes are sent without waiting. When they cannot be delivered or written, the application gets
 /// one `MSG_DB_NOTIFICATION` with the action `DB_FAILED`, and no more until saving has worked
 /// again. Of the other statuses only `DB_NOT_HELD` means that a record is missing.
+///
+/// A server that has ended took with it whatever it had not committed. The next change launches
+/// another, which opens the file again and is handed everything by the catch-up, before the change
+/// itself. While that cannot be done, each commit that is lost is reported with `DB_FAILED`.
 class podInterface {
 public:
+    /// Sends a new server everything that this program holds of the file, after `Reconnect`. It
+    /// takes the store lock, under which it runs.
+    using CatchUp = std::function<status_t()>;
+
     /// Stores records of one kind, many to a request. The last go out when it is destroyed.
     class Batch {
     public:
@@ -42,9 +50,20 @@ public:
     void Subscribe();
     void UnSubscribe();
 
+    void SetCatchUp(CatchUp catchUp);
+    /// Launches a server when none runs, and has it open the file that was open last. Fails when
+    /// that file is no longer there: a new one would stand in its place.
+    [[nodiscard]] status_t Reconnect();
+    /// Counts the servers that have taken over the file after another ended.
+    uint32 Reconnections() const { return m_reconnections; }
+    /// Why a change was lost with a server that ended, and no other has taken over since; `B_OK`
+    /// when none was.
+    status_t LostChanges() const { return m_lostChanges; }
+
     /// Waits for the outcome. After a failure the file that was open before is still open.
     /// A server that has ended is launched again.
     [[nodiscard]] status_t Open(const char* path, const char* mimeType, bool backup);
+    /// No server takes the file up again after this.
     void Close();
 
     void Store(uint32 kind, uint32 uid, const BMessage& record);
@@ -77,15 +96,28 @@ public:
     status_t PostToServer(const BMessage& request, BMessage* reply = nullptr);
 
 private:
-    void Connect();
+    /// The outcome of the launch.
+    status_t Connect();
     BMessenger Server();
     void Post(const BMessage& request);
+    /// True when a new server has taken over.
+    bool Revive();
+    void ReportFailure(uint32 request, status_t status);
     status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
 
     LibString m_signature;
     std::mutex m_serverLock;
     BMessenger m_server;
+    LibString m_openPath; ///< Guarded by `m_serverLock`; empty while no file is open.
+    LibString m_mimeType;
     std::atomic<bool> m_failureReported = false;
+    CatchUp m_catchUp;
+    /// Cleared by a failed attempt, so that the rest of that change does not try again.
+    std::atomic<bool> m_reviveDue = true;
+    std::atomic<bool> m_reviving = false;
+    std::atomic<status_t> m_reviveStatus = B_OK;
+    std::atomic<uint32> m_reconnections = 0;
+    std::atomic<status_t> m_lostChanges = B_OK;
 };
 
 /// Why a request failed, as a sentence for an error box.

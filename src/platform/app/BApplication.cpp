@@ -72,7 +72,10 @@ BApplication::~BApplication() {
 }
 
 status_t BApplication::Register() {
-    return Listener::Start() ? Registration::Claim(Signature(), &m_registration) : B_IO_ERROR;
+    const status_t status =
+        Listener::Start() ? Registration::Claim(Signature(), &m_registration) : B_IO_ERROR;
+    m_registrationStatus = status == B_ALREADY_RUNNING ? B_OK : status;
+    return status;
 }
 
 void BApplication::RegisterOrHandOver() {

@@ -51,6 +51,9 @@ public:
     virtual void AboutRequested() {}
     virtual void Pulse() {}
 
+    /// Why other programs cannot reach this one, such as `B_DEVICE_FULL` for a full runtime
+    /// folder; `B_OK` when they can. A server that others cannot reach has no use.
+    status_t InitCheck() const { return m_registrationStatus; }
     /// True until `ReadyToRun` has returned.
     bool IsLaunching() const { return m_launching; }
     const char* Signature() const { return Name(); }
@@ -83,6 +86,7 @@ private:
     void SetCursorHidden(bool hidden);
 
     std::unique_ptr<Registration> m_registration;
+    status_t m_registrationStatus = B_OK;
     std::atomic<bool> m_launching = true;
     std::atomic<bool> m_cursorHidden = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/app/BMessage.h"
 #include "platform/app/remote/Registration.h"
 #include "platform/app/remote/RosterWatcher.h"
+#include "platform/app/remote/RuntimeFolder.h"
 #include "platform/device/ChildProcess.h"
 #include "platform/device/OutsidePrograms.h"
 #include "platform/storage/BEntry.h"
@@ -62,8 +63,10 @@ status_t LaunchProgram(const BPath& executable, const char* signature, const BMe
             return status;
         if (signature)
             team = AwaitRegistration(signature, team);
+        // Our programs end when they cannot register, most often for want of room.
         if (team < 0)
-            return B_LAUNCH_FAILED;
+            return signature && ::RuntimeFolder::CheckRoom() == B_DEVICE_FULL ? B_DEVICE_FULL
+                                                                              : B_LAUNCH_FAILED;
     }
     if (launched)
         *launched = team;
@@ -122,6 +125,10 @@ status_t BRoster::Launch(const entry_ref* executable, const BMessage* message,
         return BEntry(InstalledPrograms::Find(signature).Path(), true) == program;
     });
     return LaunchProgram(path, own == std::end(kOwnSignatures) ? nullptr : *own, message, team);
+}
+
+std::string BRoster::RuntimeFolderPath() const {
+    return ::RuntimeFolder::Path();
 }
 
 status_t BRoster::StartWatching(BMessenger target, uint32 events) const {

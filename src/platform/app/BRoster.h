@@ -28,7 +28,8 @@ public:
     status_t FindApp(const char* signature, entry_ref* executable) const;
 
     /// Returns once one of our programs can be sent messages. When it is already running it only
-    /// gets the message, and the result is `B_ALREADY_RUNNING`.
+    /// gets the message, and the result is `B_ALREADY_RUNNING`; when the runtime folder is too
+    /// full for it to register, `B_DEVICE_FULL`.
     status_t Launch(const char* signature, const BMessage* message = nullptr,
                     team_id* team = nullptr) const;
     status_t Launch(const entry_ref* executable, const BMessage* message = nullptr,
@@ -39,6 +40,9 @@ public:
     status_t StartWatching(BMessenger target,
                            uint32 events = B_REQUEST_LAUNCHED | B_REQUEST_QUIT) const;
     status_t StopWatching(BMessenger target) const;
+
+    /// Where this user's programs find each other; empty when there is no such folder.
+    std::string RuntimeFolderPath() const;
 };
 
 extern const BRoster* const be_roster;

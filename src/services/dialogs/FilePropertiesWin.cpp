@@ -12,11 +12,13 @@
 
 namespace {
 
-LibString MomentText(const LibDateTime& moment) {
+LibString MomentText(const std::optional<LibDateTime>& moment) {
+    if (!moment)
+        return "";
     const ContactData lock;
-    LibString text = ContactData::data->date.Format().Format(moment.Date());
+    LibString text = ContactData::data->date.Format().Format(moment->Date());
     text += ", ";
-    text += ContactData::data->time.Format().Format(moment.Time());
+    text += ContactData::data->time.Format().Format(moment->Time());
     return text;
 }
 
@@ -30,8 +32,9 @@ FilePropertiesWin::FilePropertiesWin()
     AddChild(m_view);
 }
 
-void FilePropertiesWin::SetTo(int64 fileSize, int32 items, const LibDateTime& created,
-                              const LibDateTime& modified, double fractionUsed,
+void FilePropertiesWin::SetTo(int64 fileSize, int32 items,
+                              const std::optional<LibDateTime>& created,
+                              const std::optional<LibDateTime>& modified, double fractionUsed,
                               const LibString& version) {
     LibString size;
     LibBytesToString(static_cast<uint64>(fileSize), size, 1);

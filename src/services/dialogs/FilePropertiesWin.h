@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/time/LibDateTime.h"
 #include "toolkit/shell/LibWindow.h"
 
+#include <optional>
+
 class FilePropertiesView;
-class LibDateTime;
 class LibString;
 
 /// The statistics of the data file, as they were when it was last filled. Closing hides it.
@@ -11,9 +13,11 @@ class FilePropertiesWin : public LibWindow {
 public:
     FilePropertiesWin();
 
-    /// Takes the window's lock and then the store lock. A fraction that is no number shows as 0.
-    void SetTo(int64 fileSize, int32 items, const LibDateTime& created, const LibDateTime& modified,
-               double fractionUsed, const LibString& version);
+    /// Takes the window's lock and then the store lock. A fraction that is no number shows as 0,
+    /// and an unknown moment as nothing.
+    void SetTo(int64 fileSize, int32 items, const std::optional<LibDateTime>& created,
+               const std::optional<LibDateTime>& modified, double fractionUsed,
+               const LibString& version);
 
     bool QuitRequested() override;
 

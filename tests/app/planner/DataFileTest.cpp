@@ -7,6 +7,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPriorityData.h"
+#include "platform/app/BRoster.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
@@ -14,6 +15,7 @@
 #include "support/TestPaths.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
+#include <csignal>
 #include <filesystem>
 
 using namespace driver;
@@ -214,11 +216,8 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
 TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
     Write("Work", People({"Lee", "Roy"}));
     Start("Work");
-    const auto rescue = [&](
-                            const std::string& name, const std::string& reason,
-                            const std::function<void()>& afterEdit = [] {}) {
+    const auto rescue = [&](const std::string& name, const std::string& reason) {
         TypeIntoCell(planner, 1, "last", name);
-        afterEdit();
         planner.Window()->FinishCellEdits();
         const std::string warning = AnswerAlert("OK");
         EXPECT_TRUE(warning.starts_with("Your changes are not being saved")) << warning;
@@ -231,27 +230,60 @@ TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
 
     fs::remove(folder + "Work");
     rescue("Berg", "deleted");
-    rescue("Holm", "not running", [&] { planner.Server().Stop(SIGKILL); });
-    WriteFile(folder + "Holm", std::string(fs::file_size(folder + "Holm"), 'x'));
+    WriteFile(folder + "Berg", std::string(fs::file_size(folder + "Berg"), 'x'));
     rescue("Dahl", "damaged");
 }
 
-TEST_F(DataFile, SaveAsIncludesChangesThatNeverReachedTheServer) {
-    Write("Work", People({"Lee"}));
-    WriteFile(folder + "Letter", "Dear Zoë");
+// What the server had not written when it ended reaches the file all the same.
+TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
+    Write("Work", People({"Lee", "Roy"}));
     Start("Work");
-    planner.Server().Stop(SIGKILL);
-    // The warning does not wait for a change.
-    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
+    kill(planner.Server().Id(), SIGSTOP);
     TypeIntoCell(planner, 1, "last", "Berg");
     planner.Window()->FinishCellEdits();
+    WaitForQuiet();
+    planner.Server().Stop(SIGKILL);
+    EXPECT_TRUE(WaitUntil([] { return be_roster->IsRunning(kQuarrySignature); }));
+    planner.Settle();
+    EXPECT_EQ(FindAlert(), nullptr);
 
-    // This leaves a new server running on the old file.
-    Open("Letter");
-    AnswerAlert("OK");
-    SaveAs("Copy");
+    TypeIntoCell(planner, 2, "last", "Holm");
+    planner.Window()->FinishCellEdits();
+    planner.Restart();
+    EXPECT_EQ(FindAlert(), nullptr);
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+// No server can be started, and Save As is the way out.
+TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
+    Write("Work", People({"Lee", "Roy"}));
+    Write("Home", People({"Dahl"}));
+    Start("Work");
+    const std::string programs = BuildPath("bin");
+    setenv("TIDEWATER_PROGRAM_DIR", folder.c_str(), 1);
+    planner.Server().Stop(SIGKILL);
+    const std::string warning = AnswerAlert("OK");
+    EXPECT_TRUE(warning.starts_with("Your changes are not being saved to 'Work'.")) << warning;
+    EXPECT_NE(warning.find("could not be started"), warning.npos) << warning;
+    for (const std::string name : {"Berg", "Holm"}) {
+        TypeIntoCell(planner, name == "Berg" ? 1 : 2, "last", name);
+        planner.Window()->FinishCellEdits();
+        EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved")) << name;
+    }
+
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(AnswerAlert("Cancel").starts_with("Your changes to 'Work' have not been saved."));
+    Open("Home");
+    const std::string question = AnswerAlert("Save As…");
+    EXPECT_NE(question.find("before another file is opened?"), question.npos) << question;
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+
+    setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
+    SaveFileAs(folder + "Copy");
     EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
-    EXPECT_EQ(StoredName(planner, 1), "Berg");
+    planner.Restart();
+    EXPECT_EQ(FindAlert(), nullptr);
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
 }
 
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {

@@ -15,8 +15,11 @@
 #include "toolkit/shell/ShellCommands.h"
 #include "translators/TranslatorFormats.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -311,8 +314,12 @@ TEST_F(Mishap, AFullDiskIsReportedAndSpoilsNoFile) {
             said.push_back(AnswerAlert("OK"));
             Tidy();
         }
-        planner.Quit();
+        be_app->PostMessage(B_QUIT_REQUESTED);
+        said.push_back(AnswerAlert("Don't Save"));
+        planner.WaitForEnd();
     }
+    EXPECT_PRED_FORMAT2(IsSubstring, "have not been saved", said.back());
+    said.pop_back();
     for (size_t index = 0; index < said.size(); ++index)
         EXPECT_PRED_FORMAT2(IsSubstring, attempts[index].first, said[index]);
     EXPECT_TRUE(files() == before);
@@ -344,12 +351,61 @@ TEST_F(Mishap, WithoutPicturesHelpTipsAndHolidaysEveryWindowStillWorks) {
     planner.Quit();
     planner.Server().Stop();
     planner.Start();
-    EXPECT_PRED_FORMAT2(IsSubstring, "The database server is not running.", AnswerAlert("OK"));
+    EXPECT_PRED_FORMAT2(IsSubstring, "The database server could not be started.",
+                        AnswerAlert("OK"));
     AnswerAlert("Cancel");
     planner.WaitForEnd();
 
     setenv("TIDEWATER_PROGRAM_DIR", BuildPath("bin").c_str(), 1);
     fs::remove(overlay);
+}
+
+/// Our programs that were started to meet in a runtime folder of this name, in any home.
+std::vector<pid_t> ProgramsMeetingIn(const std::string& name) {
+    std::vector<pid_t> programs;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const fs::path program = fs::read_symlink(entry.path() / "exe", error);
+        if (error || !program.string().starts_with(BuildPath("bin")))
+            continue;
+        std::ifstream environment(entry.path() / "environ");
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable.starts_with("XDG_RUNTIME_DIR=") && variable.ends_with("/" + name))
+                programs.push_back(std::atoi(entry.path().filename().c_str()));
+        }
+    }
+    return programs;
+}
+
+TEST(FullRuntimeFolder, IsSaidAtOnceAndLeavesNoServerBehind) {
+    // The folder is chosen once in a process, so the planner needs one of its own, which runs this
+    // test again in a home of its own.
+    const std::string folder = HomePath("full-run");
+    fs::create_directories(folder);
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k,mode=700") != 0)
+        GTEST_SKIP() << "a small file system needs the right to mount one";
+    std::ofstream(folder + "/filler") << std::string(1 << 16, 'x');
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+            WriteFile(HomePath("Planner"), "");
+            fs::create_symlink(HomePath("Planner"), SettingsFile("last_opened_db"));
+            const auto start = std::chrono::steady_clock::now();
+            const RunningApplication planner([] { return std::make_unique<ContactApp>(); });
+            const std::string said = AnswerAlert("OK");
+            const auto waited = std::chrono::steady_clock::now() - start;
+            std::fputs(said.c_str(), stderr);
+            umount2(folder.c_str(), MNT_DETACH);
+            std::_Exit(waited < std::chrono::seconds(5) ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(0),
+        "could not be started, because the folder '[^']*/full-run/tidewater' is full");
+    EXPECT_TRUE(WaitUntil([] { return ProgramsMeetingIn("full-run").empty(); }));
+    for (const pid_t program : ProgramsMeetingIn("full-run"))
+        kill(program, SIGKILL);
+    umount2(folder.c_str(), MNT_DETACH);
 }
 
 } // namespace

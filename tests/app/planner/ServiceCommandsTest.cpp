@@ -78,6 +78,17 @@ TEST(ServiceCommands, ContactInfoShowsOnlyLiveContacts) {
     EXPECT_STREQ(driver::Get<FilePropertiesView>(window, "view")->Values()[1], "5");
 }
 
+TEST(ServiceCommands, FilePropertiesWithoutAnAnswerShowNoMoments) {
+    RunningPlanner planner(RunningPlanner::NotStarted{});
+    planner.Start(); // The welcome box is up, and the server holds no file.
+    planner.Post(BMessage(MSG_FILE_PROPERTIES));
+    const auto& values =
+        driver::Get<FilePropertiesView>(driver::WaitForWindow("Properties"), "view")->Values();
+    EXPECT_STREQ(values[0], "0.0 bytes");
+    EXPECT_STREQ(values[2], "");
+    EXPECT_STREQ(values[3], "");
+}
+
 TEST(ServiceCommands, OpensTheSmallWindows) {
     RunningPlanner planner;
     planner.Post(BMessage(MSG_SHOW_ABOUT));

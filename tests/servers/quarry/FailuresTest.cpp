@@ -153,6 +153,7 @@ TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
     m_server->Stop(SIGKILL);
     EXPECT_EQ(Contacts(), "failed");
     Store(2, "two");
+    Commit(); // A client without a catch-up cannot hand a new server what it has lost.
     EXPECT_EQ(m_app.Next(DB_FAILED).FindInt32("status"), B_BAD_PORT_ID);
 
     ASSERT_EQ(Open(m_path), B_OK);

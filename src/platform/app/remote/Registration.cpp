@@ -77,10 +77,12 @@ status_t Registration::Claim(const char* signature, std::unique_ptr<Registration
 
     const std::string text = std::to_string(current_team()) + "\n" + signature + "\n" +
                              InstalledPrograms::Running().Path();
+    // A full runtime folder fails the write, and is worth saying so.
+    errno = EIO;
     if (ftruncate(file.Get(), 0) != 0 ||
         write(file.Get(), text.data(), text.size()) != std::ssize(text) ||
         !SetLock(file, F_WRLCK, kReadyByte))
-        return B_IO_ERROR;
+        return StatusFromErrno(errno);
     WakeWatchers(file);
     *registration = std::make_unique<Registration>(std::move(file));
     return B_OK;

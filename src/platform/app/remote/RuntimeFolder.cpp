@@ -1,8 +1,10 @@
 #include "platform/app/remote/RuntimeFolder.h"
 
 #include "platform/support/KernelFiles.h"
+#include "platform/support/StatusText.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -81,6 +83,17 @@ FileDescriptor RuntimeFolder::Listen() {
 FileDescriptor RuntimeFolder::Connect(team_id team) {
     FileDescriptor socket = Attach(team, connect);
     return IsPeerThisUser(socket) ? std::move(socket) : FileDescriptor();
+}
+
+status_t RuntimeFolder::CheckRoom() {
+    // As much as a registration holds, in a file without a name that goes with its descriptor.
+    const FileDescriptor probe(open(Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR));
+    const std::string text(2 * PATH_MAX, '\n');
+    if (!probe.IsOpen())
+        return StatusFromErrno(errno);
+    return write(probe.Get(), text.data(), text.size()) == std::ssize(text)
+               ? B_OK
+               : StatusFromErrno(errno);
 }
 
 bool RuntimeFolder::IsPeerThisUser(const FileDescriptor& socket) {

@@ -17,5 +17,7 @@ FileDescriptor Listen();
 /// Not open when nobody listens there, or when it is another user who does.
 FileDescriptor Connect(team_id team);
 bool IsPeerThisUser(const FileDescriptor& socket);
+/// `B_DEVICE_FULL` when a program could not write its registration there.
+status_t CheckRoom();
 
 } // namespace RuntimeFolder
