@@ -91,21 +91,21 @@ bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
         const BAutolock windowLock(m_mainWindow);
         const ContactData lock;
         pimObjects contacts = Read(*translator, file, progress, count);
-        complete = AddContacts(contacts, progress.Window());
+        complete = AddContacts(contacts, progress.Window(), translator->KeepsKinds());
     }
     TellWhatWasRead(file, KIND_CONTACT, count);
     return complete;
 }
 
-bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress) {
+bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress, bool keepKinds) {
     ScopedProgress progress(showProgress, kImportingLabel, contacts.Size());
     const BAutolock windowLock(m_mainWindow);
     const ContactData lock;
-    return AddContacts(contacts, progress.Window());
+    return AddContacts(contacts, progress.Window(), keepKinds);
 }
 
-bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
-    AdoptedRecords adopted = AdoptContacts(contacts, progress);
+bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress, bool keepKinds) {
+    AdoptedRecords adopted = AdoptContacts(contacts, progress, keepKinds);
     UpdateRows(*m_mainWindow->Table(), adopted);
 
     // One request is one transaction: no contact is gone before its replacement is stored.

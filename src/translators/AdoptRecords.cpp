@@ -47,7 +47,7 @@ bool SettleDuplicate(const pimContact& contact, pimContact*& toReplace) {
 
 } // namespace
 
-AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
+AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress, bool keepKinds) {
     SharedContactList& contacts = ContactData::data->contacts;
     const uint32 lastOldUid = contacts.LastUid();
     AdoptedRecords result;
@@ -62,7 +62,8 @@ AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
             if (toReplace->Uid() <= lastOldUid)
                 result.replaced.Insert(new uint32(toReplace->Uid()));
         }
-        SpreadKinds(*static_cast<pimContact*>(imported.First()));
+        if (!keepKinds)
+            SpreadKinds(*static_cast<pimContact*>(imported.First()));
         AdoptFirst(imported, contacts, result.added);
     }
     return result;

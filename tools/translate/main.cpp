@@ -141,8 +141,9 @@ int Import(const Options& options) {
     if (read <= 0)
         return 1;
     const uint32 kind = translator->Kind();
-    const AdoptedRecords adopted =
-        kind == KIND_EVENT ? AdoptEvents(records, nullptr) : AdoptContacts(records, nullptr);
+    const AdoptedRecords adopted = kind == KIND_EVENT
+                                       ? AdoptEvents(records, nullptr)
+                                       : AdoptContacts(records, nullptr, translator->KeepsKinds());
     ContactDataLooper& store = *ContactData::data;
     for (const uint32* uid : adopted.added) {
         const pimObject* record = kind == KIND_EVENT

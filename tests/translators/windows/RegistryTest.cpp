@@ -1,7 +1,10 @@
 #include "NameListTranslator.h"
+#include "model/records/pimContact.h"
+#include "model/records/pimObjects.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedCityData.h"
+#include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
@@ -9,6 +12,7 @@
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
+#include "translators/AdoptRecords.h"
 #include "translators/ImportRun.h"
 #include "translators/ldif/pimTranslatorLDIF.h"
 #include "translators/mail/pimTranslatorMail.h"
@@ -111,6 +115,40 @@ TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
     for (size_t index = 0; index < std::size(cases); ++index)
         EXPECT_EQ(cases[index].first, cases[index].second) << index;
     EXPECT_EQ(vcard.AddressMap().FindByName("intl"), 0u);
+}
+
+TEST(AdoptContacts, SpreadsWhatSharesAKindUnlessTheFileNamedTheKinds) {
+    const RunningStore store;
+    const ContactData lock;
+    const auto phone = [&](const char* name) {
+        return store->phoneKinds.Kinds().Find(name)->Uid();
+    };
+    const auto email = [&](const char* name) {
+        return store->emailKinds.Kinds().Find(name)->Uid();
+    };
+    const auto adopted = [&](bool keepKinds) {
+        pimObjects imported;
+        auto* contact = new pimContact;
+        imported.Insert(contact);
+        for (const char* number : {"1", "2", "3"})
+            contact->PhoneNumbers().Add(phone("Home"), number, "", false);
+        contact->PhoneNumbers().Add(phone("Pager"), "4", "", false);
+        contact->PhoneNumbers().Add(phone("Pager"), "5", "", false);
+        for (const char* address : {"a@x", "b@x", "c@x"})
+            contact->Emails().Add(email("Home"), address, false);
+        const uint32 uid = *AdoptContacts(imported, nullptr, keepKinds).added.First();
+        std::string kinds;
+        const pimContact& result = *store->contacts.FindByUid(uid, false);
+        for (const pimPhoneNumber* number : result.PhoneNumbers())
+            kinds += std::string(store->phoneKinds.Kinds().FindByUid(number->Uid())->Name()) + ',';
+        for (const pimEmail* address : result.Emails())
+            kinds +=
+                std::string(store->emailKinds.Kinds().FindByUid(address->Account())->Name()) + ',';
+        return kinds;
+    };
+    // Pagers have one kind only, so the second shares it; e-mail addresses have two.
+    EXPECT_EQ(adopted(false), "Home,Home Office,Office,Pager,Pager,Home,Office,Home,");
+    EXPECT_EQ(adopted(true), "Home,Home,Home,Pager,Pager,Home,Home,Home,");
 }
 
 TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
