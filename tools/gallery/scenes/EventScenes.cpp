@@ -73,6 +73,10 @@ SCENE(event) {
         driver::Click(window.get(), pane + "_button");
         gallery::Save(window.get(), pane);
     }
+    driver::Click(window.get(), "contact_button");
+    driver::Click({driver::Get(window.get(), "contacts_list"), BPoint(60, 5)});
+    driver::PressKey(B_ENTER);
+    gallery::Save(window.get(), "attendee_enter");
 
     driver::Click(window.get(), "low_tabs_toggle");
     driver::PickFromField(window.get(), "type", "Holiday");

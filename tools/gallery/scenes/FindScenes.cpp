@@ -5,6 +5,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "support/planner/RunningPlanner.h"
+#include "toolkit/table/TableListView.h"
 
 using namespace driver;
 
@@ -16,6 +17,13 @@ SCENE(find) {
     gallery::Save(window, "fields");
     Type("\n\t\n\tel\n");
     gallery::Save(window, "contacts");
+    auto* results = Get<TableListView>(window, "contact_results");
+    Change(window, [&] {
+        results->Select(0);
+        results->EditCell("last", results->ItemAt(0));
+    });
+    Type("Renamed\n");
+    gallery::Save(window, "result_enter");
 
     Click({Get(window, "tab_view"), BPoint(140, 10)});
     Click(window, "add_button");
