@@ -2,6 +2,7 @@
 #include "calendar/tab/DateRange.h"
 #include "calendar/views/CalendarView.h"
 #include "model/settings/SharedEventFilterData.h"
+#include "support/Eventually.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/table/TableColumn.h"
 #include "toolkit/widgets/LibMenuButton.h"
@@ -32,9 +33,8 @@ protected:
     }
 
     /// Edits a cell of the upper table, under a row index that is out of date.
-    /// `chosen` as when the value was taken from the cell's list.
     uint32 Edit(const pimEvent* event, const char* key,
-                const std::function<void(TableCell&)>& change, bool chosen = false) {
+                const std::function<void(TableCell&)>& change) {
         uint32 answer = 0;
         Change([&] {
             change(*tab->EventTable()->ItemAtUid(event->Uid())->FindCell(key));
@@ -42,8 +42,6 @@ protected:
             edit.AddInt32("item", 0);
             edit.AddInt32("uid", event->Uid());
             edit.AddString("column", key);
-            if (chosen)
-                edit.AddBool("chosen", true);
             answer = tab->EventTable()->IncellEdit(&edit);
         });
         return answer;
@@ -214,12 +212,30 @@ TEST_F(EventsTab, NoneEndsASeriesWhoseRuleNoPresetNames) {
     pimEvent* event = CreateEvent("Trip", today, 900, 1000);
     event->SetRepeatCycle("W2 MO TH #0");
     Load();
-    const auto none = [](TableCell& cell) { cell.SetString("None"); };
-    EXPECT_EQ(Edit(event, "repeat", none), 0U);
-    EXPECT_TRUE(event->HasRepeat());
-    EXPECT_EQ(Edit(event, "repeat", none, true), event->Uid());
-    EXPECT_FALSE(event->HasRepeat());
-    EXPECT_EQ(Edit(event, "repeat", none, true), 0U);
+    EventList* table = tab->EventTable();
+    const auto editRepeat = [&] {
+        Change([&] {
+            table->Select(0);
+            table->EditCell("repeat", table->ItemAt(0));
+        });
+    };
+    const auto repeats = [&] {
+        const ContactData lock;
+        return event->HasRepeat();
+    };
+
+    // The cell shows "None" for this rule, which tabbing through must keep.
+    editRepeat();
+    Type("\t");
+    Change([&] { table->ClearCurrentEdit(true); });
+    store.Flush();
+    EXPECT_TRUE(repeats());
+
+    editRepeat();
+    PressKey(B_DOWN_ARROW);
+    PressKey(B_ENTER);
+    Change([&] { table->ClearCurrentEdit(true); });
+    EXPECT_TRUE(Eventually([&] { return !repeats(); }));
 }
 
 TEST_F(EventsTab, MenusAndButtonsActOnTheirOwnTable) {
