@@ -156,8 +156,10 @@ void Keeper::CheckFile() {
     CheckForDeadlock();
     m_planner.Settle();
 
+    // Edits that the card or the event window still holds unapplied are not in the records noted,
+    // so the end that asks about them is told not to save them.
     const Records before = HeldRecords();
-    m_planner.Restart();
+    m_planner.Restart("Don't Save");
     NoteStart();
     Compare(before, HeldRecords());
     std::printf("%zu records are as they were\n", before.size());

@@ -77,8 +77,19 @@ void RunningPlanner::Start(const std::string& path) {
     Settle();
 }
 
-void RunningPlanner::Quit() {
+void RunningPlanner::Quit(const std::string& answer) {
     be_app->PostMessage(B_QUIT_REQUESTED);
+    if (!answer.empty()) {
+        Await(
+            [&] {
+                if (BWindow* alert = driver::FindAlert()) {
+                    if (BView* button = driver::FindView(alert, answer))
+                        driver::Click(button);
+                }
+                return !PlannerRuns();
+            },
+            "the program does not end");
+    }
     WaitForEnd();
 }
 
@@ -87,8 +98,8 @@ void RunningPlanner::WaitForEnd() {
     m_application.reset();
 }
 
-void RunningPlanner::Restart() {
-    Quit();
+void RunningPlanner::Restart(const std::string& answer) {
+    Quit(answer);
     StopServer();
     m_server.emplace();
     Start();

@@ -29,11 +29,12 @@ public:
 
     /// With a path, as from the file manager. Returns once the program waits for the user.
     void Start(const std::string& path = {});
-    /// Asks it to quit, and waits for its end.
-    void Quit();
+    /// Asks it to quit, and waits for its end. With an answer, such as "Don't Save", each question
+    /// that the end asks, about edits not yet applied say, is given that answer.
+    void Quit(const std::string& answer = {});
     void WaitForEnd();
     /// Also with a new database server, so that only what is on disk survives.
-    void Restart();
+    void Restart(const std::string& answer = {});
 
     ContactWin* Window() const;
     /// Takes no lock.
