@@ -32,7 +32,7 @@ pimTranslator* TranslatorFor(const entry_ref& file) {
         translator = pimTranslatorManager::Live().Find(file, pimTranslatorManager::kDropThreshold);
     }
     if (!translator)
-        LibError("No appropriate import translator could be found for this item.");
+        LibError("No appropriate import translator could be found for '%s'.", file.Name());
     return translator;
 }
 

@@ -3,7 +3,6 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/pimTranslator.h"
 
@@ -50,21 +49,6 @@ uint32 KindOrFirst(const auto& kinds, uint32 uid) {
     return kinds.IsEmpty() || kinds.FindByUid(uid) ? uid : (*kinds.begin())->Uid();
 }
 
-/// The kind itself while the contact has no number of it, so that a second number of one kind is
-/// not lost.
-uint32 FreePhoneKind(const pimContact& contact, uint32 kind) {
-    const pimPhoneNumberList& numbers = contact.PhoneNumbers();
-    const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
-    const pimPhoneLocale* wanted = kinds.FindByUid(kind);
-    if (!numbers.FindByUid(kind) || !wanted)
-        return kind;
-    for (const pimPhoneLocale* other : kinds) {
-        if (other->Type() == wanted->Type() && !numbers.FindByUid(other->Uid()))
-            return other->Uid();
-    }
-    return kind;
-}
-
 } // namespace
 
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) {
@@ -86,7 +70,11 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) 
 
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
     if (field == kPhone) {
-        contact.PhoneNumbers().FindByUid(FreePhoneKind(contact, kind), true)->SetNumber(text);
+        // A second number of the kind is kept beside the first, for the import to spread.
+        if (!contact.PhoneNumbers().FindByUid(kind))
+            contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text);
+        else
+            contact.PhoneNumbers().Add(kind, text, "", false);
     } else if (field == kEmail) {
         contact.Emails().Add(kind, text, false);
     } else if (field == kUrl) {

@@ -31,8 +31,8 @@ inline constexpr char kImportedNoteType[] = "Notes";
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
 
 /// Creates the address when it is missing, and appends an e-mail address, a link or a note. A
-/// number goes to a kind of the same type that the contact lacks when it has one of this kind
-/// already. Cities and companies join their lists, so it needs the store lock.
+/// number of a kind that the contact holds already is added beside it, which `SpreadKinds` moves
+/// to a free kind of its type. Cities and companies join their lists, so it needs the store lock.
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
 
 /// The kind itself, unless it is one of address or e-mail address that the open file lacks; then

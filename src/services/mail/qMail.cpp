@@ -12,6 +12,7 @@
 namespace {
 
 constexpr size_t kLongestAttribute = 128;
+constexpr int kDeepestParts = 8;
 
 void ReadTextAttribute(const BNode& node, const char* name, LibString& text) {
     std::string value;
@@ -115,6 +116,17 @@ std::string FieldOf(const std::vector<std::string>& lines, std::string_view name
     return {};
 }
 
+/// Each CR LF turned into LF, in one pass, since a part may hold megabytes.
+std::string WithLineFeeds(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n')
+            lines += text[at];
+    }
+    return lines;
+}
+
 /// The string that divides the parts of a multipart type; empty for any other type.
 std::string BoundaryOf(std::string_view contentType) {
     const std::string lower = AsciiLower(contentType);
@@ -128,7 +140,8 @@ std::string BoundaryOf(std::string_view contentType) {
 }
 
 /// Each part between the boundary lines, and the parts within those that have parts themselves.
-void AddPartsWithin(std::string_view body, const std::string& boundary, BMessage& parts) {
+void AddPartsWithin(std::string_view body, const std::string& boundary, BMessage& parts,
+                    int depth = 0) {
     const std::string mark = "--" + boundary;
     std::string_view text = body;
     // What comes before the first boundary is only for readers that know no parts.
@@ -151,11 +164,12 @@ void AddPartsWithin(std::string_view body, const std::string& boundary, BMessage
             content.pop_back();
         if (content.ends_with('\r'))
             content.pop_back();
-        for (size_t at = 0; (at = content.find("\r\n", at)) != content.npos;)
-            content.erase(at, 1);
+        content = WithLineFeeds(content);
 
-        if (const std::string inner = BoundaryOf(FieldOf(header, "Content-Type")); !inner.empty()) {
-            AddPartsWithin(content, inner, parts);
+        // Mails nest a few parts deep; a deeper nesting is taken as one part.
+        const std::string inner = BoundaryOf(FieldOf(header, "Content-Type"));
+        if (!inner.empty() && depth < kDeepestParts) {
+            AddPartsWithin(content, inner, parts, depth + 1);
         } else {
             BMessage part;
             AddHeaderFields(header, part);
@@ -181,10 +195,7 @@ void AddParts(std::string_view header, std::string_view body, BMessage& parts) {
         if (const std::string value = FieldOf(fields, name); !value.empty())
             part.AddString(name, value.c_str());
     }
-    std::string content(body);
-    for (size_t at = 0; (at = content.find("\r\n", at)) != content.npos;)
-        content.erase(at, 1);
-    part.AddString("content", content.c_str());
+    part.AddString("content", WithLineFeeds(body).c_str());
     parts.AddMessage("attachment", &part);
 }
 

@@ -113,8 +113,15 @@ struct pimTranslatorLDIF::Attribute {
     Written written = Written::kAlways;
 };
 
-// In the order in which they are written.
+// In the order in which they are written. The home address comes first, as address books write
+// it, so that it is the first address again when the file is read.
 const Ldif::Attribute pimTranslatorLDIF::kAttributes[] = {
+    {"mozillahomestreet", kStreet, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomestreet2", kStreet2, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomelocalityname", kCity, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomestate", kState, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomepostalcode", kPostalCode, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomecountryname", kCountry, &Ldif::m_homeAddress, Written::kWithValue},
     {"o", kCompany, &Ldif::m_workAddress},
     {"title", kTitle, &Ldif::m_workAddress},
     {"ou", kDepartment, &Ldif::m_workAddress},
@@ -129,12 +136,6 @@ const Ldif::Attribute pimTranslatorLDIF::kAttributes[] = {
     {"pagerphone", kPhone, &Ldif::m_pager},
     {"cellphone", kPhone, &Ldif::m_cellular},
     {"mozillaworkstreet2", kStreet2, &Ldif::m_address, Written::kWithValue},
-    {"mozillahomestreet", kStreet, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomestreet2", kStreet2, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomelocalityname", kCity, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomestate", kState, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomepostalcode", kPostalCode, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomecountryname", kCountry, &Ldif::m_homeAddress, Written::kWithValue},
     {"street", kStreet, &Ldif::m_address, Written::kNever},
     {"l", kCity, &Ldif::m_address, Written::kNever},
     {"c", kCountry, &Ldif::m_address, Written::kNever},

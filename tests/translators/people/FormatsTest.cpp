@@ -98,6 +98,16 @@ TEST_F(Formats, LdifSamplesAndScores) {
     }
 }
 
+TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif;
+    ldif.SetDefault();
+    ldif.Import(SourcePath("tests/translators/samples/data/ldif/leading-lines.ldif").c_str(),
+                records);
+    EXPECT_EQ(ldif.Skipped(), 1);
+    EXPECT_EQ(records.Size(), 2);
+}
+
 TEST_F(Formats, LdifWritesEveryLineOfARecord) {
     const ContactData lock;
     pimContact& contact = Add("Ann Lee");

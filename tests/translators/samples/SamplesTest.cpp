@@ -98,6 +98,37 @@ for card, record in zip(cards, records):
         assert len(card.bday.value) == 10, card.bday.value
 )";
 
+/// The entries of an LDIF export, by another program's parser and, where it is installed, by the
+/// directory's own loader in its dry run: every number, e-mail address, note, link, city and group.
+constexpr char kLdifCheck[] = R"(import json, os, subprocess, sys, ldif
+reader = ldif.LDIFRecordList(open(sys.argv[1], "rb"))
+reader.parse()
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+lists = [(dn, entry) for dn, entry in reader.all_records
+         if b"groupOfNames" in entry.get("objectclass", [])]
+people = [(dn, entry) for dn, entry in reader.all_records if (dn, entry) not in lists]
+assert len(people) == len(records), (len(people), len(records))
+values = lambda entry, *names: sorted(v.decode() for n in names for v in entry.get(n, []) if v)
+for (dn, entry), record in zip(people, records):
+    name = record.get("name", {})
+    assert values(entry, "givenname") == ([name["first"]] if "first" in name else []), dn
+    assert values(entry, "sn") == ([name["last"]] if "last" in name else []), dn
+    numbers = sorted(p["number"] + (" x " + p["extension"] if "extension" in p else "")
+                     for p in record.get("phoneNumbers", []))
+    assert values(entry, "telephonenumber", "homephone", "facsimiletelephonenumber",
+                  "pagerphone", "cellphone") == numbers, (dn, numbers)
+    assert values(entry, "mail") == sorted(e["address"] for e in record.get("emails", [])), dn
+    assert values(entry, "description") == sorted(n["text"] for n in record.get("notes", [])), dn
+    links = values(entry, "homeurl") + [v.split(" ")[0] for v in values(entry, "labeleduri")]
+    assert sorted(set(links)) == sorted(u["address"] for u in record.get("urls", [])), dn
+    cities = values(entry, "locality", "mozillahomelocalityname")
+    assert cities == sorted(a["city"] for a in record.get("addresses", []) if "city" in a), dn
+    for group in record.get("groups", []):
+        assert any(values(e, "cn") == [group] and dn in values(e, "member") for _, e in lists), group
+if os.path.exists("/usr/bin/ldapadd"):
+    subprocess.run(["ldapadd", "-n", "-f", sys.argv[1]], check=True, stdout=subprocess.DEVNULL)
+)";
+
 struct RoundTrip {
     const char* folder;
     const char* format;
@@ -107,6 +138,7 @@ struct RoundTrip {
 
 constexpr RoundTrip kRoundTrips[] = {
     {"vcard", "vcard", kVcardCheck},
+    {"ldif", "ldif", kLdifCheck},
 };
 
 /// Every record of a sample is exported, read by an independent reader, and imported again with

@@ -148,6 +148,7 @@ TEST_F(KindPanels, AKindThatIsNotConvertedIsShownSoAndStaysSo) {
         live.SetEmail(0);
         live.SetAddress(0);
         live.SetWorkAddress(0);
+        live.SetHomeAddress(0);
     });
     Open<PrefTransLDIFView>(kLdifFormat);
     for (const char* name : {"email", "address", "work_organization", "home_address"}) {

@@ -22,6 +22,12 @@ void SaveCard(const RunningPlanner& planner, uint32 uid, const std::string& stat
     BWindow* card = WaitForWindow("ZuraruvWin");
     WaitForQuiet();
     gallery::Save(card, state);
+    for (const std::string panel : {"phone", "groups"}) {
+        Click(card, panel + "_button");
+        gallery::Save(card, state + '-' + panel);
+    }
+    Click(card, "low_tabs_toggle");
+    gallery::Save(card, state + "-notes");
     Change(card, [&] { card->Hide(); });
 }
 
@@ -39,17 +45,17 @@ SCENE(dropped_files) {
     gallery::Save(FindAlert(), "nothing-read");
     AnswerAlert("OK");
 
-    Drop(planner, samples + "ldif/data/leading-lines.ldif");
+    Drop(planner, samples + "samples/data/ldif/leading-lines.ldif");
     if (!WaitUntil([] { return FindAlert() != nullptr; }))
         Fail("no word of what was skipped");
     gallery::Save(FindAlert(), "skipped");
     AnswerAlert("OK");
 
-    Drop(planner, samples + "ldif/data/address-book.ldif");
-    Drop(planner, samples + "mail/data/phone-contact.eml");
+    Drop(planner, samples + "samples/data/ldif/address-book.ldif");
+    Drop(planner, samples + "samples/data/mail/phone-contact.eml");
     planner.Settle();
     WaitForQuiet();
     gallery::Save(planner.Window(), "table");
-    SaveCard(planner, 3, "ldif-card");
     SaveCard(planner, 6, "mail-card");
+    SaveCard(planner, 3, "ldif-card");
 }
