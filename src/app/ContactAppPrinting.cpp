@@ -129,7 +129,12 @@ void ContactApp::PageLayout() {
         return LibInfoNoWait("The default system printer has changed. Please select Page Setup and "
                              "then select Page Layout again.");
     }
-    m_pageLayoutWindow.Prepare([this](PageSetupWindow& window) {
+    BAutolock mainWindowLock(m_mainWindow);
+    const TableSnapshot contacts(m_mainWindow->Table());
+    const TableSnapshot events(m_mainWindow->EventsTab()->EventTable());
+    mainWindowLock.Unlock();
+    m_pageLayoutWindow.Prepare([&](PageSetupWindow& window) {
+        window.SetTables(contacts, events);
         window.PageSetup(m_printSettings.get(), m_printLayout.get());
         window.Pop();
     });

@@ -1,5 +1,7 @@
 #include "printing/layout/PageSetupLayoutView.h"
 
+#include "printing/layout/PageSetupWindow.h"
+
 #include "model/settings/SharedNumericData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
@@ -10,6 +12,7 @@
 #include "platform/storage/BDirectory.h"
 #include "printing/layout/PageSetupCommands.h"
 #include "printing/layout/PageSetupLayoutThumb.h"
+#include "printing/layout/PageSetupWindow.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/shell/LibLayout.h"
@@ -269,8 +272,11 @@ void PageSetupLayoutView::ParameterChange() {
                                       Points(kRight), Points(kBottom), Points(kPageWidth),
                                       Points(kPageHeight), Points(kHorizontalSeparation),
                                       Points(kVerticalSeparation)});
+    // The count is of the pages that printing gives, and not only of those on one sheet.
+    const auto* window = dynamic_cast<const PageSetupWindow*>(Window());
+    const int32 printed = m_pageCount != 0 && window ? window->PrintedPages() : m_pageCount;
     m_previewBox->SetLabel(
-        text.Formatted("%s (%d %s)", "Preview", m_pageCount, m_pageCount == 1 ? "page" : "pages"));
+        text.Formatted("%s (%d %s)", "Preview", printed, printed == 1 ? "page" : "pages"));
 }
 
 bool PageSetupLayoutView::Validate() {

@@ -15,6 +15,7 @@
 #include "printing/layout/PageSetupDisplayView.h"
 #include "printing/layout/PageSetupLayoutView.h"
 #include "printing/layout/PrintLayoutTemplate.h"
+#include "printing/pages/PagePrintWindow.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/LibMenuButton.h"
@@ -111,7 +112,10 @@ void PageSetupWindow::AddUnitsAndButtons(BView* background) {
 
 bool PageSetupWindow::PageSetup(const BMessage* printSettings, const BMessage* layoutReference) {
     const BAutolock lock(this);
+    m_printSettings = *printSettings;
     const BRect paper = printSettings->FindRect("paper_rect");
+    if (!m_printSettings.HasData("printable_rect", B_RECT_TYPE))
+        m_printSettings.AddRect("printable_rect", paper);
     m_layout->SetPortrait(printSettings->FindInt32("orientation") == 0);
     m_layout->SetPaperSize(paper.IntegerWidth(), paper.IntegerHeight());
 
@@ -128,6 +132,19 @@ bool PageSetupWindow::PageSetup(const BMessage* printSettings, const BMessage* l
     m_templates->EnsureLoaded();
     m_layout->ParameterChange();
     return found;
+}
+
+void PageSetupWindow::SetTables(const TableSnapshot& contacts, const TableSnapshot& events) {
+    const BAutolock lock(this);
+    m_contactTable = contacts;
+    m_eventTable = events;
+}
+
+int32 PageSetupWindow::PrintedPages() const {
+    BMessage layout;
+    Archive(layout);
+    PagePrintWindow pages(&m_printSettings, &layout, m_contactTable, m_eventTable);
+    return pages.CountPages();
 }
 
 bool PageSetupWindow::Validate() {
@@ -195,6 +212,9 @@ void PageSetupWindow::UnitsChanged() {
 void PageSetupWindow::TabSelected() {
     if (m_tabs->Selection() == kContentTab)
         m_content->AdjustPageSize(m_layout->PageWidth(), m_layout->PageHeight());
+    // What the other tabs changed may change the pages that print.
+    if (m_tabs->Selection() == kLayoutTab)
+        m_layout->ParameterChange();
 }
 
 void PageSetupWindow::UpdateNumericFormat() {

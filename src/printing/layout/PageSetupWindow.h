@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app/BMessage.h"
+#include "printing/pages/TableSnapshot.h"
 #include "toolkit/shell/LibWindow.h"
 
 class LibMenuButton;
@@ -21,6 +23,11 @@ public:
     /// which may be null, names. False after a warning that the template is gone. It locks the
     /// window, so the caller must not hold the store lock.
     bool PageSetup(const BMessage* printSettings, const BMessage* layoutReference);
+    /// The tables as the user sees them, whose rows the templates print.
+    void SetTables(const TableSnapshot& contacts, const TableSnapshot& events);
+    /// The pages that printing the template as the tabs show it gives now; 0 when none fits. It
+    /// takes the store lock.
+    int32 PrintedPages() const;
     bool Apply();
 
     void Archive(BMessage& layout) const;
@@ -46,4 +53,7 @@ private:
     PageSetupDisplayView* m_display = nullptr;
     LibTabView* m_tabs = nullptr;
     LibMenuButton* m_units = nullptr;
+    BMessage m_printSettings;
+    TableSnapshot m_contactTable;
+    TableSnapshot m_eventTable;
 };

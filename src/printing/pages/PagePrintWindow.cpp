@@ -44,15 +44,24 @@ PagePrintWindow::PageRun::PageRun(float from, float to, float pageSize, float se
 
 PagePrintWindow::PagePrintWindow(const BMessage* settings, const BMessage* layout,
                                  const TableListView* contactTable, const TableListView* eventTable)
+    : PagePrintWindow(settings, layout, TableSnapshot(), TableSnapshot()) {
+    if (HasCell(PageContentItem::kContactList))
+        m_contactTable = TableSnapshot(contactTable);
+    if (HasCell(PageContentItem::kEventList))
+        m_eventTable = TableSnapshot(eventTable);
+}
+
+PagePrintWindow::PagePrintWindow(const BMessage* settings, const BMessage* layout,
+                                 const TableSnapshot& contactTable, const TableSnapshot& eventTable)
     : LibWindow(BRect(0, 0, 500, 800), "PagePrintWindow", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, 0),
       m_layout(*layout), m_titleFont(TemplateFont(m_layout, kTitleFont)),
       m_fieldsFont(TemplateFont(m_layout, kFieldsFont, kPlainFieldsSize)) {
     m_items.Restore(m_layout);
     if (HasCell(PageContentItem::kContactList))
-        m_contactTable = TableSnapshot(contactTable);
+        m_contactTable = contactTable;
     if (HasCell(PageContentItem::kEventList))
-        m_eventTable = TableSnapshot(eventTable);
+        m_eventTable = eventTable;
     PlacePages(*settings);
     g_display_shaded = m_layout.FindBool(kShaded);
     g_display_border = m_layout.FindBool(kBorder);
@@ -106,6 +115,20 @@ status_t PagePrintWindow::PrintAll(BPrintJob& job, PrintProgressWindow& progress
             return B_IO_ERROR;
     }
     return B_OK;
+}
+
+int32 PagePrintWindow::CountPages() {
+    constexpr int32 kMostPages = 100'000;
+    const ContactData storeLock;
+    Start(LibDate(), "", "");
+    BPrintJob job("count");
+    int32 pages = 0;
+    for (bool more = true; more && pages < kMostPages;) {
+        int32 laid = 0;
+        more = Print(job, /*spool=*/false, laid);
+        pages += laid;
+    }
+    return pages;
 }
 
 bool PagePrintWindow::Print(BPrintJob& job, bool spool, int32& pageCount) {

@@ -22,6 +22,9 @@ public:
     /// table prints no rows.
     PagePrintWindow(const BMessage* settings, const BMessage* layout,
                     const TableListView* contactTable, const TableListView* eventTable);
+    /// The same with tables that were copied earlier.
+    PagePrintWindow(const BMessage* settings, const BMessage* layout,
+                    const TableSnapshot& contactTable, const TableSnapshot& eventTable);
 
     /// 0 when the template's page does not fit on the paper.
     int32 PagesPerSheet() const { return m_across.count * m_down.count; }
@@ -34,6 +37,9 @@ public:
     /// Begins the job, and spools the sheets that hold the pages chosen for it. Only after `B_OK`
     /// may it be committed; `B_CANCELED` is the user's doing.
     [[nodiscard]] status_t PrintAll(BPrintJob& job, PrintProgressWindow& progress);
+    /// The pages that a whole run prints, laid out without being drawn; 0 when none fits. It
+    /// takes the store lock.
+    int32 CountPages();
 
 private:
     /// The pages of a sheet along one of its sides.

@@ -68,6 +68,26 @@ TEST(PrintCommand, PrintsWhatTheLayoutWindowMadeOnAnyPaper) {
     EXPECT_EQ(confirmAndPrint(setUpPaper(612, 792, true)).size(), 4u);
 }
 
+TEST(PrintCommand, ThePreviewCountsThePagesThatPrint) {
+    // The contact table shows all its columns, which take ten blocks of a page's width. Half-high
+    // pages go two to a sheet.
+    const RunningPlanner planner({.contacts = 5});
+    for (const auto& [height, pages, sheets] : {std::tuple(10.0f, 10, 10), {4.9375f, 10, 5}}) {
+        const Printout printout = Printout(7.5f, height).Add(PageContentItem::kContactList);
+        printout.Prepare(planner);
+        PickMenuItem(planner.Window(), {"File", "Page Layout…"});
+        BWindow* layout = WaitForWindow("Page Layout");
+        WaitForQuiet();
+        Inspect(layout, [&] {
+            EXPECT_EQ(std::string(Get<BBox>(layout, "preview")->Label()),
+                      "Preview (" + std::to_string(pages) + " pages)");
+        });
+        Click(layout, "cancel_button");
+        Printout::RunJob();
+        EXPECT_EQ(Printout::Sheets().size(), static_cast<size_t>(sheets));
+    }
+}
+
 TEST(PrintCommand, NeedsAPageSetupAndThenALayoutThatIsThere) {
     RunningPlanner planner;
     EXPECT_TRUE(Refusal(planner, "Print…").starts_with("The page layout has yet to be defined."));

@@ -160,7 +160,8 @@ TEST_F(PageLayout, CountsTinyPagesButNotEmptyOnes) {
     EXPECT_EQ(Page(), "0.0000 x 10.0000, Preview (0 pages)");
     for (const char* entry : {"page_width", "page_height"})
         Enter(entry, "0.014\t");
-    EXPECT_EQ(Page(), "0.0140 x 0.0140, Preview (388800 pages)");
+    // Printing lays pages of 1.008 points out, where the picture rounds them to whole points.
+    EXPECT_EQ(Page(), "0.0140 x 0.0140, Preview (381990 pages)");
 }
 
 TEST_F(PageLayout, ANarrowPageKeepsItsContent) {

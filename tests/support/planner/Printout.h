@@ -12,6 +12,7 @@
 #include "toolkit/shell/LibMessage.h"
 
 #include <cstdio>
+#include <filesystem>
 
 /// A page layout template for letter paper, and printing through it on the whole program:
 ///
@@ -47,6 +48,7 @@ public:
     void Apply(const RunningPlanner& planner) const {
         LibMessage whole = layout;
         guides.Archive(whole);
+        std::filesystem::create_directories(page_template::TemplatesFolder().Path());
         whole.Archive(TemplatePath().c_str());
         entry_ref ref;
         BEntry(TemplatePath().c_str()).GetRef(&ref);
@@ -87,7 +89,10 @@ public:
         return sheets;
     }
 
-    static std::string TemplatePath() { return HomePath("My Layout"); }
+    /// Where the layout window keeps its templates, so that it can open this one too.
+    static std::string TemplatePath() {
+        return page_template::TemplatesFolder().Path() + std::string("/My Layout");
+    }
     static std::string PdfPath() { return HomePath("printout.pdf"); }
 
     LibMessage layout;
