@@ -48,6 +48,30 @@ BMessage Echo(uint32 kind, uint32 uid, const auto& record, bool own) {
     return echo;
 }
 
+// Window settings of earlier versions are taken, and written again to the same bytes.
+TEST(MainWindow, TakesAndKeepsTheWindowSettingsOfStoredFiles) {
+    const std::string stored =
+        ReadFile(SourcePath("tests/app/planner/data/window-settings.archive"));
+    ASSERT_FALSE(stored.empty());
+    RunningPlanner planner;
+    planner.Quit();
+    WriteFile(SettingsPath("WindowSettings").Path(), stored);
+    planner.Start();
+    Inspect(planner.Window(), [&] {
+        EXPECT_EQ(planner.Window()->CurrentTab(), ContactWin::kEventsTab);
+        EXPECT_EQ(planner.Window()->Frame().LeftTop(), BPoint(40, 60));
+        EXPECT_EQ(planner.Window()->Frame().Width(), 542);
+    });
+    planner.Quit();
+
+    const std::string written = ReadFile(SettingsPath("WindowSettings").Path());
+    BMessage state;
+    ASSERT_EQ(state.Unflatten(written.data(), std::ssize(written)), B_OK);
+    EXPECT_EQ(state.FindString("db"), planner.Path());
+    state.ReplaceString("db", "/home/user/Planner");
+    EXPECT_TRUE(state.Flattened() == stored);
+}
+
 TEST(MainWindow, KeepsAnEditThatIsStillBeingTypedAtQuit) {
     RunningPlanner planner(People({"Lee"}));
     TypeIntoCell(planner, 1, "last", "Berg");

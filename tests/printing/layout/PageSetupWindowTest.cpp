@@ -213,6 +213,19 @@ TEST_F(PageLayout, ANewTemplateHoldsTheDefaultsAndOkReportsIt) {
     EXPECT_TRUE(window->IsHidden());
 }
 
+// Templates of earlier versions are shown, and written again to the same bytes.
+TEST_F(PageLayout, TakesAndKeepsTheTemplatesOfStoredFiles) {
+    const std::string stored = ReadFile(SourcePath("tests/printing/layout/data/template.archive"));
+    ASSERT_FALSE(stored.empty());
+    WriteFile(PathOf("Pinned"), stored);
+    ASSERT_TRUE(Open("Pinned"));
+    EXPECT_EQ(Chosen(), "Pinned");
+    EXPECT_EQ(Page(), "7.5000 x 10.0000, Preview (1 page)");
+    EXPECT_EQ(Text("top_margin"), "0.5000");
+    Click(window, "apply_button");
+    EXPECT_TRUE(ReadFile(PathOf("Pinned")) == stored);
+}
+
 TEST_F(PageLayout, ApplyRefusesWhatCannotBePrinted) {
     Name("New", "Plain");
     for (const int32 tab : {0, 3}) {
