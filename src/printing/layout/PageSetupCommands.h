@@ -17,6 +17,8 @@ constexpr uint32 kPageSizeChanged = 2002;
 constexpr uint32 kSeparationChanged = 2003;
 /// With the floats "page_width" and "page_height".
 constexpr uint32 kPageChosen = 2004;
+/// Once for any number of changes, since counting lays the whole run out.
+constexpr uint32 kCountPages = 2005;
 
 constexpr uint32 kNewTemplate = 3000;
 constexpr uint32 kRenameTemplate = 3001;

@@ -19,6 +19,8 @@
 #include "toolkit/widgets/LibMenuField.h"
 #include "toolkit/widgets/qBitmapView.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -273,10 +275,21 @@ void PageSetupLayoutView::ParameterChange() {
                                       Points(kPageHeight), Points(kHorizontalSeparation),
                                       Points(kVerticalSeparation)});
     // The count is of the pages that printing gives, and not only of those on one sheet.
+    if (!dynamic_cast<const PageSetupWindow*>(Window()))
+        ShowCount(m_pageCount);
+    else if (!std::exchange(m_countPosted, true))
+        Window()->PostMessage(page_setup::kCountPages);
+}
+
+void PageSetupLayoutView::CountPages() {
+    m_countPosted = false;
     const auto* window = dynamic_cast<const PageSetupWindow*>(Window());
-    const int32 printed = m_pageCount != 0 && window ? window->PrintedPages() : m_pageCount;
+    ShowCount(m_pageCount != 0 && window ? window->PrintedPages() : m_pageCount);
+}
+
+void PageSetupLayoutView::ShowCount(int32 pages) {
     m_previewBox->SetLabel(
-        text.Formatted("%s (%d %s)", "Preview", printed, printed == 1 ? "page" : "pages"));
+        LibString().Formatted("%s (%d %s)", "Preview", pages, pages == 1 ? "page" : "pages"));
 }
 
 bool PageSetupLayoutView::Validate() {

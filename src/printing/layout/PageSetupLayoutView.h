@@ -35,6 +35,8 @@ public:
     void UnitsChanged(int32 unit);
     /// Brings the labels and the preview up to date. Takes the store lock.
     void ParameterChange();
+    /// Shows the pages that printing gives, as `ParameterChange` asked.
+    void CountPages();
 
     /// Warns when no page fits.
     bool Validate();
@@ -45,6 +47,8 @@ public:
     void Restore(const BMessage& layout);
 
 private:
+    void ShowCount(int32 pages);
+
     enum Length {
         kTop,
         kLeft,
@@ -76,6 +80,7 @@ private:
     int32 m_paperHeight = 792;
     bool m_portrait = true;
     int32 m_pageCount = 0;
+    bool m_countPosted = false;
 
     std::array<LibEditReal*, kLengthCount> m_entries{};
     LibMenuField* m_choices = nullptr;

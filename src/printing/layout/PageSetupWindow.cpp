@@ -245,6 +245,8 @@ void PageSetupWindow::MessageReceived(BMessage* message) {
         return TabSelected();
     case kPaperChanged:
         return m_layout->PaperChange();
+    case kCountPages:
+        return m_layout->CountPages();
     case kMarginChanged:
         return m_layout->MarginChange();
     case kPageSizeChanged:
