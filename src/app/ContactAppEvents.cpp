@@ -114,6 +114,8 @@ void ContactApp::EventWindowRequest(const BMessage* message) {
 }
 
 void ContactApp::EditEvent(const BMessage* message) {
+    if (!GoesOn({SettleEventEdits()}, *message))
+        return;
     EditEvent(static_cast<uint32>(message->FindInt32("uid")), message->FindInt32("occdate"));
 }
 

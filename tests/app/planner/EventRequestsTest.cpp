@@ -242,12 +242,20 @@ TEST_F(EventRequests, WhatIsHalfTypedIsNotLostUnasked) {
     Type("Dropped");
     newEventAsks("Don't Save");
     planner.Settle();
+    // Opening another event asks the same.
+    Type("Dropped too");
+    const BMessage edit = Command(MSG_EDIT_EVENT, {{"uid", kToDo}});
+    be_app->PostMessage(&edit);
+    EXPECT_EQ(AnswerAlert("Don't Save"), "Do you wish to save the changes to 'Dropped too'?");
+    planner.Settle();
+    Inspect(editor, [&] { EXPECT_STREQ(Get<BTextView>(editor, "title")->Text(), "Varnish"); });
     Type("At quit");
     be_app->PostMessage(B_QUIT_REQUESTED);
     EXPECT_EQ(AnswerAlert("Save"), "Do you wish to save the changes to 'At quit'?");
     planner.WaitForEnd();
     planner.Start();
     EXPECT_EQ(titled("Dropped"), 0);
+    EXPECT_EQ(titled("Dropped too"), 0);
     EXPECT_EQ(titled("At quit"), 1);
 }
 
