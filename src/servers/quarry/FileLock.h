@@ -8,7 +8,7 @@
 
 /// Keeps every other process from writing a file while this one holds it. The lock belongs to the
 /// open file itself, not to a process or a runtime folder, so it holds between users and between
-/// servers of different sessions, and the kernel lets go of it when the holder ends. Holders
+/// servers of different logins, and the kernel lets go of it when the holder ends. Holders
 /// within this process share one lock.
 class FileLock {
 public:
