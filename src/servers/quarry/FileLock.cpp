@@ -5,6 +5,7 @@
 #include "platform/support/StatusText.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -64,8 +65,14 @@ status_t FileLock::Take(const std::string& path, std::shared_ptr<FileLock>& lock
     range.l_whence = SEEK_SET;
     range.l_start = kLockedByte;
     range.l_len = 1;
-    if (fcntl(file.Get(), F_OFD_SETLK, &range) != 0)
-        return errno == EAGAIN || errno == EACCES ? DB_IN_USE : StatusFromErrno(errno);
+    if (fcntl(file.Get(), F_OFD_SETLK, &range) != 0) {
+        if (errno == EAGAIN || errno == EACCES)
+            return DB_IN_USE;
+        // A file system without such locks keeps the file usable, as it was before.
+        if (errno != ENOLCK && errno != EINVAL && errno != EOPNOTSUPP)
+            return StatusFromErrno(errno);
+        std::fprintf(stderr, "Quarry: %s cannot be locked against other writers\n", path.c_str());
+    }
     lock.reset(new FileLock(std::move(file)));
     sHolders[id] = lock;
     return B_OK;

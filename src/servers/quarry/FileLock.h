@@ -8,7 +8,7 @@
 
 /// Keeps every other process from writing a file while this one holds it. The lock belongs to the
 /// open file itself, not to a process or a runtime folder, so it holds between users and between
-/// servers of different sessions, and the kernel lets go of it when the holder ends. Holders
+/// servers of different logins, and the kernel lets go of it when the holder ends. Holders
 /// within this process share one lock.
 class FileLock {
 public:
@@ -16,7 +16,7 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     /// `DB_IN_USE` when another process holds the file. A file that cannot be written is held
-    /// against writers only.
+    /// against writers only, and one on a file system without these locks is not held at all.
     [[nodiscard]] static status_t Take(const std::string& path, std::shared_ptr<FileLock>& lock);
     /// The same, but `DB_IN_USE` also when this process holds the file.
     [[nodiscard]] static status_t TakeAlone(const std::string& path,

@@ -162,9 +162,13 @@ bool QuarryApp::HeldByAnother(const BMessage& request) const {
     return m_file && SenderOf(request) != m_writer && Runs(m_writer);
 }
 
-// The file stays locked as long as it is open, and no other server could open it meanwhile.
+// The file stays locked as long as it is open, and no other server could open it meanwhile. Changes
+// that cannot be saved keep it open: they wait for the next commit, or for a copy.
 void QuarryApp::CloseAfterWriter(team_id team) {
-    if (m_file && team == m_writer)
+    if (!m_file || team != m_writer)
+        return;
+    m_writer = -1;
+    if (Commit() == B_OK)
         Close();
 }
 

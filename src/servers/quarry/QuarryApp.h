@@ -41,7 +41,7 @@ private:
     void ResetPulse();
 
     std::unique_ptr<DataFile> m_file;
-    team_id m_writer = -1;
+    team_id m_writer = -1; ///< The program that opened the file; -1 once it has left.
     Subscribers m_subscribers;
     SystemWatcher m_watcher{*this};
     bigtime_t m_lastChange = 0;

@@ -11,6 +11,7 @@
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
+#include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
 #include "toolkit/widgets/LibMenuButton.h"
@@ -211,6 +212,29 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
     EXPECT_FALSE(fs::exists(folder + "Missing"));
     EXPECT_EQ(LastOpened(), folder + "Work");
     EXPECT_EQ(RecentFiles(), Texts{"Work"});
+}
+
+TEST_F(DataFile, OneHeldByAnotherPlannerOrANameOfAJournalIsRefusedSayingWhy) {
+    Write("Work", People({"Lee"}));
+    Write("Held", People({"Kim"}));
+    // As another planner's server would, of another user or session.
+    std::shared_ptr<FileLock> held;
+    ASSERT_EQ(FileLock::Take(folder + "Held", held), B_OK);
+    Start("Work");
+
+    Open("Held");
+    const std::string refusal = AnswerAlert("OK");
+    EXPECT_TRUE(refusal.starts_with("The file 'Held' could not be opened.\n\nAnother Tidewater "
+                                    "Planner, perhaps of another user, has this file open"))
+        << refusal;
+    SaveAs("Work-journal");
+    const std::string taken = AnswerAlert("OK");
+    EXPECT_TRUE(taken.starts_with("The file could not be saved as 'Work-journal'.\n\nThe name is "
+                                  "that of another file's journal"))
+        << taken;
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+    EXPECT_EQ(Rows(planner), Texts{"Lee"});
+    EXPECT_FALSE(fs::exists(folder + "Work-journal"));
 }
 
 TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {

@@ -3,6 +3,7 @@
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
+#include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "support/Eventually.h"
 #include "support/QuarryProcess.h"
@@ -21,6 +22,15 @@ testing::AssertionResult In(const std::string& title, const std::string& actions
                << "'" << Output(activeTitle) << "' is active, not '" << title << "'";
     Output("xdotool " + actions);
     return testing::AssertionSuccess();
+}
+
+/// Read once the planner has left the file: while it runs, no other program may use the file.
+void ExpectAnnabelIn(const std::string& path) {
+    podInterface client;
+    ASSERT_EQ(client.Open(path.c_str(), kDataFileType, false), B_OK);
+    BMessage record;
+    ASSERT_EQ(client.Obtain(KIND_CONTACT, 1, record), B_OK);
+    EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
 }
 
 TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
@@ -47,10 +57,7 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
     ASSERT_TRUE(In("Contact", "key Return")); // This stores what the card shows.
     ASSERT_TRUE(In(mainWindow, "key alt+F4"));
     EXPECT_TRUE(planner.Wait());
-
-    BMessage record;
-    ASSERT_EQ(podInterface().Obtain(KIND_CONTACT, 1, record), B_OK);
-    EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
+    ExpectAnnabelIn(HomePath("Work"));
 }
 
 TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
@@ -78,14 +85,13 @@ TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
         EXPECT_TRUE(program->Wait());
     EXPECT_TRUE(In(mainWindow, "key shift"));
     EXPECT_TRUE(be_roster->IsRunning(kCompanionSignature));
-    BMessage record;
-    EXPECT_EQ(podInterface().Obtain(KIND_CONTACT, 1, record), B_OK);
-    EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
 
     for (const char* signature : {kPlannerSignature, kCompanionSignature, kQuarrySignature}) {
         BMessenger(signature).SendMessage(B_QUIT_REQUESTED);
         EXPECT_TRUE(Eventually([&] { return !be_roster->IsRunning(signature); })) << signature;
     }
+    const QuarryProcess again;
+    ExpectAnnabelIn(HomePath("Work"));
 }
 
 TEST(RealProgram, AWindowAskedForAgainComesToTheFront) {

@@ -88,7 +88,7 @@ TEST_F(QuarryTest, AnotherUserIsRefusedTheFileWhileItIsOpen) {
     EXPECT_EQ(Contacts(), "1=one ");
 }
 
-// Two planners of one user and session share one server.
+// Two planners of one login share one server.
 TEST(Writers, AnotherProgramIsRefusedTheFileOfItsServerAndChangesNothingInIt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const ReleasedAtEnd release;
