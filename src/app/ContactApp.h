@@ -153,6 +153,9 @@ private:
     /// The only way in which a file is opened. It reports a failure, after which the file that was
     /// open still is.
     bool DoneOpeningFile(const LibString& path, bool mayCreate);
+    /// For a file that is missing or empty: cancel (0), start it empty (1) or restore its backup
+    /// (2). Without a backup it does not ask.
+    int32 AskAboutBackup(const LibString& path, bool isNew);
     void AddToRecentlyOpened(const LibString& path);
     void SetDataFilePath(const LibString& path);
 
@@ -166,7 +169,8 @@ private:
     /// Brings every edit that has been made as far as the server. No lock may be held.
     void SendChanges();
     [[nodiscard]] status_t CopyDatabase(const LibString& path);
-    [[nodiscard]] status_t ReadDatabase(const LibString& path);
+    /// Puts the backup in the file's place first, when there is one to restore.
+    [[nodiscard]] status_t ReadDatabase(const LibString& path, const LibString& restoreFrom = {});
     /// Leaves no file open when the server cannot go back to this one.
     void ReturnToFile(const LibString& path);
     void ExchangeRecords(FileRecords& records);

@@ -14,12 +14,13 @@
 
 namespace {
 
-// The database server may have taken the last change with it, and the user may never make another.
-// A commit that cannot be delivered is reported like any other change.
+// The database server may have taken the last change with it, and the user may never make another,
+// so a new one is started at once. It may still take requests while it ends, and would lose them.
 void ProgramEnded(const BMessage& notice) {
     if (LibString(notice.FindString(kNoticeSignature)) != kQuarrySignature)
         return;
     const ContactData lock;
+    ContactData::data->database.ServerEnded(notice.FindInt32(kNoticeTeam));
     ContactData::data->database.Commit();
 }
 

@@ -18,16 +18,44 @@
 #include <filesystem>
 #include <utility>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr char kLastOpenedLink[] = "last_opened_db";
 
 enum WelcomeButton { kCancel, kSelect, kCreate };
 enum UnsavedChangesButton { kDontSave, kKeepThem, kSaveAs };
+enum BackupButton { kNeither, kStartEmpty, kRestore };
 
 LibString FollowLinks(const char* path) {
     const BEntry entry(path, true);
     return entry.InitCheck() == B_OK ? entry.Path() : path;
+}
+
+LibString BackupOf(const LibString& path) {
+    LibString backup = FollowLinks(path);
+    backup += ".backup";
+    return backup;
+}
+
+bool IsEmptyFile(const LibString& path) {
+    std::error_code error;
+    return fs::is_regular_file(path.String(), error) && fs::file_size(path.String(), error) == 0;
+}
+
+/// Where the server moved the backup of a file that it started empty; empty when none is found.
+LibString BackupSetAside(const LibString& backup) {
+    const fs::path named(backup.String());
+    const std::string prefix = named.filename().string() + "-";
+    std::error_code error;
+    LibString latest;
+    for (const auto& entry : fs::directory_iterator(named.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && (latest.IsEmpty() || name > latest.String()))
+            latest = name.c_str();
+    }
+    return latest;
 }
 
 /// Empty when the message names no file.
@@ -205,9 +233,40 @@ void ContactApp::UnsavedChangesAnswered(const BMessage* message) {
     }
 }
 
+int32 ContactApp::AskAboutBackup(const LibString& path, bool isNew) {
+    const LibString backup = BackupOf(path);
+    if (!LibExists(backup))
+        return kStartEmpty;
+    LibString text;
+    if (isNew) {
+        text.Formatted("A backup of '%s' lies where the new file is to be made: '%s'.",
+                       BPath(path).Leaf(), BPath(backup).Leaf());
+    } else {
+        text.Formatted("The file '%s' is empty, but a backup of it lies beside it: '%s'.",
+                       BPath(path).Leaf(), BPath(backup).Leaf());
+    }
+    text += "\n\nDo you wish to restore the backup? Otherwise the file starts empty, and the "
+            "backup is kept under another name.";
+    return (new BAlert("", text.String(), "Cancel", "Start Empty", "Restore"))->Go();
+}
+
 bool ContactApp::DoneOpeningFile(const LibString& path, bool mayCreate) {
     const bool isNew = !LibExists(path);
-    const status_t status = isNew && !mayCreate ? B_ENTRY_NOT_FOUND : ReadDatabase(path);
+    // A file that the server would start afresh may be one that lost its contents.
+    int32 backupChoice = kNeither;
+    if ((isNew && mayCreate) || IsEmptyFile(path)) {
+        backupChoice = AskAboutBackup(path, isNew);
+        if (backupChoice == kNeither)
+            return false;
+    }
+    const bool hadBackup = LibExists(BackupOf(path));
+    const status_t status =
+        isNew && !mayCreate ? B_ENTRY_NOT_FOUND
+                            : ReadDatabase(path, backupChoice == kRestore ? BackupOf(path) : "");
+    if (status == B_OK && hadBackup && backupChoice == kStartEmpty) {
+        LibInfoNoWait("The file '%s' starts empty. Its earlier backup is kept as '%s'.",
+                      BPath(path).Leaf(), BackupSetAside(BackupOf(path)).String());
+    }
     if (status != B_OK) {
         LibError("The file '%s' could not be %s.\n\n%s", BPath(path).Leaf(),
                  isNew && mayCreate ? "created" : "opened", DatabaseStatusText(status).String());

@@ -34,8 +34,15 @@ void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
 }
 
 /// Whatever the outcome, the settings are those of one file only.
-status_t OpenAndFetch(const LibString& path, FileRecords& records) {
+status_t OpenAndFetch(const LibString& path, const LibString& restoreFrom, FileRecords& records) {
     ContactDataLooper& store = *ContactData::data;
+    if (!restoreFrom.IsEmpty()) {
+        status_t status = store.database.Open(restoreFrom, kDataFileType, false);
+        if (status == B_OK)
+            status = store.database.CopyTo(path);
+        if (status != B_OK)
+            return status;
+    }
     status_t status = store.database.Open(path, kDataFileType, store.general.Backup());
     if (status == B_OK)
         status = records.Fetch(store.database);
@@ -75,7 +82,7 @@ status_t ContactApp::CopyDatabase(const LibString& path) {
 
 // The whole file is read before anything is let go of, so that a failure changes nothing. The store
 // stays locked from the opening to the exchange, so that no record is saved into the wrong file.
-status_t ContactApp::ReadDatabase(const LibString& path) {
+status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restoreFrom) {
     // Edits that the preference window is asking about are saved into the file they were made for,
     // and the main window is not held while the user answers.
     SettlePreferences();
@@ -94,7 +101,7 @@ status_t ContactApp::ReadDatabase(const LibString& path) {
     {
         const ContactData lock;
         const LibString previous = m_path.IsEmpty() ? m_path : ServedPath();
-        status = OpenAndFetch(path, records);
+        status = OpenAndFetch(path, restoreFrom, records);
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {

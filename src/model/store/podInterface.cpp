@@ -16,6 +16,8 @@ constexpr bigtime_t kTimeout = 5'000'000;
 // Opening checks the whole file and copying writes it, which a slow disk can make long.
 constexpr bigtime_t kWholeFileTimeout = 120'000'000;
 constexpr int32 kRecordsPerRequest = 256;
+constexpr int kReconnectAttempts = 3;
+constexpr bigtime_t kReconnectPause = 200'000;
 /// No further record joins a batch of this many bytes.
 constexpr ssize_t kFullBatch = 64 * 1024;
 
@@ -119,6 +121,12 @@ status_t podInterface::Open(const char* path, const char* mimeType, bool backup)
     return status;
 }
 
+void podInterface::ServerEnded(team_id team) {
+    const std::lock_guard lock(m_serverLock);
+    if (m_server.Team() == team)
+        m_server = BMessenger();
+}
+
 status_t podInterface::Reconnect() {
     LibString path;
     LibString mimeType;
@@ -129,12 +137,18 @@ status_t podInterface::Reconnect() {
     }
     if (path.IsEmpty())
         return DB_NO_FILE;
-    if (!LibExists(path))
-        return DB_FILE_GONE;
-    if (const status_t status = Open(path, mimeType, false); status != B_OK)
-        return status;
-    ++m_reconnections;
-    return B_OK;
+    // The registration of a server that is ending may outlast its answers for a moment.
+    status_t status = B_BAD_PORT_ID;
+    for (int attempt = 0; attempt < kReconnectAttempts && status == B_BAD_PORT_ID; ++attempt) {
+        if (attempt > 0)
+            snooze(kReconnectPause);
+        if (!LibExists(path))
+            return DB_FILE_GONE;
+        status = Open(path, mimeType, false);
+    }
+    if (status == B_OK)
+        ++m_reconnections;
+    return status;
 }
 
 void podInterface::Close() {

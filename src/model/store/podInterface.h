@@ -54,6 +54,9 @@ public:
     /// Launches a server when none runs, and has it open the file that was open last. Fails when
     /// that file is no longer there: a new one would stand in its place.
     [[nodiscard]] status_t Reconnect();
+    /// Told by whoever watches programs end: the next change will not be sent to that one, which
+    /// may still take requests while it goes.
+    void ServerEnded(team_id team);
     /// Counts the servers that have taken over the file after another ended.
     uint32 Reconnections() const { return m_reconnections; }
     /// Why a change was lost with a server that ended, and no other has taken over since; `B_OK`

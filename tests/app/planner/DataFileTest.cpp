@@ -310,6 +310,33 @@ TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
 }
 
+TEST_F(DataFile, AnEmptyOneBesideABackupAsksFirst) {
+    Write("Work.backup", People({"Lee", "Roy"}));
+    Write("Home.backup", People({"Dahl"}));
+    WriteFile(folder + "Work", "");
+    WriteFile(folder + "Home", "");
+    Start("Work");
+    const std::string question = AnswerAlert("Restore");
+    EXPECT_TRUE(question.starts_with("The file 'Work' is empty, but a backup of it lies beside it: "
+                                     "'Work.backup'."))
+        << question;
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+    EXPECT_EQ(Rows(planner), (Texts{"Lee", "Roy"}));
+    EXPECT_EQ(StoredName(planner, 2), "Roy");
+
+    Open("Home");
+    AnswerAlert("Start Empty");
+    const std::string said = AnswerAlert("OK");
+    EXPECT_TRUE(said.starts_with("The file 'Home' starts empty. Its earlier backup is kept as "
+                                 "'Home.backup-"))
+        << said;
+    EXPECT_EQ(Rows(planner), Texts{});
+    std::string aside = said.substr(said.find("'Home.backup-") + 1);
+    aside.resize(aside.find('\''));
+    Open(aside);
+    EXPECT_EQ(Rows(planner), Texts{"Dahl"});
+}
+
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {
     Write("Work", People({"Lee"}));
     Write("Home", People({"Berg"}));

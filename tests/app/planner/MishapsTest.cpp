@@ -315,8 +315,8 @@ TEST_F(Mishap, AFullDiskIsReportedAndSpoilsNoFile) {
             Tidy();
         }
         be_app->PostMessage(B_QUIT_REQUESTED);
-        said.push_back(AnswerAlert("Don't Save"));
-        planner.WaitForEnd();
+        said.push_back(AnswerAlert("Save As…"));
+        WaitForFilePanel();
     }
     EXPECT_PRED_FORMAT2(IsSubstring, "have not been saved", said.back());
     said.pop_back();
@@ -325,9 +325,9 @@ TEST_F(Mishap, AFullDiskIsReportedAndSpoilsNoFile) {
     EXPECT_TRUE(files() == before);
     EXPECT_FALSE(fs::exists(copy));
 
-    // The server has kept the change.
+    // Once there is room again, the copy that the question offered holds the change.
     planner.Server().LimitFileSize(-1);
-    planner.Start();
+    SaveFileAs(HomePath("Rescued"));
     planner.Restart();
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
 }
