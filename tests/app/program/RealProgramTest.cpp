@@ -1,5 +1,6 @@
 #include "model/Commands.h"
 #include "model/records/pimContact.h"
+#include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
@@ -10,6 +11,7 @@
 #include "support/RealDesktop.h"
 #include "support/TestPaths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +35,17 @@ void ExpectAnnabelIn(const std::string& path) {
     EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
 }
 
+/// Each test begins as a first start, whichever ran before it.
+void ForgetEarlierRuns() {
+    std::error_code ignored;
+    std::filesystem::remove(SettingsPath("last_opened_db").Path(), ignored);
+    for (const char* name : {"Work", "Work.backup"})
+        std::filesystem::remove(HomePath(name), ignored);
+}
+
 TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
     ASSERT_TRUE(StartDesktop());
+    ForgetEarlierRuns();
     SharedGeneralData defaults;
     defaults.SetTipOfDay(false);
     defaults.SetToSystem();
@@ -62,6 +73,7 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
 
 TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
     ASSERT_TRUE(StartDesktop());
+    ForgetEarlierRuns();
     SharedGeneralData defaults;
     defaults.SetTipOfDay(false);
     defaults.SetToSystem();
@@ -96,6 +108,7 @@ TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
 
 TEST(RealProgram, AWindowAskedForAgainComesToTheFront) {
     ASSERT_TRUE(StartDesktop());
+    ForgetEarlierRuns();
     SharedGeneralData defaults;
     defaults.SetTipOfDay(false);
     defaults.SetToSystem();
