@@ -1,6 +1,6 @@
 #include "ExchangeUnit.h"
 #include "Limit.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEmailAccountData.h"

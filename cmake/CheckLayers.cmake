@@ -1,7 +1,7 @@
 # Run by the test `layers`: cmake -DLAYERS=build/PRESET/layers.cmake -DSOURCES=$PWD/src -P THIS
 # Fails when the libraries link in a cycle, when one links a higher layer, when a file includes a
-# header of a library that its own does not link, or when Qt or SQLite shows outside the one
-# library that may use it. The layers, lowest first, are platform, foundation, toolkit, model, the
+# header of a library that its own does not link, when a library's folder lies inside another's,
+# or when Qt or SQLite shows outside the one library that may use it. The layers, lowest first, are platform, foundation, toolkit, model, the
 # features and the servers, and the application object.
 cmake_minimum_required(VERSION 3.25)
 include(${LAYERS})
@@ -10,7 +10,7 @@ set(faults)
 function(rank_of result library)
     set(rank 4)
     set(index 0)
-    foreach(pattern IN ITEMS "^platform_" "^foundation$" "^toolkit$" "^model")
+    foreach(pattern IN ITEMS "^platform_" "^foundation$" "^toolkit$" "^(codes|model)$")
         if(library MATCHES ${pattern})
             set(rank ${index})
         endif()
@@ -84,6 +84,20 @@ foreach(file IN LISTS files)
     set(ours_${file} TRUE)
     file(STRINGS ${SOURCES}/${file} includes_${file} REGEX "^#include [<\"]")
     list(TRANSFORM includes_${file} REPLACE "^#include [<\"]([^>\"]+)[>\"].*" "\\1")
+endforeach()
+
+# One folder is one library: no library's folder lies inside another's.
+foreach(library IN LISTS libraries)
+    foreach(other IN LISTS libraries)
+        foreach(root IN LISTS roots_${library})
+            foreach(outer IN LISTS roots_${other})
+                string(FIND "${root}/" "${outer}/" at)
+                if(at EQUAL 0 AND NOT root STREQUAL outer)
+                    list(APPEND faults "${library} (${root}) lies inside the folder of ${other}")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
 endforeach()
 
 # Includes go down the links only.

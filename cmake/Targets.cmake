@@ -60,13 +60,9 @@ function(tidewater_write_layers path)
     file(CONFIGURE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
-# Sets `result` to the name of the library for a path below src/, which is mostly its top folder.
+# Sets `result` to the name of the library for a path below src/, which is its top folder.
 function(tidewater_library_of result path)
-    string(REGEX MATCH "^(app/contacts|card/parts|[^/]+)" folder ${path})
-    string(REPLACE / _ library ${folder})
-    if(path MATCHES "^services/(dialogs|mail|modem|sync)")
-        set(library services_base)
-    endif()
+    string(REGEX MATCH "^[^/]+" library ${path})
     set(${result} ${library} PARENT_SCOPE)
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "fuzz/Damage.h"
 #include "fuzz/Targets.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "servers/quarry/QuarryApp.h"
 #include "support/TestPaths.h"
 

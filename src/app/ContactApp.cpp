@@ -1,7 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/editor/EventWindow.h"
 #include "foundation/system/LibSound.h"
 #include "model/settings/SettingsFolder.h"

@@ -3,9 +3,9 @@
 #include "app/ContactWin.h"
 #include "app/Queues.h"
 #include "platform/app/BMessage.h"
-#include "services/find/FindWindow.h"
-#include "services/find/GroupWin.h"
-#include "services/find/QuickContactFind.h"
+#include "finding/FindWindow.h"
+#include "finding/GroupWin.h"
+#include "finding/QuickContactFind.h"
 #include "services/sync/ContactSyncWindow.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/SharedContactList.h"

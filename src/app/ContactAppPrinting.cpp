@@ -1,7 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "foundation/files/LibFile.h"

@@ -1,7 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"

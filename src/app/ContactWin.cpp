@@ -1,8 +1,8 @@
 #include "app/ContactWin.h"
 
 #include "app/ContactApp.h"
-#include "app/contacts/ContactTable.h"
-#include "app/contacts/ContactsView.h"
+#include "contacts/ContactTable.h"
+#include "contacts/ContactsView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"

@@ -1,7 +1,7 @@
 #include "app/ContactWin.h"
 
-#include "app/contacts/ContactTable.h"
-#include "app/contacts/ContactsView.h"
+#include "contacts/ContactTable.h"
+#include "contacts/ContactsView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "model/Commands.h"

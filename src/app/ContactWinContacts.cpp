@@ -1,7 +1,7 @@
 #include "app/ContactWin.h"
 
 #include "app/Queues.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "card/ZuraruvWindow.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"

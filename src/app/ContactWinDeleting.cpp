@@ -1,8 +1,8 @@
 #include "app/ContactWin.h"
 
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
-#include "card/parts/DeleteAlert.h"
+#include "parts/DeleteAlert.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"

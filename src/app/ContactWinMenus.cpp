@@ -1,7 +1,7 @@
 #include "app/ContactWin.h"
 
 #include "app/FileStatistics.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"

@@ -1,6 +1,6 @@
 #include "app/ContactWin.h"
 
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEmailAccountData.h"

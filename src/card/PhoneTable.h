@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/parts/KindTable.h"
+#include "parts/KindTable.h"
 #include "model/records/pimPhoneNumberList.h"
 
 /// A contact's telephone numbers: a row for each kind, under a heading for each type, and a further

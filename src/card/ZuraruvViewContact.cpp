@@ -1,8 +1,8 @@
 #include "card/ZuraruvView.h"
 
 #include "card/PhoneTable.h"
-#include "card/parts/EmailTable.h"
-#include "card/parts/GroupListView.h"
+#include "parts/EmailTable.h"
+#include "parts/GroupListView.h"
 #include "card/properties/CustomView.h"
 #include "card/properties/PropertiesList.h"
 #include "card/tabs/AttachmentsView.h"

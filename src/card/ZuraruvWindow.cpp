@@ -7,7 +7,7 @@
 #include "card/properties/PropertiesList.h"
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/NotesView.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"

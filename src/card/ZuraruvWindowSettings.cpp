@@ -2,7 +2,7 @@
 
 #include "card/ZuraruvView.h"
 #include "card/tabs/AttachmentsView.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedCompanyData.h"

@@ -1,6 +1,6 @@
 #include "translators/ImportReport.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 
 #include <cinttypes>
 

@@ -1,6 +1,6 @@
 #include "translators/RecordProgress.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
 #include "toolkit/shell/ProgressWin.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 
 /// What ties a translator to its settings panels and to its stored settings.
 struct TranslatorFormat {

@@ -1,6 +1,6 @@
 #include "translate/RecordJson.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"

@@ -2,7 +2,7 @@
 
 #include "calendar/editor/EventRemindView.h"
 #include "calendar/editor/EventWindowCommands.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedContactList.h"

@@ -1,7 +1,7 @@
 #include "card/tabs/AttachmentTable.h"
 
 #include "card/tabs/TabCommands.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/records/pimAttachment.h"
 #include "platform/interface/menus/BPopUpMenu.h"
 #include "toolkit/table/TableColumn.h"

@@ -1,6 +1,6 @@
 #include "model/events/pimEvent.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/events/CodeNames.h"
 #include "model/events/RepeatSchedule.h"
 #include "model/records/NestedArchive.h"

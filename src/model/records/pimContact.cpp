@@ -1,6 +1,6 @@
 #include "model/records/pimContact.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/records/NestedArchive.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/records/UidIndexed.h"
 #include "model/settings/SharedData.h"
 #include "platform/app/BMessage.h"

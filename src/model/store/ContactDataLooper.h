@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/store/ContactData.h"
 #include "platform/app/BLooper.h"
 

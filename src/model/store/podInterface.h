@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibString.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 

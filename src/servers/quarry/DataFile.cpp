@@ -2,7 +2,7 @@
 
 #include "servers/quarry/Journals.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/support/StatusText.h"
 
 #include <cerrno>

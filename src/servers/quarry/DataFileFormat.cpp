@@ -3,7 +3,7 @@
 #include "servers/quarry/FileLock.h"
 #include "servers/quarry/Journals.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/StatusText.h"
 

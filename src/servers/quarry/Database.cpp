@@ -1,6 +1,6 @@
 #include "servers/quarry/Database.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/support/StatusText.h"
 
 #include <map>

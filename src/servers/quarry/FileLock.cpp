@@ -1,6 +1,6 @@
 #include "servers/quarry/FileLock.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/support/FileDescriptor.h"
 #include "platform/support/StatusText.h"
 

@@ -1,6 +1,6 @@
 #include "servers/quarry/Journals.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/FileDescriptor.h"
 #include "platform/support/StatusText.h"

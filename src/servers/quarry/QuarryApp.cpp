@@ -1,6 +1,6 @@
 #include "servers/quarry/QuarryApp.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/app/BMessage.h"
 #include "platform/storage/InstalledPrograms.h"
 

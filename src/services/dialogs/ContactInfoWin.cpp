@@ -1,6 +1,6 @@
 #include "services/dialogs/ContactInfoWin.h"
 
-#include "card/parts/pimInfoView.h"
+#include "parts/pimInfoView.h"
 #include "services/dialogs/DialogPanel.h"
 
 ContactInfoWin::ContactInfoWin()

@@ -1,6 +1,6 @@
 #include "services/dialogs/GotoDateWin.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/settings/SharedDateData.h"
 #include "model/store/ContactData.h"

@@ -1,6 +1,6 @@
 #include "services/mail/AccountWin.h"
 
-#include "card/parts/EmailTable.h"
+#include "parts/EmailTable.h"
 #include "model/records/pimContact.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"

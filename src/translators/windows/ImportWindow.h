@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "translators/windows/ImportExportWindow.h"
 
 class ImportTarget;

@@ -1,6 +1,6 @@
 #include "translators/windows/ReplaceContactAlert.h"
 
-#include "card/parts/pimInfoView.h"
+#include "parts/pimInfoView.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/text/BTextView.h"
 

@@ -1,7 +1,7 @@
 #include "FindingFixture.h"
 
 #include "model/store/SaveRequest.h"
-#include "services/find/FinderView.h"
+#include "finding/FinderView.h"
 
 using namespace driver;
 

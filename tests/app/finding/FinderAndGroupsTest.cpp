@@ -1,10 +1,10 @@
 #include "FindingFixture.h"
 
-#include "app/contacts/ContactList.h"
+#include "contacts/ContactList.h"
 #include "calendar/editor/EventWindowCommands.h"
 #include "card/CardCommands.h"
-#include "card/parts/UidListItem.h"
-#include "card/parts/pimInfoView.h"
+#include "parts/UidListItem.h"
+#include "parts/pimInfoView.h"
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/TabCommands.h"
 #include "model/settings/SharedGroupsData.h"

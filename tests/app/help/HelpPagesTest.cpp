@@ -15,7 +15,7 @@
 #include "services/dialogs/MaintWindow.h"
 #include "services/dialogs/SwapAddressWin.h"
 #include "services/dialogs/TipOfDayWin.h"
-#include "services/find/QuickContactFind.h"
+#include "finding/QuickContactFind.h"
 #include "services/mail/AccountWin.h"
 #include "support/planner/RunningPlanner.h"
 #include "toolkit/shell/LibAboutWindow.h"

@@ -1,7 +1,7 @@
 #include "PlannerContents.h"
 
-#include "app/contacts/ContactsView.h"
-#include "app/contacts/TabListView.h"
+#include "contacts/ContactsView.h"
+#include "contacts/TabListView.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"

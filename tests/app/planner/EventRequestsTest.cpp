@@ -1,4 +1,4 @@
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "calendar/views/CalendarDay.h"

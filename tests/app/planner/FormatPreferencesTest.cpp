@@ -1,4 +1,4 @@
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "foundation/time/LibDate.h"
 #include "model/Commands.h"
 #include "platform/interface/text/BTextView.h"

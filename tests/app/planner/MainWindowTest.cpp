@@ -1,7 +1,7 @@
 #include "PlannerContents.h"
 
-#include "app/contacts/ContactsView.h"
-#include "app/contacts/TabListView.h"
+#include "contacts/ContactsView.h"
+#include "contacts/TabListView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "card/PhoneTable.h"

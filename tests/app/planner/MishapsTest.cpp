@@ -1,7 +1,7 @@
 #include "PlannerContents.h"
 
-#include "app/contacts/ContactsView.h"
-#include "app/contacts/TabListView.h"
+#include "contacts/ContactsView.h"
+#include "contacts/TabListView.h"
 #include "foundation/files/qResources.h"
 #include "model/settings/SettingsFolder.h"
 #include "platform/interface/controls/BTabView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"

@@ -1,4 +1,4 @@
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "calendar/day/DailyInsetView.h"
 #include "calendar/views/MonthView.h"
 #include "model/Commands.h"

@@ -1,4 +1,4 @@
-#include "card/parts/pimInfoView.h"
+#include "parts/pimInfoView.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedContactList.h"

@@ -1,6 +1,6 @@
 #include "PrintedText.h"
 
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"

@@ -1,6 +1,6 @@
 #include "PrintedText.h"
 
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/settings/SharedContactData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedDailyCalendarData.h"

@@ -1,7 +1,7 @@
 #include "calendar/editor/EventWindow.h"
 
 #include "calendar/editor/EventRemindView.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedContactList.h"

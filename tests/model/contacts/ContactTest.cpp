@@ -1,5 +1,5 @@
 #include "SampleContact.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/records/pimContactDefaults.h"
 #include "model/records/pimContactList.h"
 #include "model/records/pimGroupList.h"

@@ -1,4 +1,4 @@
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/settings/SharedCalendarData.h"
 #include "model/settings/SharedDailyCalendarData.h"
 #include "model/settings/SharedEventDefaultsData.h"

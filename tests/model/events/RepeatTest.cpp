@@ -1,4 +1,4 @@
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/events/pimEvent.h"
 #include "model/events/pimEventIterator.h"
 #include "model/events/pimRepeat.h"

@@ -1,4 +1,4 @@
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEmailerData.h"

@@ -1,5 +1,5 @@
 #include "servers/quarry/DataFile.h"
-#include "model/Codes.h"
+#include "codes/Codes.h"
 #include "support/TestPaths.h"
 
 #include <atomic>

@@ -1,5 +1,5 @@
-#include "card/parts/EmailTable.h"
-#include "model/Codes.h"
+#include "parts/EmailTable.h"
+#include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedEmailAccountData.h"

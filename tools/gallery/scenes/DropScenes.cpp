@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"

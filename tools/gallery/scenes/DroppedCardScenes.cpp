@@ -1,7 +1,7 @@
 #include "Gallery.h"
 
 #include "app/ContactWin.h"
-#include "app/contacts/ContactTable.h"
+#include "contacts/ContactTable.h"
 #include "card/properties/PropertiesList.h"
 #include "model/Commands.h"
 #include "platform/app/BMessage.h"

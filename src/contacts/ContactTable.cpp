@@ -1,0 +1,202 @@
+#include "contacts/ContactTable.h"
+
+#include "model/Commands.h"
+#include "model/settings/SharedContactList.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+#include "platform/app/BApplication.h"
+#include "platform/app/BMessageQueue.h"
+#include "platform/interface/BWindow.h"
+#include "platform/support/BAutolock.h"
+#include "platform/support/BList.h"
+#include "toolkit/table/RowCommand.h"
+#include "toolkit/widgets/AddOnMenuProxy.h"
+#include "toolkit/widgets/ItemsCounterProxy.h"
+#include "toolkit/widgets/LibScrollView.h"
+
+namespace {
+
+constexpr int kStripWidth = 175;
+constexpr float kFontSize = 10;
+constexpr float kMinimumRowHeight = 10;
+/// The most notifications taken at once, so that the window still draws during a long batch.
+constexpr int32 kLongestRun = 512;
+
+const pimContact* FindContact(uint32 uid) {
+    return std::as_const(ContactData::data->contacts).FindByUid(uid);
+}
+
+} // namespace
+
+ContactTable::ContactTable(BRect frame, const char* name, uint32 resizingMode, bool withCounter)
+    : TableListView(frame, nullptr, name, resizingMode, B_WILL_DRAW | B_FRAME_EVENTS,
+                    B_MULTIPLE_SELECTION_LIST, false, true, true, false, B_FANCY_BORDER,
+                    withCounter ? kStripWidth : 0, 0, true) {
+    SetFontSize(kFontSize);
+    SetNotify(true);
+    SetInvocationMessage(new BMessage(MSG_CONTACT_INVOKED));
+    SetSelectionMessage(new BMessage(MSG_CONTACT_SELECTION));
+    SetDraggingFlag(TABLE_DRAG_OUT);
+    SetDragProxy(&m_dragProxy);
+
+    if (withCounter) {
+        m_counter = new ItemsCounterProxy(BRect(115, 3, 165, 11));
+        m_layoutMenu = new AddOnMenuProxy("layout", BRect(3, 2, 110, 12), MSG_LAYOUT_MENU, nullptr,
+                                          true, true, kFontSize);
+        Container()->AddOnProxy(m_counter, LibScrollView::kHorizontalStrip);
+        Container()->AddOnProxy(m_layoutMenu, LibScrollView::kHorizontalStrip);
+    }
+
+    AddFixedColumns();
+    for (const char* access : {"Private", "Protected", "Public"})
+        m_accessChoices.Add(access);
+}
+
+void ContactTable::AttachedToWindow() {
+    Container()->AdjustScrollStep(B_HORIZONTAL, 30, 60);
+    Container()->AdjustScrollStep(B_VERTICAL, 15, 45);
+    if (!std::exchange(m_layoutMenuBuilt, true))
+        UpdateLayoutMenu();
+    TableListView::AttachedToWindow();
+}
+
+TableListItem* ContactTable::AddContact(pimContact* contact, bool select, bool count, bool fill) {
+    const ContactData lock;
+    if (!IsAllowed(contact))
+        return nullptr;
+
+    TableListItem* row = NewRow(contact);
+    if (fill)
+        FillCells(*row, *contact);
+    AddItem(row, SortedIndexOf(row));
+    if (count)
+        UpdateCounter();
+    if (select) {
+        Select(IndexOf(row));
+        ScrollToSelection();
+    }
+    return row;
+}
+
+TableListItem* ContactTable::NewRow(pimContact* contact) {
+    auto* row = new TableListItem(static_cast<int32>(contact->Uid()), this, 0, false, false,
+                                  kMinimumRowHeight);
+    row->SetUserData(contact);
+    return row;
+}
+
+void ContactTable::AddAll(const pimContactList& contacts) {
+    const ContactData lock;
+    BList rows;
+    for (pimContact* contact : contacts) {
+        if (!IsAllowed(contact))
+            continue;
+        TableListItem* row = NewRow(contact);
+        FillCells(*row, *contact);
+        rows.AddItem(row);
+    }
+    AddList(&rows);
+    SortItems();
+    UpdateCounter();
+}
+
+void ContactTable::ListContacts() {
+    DeleteAllItems();
+    AddAll(ContactData::data->contacts);
+}
+
+uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw) {
+    const ContactData lock;
+    RefreshCells(*row, *contact);
+    if (redraw)
+        InvalidateItem(IndexOf(row));
+    return contact->Uid();
+}
+
+bool ContactTable::ContactChanged(const BMessage* message) {
+    TableListItem* row = ItemAtUid(message->FindInt32("uid"));
+    if (!row)
+        return false;
+    const ContactData lock;
+    const pimContact* contact = FindContact(row->Uid());
+    if (!contact || contact->IsDeleted()) {
+        DeleteItem(row);
+        UpdateCounter();
+        return true;
+    }
+    row->SetUserData(const_cast<pimContact*>(contact));
+    UpdateContactItem(row, contact, true);
+    return false;
+}
+
+bool ContactTable::ContactsChanged(const BMessage* first, BMessageQueue& queue) {
+    // The store announces a saved batch one contact a message. Taking the messages that wait right
+    // behind this one under one store lock spares the windows a lock hand-over for each contact.
+    const ContactData lock;
+    bool removed = ContactChanged(first);
+    for (int32 taken = 1; taken < kLongestRun; ++taken) {
+        const BMessage* next = queue.FindMessage(int32{0});
+        if (!next || next->what != first->what)
+            break;
+        const std::unique_ptr<BMessage> notification = queue.RemoveMessage(next);
+        removed = ContactChanged(notification.get()) || removed;
+    }
+    return removed;
+}
+
+pimContact* ContactTable::ContactOf(const TableListItem& row) {
+    auto* contact = static_cast<pimContact*>(row.UserData());
+    return FindContact(row.Uid()) == contact ? contact : nullptr;
+}
+
+void ContactTable::DeleteContact(uint32 uid) {
+    const BAutolock lock(Window());
+    DeleteItem(ItemAtUid(static_cast<int32>(uid)));
+    UpdateCounter();
+}
+
+void ContactTable::SetEditLock(uint32 uid, bool editable) {
+    TableListItem* row = ItemAtUid(static_cast<int32>(uid));
+    if (!row)
+        return;
+    if (!editable && row == EditItem())
+        ClearCurrentEdit(true);
+    row->MakeEditable(editable);
+    InvalidateItem(IndexOf(row));
+}
+
+void ContactTable::ItemSelected(bool post) {
+    if (!post || CountSelected() == 0)
+        return;
+    BMessage request(MSG_EDIT_CONTACT);
+    request.AddInt32("uid", CurrentSelectionUid());
+    be_app->PostMessage(&request);
+}
+
+void ContactTable::UpdateCounter() {
+    if (!m_counter)
+        return;
+    m_counter->SetNumberOfItems(CountItems());
+    Container()->InvalidateAddOn(LibScrollView::kHorizontalStrip);
+}
+
+void ContactTable::MakeEmpty() {
+    DeleteAllItems();
+    UpdateCounter();
+}
+
+void ContactTable::ProcessPopupMenu(const BPoint& where) {
+    switch (AskRowCommand(this, where)) {
+    case RowCommand::None:
+        break;
+    case RowCommand::New:
+        Window()->PostMessage(MSG_NEW_CONTACT);
+        break;
+    case RowCommand::Edit:
+        ItemSelected(true);
+        break;
+    case RowCommand::Delete:
+        Window()->PostMessage(MSG_DELETE_ITEM);
+        break;
+    }
+}

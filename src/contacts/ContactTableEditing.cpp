@@ -1,0 +1,132 @@
+#include "contacts/ContactTable.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "codes/Codes.h"
+#include "model/records/pimContact.h"
+#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
+#include "toolkit/table/FinishEdit.h"
+
+using namespace contact_columns;
+
+// Each of the functions that store a cell answers whether the contact changed.
+namespace {
+
+/// The entry that a kind's cell shows, which is the last of several. Editing any other would
+/// overwrite it with the text of this one.
+template <typename Entry, typename Kind, typename KindUid>
+Entry* ShownEntry(const LinkList<Entry>& entries, KindUid kindUid, const pimObjectList<Kind>& kinds,
+                  const LibString& kindName) {
+    Entry* shown = nullptr;
+    for (Entry* entry : entries) {
+        const Kind* kind = kinds.FindByUid(std::invoke(kindUid, entry));
+        if (kind && kind->Name() == kindName)
+            shown = entry;
+    }
+    return shown;
+}
+
+bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
+    const pimAddressLocationList& kinds = ContactData::data->addressKinds.Kinds();
+    const pimAddressLocation* kind = kinds.Find(key.kind);
+    if (!kind)
+        return false;
+    pimAddress* address = ShownEntry(addresses, &pimAddress::Uid, kinds, key.kind);
+    if (!address)
+        address = addresses.FindByUid(kind->Uid(), false);
+    // Passing through an empty cell adds no address: the contact is not saved for it.
+    if (address ? (address->*key.field->get)() == text : *text == '\0')
+        return false;
+    if (!address)
+        address = addresses.FindByUid(kind->Uid(), true);
+    (address->*key.field->set)(text);
+    return true;
+}
+
+bool StoreEmail(pimEmailList& emails, const Key& key, const char* text) {
+    const pimEmailAccountList& kinds = ContactData::data->emailKinds.Kinds();
+    const pimEmailAccount* kind = kinds.Find(key.kind);
+    pimEmail* email = ShownEntry(emails, &pimEmail::Account, kinds, key.kind);
+    if (!kind || (email && email->Address() == text))
+        return false;
+    if (email)
+        email->SetAddress(text);
+    else
+        emails.Add(kind->Uid(), text, false);
+    return true;
+}
+
+bool StorePhoneNumber(pimPhoneNumberList& numbers, const Key& key, const char* text) {
+    const SharedPhoneLocaleData& settings = ContactData::data->phoneKinds;
+    const pimPhoneLocale* kind = settings.Kinds().Find(key.kind);
+    pimPhoneNumber* number = ShownEntry(numbers, &pimPhoneNumber::Uid, settings.Kinds(), key.kind);
+    // The cell shows no extension, so storing an untouched one would drop it.
+    if (!kind || (number ? number->Number().View() : "") == text)
+        return false;
+    if (number)
+        number->SetNumber(text, settings.ExtensionMark());
+    else
+        numbers.Add(kind->Uid(), text, settings.ExtensionMark(), false);
+    return true;
+}
+
+bool StoreKindCell(pimContact& contact, const Key& key, const char* text) {
+    switch (key.field->code) {
+    case NOTIFY_ADDRESS:
+        return StoreAddress(contact.Addresses(), key, text);
+    case NOTIFY_EMAIL_ACCOUNTS:
+        return StoreEmail(contact.Emails(), key, text);
+    default:
+        return StorePhoneNumber(contact.PhoneNumbers(), key, text);
+    }
+}
+
+bool StoreCell(pimContact& contact, std::string_view column, const TableCell& cell) {
+    const char* text = cell.FindString();
+    if (const auto key = ParseKey(column))
+        return StoreKindCell(contact, *key, text);
+
+    for (const NameField& field : NameFields()) {
+        if (column == field.style.key && (contact.Name().*field.get)() != text) {
+            (contact.Name().*field.set)(text);
+            return true;
+        }
+    }
+    if (column == "marked" && contact.Marked() != cell.FindBool())
+        contact.SetMarked(cell.FindBool());
+    else if (column == "deskbar" && contact.DeskBar() != cell.FindBool())
+        contact.SetDeskBar(cell.FindBool());
+    else if (column == "access" && contact.AccessName() != text)
+        contact.SetAccess(text);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+uint32 ContactTable::IncellEdit(const BMessage* message) {
+    // The row may have moved since the edit ended, so its index cannot be trusted.
+    TableListItem* row = ItemAtUid(message->FindInt32("uid"));
+    const char* column = message->FindString("column");
+    if (!row || !column)
+        return 0;
+    PutBackEditedValue(*row, *message);
+    const TableCell* cell = row->FindCell(column);
+    if (!cell) {
+        std::fprintf(stderr, "Unable to locate column %s\n", column);
+        return 0;
+    }
+
+    const ContactData lock;
+    pimContact* contact = ContactOf(*row);
+    if (!contact || !StoreCell(*contact, column, *cell))
+        return 0;
+    contact->SetLastModified(LibDateTime());
+    return contact->Uid();
+}
