@@ -6,6 +6,7 @@
 #include "model/Commands.h"
 #include "platform/app/BMessage.h"
 #include "platform/interface/controls/BTabView.h"
+#include "platform/interface/lists/BListView.h"
 #include "platform/interface/menus/BMenuBar.h"
 #include "platform/interface/menus/BMenuField.h"
 #include "support/TestPaths.h"
@@ -65,4 +66,16 @@ SCENE(dropped_card_addresses) {
     gallery::Save(card, "menu");
     PickFromOpenMenu({"Office (2)"});
     gallery::Save(card, "office-2");
+}
+
+// A later version's card whose birthday has no year: the day and month are in a note.
+SCENE(dropped_card_yearless) {
+    const RunningPlanner planner;
+    BWindow* card = DropAndOpen(planner, "version-40.vcf", "Simon Perreault", false);
+    Click(card, "low_tabs_toggle");
+    auto* notes = Get<BListView>(card, "notes_list");
+    BRect second;
+    Inspect(card, [&] { second = notes->ItemFrame(1); });
+    Click(Spot(notes, {40, second.top + 6}));
+    gallery::Save(card, "notes");
 }
