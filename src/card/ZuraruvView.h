@@ -141,7 +141,8 @@ private:
     void ShowFieldsOf(const pimAddressLocation& location);
     void DisplayAddress();
     void ShowAddress(const pimAddress& address);
-    bool MarkLocation(uint32 uid);
+    bool MarkLocation(uint32 uid, int32 nth = 0);
+    void SetLastBitmap(bool isDefault);
     void LocationChosen();
     void EditAddress(const BMessage* command);
     void DisplayAddressMap();
@@ -165,6 +166,8 @@ private:
     LibEditEntry* m_country = nullptr;
     pimAddressList m_addresses;
     uint32 m_currentLocation = 0;
+    /// Which of the current location's addresses is shown, for a contact that holds several.
+    int32 m_currentIndex = 0;
     LibString m_defaultCountry;
 
     /// By the command that shows them.

@@ -33,6 +33,17 @@ uint32 LocationOf(const BMenuItem* item) {
     return item && item->Message() ? static_cast<uint32>(item->Message()->FindInt32("uid")) : 0;
 }
 
+/// Which address of its location an item shows: 0 for the first.
+int32 IndexOf(const BMenuItem* item) {
+    return item && item->Message() ? item->Message()->FindInt32("nth") : 0;
+}
+
+/// "Home (2)" for a contact's second home address.
+LibString FurtherLabel(const char* name, int32 index) {
+    LibString label;
+    return label.Formatted("%s (%d)", name, static_cast<int>(index + 1));
+}
+
 void SetShown(BView* view, bool shown) {
     if (shown)
         view->Show();
@@ -56,17 +67,28 @@ void ZuraruvView::UpdateAddresses(bool showDefault) {
         m_locationMenu->Add(location->Name(), message);
 
         const bool isDefault = location->Uid() == m_addresses.DefaultUid();
-        static_cast<qMenuItem*>(m_locationMenu->ItemAt(m_locationMenu->CountItems() - 1))
-            ->SetBitmap(isDefault ? "QF:ITEM_DEFAULT_IMAGE" : "QF:ITEM_NON_DEFAULT_IMAGE");
-        if (isDefault && showDefault)
+        SetLastBitmap(isDefault);
+        if (isDefault && showDefault) {
             m_currentLocation = location->Uid();
+            m_currentIndex = 0;
+        }
+        // Each further address of the location gets an entry of its own, so none is out of sight.
+        for (int32 index = 1; index < m_addresses.CountOfKind(location->Uid()); ++index) {
+            auto* further = new BMessage(MSG_ADDRESS_LOCATION);
+            further->AddInt32("uid", static_cast<int32>(location->Uid()));
+            further->AddInt32("nth", index);
+            m_locationMenu->Add(FurtherLabel(location->Name(), index), further);
+            SetLastBitmap(false);
+        }
     }
     m_locationMenu->AddSeparatorItem();
     for (const auto& [label, command] : kAddressCommands)
         m_locationMenu->Add(label, new BMessage(command));
 
     if (const pimAddressLocation* current = locations.FindByUid(m_currentLocation)) {
-        MarkLocation(m_currentLocation);
+        if (!m_addresses.NthOfKind(m_currentLocation, m_currentIndex))
+            m_currentIndex = 0;
+        MarkLocation(m_currentLocation, m_currentIndex);
         ShowFieldsOf(*current);
         return;
     }
@@ -77,9 +99,15 @@ void ZuraruvView::UpdateAddresses(bool showDefault) {
     ChangeAddress();
 }
 
-bool ZuraruvView::MarkLocation(uint32 uid) {
+void ZuraruvView::SetLastBitmap(bool isDefault) {
+    static_cast<qMenuItem*>(m_locationMenu->ItemAt(m_locationMenu->CountItems() - 1))
+        ->SetBitmap(isDefault ? "QF:ITEM_DEFAULT_IMAGE" : "QF:ITEM_NON_DEFAULT_IMAGE");
+}
+
+bool ZuraruvView::MarkLocation(uint32 uid, int32 nth) {
     for (int32 index = 0; uid != 0 && index < m_locationMenu->CountItems(); ++index) {
-        if (LocationOf(m_locationMenu->ItemAt(index)) == uid) {
+        const BMenuItem* item = m_locationMenu->ItemAt(index);
+        if (LocationOf(item) == uid && IndexOf(item) == nth) {
             m_locationMenu->SetItem(index);
             return true;
         }
@@ -88,7 +116,7 @@ bool ZuraruvView::MarkLocation(uint32 uid) {
 }
 
 void ZuraruvView::SetCurrentAddressMenu() {
-    if (!MarkLocation(m_currentLocation))
+    if (!MarkLocation(m_currentLocation, m_currentIndex))
         fputs("Context not found\n", stderr);
 }
 
@@ -99,13 +127,14 @@ void ZuraruvView::LocationChosen() {
 
 void ZuraruvView::ChangeAddress() {
     const pimAddressLocationList locations = CopyOfLocations();
-    const pimAddressLocation* location =
-        locations.FindByUid(LocationOf(m_locationMenu->ItemAt(m_locationMenu->CurrentSelection())));
+    const BMenuItem* marked = m_locationMenu->ItemAt(m_locationMenu->CurrentSelection());
+    const pimAddressLocation* location = locations.FindByUid(LocationOf(marked));
+    m_currentIndex = location ? IndexOf(marked) : 0;
     if (!location && !locations.IsEmpty())
         location = *locations.begin();
     if (location) {
         m_currentLocation = location->Uid();
-        MarkLocation(m_currentLocation);
+        MarkLocation(m_currentLocation, m_currentIndex);
         ShowFieldsOf(*location);
     }
     DisplayAddress();
@@ -121,7 +150,7 @@ void ZuraruvView::ShowFieldsOf(const pimAddressLocation& location) {
 void ZuraruvView::DisplayAddress() {
     pimAddress blank;
     blank.SetCountry(m_defaultCountry);
-    const pimAddress* address = m_addresses.FindByUid(m_currentLocation);
+    const pimAddress* address = m_addresses.NthOfKind(m_currentLocation, m_currentIndex);
     ShowAddress(address ? *address : blank);
 }
 
@@ -138,7 +167,12 @@ void ZuraruvView::ShowAddress(const pimAddress& address) {
 void ZuraruvView::SetCurrentAddress() {
     if (m_currentLocation == 0)
         return;
-    pimAddress& address = *m_addresses.FindByUid(m_currentLocation, true);
+    pimAddress* shown = m_addresses.NthOfKind(m_currentLocation, m_currentIndex);
+    // Only the first of a kind is ever made here; a further one that has gone is not written over
+    // the first.
+    if (!shown && m_currentIndex > 0)
+        return;
+    pimAddress& address = shown ? *shown : *m_addresses.FindByUid(m_currentLocation, true);
     address.SetCompany(m_company->Text());
     address.SetStreet1(m_street1->Text());
     address.SetStreet2(m_street2->Text());
@@ -148,15 +182,25 @@ void ZuraruvView::SetCurrentAddress() {
     address.SetCountry(m_country->Text());
 }
 
+// A default names a location, whose first address is then the default one: the address shown
+// becomes the first of its location.
 void ZuraruvView::SetAddressDefault() {
+    if (m_currentIndex > 0) {
+        SetCurrentAddress();
+        m_addresses.MakeFirstOfKind(m_currentLocation, m_currentIndex);
+        m_currentIndex = 0;
+    }
     m_addresses.SetDefault(m_currentLocation);
     UpdateAddresses(false);
+    DisplayAddress();
 }
 
 void ZuraruvView::SwapAddresses(uint32 firstLocation, uint32 secondLocation) {
     // The user may have gone on typing while the question was open.
     SetCurrentAddress();
     m_addresses.Swap(firstLocation, secondLocation);
+    // The locations may now hold other numbers of addresses than their entries say.
+    UpdateAddresses(false);
     DisplayAddress();
 }
 

@@ -3,6 +3,7 @@
 #include "model/records/ListSearch.h"
 
 #include <cstdio>
+#include <utility>
 
 pimAddress* pimAddressList::GetDefault(bool create) {
     return FindByUid(m_defaultUid, create && m_defaultUid != 0);
@@ -25,10 +26,33 @@ void pimAddressList::CopyFilled(const pimAddressList& other) {
 void pimAddressList::Swap(uint32 firstUid, uint32 secondUid) {
     if (firstUid == secondUid)
         return;
-    pimAddress* first = FindByUid(firstUid, true);
-    pimAddress* second = FindByUid(secondUid, true);
-    first->SetUid(secondUid);
-    second->SetUid(firstUid);
+    FindByUid(firstUid, true);
+    FindByUid(secondUid, true);
+    for (pimAddress* address : *this) {
+        if (address->Uid() == firstUid)
+            address->SetUid(secondUid);
+        else if (address->Uid() == secondUid)
+            address->SetUid(firstUid);
+    }
+}
+
+int32 pimAddressList::CountOfKind(uint32 kindUid) const {
+    int32 count = 0;
+    for (const pimAddress* address : *this)
+        count += address->Uid() == kindUid ? 1 : 0;
+    return count;
+}
+
+pimAddress* pimAddressList::NthOfKind(uint32 kindUid, int32 index) const {
+    return NthMatch(*this, index,
+                    [&](const pimAddress& address) { return address.Uid() == kindUid; });
+}
+
+void pimAddressList::MakeFirstOfKind(uint32 kindUid, int32 index) {
+    pimAddress* first = NthOfKind(kindUid, 0);
+    pimAddress* chosen = NthOfKind(kindUid, index);
+    if (first && chosen && first != chosen)
+        std::swap(*first, *chosen);
 }
 
 void pimAddressList::Restore(const BMessage& archive) {

@@ -3,7 +3,8 @@
 #include "model/records/pimAddress.h"
 #include "model/records/pimObjectList.h"
 
-/// A contact's addresses, one for each kind in use: `FindByUid` takes the uid of the kind.
+/// A contact's addresses, as a rule one for each kind in use: `FindByUid` takes the uid of the kind
+/// and finds its first. A contact read from another program may hold several of one kind.
 class pimAddressList : public pimObjectList<pimAddress> {
 public:
     /// 0 when there is no default. The list need not hold an address of this kind.
@@ -17,8 +18,16 @@ public:
     pimAddress* GetFilled(int32 index) const;
     /// Becomes a copy of the other list without its empty addresses.
     void CopyFilled(const pimAddressList& other);
-    /// Exchanges the kinds of two addresses, creating those that are missing.
+    /// Every address of the one kind goes to the other and back, each kind's in their order; a
+    /// kind without any gets an empty one first.
     void Swap(uint32 firstUid, uint32 secondUid);
+
+    int32 CountOfKind(uint32 kindUid) const;
+    /// The `index`th address of a kind, 0 being the one `FindByUid` finds; null when there are
+    /// fewer.
+    pimAddress* NthOfKind(uint32 kindUid, int32 index) const;
+    /// The `index`th address of the kind changes places with the first, which a default names.
+    void MakeFirstOfKind(uint32 kindUid, int32 index);
 
     const char* RestoreTag() const override { return "company"; }
     void Restore(const BMessage& archive) override;

@@ -48,6 +48,8 @@ private:
     void ReadEmail(const vMeta& property, pimContact& contact) const;
     void ReadAddress(const vMeta& property, pimContact& contact) const;
     void ReadNote(const LibString& text, pimContact& contact) const;
+    /// A birthday without its year cannot be a date, so it becomes a note that says it.
+    void ReadBirthday(const vMeta& property, pimContact& contact) const;
     void ReadOrganization(const vCard& card, pimContact& contact) const;
     /// The address of the kind that the work type converts to, else of the default type's kind.
     const pimAddress* OfficeAddress(const pimContact& contact) const;

@@ -57,36 +57,65 @@ void ReadFormattedName(const LibString& text, pimName& name) {
                  text.Contain(',') ? pimName::kLastFirstMiddle : pimName::kFirstMiddleLast);
 }
 
-/// A date as the later versions write it, "1970-04-15" or "19700415", with or without a time.
-/// A date without a year ("--0415") cannot be held.
-std::optional<LibDate> ReadDate(std::string_view text) {
+/// The digits of a date as the later versions write it, "1970-04-15", "19700415" or "--0415",
+/// with or without a time; empty when it is no such date.
+std::string DigitsOfDate(std::string_view text) {
     std::string digits;
     for (const char character : text.substr(0, text.find('T'))) {
         if (std::isdigit(static_cast<unsigned char>(character)))
             digits += character;
         else if (character != '-')
-            return std::nullopt;
+            return {};
     }
+    return digits;
+}
+
+bool IsDayOfMonth(int32 day, int32 month, int32 year) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= LibDate::DaysInMonth(month, year);
+}
+
+std::optional<LibDate> ReadDate(std::string_view text) {
+    const std::string digits = DigitsOfDate(text);
     if (digits.size() != 8 || text.starts_with("--"))
         return std::nullopt;
     const int32 year = std::stoi(digits.substr(0, 4));
     const int32 month = std::stoi(digits.substr(4, 2));
     const int32 day = std::stoi(digits.substr(6, 2));
-    if (month < 1 || month > 12 || day < 1 || day > LibDate::DaysInMonth(month, year))
+    if (!IsDayOfMonth(day, month, year))
         return std::nullopt;
     return LibDate(day, month, year);
 }
 
+/// Day and month of a date that has no year, in a leap year so that 29 February is one.
+/// "--0415" and "--04-15" leave it out; some programs write a made-up year and name it in a
+/// parameter, "x-apple-omit-year=1604".
+std::optional<LibDate> ReadDayAndMonth(const vMeta& property) {
+    constexpr int32 kLeapYear = 2000;
+    const std::string_view text = property.Value().View();
+    std::string digits = DigitsOfDate(text);
+    const bool omitsYear = std::ranges::any_of(property.Parameters(), [&](const LibString& p) {
+        const std::string_view parameter = p.View();
+        return parameter.starts_with("x-apple-omit-year=") && digits.size() == 8 &&
+               parameter.substr(parameter.find('=') + 1) == std::string_view(digits).substr(0, 4);
+    });
+    if (omitsYear)
+        digits.erase(0, 4);
+    else if (!text.starts_with("--") || digits.size() != 4)
+        return std::nullopt;
+    const int32 month = std::stoi(digits.substr(0, 2));
+    const int32 day = std::stoi(digits.substr(2, 2));
+    if (!IsDayOfMonth(day, month, kLeapYear))
+        return std::nullopt;
+    return LibDate(day, month, kLeapYear);
+}
+
 /// Fills in the built-in birthday, which the card shows among the properties.
-void ReadBirthday(const LibString& text, pimContact& contact) {
-    const std::optional<LibDate> date = ReadDate(text.View());
-    if (!date)
-        return;
+void ReadBirthdayDate(const LibDate& date, pimContact& contact) {
     const ContactDataLooper& store = *ContactData::data;
     for (const pimProperty* definition : store.properties.BuiltIn()) {
         if (definition->Label() == kBirthdayLabel) {
             auto* birthday = new pimProperty(*definition);
-            birthday->SetValue(store.date.Format().Format(*date));
+            birthday->SetValue(store.date.Format().Format(date));
             contact.Properties().Insert(birthday);
             return;
         }
@@ -132,8 +161,20 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
     if (!card.FindContent("email"))
         std::fprintf(stderr, "%s could not be found\n", "email");
     ReadOrganization(card, contact);
-    if (const LibString birthday = ValueOf(card, "bday"); !birthday.IsEmpty())
-        ReadBirthday(birthday, contact);
+    if (const vMeta* birthday = card.FindContent("bday"); birthday && HoldsText(*birthday))
+        ReadBirthday(*birthday, contact);
+}
+
+void pimTranslatorVcard::ReadBirthday(const vMeta& property, pimContact& contact) const {
+    if (const std::optional<LibDate> dayAndMonth = ReadDayAndMonth(property)) {
+        LibLocaleDate format = ContactData::data->date.Format();
+        format.RemoveFormat('Y');
+        format.RemoveFormat('W');
+        LibString text(kBirthdayLabel);
+        ReadNote(text.Append(": ").Append(format.Format(*dayAndMonth).View()), contact);
+    } else if (const std::optional<LibDate> date = ReadDate(property.Value().View())) {
+        ReadBirthdayDate(*date, contact);
+    }
 }
 
 void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) const {

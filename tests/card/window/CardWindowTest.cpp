@@ -11,10 +11,13 @@
 #include "model/settings/SharedPropertyData.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/controls/BStringView.h"
+#include "platform/interface/menus/BMenuBar.h"
 #include "platform/interface/text/BTextView.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace driver;
 
@@ -204,6 +207,44 @@ TEST_F(Card, SwapsTheAddressesOfTwoLocations) {
     ASSERT_EQ(contact->Addresses().Size(), 1);
     EXPECT_EQ(contact->Addresses().DefaultUid(), kOffice);
     EXPECT_EQ(contact->Addresses().GetDefault()->Street1(), "1 Elm Road");
+}
+
+// A contact read from another program may hold more addresses of a location than it has kinds.
+TEST_F(Card, ShowsAndKeepsEveryAddressOfALocation) {
+    pimContact contact = ContactWithEveryPart();
+    contact.Addresses().Add(kOffice)->SetCity("Ottawa");
+    contact.Addresses().Add(kHome)->SetCity("Salem");
+    Load(contact);
+    Click(Get<LibMenuField>(card, "address_name")->MenuBar());
+    const std::vector<std::string> labels = OpenMenuLabels();
+    CloseMenus();
+    EXPECT_EQ(std::vector(labels.begin(), labels.begin() + 4),
+              (std::vector<std::string>{"Home", "Home (2)", "Office", "Office (2)"}));
+    EXPECT_EQ(TextOf<LibMenuField>("address_name"), "Office");
+
+    ChooseForAddress("Office (2)");
+    EXPECT_EQ(TextOf("city"), "Ottawa");
+    EXPECT_TRUE(Shows("company"));
+    TypeInto("street1", "2 elm road");
+    ChooseForAddress("Office");
+    EXPECT_EQ(TextOf("city"), "Toronto");
+
+    // The default of a location is its first address.
+    ChooseForAddress("Home (2)");
+    ChooseForAddress("Make Default");
+    EXPECT_EQ(TextOf<LibMenuField>("address_name"), "Home");
+    EXPECT_EQ(TextOf("city"), "Salem");
+
+    const auto applied = Apply();
+    const pimAddressList& addresses = applied->Addresses();
+    ASSERT_EQ(addresses.Size(), 4);
+    EXPECT_EQ(addresses.DefaultUid(), kHome);
+    for (const auto& [kind, index, city] : {std::tuple{kOffice, 0, "Toronto"},
+                                            {kOffice, 1, "Ottawa"},
+                                            {kHome, 0, "Salem"},
+                                            {kHome, 1, "Boston"}})
+        EXPECT_STREQ(addresses.NthOfKind(kind, index)->City(), city) << kind << " " << index;
+    EXPECT_STREQ(addresses.NthOfKind(kOffice, 1)->Street1(), "2 Elm Road");
 }
 
 TEST_F(Card, FillsAnAddressFromAnotherContact) {

@@ -31,6 +31,26 @@ TEST(Addresses, SwapTheirKinds) {
     EXPECT_FALSE(addresses.FindByUid(1)->IsFilled());
 }
 
+TEST(Addresses, SeveralOfAKindSwapAndKeepTheirOrder) {
+    pimAddressList addresses;
+    for (const auto& [kind, city] : {std::pair{1u, "Boston"}, {2u, "Toronto"}, {1u, "Salem"}})
+        addresses.Add(kind)->SetCity(city);
+    ASSERT_EQ(addresses.CountOfKind(1), 2);
+    EXPECT_STREQ(addresses.NthOfKind(1, 1)->City(), "Salem");
+    EXPECT_FALSE(addresses.NthOfKind(1, 2));
+
+    addresses.Swap(1, 2);
+    ASSERT_EQ(addresses.Size(), 3);
+    EXPECT_EQ(addresses.CountOfKind(2), 2);
+    EXPECT_STREQ(addresses.NthOfKind(2, 0)->City(), "Boston");
+    EXPECT_STREQ(addresses.NthOfKind(2, 1)->City(), "Salem");
+    EXPECT_STREQ(addresses.FindByUid(1)->City(), "Toronto");
+
+    addresses.MakeFirstOfKind(2, 1);
+    EXPECT_STREQ(addresses.NthOfKind(2, 0)->City(), "Salem");
+    EXPECT_STREQ(addresses.NthOfKind(2, 1)->City(), "Boston");
+}
+
 TEST(AddressKinds, KeepTheirDefaultByName) {
     pimAddressLocationList kinds;
     kinds.SetDefault();
