@@ -34,10 +34,13 @@ void SetRepeat(pimEvent& event, const TableCell& cell) {
     if (!preset) {
         event.SetRepeatCyclePart("");
     } else if (!preset->IsSeparator()) {
+        // A series keeps the date it is counted from; one that begins now counts from the start.
+        const bool repeated = event.HasRepeat();
         if (event.RepeatCyclePart() != preset->Rule())
             event.IncrementRevision();
         event.SetRepeatCyclePart(preset->Rule());
-        event.SetRepeatStart(event.StartDate());
+        if (!repeated)
+            event.SetRepeatStart(event.StartDate());
     }
 }
 

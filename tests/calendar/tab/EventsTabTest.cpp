@@ -191,12 +191,18 @@ TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
     EXPECT_EQ(Edit(event, "repeat", text("2nd Day")), event->Uid());
     EXPECT_EQ(event->RepeatCyclePart(), "D2");
     EXPECT_EQ(event->RepeatStart(), day);
+    // A series that the user counts from a later date keeps that date under another preset.
+    Change([&] { event->SetRepeatStart(day + 3); });
+    Edit(event, "repeat", text("3rd Day"));
+    EXPECT_EQ(event->RepeatCyclePart(), "D3");
+    EXPECT_EQ(event->RepeatStart(), day + 3);
+    Change([&] { event->SetRepeatStart(day); });
     Edit(event, "start_date", date(day + 5));
     EXPECT_EQ(event->RepeatStart(), day + 5);
     EXPECT_EQ(event->EndDate(), day + 7);
     Edit(event, "end_time", date(day));
     EXPECT_EQ(event->EndDate(), day + 5);
-    EXPECT_EQ(event->Revision(), 3);
+    EXPECT_EQ(event->Revision(), 4);
 
     Edit(event, "alertaudio", flag(true));
     EXPECT_TRUE(event->Reminder().Alert().IsActive());
