@@ -1,7 +1,10 @@
 #include "Gallery.h"
 #include "calendar/day/DailyInsetView.h"
+#include "calendar/editor/EventWindow.h"
+#include "model/Commands.h"
 #include "model/settings/SharedDailyCalendarData.h"
 #include "model/settings/SharedPriorityData.h"
+#include "platform/app/BApplication.h"
 #include "platform/interface/Theme.h"
 #include "support/EventsTabWindow.h"
 #include "support/driver/RunningApplication.h"
@@ -82,4 +85,47 @@ SCENE(events_tab) {
         window->tab->SetDailyStyle(style);
     });
     gallery::Save(window.get(), "whole-day");
+}
+
+/// A series counted from a later date gets another preset in its Repeat cell, and keeps that date.
+SCENE(events_repeat_cell) {
+    const RunningApplication application;
+    const RunningStore store;
+    const LibDate today;
+    pimEvent* event = nullptr;
+    {
+        const ContactData lock;
+        event = CreateEvent("Rowing club", today, 1800, 1930);
+        event->SetRepeatCycle("W1 #0");
+        event->SetRepeatStart(today + 14);
+    }
+    const auto window = Show(new EventsTabWindow);
+    Change(window.get(), [&] { window->tab->LoadEvents(); });
+    EventList* table = window->tab->EventTable();
+    Change(window.get(), [&] {
+        table->Select(0);
+        table->EditCell("repeat", table->ItemAt(0));
+    });
+    // From "Week" to "Mon", the next preset.
+    PressKey(B_DOWN_ARROW);
+    PressKey(B_DOWN_ARROW);
+    gallery::Save(window.get(), "repeat-choosing");
+    PressKey(B_ENTER);
+    Change(window.get(), [&] { table->ClearCurrentEdit(true); });
+    WaitForQuiet();
+    gallery::Save(window.get(), "repeat-chosen");
+
+    BMessage data;
+    {
+        const ContactData lock;
+        event->Archive(data);
+    }
+    const auto editor = Show(new EventWindow(be_app));
+    BMessage request(MSG_EDIT_EVENT);
+    request.AddMessage("data", &data);
+    editor->PostMessage(&request);
+    WaitForQuiet();
+    Click(editor.get(), "low_tabs_toggle");
+    Click(editor.get(), "repeat_button");
+    gallery::Save(editor.get(), "repeat-after");
 }
