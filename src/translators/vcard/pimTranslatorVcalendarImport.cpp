@@ -24,6 +24,14 @@ std::optional<CalendarMoment> MomentOf(const vObject& entry, std::string_view na
     return ParseCalendarMoment(value.substr(0, value.find(';')));
 }
 
+/// How long before the start an alarm runs; a run time at or after the start is taken as the
+/// usual lead.
+int32 LeadMinutes(const vObject& entry, std::string_view alarm, const pimEvent& event) {
+    const auto runTime = MomentOf(entry, alarm);
+    const bool isAhead = runTime && entry.FindContent("dtstart") && runTime->local < event.Start();
+    return isAhead ? event.Start().MinutesSince(runTime->local) : kUsualLeadMinutes;
+}
+
 std::optional<int32> NumberOf(const vObject& entry, std::string_view name) {
     const vMeta* property = entry.FindContent(name);
     int32 number = 0;
@@ -133,15 +141,11 @@ void pimTranslatorVcalendar::ReadReminders(const vObject& entry, pimEvent& event
     pimReminder& reminder = event.Reminder();
     if (m_processAudioReminders && entry.FindContent("aalarm")) {
         reminder.Sound().SetActive(true);
-        reminder.SetNotifyMinutes(kUsualLeadMinutes);
+        reminder.SetNotifyMinutes(LeadMinutes(entry, "aalarm", event));
     }
     if (m_processAlertReminders && entry.FindContent("dalarm")) {
         reminder.Alert().SetActive(true);
-        const auto runTime = MomentOf(entry, "dalarm");
-        const bool isAhead =
-            runTime && entry.FindContent("dtstart") && runTime->local < event.Start();
-        reminder.SetNotifyMinutes(isAhead ? event.Start().MinutesSince(runTime->local)
-                                          : kUsualLeadMinutes);
+        reminder.SetNotifyMinutes(LeadMinutes(entry, "dalarm", event));
     }
 }
 
