@@ -8,6 +8,7 @@
 #include "translators/vcard/pimTranslatorVcalendar.h"
 #include "translators/vcard/vCalendar.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 namespace {
@@ -24,11 +25,18 @@ std::optional<CalendarMoment> MomentOf(const vObject& entry, std::string_view na
     return ParseCalendarMoment(value.substr(0, value.find(';')));
 }
 
+/// Whether the entry gives its start, or a time that stands for it, as a to-do's due time does.
+bool HasStart(const vObject& entry) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"dtstart", "dtend", "due", "completed"},
+        [&entry](std::string_view name) { return entry.FindContent(name); });
+}
+
 /// How long before the start an alarm runs; a run time at or after the start is taken as the
 /// usual lead.
 int32 LeadMinutes(const vObject& entry, std::string_view alarm, const pimEvent& event) {
     const auto runTime = MomentOf(entry, alarm);
-    const bool isAhead = runTime && entry.FindContent("dtstart") && runTime->local < event.Start();
+    const bool isAhead = runTime && HasStart(entry) && runTime->local < event.Start();
     return isAhead ? event.Start().MinutesSince(runTime->local) : kUsualLeadMinutes;
 }
 
