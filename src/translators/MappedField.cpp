@@ -3,6 +3,7 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/pimTranslator.h"
 
@@ -70,11 +71,13 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) 
 
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
     if (field == kPhone) {
-        // A second number of the kind is kept beside the first, for the import to spread.
+        // A second number of the kind is kept beside the first, for the import to spread. Our own
+        // exports write "555-1234 x 12"; the extension comes back as one.
+        const char mark = ContactData::data->phoneKinds.ExtensionMark();
         if (!contact.PhoneNumbers().FindByUid(kind))
-            contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text);
+            contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text, mark);
         else
-            contact.PhoneNumbers().Add(kind, text, "", false);
+            contact.PhoneNumbers().Add(kind, text, mark, false);
     } else if (field == kEmail) {
         contact.Emails().Add(kind, text, false);
     } else if (field == kUrl) {

@@ -225,10 +225,21 @@ std::string translate::EventJson(const pimEvent& event) {
         statusList += status(each);
     }
     statusList += ']';
+    const pimReminder& reminder = event.Reminder();
+    const std::string reminderJson = reminder.AnyActive()
+                                         ? Object()
+                                               .Flag("alert", reminder.Alert().IsActive())
+                                               .Flag("sound", reminder.Sound().IsActive())
+                                               .Text("soundFile", reminder.Sound().Location())
+                                               .Number("minutes", reminder.NotifyMinutes())
+                                               .Close()
+                                         : std::string();
     Object object;
     object.Text("kind", "event")
         .Text("type", event.TypeName())
         .Text("title", event.Title())
+        .Text("description", event.Description())
+        .Text("access", event.AccessName())
         .Text("category", event.Category())
         .Text("location", event.Location())
         .Text("start", Moment(event.Start()))
@@ -239,6 +250,7 @@ std::string translate::EventJson(const pimEvent& event) {
     return object.Number("priority", event.Priority())
         .Flag("unavailable", event.IsUnavailable())
         .Raw("statuses", statusList)
+        .Raw("reminder", reminderJson)
         .Raw("attendees", Array(event.Attendees(), attendee))
         .Close();
 }

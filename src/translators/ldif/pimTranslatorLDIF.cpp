@@ -316,7 +316,10 @@ void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const 
     const uint32 written[] = {m_workPhone, m_homePhone, m_fax, m_pager, m_cellular};
     const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
     for (const pimPhoneNumber* phone : contact.PhoneNumbers()) {
-        if (std::ranges::find(written, phone->Uid()) != std::end(written))
+        // The lines above hold the first number of each of their kinds, and only that one.
+        const bool isWritten = std::ranges::find(written, phone->Uid()) != std::end(written) &&
+                               contact.PhoneNumbers().FindByUid(phone->Uid()) == phone;
+        if (isWritten)
             continue;
         const pimPhoneLocale* kind = kinds.FindByUid(phone->Uid());
         const auto type = kind ? kind->Type() : pimPhoneLocale::kVoice;

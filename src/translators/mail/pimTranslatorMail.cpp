@@ -96,6 +96,18 @@ bool ReadAttachedCard(const BMessage& parts, pimContact& contact) {
     return false;
 }
 
+/// Whether the mail's display name names the card, in either order and with or without a middle
+/// name: "Lee, Ann" and "Ann M. Lee" are both Ann Lee.
+bool NamesCard(const LibString& display, const pimName& card) {
+    if (card.GetFullName() == display)
+        return true;
+    const pimName sender(display, display.Contain(',') ? pimName::kLastFirstMiddle
+                                                       : pimName::kFirstMiddleLast);
+    return !sender.First().IsBlank() && !sender.Last().IsBlank() &&
+           ascii::EqualIgnoringCase(sender.First().View(), card.First().View()) &&
+           ascii::EqualIgnoringCase(sender.Last().View(), card.Last().View());
+}
+
 } // namespace
 
 void pimTranslatorMail::Archive(BMessage& archive) const {
@@ -129,7 +141,7 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
         contact->Name().SetName(sender.name);
     // A card may be of anyone, and the sender's address belongs to it only when it is the
     // sender's own.
-    const bool isSender = !isCard || contact->Name().GetFullName() == sender.name;
+    const bool isSender = !isCard || NamesCard(sender.name, contact->Name());
     const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
     if (pimEmail* known = contact->Emails().FindByAccount(kind))
         known->SetDefault(true);

@@ -8,6 +8,7 @@
 #include "translators/vcard/pimTranslatorVcalendar.h"
 #include "translators/vcard/vCalendar.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 namespace {
@@ -22,6 +23,21 @@ std::optional<CalendarMoment> MomentOf(const vObject& entry, std::string_view na
         return std::nullopt;
     const std::string_view value = property->Value().View();
     return ParseCalendarMoment(value.substr(0, value.find(';')));
+}
+
+/// Whether the entry gives its start, or a time that stands for it, as a to-do's due time does.
+bool HasStart(const vObject& entry) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"dtstart", "dtend", "due", "completed"},
+        [&entry](std::string_view name) { return entry.FindContent(name); });
+}
+
+/// How long before the start an alarm runs; a run time at or after the start is taken as the
+/// usual lead.
+int32 LeadMinutes(const vObject& entry, std::string_view alarm, const pimEvent& event) {
+    const auto runTime = MomentOf(entry, alarm);
+    const bool isAhead = runTime && HasStart(entry) && runTime->local < event.Start();
+    return isAhead ? event.Start().MinutesSince(runTime->local) : kUsualLeadMinutes;
 }
 
 std::optional<int32> NumberOf(const vObject& entry, std::string_view name) {
@@ -133,15 +149,11 @@ void pimTranslatorVcalendar::ReadReminders(const vObject& entry, pimEvent& event
     pimReminder& reminder = event.Reminder();
     if (m_processAudioReminders && entry.FindContent("aalarm")) {
         reminder.Sound().SetActive(true);
-        reminder.SetNotifyMinutes(kUsualLeadMinutes);
+        reminder.SetNotifyMinutes(LeadMinutes(entry, "aalarm", event));
     }
     if (m_processAlertReminders && entry.FindContent("dalarm")) {
         reminder.Alert().SetActive(true);
-        const auto runTime = MomentOf(entry, "dalarm");
-        const bool isAhead =
-            runTime && entry.FindContent("dtstart") && runTime->local < event.Start();
-        reminder.SetNotifyMinutes(isAhead ? event.Start().MinutesSince(runTime->local)
-                                          : kUsualLeadMinutes);
+        reminder.SetNotifyMinutes(LeadMinutes(entry, "dalarm", event));
     }
 }
 

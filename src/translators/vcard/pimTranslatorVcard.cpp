@@ -25,10 +25,17 @@ constexpr int32 kPlaceLevel = 1;
 constexpr int32 kDeviceLevel = 2;
 constexpr int32 kBothLevel = 3;
 
+/// An address says where it is before how it is delivered.
+constexpr int32 kDeliveryLevel = 1;
+constexpr int32 kWhereLevel = 2;
+
 constexpr TypeRow kAddressTypes[] = {
-    {"dom", "Domestic", nullptr},   {"intl", "International", nullptr},
-    {"postal", "Postal", "Postal"}, {"parcel", "Parcel", "Parcel"},
-    {"home", "Home", "Home"},       {"work", "Work", "Office", true},
+    {"dom", "Domestic", nullptr},
+    {"intl", "International", nullptr},
+    {"postal", "Postal", "Postal", false, kDeliveryLevel},
+    {"parcel", "Parcel", "Parcel", false, kDeliveryLevel},
+    {"home", "Home", "Home", false, kWhereLevel},
+    {"work", "Work", "Office", true, kWhereLevel},
 };
 
 constexpr TypeRow kPhoneTypes[] = {

@@ -217,17 +217,10 @@ void pimTranslatorVcard::ReadEmail(const vMeta& property, pimContact& contact) c
         std::fprintf(stderr, "no uid found for email %s\n", property.Value().String());
 }
 
+// One address, of the kind of its most telling type: "WORK;POSTAL;PARCEL" is one office.
 void pimTranslatorVcard::ReadAddress(const vMeta& property, pimContact& contact) const {
-    std::vector<uint32> kinds;
-    for (const LibString& type : TypesOf(property)) {
-        const uint32 kind = m_addressMap.FindByName(type);
-        if (kind != 0 && std::ranges::count(kinds, kind) == 0)
-            kinds.push_back(kind);
-    }
-    if (kinds.empty())
-        kinds.push_back(m_addressMap.FindDefault());
-    for (const uint32 kind : kinds)
-        AddContactAddress(&contact, kind, &property);
+    const vCardMap* row = m_addressMap.FindBest(TypesOf(property));
+    AddContactAddress(&contact, row ? row->uid : m_addressMap.FindDefault(), &property);
 }
 
 void pimTranslatorVcard::ReadNote(const LibString& text, pimContact& contact) const {

@@ -160,6 +160,13 @@ TEST_F(Vcalendar, ReadsBackWhatItWrote) {
               expected);
 }
 
+TEST_F(Vcalendar, AnAudioReminderAloneComesBackAsEarly) {
+    pimEvent& event = AddEvent("Lunch");
+    event.Reminder().Alert().SetActive(false);
+    EXPECT_EQ(ImportText(translator, ExportText(translator, records), Describe),
+              Describe(event) + '\n');
+}
+
 TEST_F(Vcalendar, LeavesOutTheRemindersThatAreTurnedOff) {
     AddEvent("Lunch");
     const std::string withAlarms = ExportText(translator, records);

@@ -90,7 +90,8 @@ TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
     factory.SetDefault();
     const char* card = "BEGIN:VCARD\nN:Lee\nTEL:1\nTEL;HOME;FAX:2\nTEL;WORK;VOICE:3\nTEL;CELL:4\n"
                        "TEL;CAR:5\nTEL;TYPE=WORK,FAX:6\nTEL;X-CUSTOM:7\nEMAIL:a@b\nEMAIL;WORK:c@d\n"
-                       "ADR;HOME:;;x\nADR;POSTAL:;;y\nEND:VCARD";
+                       "ADR;HOME:;;x\nADR;POSTAL:;;y\nADR;WORK;POSTAL;PARCEL:;;z\n"
+                       "ADR;TYPE=dom,intl,postal,parcel,home:;;w\nEND:VCARD";
     EXPECT_EQ(ImportText(factory, card, Describe), "name: Lee|||||\n"
                                                    "phone Home: 1|\n"
                                                    "phone Home FAX: 2|\n"
@@ -102,7 +103,9 @@ TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
                                                    "e-mail Home: a@b\n"
                                                    "e-mail Office: c@d\n"
                                                    "address Home: x|||||\n"
-                                                   "address Postal: y|||||\n\n");
+                                                   "address Postal: y|||||\n"
+                                                   "address Office: z|||||\n"
+                                                   "address Home: w|||||\n\n");
 }
 
 TEST_F(Vcard, WritesPlainLinesUnlessAValueNeedsEncoding) {
