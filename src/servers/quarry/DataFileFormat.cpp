@@ -188,6 +188,10 @@ status_t WriteCopy(Database* source, const std::string& path, const Changes& cha
     const std::filesystem::path target(path);
     // A journal beside the file being replaced would be rolled back into the copy.
     status_t status = CheckNewName(path);
+    // A file that another server has open is its planner's, with records that this copy lacks.
+    std::shared_ptr<FileLock> replaced;
+    if (status == B_OK && FileLock::TakeAlone(path, replaced) == DB_IN_USE)
+        status = DB_IN_USE;
     if (status == B_OK)
         RemoveUnfinishedCopies(target.parent_path());
     const std::string partial = path + std::string(kUnfinishedSuffix);

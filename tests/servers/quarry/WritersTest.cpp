@@ -145,3 +145,22 @@ TEST_F(QuarryTest, TheFileIsSavedAndLetGoOfWhenItsWriterLeaves) {
     DataFile file;
     EXPECT_EQ(file.Open(m_path), B_OK);
 }
+
+// Replaced, the file would be gone from under the planner that has it open, with its records.
+TEST_F(QuarryTest, SaveAsLeavesAFileThatAnotherServerHoldsAsItIs) {
+    Store(1, "one");
+    Commit();
+    const std::string other = HomePath("Other");
+    ASSERT_EQ(m_client.CopyTo(other.c_str()), B_OK);
+    Store(2, "two");
+    Commit();
+    {
+        DataFile held;
+        ASSERT_EQ(held.Open(other), B_OK);
+        EXPECT_EQ(m_client.CopyTo(other.c_str()), DB_IN_USE);
+        EXPECT_FALSE(fs::exists(other + ".copying"));
+    }
+    EXPECT_EQ(ContactsIn(other), "1=one ");
+    EXPECT_EQ(m_client.CopyTo(other.c_str()), B_OK);
+    EXPECT_EQ(ContactsIn(other), "1=one 2=two ");
+}
