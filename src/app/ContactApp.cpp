@@ -1,8 +1,8 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "contacts/ContactTable.h"
 #include "calendar/editor/EventWindow.h"
+#include "contacts/ContactTable.h"
 #include "foundation/system/LibSound.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGeneralData.h"
@@ -113,12 +113,15 @@ void ContactApp::RestoreWindowState() {
 }
 
 bool ContactApp::QuitRequested() {
+    SendChanges();
+    if (!m_mayLoseChanges && AskAboutUnsavedChanges(AfterQuestion::kQuit))
+        return false;
+    // The user's word on changes that were lost holds for this quit alone: an edit saved from the
+    // card below is another change, and a quit cancelled there asks again next time.
+    m_mayLoseChanges = false;
     const EditsSettled card = m_mainWindow->SettleCardEdits();
     const EditsSettled event = card == EditsSettled::kKept ? card : SettleEventEdits();
     if (!GoesOn({card, event}, BMessage(B_QUIT_REQUESTED)))
-        return false;
-    SendChanges();
-    if (!m_mayLoseChanges && AskAboutUnsavedChanges(AfterQuestion::kQuit))
         return false;
     SaveWindowState();
     m_eventWindow.Hide();

@@ -297,6 +297,18 @@ TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
 
     be_app->PostMessage(B_QUIT_REQUESTED);
     EXPECT_TRUE(AnswerAlert("Cancel").starts_with("Your changes to 'Work' have not been saved."));
+    // A quit that the card's question stops asks again, the next time, about what was lost.
+    planner.Post(WithUid(MSG_EDIT_CONTACT, 1));
+    BWindow* card = WaitForWindow("ZuraruvWin");
+    Click(card, "last_name");
+    PressKey('a', B_COMMAND_KEY);
+    Type("Moe");
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(
+        AnswerAlert("Don't Save").starts_with("Your changes to 'Work' have not been saved."));
+    EXPECT_EQ(AnswerAlert("Cancel"), "Do you wish to save the changes to 'Moe'?");
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(AnswerAlert("Cancel").starts_with("Your changes to 'Work' have not been saved."));
     Open("Home");
     const std::string question = AnswerAlert("Save As…");
     EXPECT_NE(question.find("before another file is opened?"), question.npos) << question;
@@ -305,7 +317,7 @@ TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
     setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
     SaveFileAs(folder + "Copy");
     EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
-    planner.Restart();
+    planner.Restart("Don't Save");
     EXPECT_EQ(FindAlert(), nullptr);
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
 }
