@@ -1,6 +1,6 @@
+#include "codes/Codes.h"
 #include "fuzz/Damage.h"
 #include "fuzz/Targets.h"
-#include "codes/Codes.h"
 #include "servers/quarry/QuarryApp.h"
 #include "support/TestPaths.h"
 

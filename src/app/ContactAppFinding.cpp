@@ -2,10 +2,10 @@
 
 #include "app/ContactWin.h"
 #include "app/Queues.h"
-#include "platform/app/BMessage.h"
 #include "finding/FindWindow.h"
 #include "finding/GroupWin.h"
 #include "finding/QuickContactFind.h"
+#include "platform/app/BMessage.h"
 #include "services/sync/ContactSyncWindow.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
+#include "contacts/ContactTable.h"
 #include "foundation/files/LibFile.h"
 #include "model/settings/SharedContactData.h"
 #include "model/settings/SharedContactList.h"

@@ -1,9 +1,9 @@
 #include "app/ContactWin.h"
 
 #include "app/ContactApp.h"
+#include "calendar/tab/CalendarTabView.h"
 #include "contacts/ContactTable.h"
 #include "contacts/ContactsView.h"
-#include "calendar/tab/CalendarTabView.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"

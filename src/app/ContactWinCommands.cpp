@@ -1,9 +1,9 @@
 #include "app/ContactWin.h"
 
-#include "contacts/ContactTable.h"
-#include "contacts/ContactsView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
+#include "contacts/ContactTable.h"
+#include "contacts/ContactsView.h"
 #include "model/Commands.h"
 #include "model/events/pimEventType.h"
 #include "model/settings/SharedCalendarData.h"

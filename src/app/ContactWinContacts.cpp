@@ -1,8 +1,8 @@
 #include "app/ContactWin.h"
 
 #include "app/Queues.h"
-#include "contacts/ContactTable.h"
 #include "card/ZuraruvWindow.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedDateData.h"

@@ -1,12 +1,12 @@
 #include "app/ContactWin.h"
 
-#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
-#include "parts/DeleteAlert.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/DeleteAlert.h"
 #include "platform/app/BApplication.h"
 #include "toolkit/shell/MessageBoxes.h"
 

@@ -1,8 +1,8 @@
 #include "app/ContactWin.h"
 
 #include "app/FileStatistics.h"
-#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
+#include "contacts/ContactTable.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"

@@ -1,9 +1,9 @@
 #include "app/ContactWin.h"
 
 #include "app/Queues.h"
-#include "contacts/ContactTable.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
+#include "contacts/ContactTable.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"

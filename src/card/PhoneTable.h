@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parts/KindTable.h"
 #include "model/records/pimPhoneNumberList.h"
+#include "parts/KindTable.h"
 
 /// A contact's telephone numbers: a row for each kind, under a heading for each type, and a further
 /// row of the kind for each further number of it. Rows under a collapsed heading count like the

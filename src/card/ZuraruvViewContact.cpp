@@ -1,8 +1,6 @@
 #include "card/ZuraruvView.h"
 
 #include "card/PhoneTable.h"
-#include "parts/EmailTable.h"
-#include "parts/GroupListView.h"
 #include "card/properties/CustomView.h"
 #include "card/properties/PropertiesList.h"
 #include "card/tabs/AttachmentsView.h"
@@ -14,6 +12,8 @@
 #include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/EmailTable.h"
+#include "parts/GroupListView.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/widgets/DateTimeView.h"

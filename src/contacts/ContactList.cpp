@@ -1,10 +1,10 @@
 #include "contacts/ContactList.h"
 
-#include "parts/UidListItem.h"
 #include "codes/Codes.h"
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/UidListItem.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
 #include "platform/support/BList.h"

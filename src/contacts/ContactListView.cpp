@@ -2,8 +2,8 @@
 
 #include "contacts/ContactButtons.h"
 #include "contacts/ContactList.h"
-#include "parts/UidListItem.h"
 #include "model/Commands.h"
+#include "parts/UidListItem.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"

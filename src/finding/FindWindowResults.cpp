@@ -1,7 +1,9 @@
 #include "finding/FindWindow.h"
 
-#include "contacts/ContactTable.h"
 #include "calendar/tab/TaskList.h"
+#include "contacts/ContactTable.h"
+#include "finding/CriteriaLabels.h"
+#include "finding/FinderView.h"
 #include "model/Commands.h"
 #include "model/query/QueryResult.h"
 #include "model/settings/SharedContactList.h"
@@ -13,8 +15,6 @@
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/support/BAutolock.h"
-#include "finding/CriteriaLabels.h"
-#include "finding/FinderView.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/table/FinishEdit.h"
 

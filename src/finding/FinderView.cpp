@@ -1,9 +1,9 @@
 #include "finding/FinderView.h"
 
+#include "finding/CriteriaLabels.h"
 #include "platform/app/BMessage.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BStringView.h"
-#include "finding/CriteriaLabels.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListView.h"

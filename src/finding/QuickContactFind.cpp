@@ -1,11 +1,11 @@
 #include "finding/QuickContactFind.h"
 
 #include "contacts/ContactList.h"
-#include "parts/UidListItem.h"
-#include "parts/pimInfoView.h"
 #include "model/query/QueryResult.h"
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/UidListItem.h"
+#include "parts/pimInfoView.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BScrollView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parts/KindTable.h"
 #include "model/records/pimEmailList.h"
+#include "parts/KindTable.h"
 #include "toolkit/table/TableDropHandler.h"
 
 #include <vector>

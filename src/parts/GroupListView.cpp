@@ -1,9 +1,9 @@
 #include "parts/GroupListView.h"
 
-#include "parts/UidListItem.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/UidListItem.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/controls/BScrollView.h"
 #include "toolkit/shell/ToolTips.h"

@@ -2,11 +2,11 @@
 
 #include <future>
 
-#include "parts/DeleteAlert.h"
-#include "parts/pimInfoView.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
+#include "parts/DeleteAlert.h"
+#include "parts/pimInfoView.h"
 #include "support/driver/Driver.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"

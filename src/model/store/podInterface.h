@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/text/LibString.h"
 #include "codes/Codes.h"
+#include "foundation/text/LibString.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 

@@ -1,7 +1,7 @@
 #include "services/mail/AccountWin.h"
 
-#include "parts/EmailTable.h"
 #include "model/records/pimContact.h"
+#include "parts/EmailTable.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/support/BAutolock.h"

@@ -1,7 +1,7 @@
 #include "FindingFixture.h"
 
-#include "model/store/SaveRequest.h"
 #include "finding/FinderView.h"
+#include "model/store/SaveRequest.h"
 
 using namespace driver;
 

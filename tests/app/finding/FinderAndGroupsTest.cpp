@@ -1,14 +1,14 @@
 #include "FindingFixture.h"
 
-#include "contacts/ContactList.h"
 #include "calendar/editor/EventWindowCommands.h"
 #include "card/CardCommands.h"
-#include "parts/UidListItem.h"
-#include "parts/pimInfoView.h"
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/TabCommands.h"
+#include "contacts/ContactList.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/store/SaveRequest.h"
+#include "parts/UidListItem.h"
+#include "parts/pimInfoView.h"
 #include "platform/interface/BClipboard.h"
 #include "platform/interface/controls/BTabView.h"
 

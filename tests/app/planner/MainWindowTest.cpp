@@ -1,11 +1,11 @@
 #include "PlannerContents.h"
 
-#include "contacts/ContactsView.h"
-#include "contacts/TabListView.h"
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
 #include "card/PhoneTable.h"
 #include "card/ZuraruvWindow.h"
+#include "contacts/ContactsView.h"
+#include "contacts/TabListView.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedCityData.h"
 #include "model/settings/SharedDateData.h"

@@ -1,6 +1,6 @@
-#include "contacts/ContactTable.h"
 #include "calendar/day/DailyInsetView.h"
 #include "calendar/views/MonthView.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactData.h"
 #include "model/settings/SharedPrefixData.h"

@@ -1,7 +1,7 @@
-#include "parts/pimInfoView.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedContactList.h"
+#include "parts/pimInfoView.h"
 #include "platform/interface/text/BTextView.h"
 #include "services/dialogs/FilePropertiesView.h"
 #include "support/FakeTools.h"

@@ -1,8 +1,8 @@
 #include "Gallery.h"
 
 #include "app/ContactWin.h"
-#include "contacts/ContactTable.h"
 #include "card/properties/PropertiesList.h"
+#include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "platform/app/BMessage.h"
 #include "platform/interface/controls/BTabView.h"
