@@ -1,4 +1,5 @@
 #include "EventsTabFixture.h"
+#include "calendar/day/DailyBusyList.h"
 #include "calendar/day/DailyCellRect.h"
 #include "calendar/day/DailyInsetView.h"
 #include "model/settings/SharedDailyCalendarData.h"
@@ -35,6 +36,69 @@ protected:
 
     DailyInsetView* grid = Get<DailyInsetView>(window.get(), "daily_inset");
 };
+
+// Stretches as "hhmm-hhmm", with "!" for an unavailable one.
+std::string BusyBars(std::initializer_list<const char*> stretches) {
+    const auto time = [](std::string_view text) {
+        const int32 number = std::stoi(std::string(text));
+        return LibTime(number / 100, number % 100, 0);
+    };
+    const auto number = [](const LibTime& time) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d%02d", static_cast<int>(time.GetHours()),
+                      static_cast<int>(time.GetMinutes()));
+        return std::string(text);
+    };
+    DailyBusyList bars;
+    for (const std::string_view stretch : stretches)
+        bars.Add(time(stretch.substr(0, 4)), time(stretch.substr(5, 4)), stretch.ends_with('!'));
+    std::string shown;
+    for (const DailyBusy* bar : bars)
+        shown += number(bar->start) + "-" + number(bar->end) + (bar->unavailable ? "!" : "") + " ";
+    return shown;
+}
+
+TEST(DailyBusyList, JoinsOnlyStretchesAlikeThatMeetAnEnd) {
+    const struct {
+        std::initializer_list<const char*> added;
+        std::string bars;
+    } cases[] = {
+        {{"0900-1000!", "0930-1100!"}, "0900-1100! "},
+        {{"0900-1000!", "1000-1100!"}, "0900-1100! "},
+        {{"1000-1100!", "0900-1030!"}, "0900-1100! "},
+        {{"0900-1200!", "1000-1100!"}, "0900-1200! "},
+        {{"0900-1200!", "0800-1300!"}, "0900-1200! 0800-1300! "},
+        {{"0900-1000!", "1100-1200!", "0930-1130!"}, "0900-1130! 1100-1200! "},
+        // One that is free is kept apart from those that are not, unless it lies within one.
+        {{"0900-1000", "0930-1100!"}, "0900-1000 0930-1100! "},
+        {{"0900-1000", "0800-0930!"}, "0900-1000 0800-0930! "},
+        {{"0900-1200", "1000-1100!"}, "0900-1200 "},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(BusyBars(expected.added), expected.bars) << *expected.added.begin();
+}
+
+TEST_F(DayView, TheDateStandsAtTheStartOfTheBand) {
+    Load(MSG_SHOW_DAY_VIEW);
+    BView* header = Get<BView>(window.get(), "daily/header");
+    const BRect band = Read([&] { return header->Bounds(); });
+    float left = band.right;
+    float lowest = band.top;
+    for (float y = band.top + 2; y < band.bottom; ++y) {
+        for (float x = band.left + 2; x < 25; ++x) {
+            const rgb_color dot = ColorAt({header, BPoint(x, y)});
+            if (dot.red < 100 && dot.green < 100 && dot.blue < 100) {
+                left = std::min(left, x);
+                lowest = std::max(lowest, y);
+            }
+        }
+    }
+    // The first letter begins 5 pixels in and sits 5 pixels above the bottom edge.
+    EXPECT_GE(left, 5);
+    EXPECT_LE(left, 7);
+    EXPECT_GE(lowest, band.bottom - 7);
+    EXPECT_LE(lowest, band.bottom - 4);
+}
 
 TEST_F(DayView, TimesAndPlacesAgreeInBothModes) {
     Load(MSG_SHOW_DAY_VIEW);

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/LibMenuButton.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace driver;
 
@@ -68,24 +69,46 @@ protected:
 };
 
 TEST(DateRangePresets, CoverWholePeriods) {
+    // Each seen from a day that shows its period's edge: the last day of a long month, a leap
+    // year, the turn of the year, a Sunday or a Saturday.
     const struct {
         std::string label;
         LibDate today, first, last;
     } cases[] = {
-        {"Last Quater", {10, 2, 2001}, {1, 10, 2000}, {31, 12, 2000}},
-        {"This Quater", {31, 5, 2001}, {1, 4, 2001}, {30, 6, 2001}},
-        {"Last Month", {31, 3, 2001}, {1, 2, 2001}, {28, 2, 2001}},
+        {"Today", {29, 2, 2004}, {29, 2, 2004}, {29, 2, 2004}},
         {"This Week", {2, 9, 2001}, {2, 9, 2001}, {8, 9, 2001}},
-        {"Next Week", {8, 9, 2001}, {9, 9, 2001}, {15, 9, 2001}},
-        {"Last 6 Months", {15, 8, 2001}, {1, 2, 2001}, {31, 8, 2001}},
-        {"Next 6 Months", {15, 8, 2001}, {1, 8, 2001}, {28, 2, 2002}},
-        {"Next Year", {15, 8, 2001}, {1, 1, 2002}, {31, 12, 2002}},
+        {"This Week", {8, 9, 2001}, {2, 9, 2001}, {8, 9, 2001}},
+        {"This Month", {15, 2, 2004}, {1, 2, 2004}, {29, 2, 2004}},
+        {"This Quater", {31, 5, 2001}, {1, 4, 2001}, {30, 6, 2001}},
+        {"This Year", {15, 8, 2001}, {1, 1, 2001}, {31, 12, 2001}},
         {"Yesterday", {1, 1, 2001}, {31, 12, 2000}, {31, 12, 2000}},
+        {"Last Week", {3, 1, 2001}, {24, 12, 2000}, {30, 12, 2000}},
+        {"Last Month", {31, 3, 2001}, {1, 2, 2001}, {28, 2, 2001}},
+        {"Last Quater", {10, 2, 2001}, {1, 10, 2000}, {31, 12, 2000}},
+        {"Last Year", {1, 1, 2001}, {1, 1, 2000}, {31, 12, 2000}},
+        {"Last 6 Months", {15, 8, 2001}, {1, 2, 2001}, {31, 8, 2001}},
+        {"Last 12 Months", {31, 3, 2001}, {1, 3, 2000}, {31, 3, 2001}},
+        {"Tomorrow", {31, 12, 2000}, {1, 1, 2001}, {1, 1, 2001}},
+        {"Next Week", {8, 9, 2001}, {9, 9, 2001}, {15, 9, 2001}},
+        {"Next Month", {31, 1, 2004}, {1, 2, 2004}, {29, 2, 2004}},
+        {"Next Quater", {15, 11, 2001}, {1, 1, 2002}, {31, 3, 2002}},
+        {"Next Year", {15, 8, 2001}, {1, 1, 2002}, {31, 12, 2002}},
+        {"Next 6 Months", {15, 8, 2001}, {1, 8, 2001}, {28, 2, 2002}},
+        {"Next 12 Months", {31, 8, 2003}, {1, 8, 2003}, {31, 8, 2004}},
     };
+    const auto presets = DateRangePresets();
+    ASSERT_EQ(presets.size(), 21U);
+    for (const size_t separator : {5, 13}) {
+        EXPECT_EQ(presets[separator].label, nullptr);
+        const DateRange range = presets[separator].SeenFrom({8, 9, 2001});
+        EXPECT_EQ(std::pair(range.first, range.last),
+                  std::pair(LibDate(8, 9, 2001), LibDate(8, 9, 2001)));
+    }
     for (const auto& expected : cases) {
-        const auto preset = std::ranges::find_if(DateRangePresets(), [&](const auto& entry) {
+        const auto preset = std::ranges::find_if(presets, [&](const auto& entry) {
             return entry.label && entry.label == expected.label;
         });
+        ASSERT_NE(preset, presets.end()) << expected.label;
         const DateRange range = preset->SeenFrom(expected.today);
         EXPECT_EQ(range.first, expected.first) << expected.label;
         EXPECT_EQ(range.last, expected.last) << expected.label;
@@ -209,6 +232,15 @@ TEST_F(EventsTab, CellEditsReachTheEventOfTheirUid) {
     Edit(event, "alertwindow", flag(false));
     EXPECT_FALSE(event->Reminder().AnyActive());
 
+    // Only a name of the list changes the access.
+    for (const auto& [typed, access] : {std::pair{"Private", "Private"},
+                                        {"Public", "Public"},
+                                        {"Secret", "Public"},
+                                        {"Protected", "Protected"}}) {
+        Edit(event, "access", text(typed));
+        EXPECT_STREQ(event->AccessName().String(), access) << typed;
+    }
+
     EXPECT_EQ(Edit(event, "type", text("To Do")), event->Uid());
     EXPECT_EQ(Rows(tab->EventTable()), Titles{"Other"});
     EXPECT_FALSE(other->HasRepeat());
@@ -250,6 +282,8 @@ TEST_F(EventsTab, MenusAndButtonsActOnTheirOwnTable) {
     Load();
     PickFromContextMenu(Cell(tab->TodoTable(), 0, "name"), {"New…"});
     EXPECT_EQ(RecordingApplication::Last(MSG_NEW_EVENT).FindInt32("type"), kEventToDo);
+    PickFromContextMenu(Cell(tab->EventTable(), 0, "name"), {"New…"});
+    EXPECT_EQ(RecordingApplication::Last(MSG_NEW_EVENT).FindInt32("type"), kEventAppointment);
     PickFromContextMenu(Cell(tab->EventTable(), 0, "name"), {"Edit…"});
     EXPECT_EQ(RecordingApplication::Last(MSG_EDIT_EVENT).FindInt32("uid"), event);
 
@@ -317,6 +351,45 @@ TEST_F(EventsTab, CarriesTheDateFromCalendarToCalendar) {
     EXPECT_EQ(Read([&] { return tab->CurrentViewDate(); }), day + 1);
     Click(window.get(), "table_button");
     EXPECT_EQ(Read([&] { return tab->CurrentViewDate(); }), today);
+}
+
+TEST_F(EventsTab, NavigationMovesTheThreeCalendarsTogether) {
+    const LibDate day(12, 9, 2001);
+    using Dates = std::array<LibDate, 3>;
+    // The day, week and month views; the month view moves by whole months only.
+    const struct {
+        uint32 command;
+        Dates dates;
+    } cases[] = {
+        {MSG_GOTO_TODAY, {today, today, today}},
+        {MSG_PREV_DAY, {day - 1, day - 1, day}},
+        {MSG_PREV_WEEK, {day - 7, day - 7, day}},
+        {MSG_PREV_MONTH, {{{1, 8, 2001}, {1, 8, 2001}, {1, 8, 2001}}}},
+        {MSG_PREV_YEAR, {{{1, 9, 2000}, {1, 9, 2000}, {1, 9, 2000}}}},
+        {MSG_NEXT_DAY, {day + 1, day + 1, day}},
+        {MSG_NEXT_WEEK, {day + 7, day + 7, day}},
+        {MSG_NEXT_MONTH, {{{1, 10, 2001}, {1, 10, 2001}, {1, 10, 2001}}}},
+        {MSG_NEXT_YEAR, {{{1, 9, 2002}, {1, 9, 2002}, {1, 9, 2002}}}},
+    };
+    Load(MSG_SHOW_MONTH_VIEW);
+    const std::array<CalendarView*, 3> views{Get<CalendarView>(window.get(), "daily"),
+                                             Get<CalendarView>(window.get(), "weekly"),
+                                             Get<CalendarView>(window.get(), "monthly")};
+    for (const auto& expected : cases) {
+        BMessage start(MSG_GOTO_DATE);
+        start.AddInt32("date", day.GetJulian());
+        window->PostMessage(&start);
+        window->PostMessage(expected.command);
+        WaitForQuiet();
+        const Dates dates = Read([&] {
+            Dates shown;
+            std::ranges::transform(views, shown.begin(), [](const CalendarView* view) {
+                return view->CurrentSelection();
+            });
+            return shown;
+        });
+        EXPECT_EQ(dates, expected.dates) << expected.command;
+    }
 }
 
 } // namespace
