@@ -176,6 +176,12 @@ TEST_F(DelimitedPanels, TemplatesAreSavedCopiedRenamedAndRemoved) {
     AnswerAlert("Remove");
     EXPECT_FALSE(HasTemplate("Clients") || HasTemplate("Clients copy 2"));
     EXPECT_TRUE(HasTemplate("Clients copy"));
+
+    // Another program took it away meanwhile.
+    std::filesystem::remove(SettingsPath("Templates/Import/Contact/Clients copy").Path());
+    Pick("templates", "Clients copy");
+    EXPECT_EQ(AnswerAlert("OK"),
+              "The template 'Clients copy' is missing, and can not be displayed.");
 }
 
 TEST_F(DelimitedPanels, TheExportFollowsItsRowsAndTheirTemplate) {

@@ -17,6 +17,7 @@
 #include "translators/windows/ImportHolidayWin.h"
 #include "translators/windows/ImportWindow.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +250,17 @@ TEST_F(TranslatorWindows, ThePreferencePanelNeedsACriterionAndStoresItsChoices) 
     EXPECT_EQ(stored.FindInt32("collisions"), pimTranslatorManager::kPrompt);
     EXPECT_TRUE(stored.FindBool("email"));
     EXPECT_FALSE(stored.FindBool("lname"));
+
+    // The factory setting allows every import, and leaves the criteria as they were.
+    Change(window.get(), [&] {
+        panel->SetDefault();
+        panel->Save();
+    });
+    const BMessage reset = m_store.Stored(NOTIFY_TRANSLATOR);
+    EXPECT_EQ(reset.FindInt32("collisions"), pimTranslatorManager::kAllow);
+    EXPECT_EQ(
+        (std::array{reset.FindBool("fname"), reset.FindBool("lname"), reset.FindBool("email")}),
+        (std::array{false, false, true}));
 }
 
 } // namespace

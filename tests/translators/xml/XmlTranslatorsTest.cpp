@@ -259,6 +259,11 @@ TEST_F(XmlTranslators, ImpossibleOccurrencesAndUnknownAttendeesAreSkipped) {
     EXPECT_EQ(event->Attendees().First()->Contact(), 2u);
 }
 
+TEST_F(XmlTranslators, OnlyAnUpperCaseParagraphMarkBreaksALine) {
+    const pimEvent* event = ImportEvent("<NOTES>one<P/>two<p/>three<P></P>four</NOTES>");
+    EXPECT_EQ(event->Description().View(), "one\ntwothree\nfour");
+}
+
 TEST_F(XmlTranslators, EveryRuleOfTheRepeatMenuReturnsButNoneThatCannotAdvance) {
     const ContactData lock;
     for (const pimRepeatContext* preset : m_store->repeatPresets.Presets()) {
