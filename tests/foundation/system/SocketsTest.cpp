@@ -2,7 +2,12 @@
 #include "foundation/system/netPacket.h"
 #include "foundation/text/LibString.h"
 
+#include <arpa/inet.h>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <netdb.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -83,11 +88,61 @@ TEST(Address, DescribesItselfAndKnowsTheHost) {
     netAddress("192.168.1.2", 80).Description(text);
     EXPECT_STREQ(text, "80:192.168.1.2");
     EXPECT_TRUE(netAddress("224.0.0.1", 0).IsMultiCast());
+}
 
+/// The name and the address text, as a machine of that name gives them; empty when a name of
+/// its own cannot be had here.
+std::pair<std::string, std::string> HostAs(const char* name) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (unshare(CLONE_NEWUTS) == 0 && sethostname(name, std::strlen(name)) == 0) {
+            LibString found;
+            netConnection::GetCurrentHostName(found, false);
+            std::string answer = found.String() + "\n"s;
+            netConnection::GetCurrentHostName(found, true);
+            answer += found.String();
+            std::ignore = write(ends[1], answer.data(), answer.size());
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t size; (size = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(size));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    const size_t split = answer.find('\n');
+    if (split == std::string::npos)
+        return {};
+    return {answer.substr(0, split), answer.substr(split + 1)};
+}
+
+// Exported calendar entries carry the address in their unique ids.
+TEST(Address, TheHostGivesItsNameOrTheFirstAddressOfThatName) {
     char name[256] = {};
     gethostname(name, sizeof name - 1);
-    netConnection::GetCurrentHostName(text, false);
-    EXPECT_STREQ(text, name);
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    ASSERT_EQ(getaddrinfo(name, nullptr, &wanted, &found), 0) << name;
+    char expected[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, expected,
+              sizeof expected);
+    freeaddrinfo(found);
+    LibString text;
+    netConnection::GetCurrentHostName(text, true);
+    EXPECT_STREQ(text, expected);
+
+    const auto [alpha, address] = HostAs("alpha.tidewater.invalid");
+    if (alpha.empty())
+        GTEST_SKIP() << "no host name of its own for a test here";
+    EXPECT_EQ(alpha, "alpha.tidewater.invalid");
+    EXPECT_EQ(address, "0.0.0.0");
 }
 
 class Connection : public testing::Test {

@@ -280,7 +280,10 @@ protected:
 TEST_F(PhoneKindsPanel, DefaultAndCollapsedHeadingsOrphanNoNumbers) {
     const Uids before = LiveUids();
     const Texts rows = table.Texts(1);
-    ASSERT_EQ(rows.size(), 18U);
+    // Each kind after the first of its type is put right after that first one.
+    ASSERT_EQ(rows, (Texts{"Voice", "Home", "Ans. Service", "Automobile", "Portable", "Office",
+                           "Home Office", "Pager", "Pager", "Fax", "Home FAX", "Office FAX", "Data",
+                           "BBS", "Telex", "Video", "ISDN", "Modem"}));
     preferences.Click("factory_button");
     TableListView* view = table.View();
     driver::Change(preferences.Window(), [&] { view->Collapse(view->ItemAt(0)); });
