@@ -16,6 +16,7 @@
 #include "toolkit/table/TableListItem.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/inotify.h>
@@ -171,6 +172,20 @@ TEST_F(EventRequests, AContactThatIsDraggedInKeepsTheEventFromBeingDeleted) {
               "Are you certain you wish to delete\n'Rowing'?\n\nThe deletion is irreversible.");
     planner.Settle();
     EXPECT_TRUE(Stored(kWeekly).IsDeleted());
+}
+
+// The server keeps changes in memory for a while of quiet, unless it is told to write them: a
+// copy of the file taken right after the deletion, as after a power cut, holds it already.
+TEST_F(EventRequests, ADeletionIsWrittenAtOnce) {
+    planner.Post(
+        Command(MSG_DELETE_ITEM, {{"kind", static_cast<int32>(KIND_EVENT)}, {"uid", kWeekly}}));
+    const std::string copy = HomePath("copy");
+    std::filesystem::copy_file(planner.Path(), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    planner.Quit();
+    planner.Start(copy);
+    EXPECT_TRUE(Stored(kWeekly).IsDeleted());
+    EXPECT_FALSE(Stored(kToDo).IsDeleted());
 }
 
 TEST_F(EventRequests, OnlyTheEditorsEventIsLocked) {
