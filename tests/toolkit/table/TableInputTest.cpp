@@ -64,6 +64,13 @@ TEST_F(TableInput, ASecondClickEditsAndTabAndEscapeKeepWhatWasTyped) {
     Type("\t\t\t\t");
     EXPECT_EQ(Edited(), "first");
     EXPECT_EQ(Cells("last")[1], longName);
+
+    // A click on another cell ends the edit as Tab does.
+    Type("Al");
+    Click(Cell(1, "middle"));
+    EXPECT_EQ(Edited(), "middle");
+    EXPECT_EQ(Cells()[1], "Al");
+    EXPECT_STREQ(Received(MSG_TABLE_CELL_EDITED).back().FindString("column"), "first");
 }
 
 TEST_F(TableInput, EnterAndDoubleClickInvokeUnlessShiftIsHeld) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/support/BList.h"
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableDateColumn.h"
 
@@ -29,6 +30,27 @@ TEST_F(TableRows, AreFoundByUidThroughSortsAndRemovals) {
     table->DeleteAllItems();
     EXPECT_TRUE(table->IsEmpty());
     EXPECT_EQ(table->IndexOfUid(2), -1);
+}
+
+TEST_F(TableRows, AreAddedInBulkOrRefusedAndAllOfThemSelected) {
+    AddPeople();
+    BList more;
+    for (const auto& [uid, name] : {std::pair{4, "Dan"}, {5, "Eve"}})
+        more.AddItem(MakeRow(uid, name));
+    EXPECT_TRUE(table->AddList(&more, 1));
+    EXPECT_EQ(Cells(), (Texts{"Cleo", "Dan", "Eve", "Abe", "Bea"}));
+    EXPECT_EQ(table->IndexOfUid(5), 2);
+
+    // Beyond the end, or already in a table.
+    std::unique_ptr<TableListItem> stray(MakeRow(6, "Fay"));
+    EXPECT_FALSE(table->AddItem(stray.get(), 9));
+    EXPECT_FALSE(table->AddItem(table->ItemAtUid(4)));
+    EXPECT_EQ(table->ItemAtUid(6), nullptr);
+    EXPECT_EQ(table->CountItems(), 5);
+
+    table->SelectAll();
+    EXPECT_EQ(table->CountCurrentSelection(), 5);
+    EXPECT_TRUE(table->ItemAt(4)->IsSelected());
 }
 
 TEST_F(TableRows, SortByEachKindOfColumnAndKeepOnlyTheFirstSelected) {
