@@ -341,6 +341,22 @@ TEST_F(EventEditor, APresetMovesTheEventToItsFirstOccurrence) {
     EXPECT_EQ(applied.StartDate(), LibDate(7, 5, 2001));
 }
 
+// The window is reused, and the next event starts from the usual end.
+TEST_F(EventEditor, TheEndOfOneSeriesIsNotCarriedToTheNextEvent) {
+    const auto editable = [](LibEditEntry& entry) { return entry.IsEditable(); };
+    event.SetRepeatCycle("D2 #4");
+    Open();
+    ShowPane("repeat_button");
+    EXPECT_EQ(Text("repeat_for_times"), "4");
+    EXPECT_TRUE(Read<LibEditEntry>("repeat_for_times", editable));
+
+    event.SetRepeatCyclePart("");
+    event.SetRepeatEndPart("");
+    Open();
+    EXPECT_EQ(Text("repeat_for_times"), "10");
+    EXPECT_FALSE(Read<LibEditEntry>("repeat_for_times", editable));
+}
+
 TEST_F(EventEditor, ListsAttendeesOnceAndFollowsTheirNames) {
     const uint32 ada = AddContact("Ada Byron");
     const uint32 gone = AddContact("Long Gone");
