@@ -117,6 +117,7 @@ TEST_F(Card, TellsWhatWasTypedAndNotApplied) {
 TEST_F(Card, LeavesNothingOfOneContactInTheNext) {
     const auto blank = Apply();
     Load(ContactWithEveryPart());
+    PickFromField(card, "access", blank->Access() == kAccessPrivate ? "Public" : "Private");
     Click(card, "keywords_button");
     Click(card, "keyword_add_button");
     Type("half typed");
@@ -176,6 +177,27 @@ TEST_F(Card, StoresTheChosenOfTwoGroupsWithOneName) {
     const auto contact = Apply();
     EXPECT_EQ(contact->Groups().Size(), 1);
     EXPECT_TRUE(contact->Groups().Has(8));
+}
+
+TEST_F(Card, StoresEveryTypedPartOfAnAddress) {
+    ChooseForAddress("Office");
+    const std::pair<const char*, const char*> typed[] = {{"company", "Harbour Board"},
+                                                         {"street1", "1 Quay"},
+                                                         {"street2", "Pier 4"},
+                                                         {"city", "Salem"},
+                                                         {"state", "Oregon"},
+                                                         {"zip", "01970"},
+                                                         {"country", "USA"}};
+    for (const auto& [field, text] : typed)
+        TypeInto(field, text);
+    const auto contact = Apply();
+    const pimAddress* office = contact->Addresses().FindByUid(kOffice);
+    ASSERT_NE(office, nullptr);
+    const LibString stored[] = {office->Company(), office->Street1(), office->Street2(),
+                                office->City(),    office->State(),   office->PostalCode(),
+                                office->Country()};
+    for (size_t index = 0; index < std::size(typed); ++index)
+        EXPECT_EQ(std::string(stored[index].View()), typed[index].second) << typed[index].first;
 }
 
 TEST_F(Card, SwapsTheAddressesOfTwoLocations) {

@@ -2,6 +2,7 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedCityData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/BPath.h"
@@ -127,6 +128,34 @@ end:vcard
 
 )");
     EXPECT_NE(translator.Export(records, HomePath("missing/cards").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Vcard, WritesTheBirthdayAloneAsADate) {
+    const LibString date = store->date.Format().Format(LibDate(7, 5, 1970));
+    const struct {
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* line;
+    } cases[] = {
+        {{{"Birthday", date.String()}}, "bday:1970-05-07\n"},
+        {{{"Anniversary", date.String()}, {"Birthday", ""}}, nullptr},
+        {{{"Birthday", "some spring"}}, nullptr},
+    };
+    for (const auto& [properties, line] : cases) {
+        records.Clear();
+        pimContact& contact = AddContact("x");
+        for (const auto& [label, value] : properties) {
+            auto* property =
+                new pimProperty(1, static_cast<uint32>(contact.Properties().Size() + 1));
+            property->SetLabel(label);
+            property->SetValue(value);
+            contact.Properties().Insert(property);
+        }
+        const std::string text = ExportText(translator, records);
+        if (line)
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("bday"), std::string::npos) << text;
+    }
 }
 
 TEST_F(Vcard, ReadsBackWhatItWrote) {
