@@ -349,6 +349,27 @@ TEST_F(DataFile, AnEmptyOneBesideABackupAsksFirst) {
     EXPECT_EQ(Rows(planner), Texts{"Dahl"});
 }
 
+// Each change tries again, so that the first one after a server can be started is saved.
+TEST_F(DataFile, OnceAServerCanBeStartedTheNextEditStartsOne) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    const std::string programs = BuildPath("bin");
+    setenv("TIDEWATER_PROGRAM_DIR", folder.c_str(), 1);
+    planner.Server().Stop(SIGKILL);
+    AnswerAlert("OK");
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+    AnswerAlert("OK");
+
+    setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
+    TypeIntoCell(planner, 2, "last", "Holm");
+    planner.Window()->FinishCellEdits();
+    planner.Settle();
+    EXPECT_EQ(FindAlert(), nullptr);
+    planner.Restart();
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {
     Write("Work", People({"Lee"}));
     Write("Home", People({"Berg"}));
