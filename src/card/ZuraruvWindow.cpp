@@ -206,13 +206,7 @@ std::string ZuraruvWindow::ShownContact() {
     pimContact shown(loaded);
     m_form->SetFrom(shown);
     shown.SetUid(0);
-    const LibDateTime never(LibDate(1, 1, 1970), LibTime(0, 0, 0));
-    shown.SetCreated(never);
-    shown.SetLastModified(never);
-
-    BMessage archive;
-    shown.Archive(archive);
-    return archive.Flattened();
+    return shown.FlattenedWithoutMoments();
 }
 
 bool ZuraruvWindow::HasUnappliedEdits(LibString& question) {

@@ -184,13 +184,7 @@ void EventWindow::ApplyForm(pimEvent& event) const {
 std::string EventWindow::ShownEvent() const {
     pimEvent shown(m_loaded);
     ApplyForm(shown);
-    const LibDateTime never(LibDate(1, 1, 1970), LibTime(0, 0, 0));
-    shown.SetCreated(never);
-    shown.SetLastModified(never);
-
-    BMessage archive;
-    shown.Archive(archive);
-    return archive.Flattened();
+    return shown.FlattenedWithoutMoments();
 }
 
 bool EventWindow::HasUnappliedEdits(LibString& question) {

@@ -130,3 +130,12 @@ void pimAttachable::PrintToStream(bool verbose) const {
          m_syncSources && m_syncSources->FindMessage(kSyncKey, index, &source) == B_OK; ++index)
         source.PrintToStream();
 }
+
+std::string pimAttachable::FlattenedWithoutMoments() {
+    const LibDateTime never(LibDate(1, 1, 1970), LibTime(0, 0, 0));
+    SetCreated(never);
+    SetLastModified(never);
+    BMessage archive;
+    Archive(archive);
+    return archive.Flattened();
+}

@@ -5,6 +5,7 @@
 #include "model/records/pimObject.h"
 
 #include <memory>
+#include <string>
 
 enum pimAccess : uint32 {
     kAccessPrivate = 'priv',
@@ -50,6 +51,10 @@ public:
     void Restore(const BMessage& archive, int32 index = 0) override;
     void Archive(BMessage& archive) const override;
     void PrintToStream(bool verbose = false) const override;
+
+    /// Sets both moments to one fixed moment and gives the archive's bytes, so that two versions of
+    /// a record compare equal when they differ only in when they were made and changed.
+    std::string FlattenedWithoutMoments();
 
 private:
     int32 SyncSourceIndex(uint32 code) const;
