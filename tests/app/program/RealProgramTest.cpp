@@ -35,20 +35,20 @@ void ExpectAnnabelIn(const std::string& path) {
     EXPECT_EQ(pimContact(record).Name().GetFullName(), "Annabel");
 }
 
-/// Each test begins as a first start, whichever ran before it.
+/// Each test begins as a first start, whichever ran before it, but without the tip of the day.
 void ForgetEarlierRuns() {
     std::error_code ignored;
     std::filesystem::remove(SettingsPath("last_opened_db").Path(), ignored);
     for (const char* name : {"Work", "Work.backup"})
         std::filesystem::remove(HomePath(name), ignored);
+    SharedGeneralData defaults;
+    defaults.SetTipOfDay(false);
+    defaults.SetToSystem();
 }
 
 TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
     ASSERT_TRUE(StartDesktop());
     ForgetEarlierRuns();
-    SharedGeneralData defaults;
-    defaults.SetTipOfDay(false);
-    defaults.SetToSystem();
     const ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
     const std::string mainWindow = "Tidewater Planner : Work";
     {
@@ -74,9 +74,6 @@ TEST(RealProgram, KeepsAContactFromOneRunToTheNext) {
 TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
     ASSERT_TRUE(StartDesktop());
     ForgetEarlierRuns();
-    SharedGeneralData defaults;
-    defaults.SetTipOfDay(false);
-    defaults.SetToSystem();
     ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
     ProgramProcess server("Quarry", kQuarrySignature);
     ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
@@ -109,9 +106,6 @@ TEST(RealProgram, ComesBackWithItsFileWhenTheAdministratorRestartsIt) {
 TEST(RealProgram, AWindowAskedForAgainComesToTheFront) {
     ASSERT_TRUE(StartDesktop());
     ForgetEarlierRuns();
-    SharedGeneralData defaults;
-    defaults.SetTipOfDay(false);
-    defaults.SetToSystem();
     const ProgramProcess companion("TidewaterZidovirOvr", kCompanionSignature);
     const QuarryProcess server;
     ProgramProcess planner("TidewaterPlanner", kPlannerSignature);
