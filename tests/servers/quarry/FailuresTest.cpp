@@ -163,7 +163,9 @@ TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
 }
 
 TEST_F(QuarryTest, AWalkThatTimesOutIsNotTakenForTheEndOfTheKind) {
-    constexpr uint32 kRecords = 200;
+    // The walk asks for the next records before it hands on the first, so that request may be
+    // answered before the server stops; only one that is sent afterwards is sure to time out.
+    constexpr uint32 kRecords = 600;
     for (uint32 uid = 1; uid <= kRecords; ++uid)
         Store(uid, "text");
 
