@@ -2,6 +2,7 @@
 #include "foundation/time/LibLocaleDate.h"
 #include "foundation/time/LibLocaleTime.h"
 #include "model/events/pimEventList.h"
+#include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +59,14 @@ TEST(Event, EveryPartSurvivesCopyingAndArchiving) {
 // Files written by earlier versions hold exactly these bytes, which an event read from them must
 // archive again.
 TEST(Event, IsArchivedToTheBytesOfStoredFiles) {
-    const std::string stored = ReadFile(SourcePath("tests/model/events/data/every-part.archive"));
-    ASSERT_FALSE(stored.empty());
     pimEvent event;
     FillEveryPart(event);
-    EXPECT_EQ(ArchivedBytes(event), stored);
-    BMessage archive;
-    ASSERT_EQ(archive.Unflatten(stored.data(), std::ssize(stored)), B_OK);
-    pimEvent restored(archive);
-    ExpectFilled(restored);
-    EXPECT_EQ(ArchivedBytes(restored), stored);
+    ExpectStoredBytes("tests/model/events/data/every-part.archive", ArchivedBytes(event),
+                      [](const BMessage& archive) {
+                          pimEvent restored(archive);
+                          ExpectFilled(restored);
+                          return ArchivedBytes(restored);
+                      });
 }
 
 TEST(Event, TimesFollowTheType) {

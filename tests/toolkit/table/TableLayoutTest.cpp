@@ -1,5 +1,6 @@
 #include "SampleLayout.h"
 #include "TableFixture.h"
+#include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 #include "toolkit/table/TableLayoutList.h"
 
@@ -25,26 +26,26 @@ TEST(TableLayoutList, KeepsUidsApartAndTellsWhatTheyBecomeWhenSaved) {
 // Data files of earlier versions hold exactly these bytes, which a layout read from them must
 // archive again.
 TEST(TableLayout, IsArchivedToTheBytesOfStoredFiles) {
-    const std::string stored = ReadFile(SourcePath("tests/toolkit/table/data/layout.archive"));
-    ASSERT_FALSE(stored.empty());
     TableLayout layout;
     FillLayout(layout);
-    EXPECT_EQ(ArchivedBytes(layout), stored);
-
-    BMessage archive;
-    ASSERT_EQ(archive.Unflatten(stored.data(), std::ssize(stored)), B_OK);
-    TableLayout read;
-    read.Restore(archive);
-    EXPECT_STREQ(read.Name(), "Rowing club");
-    ASSERT_EQ(read.Size(), 2);
-    const TableColumnLayout& last = *read.Get(0);
-    EXPECT_EQ(std::tuple(last.Index(), last.Sort(), std::string(last.Name()),
-                         std::string(last.Label()), std::string(last.Format()), last.HasFocus(),
-                         last.Width(), last.Flags(), last.IsShown()),
-              std::tuple(1, 2, std::string("last"), std::string("Surname"), std::string("%s"), true,
-                         82.5f, 0x21, true));
-    EXPECT_FALSE(read.Get(1)->IsShown());
-    EXPECT_EQ(ArchivedBytes(read), stored);
+    ExpectStoredBytes("tests/toolkit/table/data/layout.archive", ArchivedBytes(layout),
+                      [](const BMessage& archive) {
+                          TableLayout read;
+                          read.Restore(archive);
+                          EXPECT_STREQ(read.Name(), "Rowing club");
+                          EXPECT_EQ(read.Size(), 2);
+                          if (read.Size() != 2)
+                              return std::string();
+                          const TableColumnLayout& last = *read.Get(0);
+                          EXPECT_EQ(std::tuple(last.Index(), last.Sort(), std::string(last.Name()),
+                                               std::string(last.Label()),
+                                               std::string(last.Format()), last.HasFocus(),
+                                               last.Width(), last.Flags(), last.IsShown()),
+                                    std::tuple(1, 2, std::string("last"), std::string("Surname"),
+                                               std::string("%s"), true, 82.5f, 0x21, true));
+                          EXPECT_FALSE(read.Get(1)->IsShown());
+                          return ArchivedBytes(read);
+                      });
 }
 
 TEST_F(TableLayouts, BringBackOrderWidthsVisibilityAndTheLastSortKeyWithOneSort) {

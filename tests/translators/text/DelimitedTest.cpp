@@ -8,6 +8,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "support/FormatSamples.h"
+#include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 #include "support/store/RunningStore.h"
 #include "translators/ImportText.h"
@@ -174,25 +175,23 @@ void ExpectSamples(const std::string& folder, const std::map<std::string, int32>
 // Template files of earlier versions hold exactly these bytes, which settings read from them must
 // archive again.
 TEST(DelimitedTemplate, IsArchivedToTheBytesOfStoredFiles) {
-    const std::string stored = ReadFile(SourcePath("tests/translators/text/data/template.archive"));
-    ASSERT_FALSE(stored.empty());
     pimTranslatorDelim settings;
     FillTemplate(settings);
-    EXPECT_EQ(ArchivedBytes(settings), stored);
-
-    BMessage archive;
-    ASSERT_EQ(archive.Unflatten(stored.data(), std::ssize(stored)), B_OK);
-    pimTranslatorDelim read;
-    read.Restore(archive);
-    EXPECT_EQ(read.Deliminator(), ';');
-    EXPECT_TRUE(read.FirstRecord());
-    EXPECT_FALSE(read.Quotes());
-    std::string columns;
-    for (const pimTranslateColumn* column : read.Columns())
-        columns += std::to_string(column->location) + ":" + std::to_string(column->Code()) + ":" +
-                   column->label.String() + "|";
-    EXPECT_EQ(columns, "0:4:Surname|2:16:|5:9:Köln office|");
-    EXPECT_EQ(ArchivedBytes(read), stored);
+    ExpectStoredBytes("tests/translators/text/data/template.archive", ArchivedBytes(settings),
+                      [](const BMessage& archive) {
+                          pimTranslatorDelim read;
+                          read.Restore(archive);
+                          EXPECT_EQ(read.Deliminator(), ';');
+                          EXPECT_TRUE(read.FirstRecord());
+                          EXPECT_FALSE(read.Quotes());
+                          std::string columns;
+                          for (const pimTranslateColumn* column : read.Columns())
+                              columns += std::to_string(column->location) + ":" +
+                                         std::to_string(column->Code()) + ":" +
+                                         column->label.String() + "|";
+                          EXPECT_EQ(columns, "0:4:Surname|2:16:|5:9:Köln office|");
+                          return ArchivedBytes(read);
+                      });
 }
 
 TEST(DelimitedSamples, ContactsOfOtherProgramsComeInAndGoOutAgain) {
