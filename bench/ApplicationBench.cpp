@@ -8,9 +8,10 @@
 #include "finding/FinderView.h"
 #include "model/settings/SharedEventList.h"
 #include "platform/storage/InstalledPrograms.h"
-#include "support/RealDesktop.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -33,11 +34,6 @@ void WaitUntilListed() {
     BMessage reply;
     for (int turn = 0; turn < 3; ++turn)
         BMessenger(kPlannerSignature).SendMessage(&command, &reply);
-}
-
-double PeakMib(pid_t process) {
-    const std::string status = Output("grep VmHWM /proc/" + std::to_string(process) + "/status");
-    return std::stod(status.substr(status.find(':') + 1)) / 1024;
 }
 
 Start MeasureStart(const sample::Content& content) {
@@ -69,6 +65,33 @@ template <int Contacts>
 const Start& StartWith() {
     static const Start start = MeasureStart({.contacts = Contacts});
     return start;
+}
+
+/// The database server's own, from a start of the planner on a file of this many contacts until the
+/// backup is in place: the server opens the file, serves every record and copies the file
+/// meanwhile.
+double ServerPeakMib(int32 contacts) {
+    const std::string path = HomePath("Served");
+    {
+        const RunningPlanner writer{RunningPlanner::NotStarted()};
+        if (sample::WriteFile(path, {.contacts = contacts}) != B_OK)
+            driver::Fail("cannot write the data file");
+    }
+    RunningPlanner servers{RunningPlanner::NotStarted()};
+    const std::string backup = path + ".backup";
+    {
+        const ProgramProcess planner("TidewaterPlanner", kPlannerSignature, path);
+        WaitUntilListed();
+        const auto backedUp = [&] {
+            return std::filesystem::exists(backup) && !std::filesystem::exists(backup + ".copying");
+        };
+        if (!driver::WaitUntil(backedUp))
+            driver::Fail("no backup was made");
+    }
+    const double peak = PeakMib(servers.Server().Id());
+    std::filesystem::remove(path);
+    std::filesystem::remove(backup);
+    return peak;
 }
 
 /// A tenth of the events repeat, and fifty of those have done so daily since 2001.
@@ -195,6 +218,11 @@ LIMIT(peak_mib_with_10000, 70 + 5.0 * kSmall / 1024) {
 
 LIMIT(peak_mib_with_50000, 70 + 5.0 * kLarge / 1024) {
     return StartWith<kLarge>().peakMib;
+}
+
+// Half of the 98 MiB that the server took before it kept only a few of the pages that it read.
+LIMIT(server_peak_mib_serving_50000, 49) {
+    return ServerPeakMib(kLarge);
 }
 
 LIMIT(idle_planner_share_of_a_processor, 0.001) {

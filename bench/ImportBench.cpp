@@ -132,9 +132,15 @@ double SecondsInSilence(const std::function<void()>& work) {
     return seconds;
 }
 
+struct Import {
+    double seconds;
+    /// That of the database server, which the import found without a file.
+    double serverPeakMib;
+};
+
 /// Into an empty file, until the records are committed and the views have caught up.
-double ImportOnce(const Format& row, int32 count) {
-    const RunningPlanner planner;
+Import ImportOnce(const Format& row, int32 count) {
+    RunningPlanner planner;
     pimTranslator* translator = Prepare(row, /*exporting=*/false);
     entry_ref file;
     LibGetEntryRef(FileOf(row, count).c_str(), file);
@@ -149,7 +155,7 @@ double ImportOnce(const Format& row, int32 count) {
     const double seconds = SecondsInSilence(read);
     if (planner.Stored(row.format.kind, count).IsEmpty())
         driver::Fail("records are missing after the import");
-    return seconds;
+    return {seconds, PeakMib(planner.Server().Id())};
 }
 
 struct Costs {
@@ -162,11 +168,11 @@ struct Costs {
 Costs Measure(const Format& row) {
     const double exporting = Exports<kSmall>().at(&row);
     Exports<kLarge>();
-    double small = ImportOnce(row, kSmall);
+    double small = ImportOnce(row, kSmall).seconds;
     double large = 1e9;
     for (int round = 0; round < 3; ++round) {
-        large = std::min(large, ImportOnce(row, kLarge));
-        small = std::min(small, ImportOnce(row, kSmall));
+        large = std::min(large, ImportOnce(row, kLarge).seconds);
+        small = std::min(small, ImportOnce(row, kSmall).seconds);
     }
     return {small / ExchangeSeconds(kSmall), exporting / small, large / small};
 }
@@ -194,3 +200,10 @@ bool RegisterLimits() {
 const bool kRegistered = RegisterLimits();
 
 } // namespace
+
+// Half of the 177 MiB that the server took when it held the whole batch in memory twice.
+LIMIT(server_peak_mib_importing_50000, 88) {
+    const Format& vcards = kFormats[0];
+    Exports<kLarge>();
+    return ImportOnce(vcards, kLarge).serverPeakMib;
+}

@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <limits>
+#include <string>
 #include <unistd.h>
 #include <utility>
 
@@ -99,6 +101,15 @@ double ProcessorShare(pid_t process) {
     const double before = Read(clock);
     sleep(1);
     return Read(clock) - before;
+}
+
+double PeakMib(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    std::abort();
 }
 
 int main(int argc, char** argv) {

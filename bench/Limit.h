@@ -30,3 +30,6 @@ double QuickestRatio(const std::function<double()>& first, const std::function<d
 
 /// The share of one processor that the process uses during the next second.
 double ProcessorShare(pid_t process);
+
+/// The most memory that the process has held at once so far (VmHWM), in MiB.
+double PeakMib(pid_t process);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -19,10 +20,25 @@ namespace {
 
 constexpr int64 kReadAheadRecords = 128;
 
+/// Enough for the upper pages of any file, which every read and change passes through. A walk of
+/// the whole file keeps only the last pages that it read.
+constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -8192";
 /// The pages that a batch changes stay in memory until the commit. Without room beside them for the
 /// others, each change in a large batch would read the pages above its record from the disk again.
-/// The room, 128 MiB, holds a file of about 75,000 contacts; pages are only kept once read.
-constexpr std::string_view kKeepReadPages = "PRAGMA cache_size = -131072";
+constexpr std::string_view kKeepBatchPages = "PRAGMA cache_size = -49152";
+
+/// While a transaction stays open, the file must be whole for anyone who copies it: its pages stay
+/// in memory until the commit.
+constexpr std::string_view kKeepChangedPages = "PRAGMA cache_spill = OFF";
+/// A commit that writes everything at once may write pages into the file before it ends, with the
+/// journal beside it to undo them, as any commit does at its end.
+constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = ON";
+
+/// A larger batch waits outside the transaction, and its commit writes it whole. Each change
+/// counts its record and about what its entry in the index and a removal take. Well inside the
+/// room for a batch's pages.
+constexpr size_t kWriteAheadBytes = 32 * 1024 * 1024;
+constexpr size_t kBytesOfAChange = 512;
 
 /// Where a link leads; the path itself when it cannot be followed.
 std::string RealPath(const std::string& path) {
@@ -40,6 +56,7 @@ DataFile::~DataFile() {
 status_t DataFile::Open(const std::string& path) {
     m_path = path;
     m_realPath = RealPath(path);
+    m_changes = Changes(fs::path(m_realPath).parent_path());
     const bool exists = access(m_realPath.c_str(), F_OK) == 0;
     status_t status = exists ? CheckFileHeader(m_realPath) : CheckNewName(m_realPath);
     if (status == B_OK && !exists)
@@ -62,17 +79,15 @@ status_t DataFile::Open(const std::string& path) {
         status = pages == 0 ? Create() : CheckContent(m_database, m_realPath);
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
-        status = m_database.Run(kKeepReadPages);
+        status = m_database.Run(kKeepFewPages);
     if (status == B_OK)
         RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
     return status;
 }
 
-// A transaction may stay open for a while, and the file must be whole all that time for anyone who
-// copies it: its pages stay in memory until the commit.
 status_t DataFile::Connect(const std::string& path) {
     const status_t status = m_database.Open(path);
-    return status == B_OK ? m_database.Run("PRAGMA cache_spill = OFF") : status;
+    return status == B_OK ? m_database.Run(kKeepChangedPages) : status;
 }
 
 status_t DataFile::Create() {
@@ -129,28 +144,38 @@ bool DataFile::FollowMove() {
     // The journal must lie beside the file, and a connection remembers the name it was opened by.
     // The open transaction ends with the connection; the changes wait for the commit.
     StopWritingAhead();
-    if (Connect(moved) != B_OK || m_database.Run(kKeepReadPages) != B_OK)
+    if (Connect(moved) != B_OK || m_database.Run(kKeepFewPages) != B_OK)
         return false;
     m_path = moved;
     m_realPath = moved;
     return true;
 }
 
-void DataFile::Store(RecordKey key, std::string record) {
-    Change(key, std::move(record));
+void DataFile::Store(RecordKey key, std::string_view record) {
+    Change(key, record);
 }
 
 void DataFile::Remove(RecordKey key) {
     Change(key, std::nullopt);
 }
 
-void DataFile::Change(RecordKey key, std::optional<std::string> record) {
-    const bool first = m_changes.empty();
-    const auto change = m_changes.insert_or_assign(key, std::move(record)).first;
+void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
+    const bool first = m_changes.IsEmpty();
+    if (record)
+        m_changes.Store(key, *record);
+    else
+        m_changes.Remove(key);
     m_uidsByKind.erase(key.kind);
-    if (first)
-        m_writingAhead = m_database.BeginTransaction() == B_OK;
-    if (!StillWritingAhead() || WriteChange(m_database, key, change->second) != B_OK)
+    if (first) {
+        m_writtenAhead = 0;
+        m_keepsBatchPages = true;
+        m_writingAhead = m_database.Run(kKeepChangedPages) == B_OK &&
+                         m_database.Run(kKeepBatchPages) == B_OK &&
+                         m_database.BeginTransaction() == B_OK;
+    }
+    m_writtenAhead += (record ? record->size() : 0) + kBytesOfAChange;
+    if (!StillWritingAhead() || m_writtenAhead > kWriteAheadBytes ||
+        WriteChange(m_database, key, record) != B_OK)
         StopWritingAhead();
 }
 
@@ -166,17 +191,19 @@ bool DataFile::StillWritingAhead() {
 void DataFile::StopWritingAhead() {
     m_database.Discard();
     m_writingAhead = false;
+    if (std::exchange(m_keepsBatchPages, false))
+        static_cast<void>(m_database.Run(kKeepFewPages)); // Only frees memory.
 }
 
 void DataFile::TakeChangesFrom(DataFile& other) {
     other.StopWritingAhead();
     StopWritingAhead();
-    m_changes.merge(other.m_changes);
+    m_changes.Merge(other.m_changes);
     m_uidsByKind.clear();
 }
 
 status_t DataFile::Commit() {
-    if (m_changes.empty())
+    if (m_changes.IsEmpty())
         return B_OK;
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
     if (status == B_OK && StillWritingAhead()) {
@@ -184,23 +211,24 @@ status_t DataFile::Commit() {
         if (status == B_OK)
             status = m_database.EndTransaction();
     } else if (status == B_OK) {
-        status = WriteChanges(m_database, m_changes);
+        status = WriteAllChanges();
     }
     StopWritingAhead();
     if (status == B_OK) {
-        m_changes.clear();
+        m_changes.Clear();
         m_readAhead.clear();
     }
     return status;
 }
 
+status_t DataFile::WriteAllChanges() {
+    const status_t status = m_database.Run(kSpillChangedPages);
+    return status == B_OK ? WriteChanges(m_database, m_changes) : status;
+}
+
 status_t DataFile::Fetch(RecordKey key, std::string_view& record) {
-    if (const auto change = m_changes.find(key); change != m_changes.end()) {
-        if (!change->second)
-            return DB_NOT_HELD;
-        record = *change->second;
-        return B_OK;
-    }
+    if (m_changes.Contains(key))
+        return m_changes.Read(key, record);
     if (!m_readAhead.contains(key)) {
         if (const status_t status = ReadAhead(key); status != B_OK)
             return status;
@@ -245,12 +273,12 @@ status_t DataFile::ListUids(uint32 kind) {
     if (status != B_OK)
         return status;
 
-    for (const auto& [key, record] : m_changes) {
-        if (key.kind == kind && record)
+    m_changes.ForEachKey([&](RecordKey key, bool stored) {
+        if (key.kind == kind && stored)
             uids.insert(key.uid);
         else if (key.kind == kind)
             uids.erase(key.uid);
-    }
+    });
     m_uidsByKind[kind].assign(uids.begin(), uids.end());
     return B_OK;
 }

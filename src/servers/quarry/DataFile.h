@@ -39,9 +39,9 @@ public:
     /// Goes on under the file's new name when it was renamed, and says whether it was.
     bool FollowMove();
 
-    void Store(RecordKey key, std::string record);
+    void Store(RecordKey key, std::string_view record);
     void Remove(RecordKey key);
-    bool HasChanges() const { return !m_changes.empty(); }
+    bool HasChanges() const { return !m_changes.IsEmpty(); }
     void TakeChangesFrom(DataFile& other);
     [[nodiscard]] status_t Commit();
 
@@ -59,7 +59,8 @@ public:
 private:
     [[nodiscard]] status_t Connect(const std::string& path);
     [[nodiscard]] status_t Create();
-    void Change(RecordKey key, std::optional<std::string> record);
+    void Change(RecordKey key, std::optional<std::string_view> record);
+    [[nodiscard]] status_t WriteAllChanges();
     void StopWritingAhead();
     bool StillWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
@@ -76,6 +77,9 @@ private:
     std::thread m_backup;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
+    /// Roughly what the open transaction holds in memory.
+    size_t m_writtenAhead = 0;
+    bool m_keepsBatchPages = false;
 
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;

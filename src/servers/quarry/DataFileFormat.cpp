@@ -86,7 +86,7 @@ status_t FillCopy(Database* source, const std::string& path, const Changes& chan
         status = copy.Run("PRAGMA journal_mode = OFF"); // A failed copy is thrown away whole.
     if (status == B_OK)
         status = source ? source->CopyInto(copy) : CreateTables(copy);
-    if (status == B_OK && !changes.empty())
+    if (status == B_OK && !changes.IsEmpty())
         status = WriteChanges(copy, changes);
     // Pages are copied blindly, and the source may have been damaged since it was opened.
     return status == B_OK ? CheckContent(copy, path) : status;
@@ -155,15 +155,15 @@ status_t CheckContent(Database& database, const std::string& path) {
 
 status_t WriteChanges(Database& database, const Changes& changes) {
     return database.Transact([&] {
-        for (const auto& [key, record] : changes) {
-            if (const status_t status = WriteChange(database, key, record); status != B_OK)
-                return status;
-        }
-        return WriteModified(database);
+        const status_t status =
+            changes.ForEach([&](RecordKey key, std::optional<std::string_view> record) {
+                return WriteChange(database, key, record);
+            });
+        return status == B_OK ? WriteModified(database) : status;
     });
 }
 
-status_t WriteChange(Database& database, RecordKey key, const std::optional<std::string>& record) {
+status_t WriteChange(Database& database, RecordKey key, std::optional<std::string_view> record) {
     const int64 kind = key.kind;
     const int64 uid = key.uid;
     if (!record)

@@ -2,21 +2,8 @@
 
 // What a data file holds, and how a sound one is told from any other file.
 
+#include "servers/quarry/Changes.h"
 #include "servers/quarry/Database.h"
-
-#include <compare>
-#include <map>
-#include <optional>
-
-struct RecordKey {
-    uint32 kind = 0;
-    uint32 uid = 0;
-
-    auto operator<=>(const RecordKey&) const = default;
-};
-
-/// Flattened records to write; one without a value is to be removed.
-using Changes = std::map<RecordKey, std::optional<std::string>>;
 
 /// Makes an empty file that only its owner can read; `B_FILE_EXISTS` when the name is taken.
 [[nodiscard]] status_t CreatePrivateFile(const std::string& path);
@@ -39,7 +26,7 @@ using Changes = std::map<RecordKey, std::optional<std::string>>;
 [[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);
 /// Writes one change into the open transaction.
 [[nodiscard]] status_t WriteChange(Database& database, RecordKey key,
-                                   const std::optional<std::string>& record);
+                                   std::optional<std::string_view> record);
 /// Notes the time of the change in the open transaction.
 [[nodiscard]] status_t WriteModified(Database& database);
 

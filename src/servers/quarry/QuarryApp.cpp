@@ -232,7 +232,7 @@ status_t QuarryApp::ChangeRecord(const BMessage& request, int32 index) {
         if (request.FindData("d", B_MESSAGE_TYPE, index, &data, &size) != B_OK)
             return B_BAD_VALUE;
         record = {static_cast<const char*>(data), static_cast<size_t>(size)};
-        m_file->Store(key, std::string(record));
+        m_file->Store(key, record);
     } else {
         m_file->Remove(key);
     }

@@ -3,8 +3,11 @@
 #include "support/TestPaths.h"
 
 #include <atomic>
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -113,7 +116,76 @@ std::string NewUidsIn(const std::string& path) {
     return uids;
 }
 
+/// Writes beyond the size fail, as on a full disk, until the end of the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uintmax_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        Set(bytes);
+    }
+    ~FileSizeLimit() { Set(RLIM_INFINITY); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    static void Set(rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+};
+
+int32 CountIn(const std::string& path) {
+    DataFile file;
+    if (file.Open(path) != B_OK)
+        return -1;
+    int32 count = 0;
+    for (uint32 uid = 0; file.UidAt(KIND_CONTACT, count, uid) == B_OK;)
+        ++count;
+    return count;
+}
+
 } // namespace
+
+// Such a batch is more than waits in memory, and more than the transaction holds before its commit.
+TEST(DataFile, ALargeBatchIsReadWhileItWaitsAndSavedWholeAfterAFailedCommit) {
+    constexpr uint32 kRecords = 3'000;
+    const std::string path = HomePath("Large");
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    for (uint32 uid = 1; uid <= kRecords; ++uid)
+        file.Store({KIND_CONTACT, uid}, Record(uid));
+    file.Store({KIND_CONTACT, 2}, "replaced");
+    file.Remove({KIND_CONTACT, 3});
+
+    const auto expectWaiting = [&] {
+        std::string_view record;
+        for (const uint32 uid : {1U, kRecords / 2, kRecords}) {
+            ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record), B_OK);
+            EXPECT_EQ(record, Record(uid));
+        }
+        ASSERT_EQ(file.Fetch({KIND_CONTACT, 2}, record), B_OK);
+        EXPECT_EQ(record, "replaced");
+        EXPECT_EQ(file.Fetch({KIND_CONTACT, 3}, record), DB_NOT_HELD);
+    };
+    expectWaiting();
+    EXPECT_EQ(CountIn(path), 0);
+    {
+        const FileSizeLimit full(std::filesystem::file_size(path));
+        EXPECT_NE(file.Commit(), B_OK);
+    }
+    EXPECT_EQ(CountIn(path), 0);
+    expectWaiting();
+
+    ASSERT_EQ(file.Commit(), B_OK);
+    EXPECT_EQ(CountIn(path), kRecords - 1);
+    DataFile reopened;
+    ASSERT_EQ(reopened.Open(path), B_OK);
+    std::string_view record;
+    ASSERT_EQ(reopened.Fetch({KIND_CONTACT, kRecords}, record), B_OK);
+    EXPECT_EQ(record, Record(kRecords));
+    ASSERT_EQ(reopened.Fetch({KIND_CONTACT, 2}, record), B_OK);
+    EXPECT_EQ(record, "replaced");
+}
 
 // SQLite ends the open transaction by itself when a read in it fails, and what was written into it
 // is gone; a change after that must not go straight into the file.
