@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int64 kReadAheadRecords = 128;
+constexpr int kBackupNiceness = 10;
 
 /// Enough for the upper pages of any file, which every read and change passes through. A walk of
 /// the whole file keeps only the last pages that it read.
@@ -110,6 +112,9 @@ void DataFile::StartBackup() {
     if (m_created)
         return;
     m_backup = std::thread([source = m_realPath, target = BackupPath()] {
+        // Behind the requests, which the planner waits for while it starts. Its own threads
+        // inherit this.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackupNiceness);
         Database database;
         status_t status = database.Open(source);
         if (status == B_OK)

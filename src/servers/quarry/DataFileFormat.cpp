@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -143,14 +144,28 @@ status_t CreateTables(Database& database) {
     });
 }
 
+// The two checks read the whole file each, and take half the time side by side. Should the
+// structure be unsound, what the records say no longer matters.
 status_t CheckContent(Database& database, const std::string& path) {
     int64 version = 0;
     status_t status = database.Ask("PRAGMA user_version", version);
     if (status == B_OK && version != kSchemaVersion)
         status = version > kSchemaVersion ? DB_TOO_NEW : DB_DAMAGED;
-    if (status == B_OK)
-        status = CheckStructure(database, path);
-    return status == B_OK ? CheckRecords(database) : status;
+    if (status != B_OK)
+        return status;
+
+    status_t structure = B_OK;
+    std::thread checker([&] {
+        Database reader;
+        structure = reader.Open(path);
+        if (structure == B_OK)
+            structure = CheckStructure(reader, path);
+        if (structure != B_OK)
+            database.Interrupt();
+    });
+    const status_t records = CheckRecords(database);
+    checker.join();
+    return structure == B_OK ? records : structure;
 }
 
 status_t WriteChanges(Database& database, const Changes& changes) {

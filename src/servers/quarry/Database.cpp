@@ -127,6 +127,10 @@ bool Database::InTransaction() const {
     return m_connection && !sqlite3_get_autocommit(m_connection->handle);
 }
 
+void Database::Interrupt() {
+    sqlite3_interrupt(m_connection->handle);
+}
+
 status_t Database::CopyInto(Database& target) {
     sqlite3* destination = target.m_connection->handle;
     sqlite3_backup* copy = sqlite3_backup_init(destination, "main", m_connection->handle, "main");

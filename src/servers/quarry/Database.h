@@ -53,6 +53,10 @@ public:
     void Discard();
     bool InTransaction() const;
 
+    /// Makes the statement that the connection runs on another thread fail soon. Does nothing
+    /// while it runs none. The connection must stay open meanwhile.
+    void Interrupt();
+
     /// Replaces the content of `target` with a committed state of this database. Other connections
     /// can write meanwhile.
     [[nodiscard]] status_t CopyInto(Database& target);
