@@ -186,6 +186,33 @@ TEST_F(QuarryTest, AWalkThatTimesOutIsNotTakenForTheEndOfTheKind) {
     EXPECT_EQ(taken, kRecords);
 }
 
+// Such a batch is too large to wait in the transaction, and its commit writes pages into the file
+// before it ends. A kill meanwhile must leave what the journal rolls back to the last commit.
+TEST_F(QuarryTest, AKillInTheCommitOfALargeBatchLeavesTheLastCommit) {
+    Store(1, "one");
+    Commit();
+    const uintmax_t committedSize = fs::file_size(m_path);
+    const std::string large(40'000, 'x');
+    m_client.SuspendNotification(KIND_CONTACT);
+    for (uint32 uid = 1; uid <= 1'000; ++uid)
+        Store(uid, large);
+    m_client.Commit();
+
+    for (bool written = false; !written;) {
+        std::error_code gone;
+        const bool journal = fs::exists(m_path + "-journal");
+        written = fs::file_size(m_path, gone) > committedSize;
+        ASSERT_TRUE(journal || !written) << "the commit ended before the kill";
+    }
+    m_server->Stop(SIGKILL);
+
+    m_server.emplace();
+    ASSERT_EQ(Open(m_path), B_OK);
+    const std::string found = Contacts();
+    EXPECT_TRUE(found == "1=one " || found.starts_with("1=" + large + " 2="))
+        << found.substr(0, 40);
+}
+
 // Set QUARRY_KILLS for a longer run.
 TEST_F(QuarryTest, AKillLeavesEveryConfirmedBatchAndNeverHalfOfOne) {
     const char* wanted = std::getenv("QUARRY_KILLS");
