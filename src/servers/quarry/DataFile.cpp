@@ -5,6 +5,7 @@
 #include "codes/Codes.h"
 #include "platform/support/StatusText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -30,15 +31,16 @@ constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -8192";
 constexpr std::string_view kKeepBatchPages = "PRAGMA cache_size = -49152";
 
 /// While a transaction stays open, the file must be whole for anyone who copies it: its pages stay
-/// in memory until the commit.
-constexpr std::string_view kKeepChangedPages = "PRAGMA cache_spill = OFF";
-/// A commit that writes everything at once may write pages into the file before it ends, with the
-/// journal beside it to undo them, as any commit does at its end.
-constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = ON";
+/// in memory until the commit. A number of pages, unlike OFF, can be changed back within the
+/// transaction.
+constexpr std::string_view kKeepChangedPages = "PRAGMA cache_spill = 2147483647";
+/// A commit that writes much at once may write pages into the file before it ends, beyond the room
+/// for a batch's pages, with the journal beside it to undo them, as any commit does at its end.
+constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = 1";
 
-/// A larger batch waits outside the transaction, and its commit writes it whole. Each change
-/// counts its record and about what its entry in the index and a removal take. Well inside the
-/// room for a batch's pages.
+/// What a batch changes beyond this waits outside the transaction, and its commit writes it. Each
+/// change counts its record and about what its entry in the index and a removal take. Well inside
+/// the room for a batch's pages.
 constexpr size_t kWriteAheadBytes = 32 * 1024 * 1024;
 constexpr size_t kBytesOfAChange = 512;
 
@@ -178,10 +180,15 @@ void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
                          m_database.Run(kKeepBatchPages) == B_OK &&
                          m_database.BeginTransaction() == B_OK;
     }
-    m_writtenAhead += (record ? record->size() : 0) + kBytesOfAChange;
-    if (!StillWritingAhead() || m_writtenAhead > kWriteAheadBytes ||
-        WriteChange(m_database, key, record) != B_OK)
+    if (!StillWritingAhead()) {
         StopWritingAhead();
+    } else if (m_writtenAhead > kWriteAheadBytes) {
+        m_writtenAtCommit.push_back(key);
+    } else {
+        m_writtenAhead += (record ? record->size() : 0) + kBytesOfAChange;
+        if (WriteChange(m_database, key, record) != B_OK)
+            StopWritingAhead();
+    }
 }
 
 // SQLite itself rolls back the open transaction when any statement, a read too, fails for want of
@@ -196,6 +203,7 @@ bool DataFile::StillWritingAhead() {
 void DataFile::StopWritingAhead() {
     m_database.Discard();
     m_writingAhead = false;
+    m_writtenAtCommit = {};
     if (std::exchange(m_keepsBatchPages, false))
         static_cast<void>(m_database.Run(kKeepFewPages)); // Only frees memory.
 }
@@ -212,7 +220,9 @@ status_t DataFile::Commit() {
         return B_OK;
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
     if (status == B_OK && StillWritingAhead()) {
-        status = WriteModified(m_database);
+        status = WriteTheRest();
+        if (status == B_OK)
+            status = WriteModified(m_database);
         if (status == B_OK)
             status = m_database.EndTransaction();
     } else if (status == B_OK) {
@@ -229,6 +239,26 @@ status_t DataFile::Commit() {
 status_t DataFile::WriteAllChanges() {
     const status_t status = m_database.Run(kSpillChangedPages);
     return status == B_OK ? WriteChanges(m_database, m_changes) : status;
+}
+
+// What came after the transaction was full, into it.
+status_t DataFile::WriteTheRest() {
+    if (m_writtenAtCommit.empty())
+        return B_OK;
+    std::ranges::sort(m_writtenAtCommit);
+    const auto [end, last] = std::ranges::unique(m_writtenAtCommit);
+    m_writtenAtCommit.erase(end, last);
+    status_t status = m_database.Run(kSpillChangedPages);
+    for (auto key = m_writtenAtCommit.begin(); status == B_OK && key != m_writtenAtCommit.end();
+         ++key) {
+        std::string_view record;
+        status = m_changes.Read(*key, record);
+        if (status == B_OK)
+            status = WriteChange(m_database, *key, record);
+        else if (status == DB_NOT_HELD)
+            status = WriteChange(m_database, *key, std::nullopt);
+    }
+    return status;
 }
 
 status_t DataFile::Fetch(RecordKey key, std::string_view& record) {

@@ -61,6 +61,7 @@ private:
     [[nodiscard]] status_t Create();
     void Change(RecordKey key, std::optional<std::string_view> record);
     [[nodiscard]] status_t WriteAllChanges();
+    [[nodiscard]] status_t WriteTheRest();
     void StopWritingAhead();
     bool StillWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
@@ -80,6 +81,8 @@ private:
     /// Roughly what the open transaction holds in memory.
     size_t m_writtenAhead = 0;
     bool m_keepsBatchPages = false;
+    /// Changed once the open transaction held enough, in the order they came; some twice.
+    std::vector<RecordKey> m_writtenAtCommit;
 
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;
