@@ -7,6 +7,7 @@
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/NotesView.h"
 #include "card/tabs/urlView.h"
+#include "model/settings/SharedContactList.h"
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedNotesData.h"
@@ -274,7 +275,7 @@ void ZuraruvView::UpdateCompanies() {
 }
 
 void ZuraruvView::ContactChanged(const BMessage* notice) {
-    m_attachments->ContactChanged(static_cast<uint32>(notice->FindInt32("uid")));
+    ForEachNotifiedUid(*notice, [this](uint32 uid) { m_attachments->ContactChanged(uid); });
 }
 
 void ZuraruvView::EventChanged(const BMessage* notice) {

@@ -19,11 +19,17 @@ namespace {
 constexpr int kStripWidth = 175;
 constexpr float kFontSize = 10;
 constexpr float kMinimumRowHeight = 10;
-/// The most notifications taken at once, so that the window still draws during a long batch.
+/// The most contacts taken at once, so that the window still draws during a long batch.
 constexpr int32 kLongestRun = 512;
 
 const pimContact* FindContact(uint32 uid) {
     return std::as_const(ContactData::data->contacts).FindByUid(uid);
+}
+
+int32 CountNotified(const BMessage& notification) {
+    int32 count = 0;
+    ForEachNotifiedUid(notification, [&](uint32) { ++count; });
+    return count;
 }
 
 } // namespace
@@ -114,10 +120,32 @@ uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* con
 }
 
 bool ContactTable::ContactChanged(const BMessage* message) {
-    TableListItem* row = ItemAtUid(message->FindInt32("uid"));
+    const ContactData lock;
+    bool removed = false;
+    ForEachNotifiedUid(*message, [&](uint32 uid) { removed = RowChanged(uid) || removed; });
+    return removed;
+}
+
+bool ContactTable::ContactsChanged(const BMessage* first, BMessageQueue& queue) {
+    // The store announces a saved batch in runs of contacts. Taking the notifications that wait
+    // right behind this one under one store lock spares the windows a lock hand-over for each.
+    const ContactData lock;
+    bool removed = ContactChanged(first);
+    for (int32 taken = CountNotified(*first); taken < kLongestRun;) {
+        const BMessage* next = queue.FindMessage(int32{0});
+        if (!next || next->what != first->what)
+            break;
+        const std::unique_ptr<BMessage> notification = queue.RemoveMessage(next);
+        removed = ContactChanged(notification.get()) || removed;
+        taken += CountNotified(*notification);
+    }
+    return removed;
+}
+
+bool ContactTable::RowChanged(uint32 uid) {
+    TableListItem* row = ItemAtUid(static_cast<int32>(uid));
     if (!row)
         return false;
-    const ContactData lock;
     const pimContact* contact = FindContact(row->Uid());
     if (!contact || contact->IsDeleted()) {
         DeleteItem(row);
@@ -127,21 +155,6 @@ bool ContactTable::ContactChanged(const BMessage* message) {
     row->SetUserData(const_cast<pimContact*>(contact));
     UpdateContactItem(row, contact, true);
     return false;
-}
-
-bool ContactTable::ContactsChanged(const BMessage* first, BMessageQueue& queue) {
-    // The store announces a saved batch one contact a message. Taking the messages that wait right
-    // behind this one under one store lock spares the windows a lock hand-over for each contact.
-    const ContactData lock;
-    bool removed = ContactChanged(first);
-    for (int32 taken = 1; taken < kLongestRun; ++taken) {
-        const BMessage* next = queue.FindMessage(int32{0});
-        if (!next || next->what != first->what)
-            break;
-        const std::unique_ptr<BMessage> notification = queue.RemoveMessage(next);
-        removed = ContactChanged(notification.get()) || removed;
-    }
-    return removed;
 }
 
 pimContact* ContactTable::ContactOf(const TableListItem& row) {

@@ -33,8 +33,8 @@ public:
     void ListContacts();
     /// Returns the contact's uid.
     uint32 UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw);
-    /// Refreshes the row of the message's "uid", without filtering it again. True when the row was
-    /// removed because the contact has been deleted.
+    /// Refreshes the rows of the notification's uids, without filtering them again. True when a row
+    /// was removed because its contact has been deleted.
     bool ContactChanged(const BMessage* message);
     /// The same for this notification and those of the same command that wait right behind it in
     /// the queue of the looper that handles them, which the caller has locked. Takes those out.
@@ -87,6 +87,8 @@ private:
     static pimContact* ContactOf(const TableListItem& row);
 
     TableListItem* NewRow(pimContact* contact);
+    /// Needs the store lock.
+    bool RowChanged(uint32 uid);
     void AddFixedColumns();
     void FollowKinds(uint32 code);
     void RefillRows();

@@ -164,16 +164,17 @@ void GroupWin::ContactChange(const BMessage* notification) {
     const uint32 group = SelectedGroupUid();
     if (group == 0)
         return;
-    const auto uid = static_cast<uint32>(notification->FindInt32("uid"));
-    const pimContact* contact = LiveContact(uid);
+    const bool saved = notification->FindInt32("action") == MSG_SAVE_RECORDS;
     ContactList& list = *m_members->List();
-    if (!contact || !IsMember(*contact, group) ||
-        notification->FindInt32("action") != MSG_SAVE_RECORDS)
-        list.Remove(uid);
-    else if (list.Exists(uid))
-        list.Update(uid);
-    else
-        list.Add(*contact, false);
+    ForEachNotifiedUid(*notification, [&](uint32 uid) {
+        const pimContact* contact = LiveContact(uid);
+        if (!contact || !IsMember(*contact, group) || !saved)
+            list.Remove(uid);
+        else if (list.Exists(uid))
+            list.Update(uid);
+        else
+            list.Add(*contact, false);
+    });
 }
 
 void GroupWin::ContactAdded(uint32 uid) {

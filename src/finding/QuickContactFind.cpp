@@ -211,16 +211,20 @@ void QuickContactFind::Apply() {
 }
 
 void QuickContactFind::ContactChanged(const BMessage* notification) {
-    const auto uid = static_cast<uint32>(notification->FindInt32("uid"));
-    if (!m_list->Exists(uid))
-        return;
-    const ContactData lock;
-    const pimContact* contact = FindContact(uid);
-    if (notification->FindInt32("action") == MSG_SAVE_RECORDS && contact && !contact->IsDeleted())
-        m_list->Update(uid);
-    else
-        m_list->Remove(uid);
-    if (m_summary->Uid() == uid)
+    const bool saved = notification->FindInt32("action") == MSG_SAVE_RECORDS;
+    bool summaryChanged = false;
+    ForEachNotifiedUid(*notification, [&](uint32 uid) {
+        if (!m_list->Exists(uid))
+            return;
+        const ContactData lock;
+        const pimContact* contact = FindContact(uid);
+        if (saved && contact && !contact->IsDeleted())
+            m_list->Update(uid);
+        else
+            m_list->Remove(uid);
+        summaryChanged = summaryChanged || m_summary->Uid() == uid;
+    });
+    if (summaryChanged)
         Selection();
 }
 

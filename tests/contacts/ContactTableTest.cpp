@@ -32,9 +32,11 @@ protected:
         return window->edited == contact.Uid();
     }
 
-    bool Refresh(uint32 uid) {
+    /// One notification that names all the uids.
+    bool Refresh(std::initializer_list<uint32> uids) {
         BMessage notification(NOTIFY_CONTACTS);
-        notification.AddInt32("uid", uid);
+        for (const uint32 uid : uids)
+            notification.AddInt32("uid", uid);
         bool removed = false;
         Change([&] { removed = table->ContactChanged(&notification); });
         return removed;
@@ -82,15 +84,16 @@ TEST_F(ContactTableTest, RowsFollowTheirContacts) {
 
     ann.Emails().Clear();
     ann.Name().SetLast("Berg");
-    EXPECT_FALSE(Refresh(ann.Uid()));
+    EXPECT_FALSE(Refresh({ann.Uid()}));
     EXPECT_EQ(Column("email_loc/Home"), (Texts{"", ""}));
 
-    // The row outlives its contact until the notification arrives.
+    // The row outlives its contact until the notification arrives, which may name several.
     store->contacts.RemoveByUid(bob);
     Change([&] { table->UpdateAllContactColumns(); });
-    EXPECT_TRUE(Refresh(bob));
-    EXPECT_FALSE(Refresh(bob));
-    EXPECT_EQ(Column("last"), Texts{"Berg"});
+    ann.Name().SetLast("Dahl");
+    EXPECT_TRUE(Refresh({bob, ann.Uid()}));
+    EXPECT_FALSE(Refresh({bob}));
+    EXPECT_EQ(Column("last"), Texts{"Dahl"});
 
     Change([&] {
         window->page->RemoveSelf();
@@ -136,7 +139,7 @@ TEST_F(ContactTableTest, PassingThroughAPhoneCellKeepsTheExtension) {
     pimContact& ann = Add("Ann", "Lee");
     Open();
     EXPECT_TRUE(Edit(ann, "phone_loc/Office", "555-1234 x12"));
-    Refresh(ann.Uid());
+    Refresh({ann.Uid()});
     EXPECT_EQ(Column("phone_loc/Office"), Texts{"555-1234"});
     EXPECT_FALSE(Edit(ann, "phone_loc/Office", ""));
     EXPECT_EQ(ann.PhoneNumbers().FindByUid(OfficePhone())->Extension(), "12");

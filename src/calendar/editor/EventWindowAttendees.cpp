@@ -164,14 +164,16 @@ void EventWindow::InfoContact() {
 }
 
 void EventWindow::ContactsChanged(const BMessage& notification) {
-    TableListItem* row = m_attendees->ItemAtUid(notification.FindInt32("uid"));
-    if (!row)
-        return;
-    const ContactData lock;
-    if (const pimContact* contact = FindContact(static_cast<uint32>(row->Uid()))) {
-        row->SetString(kNameColumn, contact->Name().GetFullName());
-        m_attendees->InvalidateItem(m_attendees->IndexOf(row));
-    }
+    ForEachNotifiedUid(notification, [this](uint32 uid) {
+        TableListItem* row = m_attendees->ItemAtUid(static_cast<int32>(uid));
+        if (!row)
+            return;
+        const ContactData lock;
+        if (const pimContact* contact = FindContact(static_cast<uint32>(row->Uid()))) {
+            row->SetString(kNameColumn, contact->Name().GetFullName());
+            m_attendees->InvalidateItem(m_attendees->IndexOf(row));
+        }
+    });
 }
 
 bool EventWindow::IsAllowed(const BMessage* message) {

@@ -8,4 +8,8 @@ class SharedContactList : public SharedRecordList<pimContactList> {
 public:
     explicit SharedContactList(uint32 notifyCode = NOTIFY_CONTACTS)
         : SharedRecordList("contacts", notifyCode) {}
+
+    using SharedRecordList::Save;
+    /// A large batch reaches each subscriber in a few notifications, not in one for each contact.
+    void Save(std::span<const uint32> uids) const { Announce(uids, MSG_SAVE_RECORDS); }
 };

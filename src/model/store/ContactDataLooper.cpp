@@ -94,7 +94,7 @@ void ContactDataLooper::Save(const BMessage* request) {
     // The server writes the batch while the windows are told of it, and the windows wait for the
     // store lock anyway.
     if (kind == KIND_CONTACT) {
-        Announce(contacts, uids);
+        contacts.Save(uids);
     } else {
         Announce(events, uids);
         events.Notify(this);

@@ -211,4 +211,29 @@ TEST(Groups, AContactThatJoinsElsewhereIsAppendedInALargeFile) {
     EXPECT_EQ(Names(planner, window, kMembers), Texts{"Jo Smith"});
 }
 
+// A batch of many contacts reaches the windows in a few notifications, each naming many of them.
+TEST(Groups, EveryContactOfALargeBatchReachesTheWindows) {
+    sample::Content content = Records();
+    content.contacts = 700;
+    const RunningPlanner planner(content);
+    BWindow* window = OpenFirstGroup(planner);
+    planner.Post(FinderRequest(MSG_QUICK_CONTACT_FIND, planner.Window()));
+    BWindow* finder = WaitForWindow(kFinder);
+    Type("sm");
+    EXPECT_EQ(Names(planner, finder), (Texts{"*Jo Smith", "*Al SMALL"}));
+
+    std::vector<uint32> uids;
+    planner.Locked([&] {
+        const uint32 group = planner->groups.Groups().First()->Uid();
+        for (pimContact* contact : planner->contacts) {
+            contact->Groups().Add(group);
+            uids.push_back(contact->Uid());
+        }
+        planner->contacts.FindByUid(702, false)->Name().SetLast("Smart");
+    });
+    RequestSave(KIND_CONTACT, uids);
+    EXPECT_EQ(Names(planner, window, kMembers).size(), uids.size());
+    EXPECT_EQ(Names(planner, finder), (Texts{"*Jo Smith", "*Al Smart"}));
+}
+
 } // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 /// Subscribes to a list, and tells what it was sent: "s3" and "d3" for a saved and a deleted
-/// record, "*" for a bare notification.
+/// record, "s3,4" for two saved ones in one notification, "*" for a bare notification.
 class Listener {
 public:
     explicit Listener(SharedData& list) {
@@ -36,8 +36,9 @@ public:
             if (!message->HasInt32("uid"))
                 heard += "*";
             else
-                heard += (message->FindInt32("action") == MSG_SAVE_RECORDS ? "s" : "d") +
-                         std::to_string(message->FindInt32("uid"));
+                heard += message->FindInt32("action") == MSG_SAVE_RECORDS ? "s" : "d";
+            for (int32 index = 0; message->HasInt32("uid", index); ++index)
+                heard += (index > 0 ? "," : "") + std::to_string(message->FindInt32("uid", index));
         }
         return heard;
     }
@@ -84,7 +85,7 @@ TEST(StoreLooper, SavesAndAnnouncesRecords) {
     store.Save(KIND_CONTACT, {1, 9, 2});
     store.Save(KIND_EVENT, {1});
     store.Save(KIND_EVENT, {});
-    EXPECT_EQ(contacts.Heard(), "s1s9s2");
+    EXPECT_EQ(contacts.Heard(), "s1,9,2");
     EXPECT_EQ(events.Heard(), "s1**");
 
     // Only what was committed outlives this.
