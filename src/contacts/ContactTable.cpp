@@ -1,6 +1,7 @@
 #include "contacts/ContactTable.h"
 
 #include "model/Commands.h"
+#include "model/records/Prefetch.h"
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
@@ -94,13 +95,13 @@ TableListItem* ContactTable::NewRow(pimContact* contact) {
 void ContactTable::AddAll(const pimContactList& contacts) {
     const ContactData lock;
     BList rows;
-    for (pimContact* contact : contacts) {
+    prefetch::ForEach(contacts, prefetch::Reach::Names, [&](pimContact* contact) {
         if (!IsAllowed(contact))
-            continue;
+            return;
         TableListItem* row = NewRow(contact);
         FillCells(*row, *contact);
         rows.AddItem(row);
-    }
+    });
     AddList(&rows);
     SortItems();
     UpdateCounter();

@@ -1,6 +1,7 @@
 #include "model/query/pimQuery.h"
 
 #include "model/events/pimEventList.h"
+#include "model/records/Prefetch.h"
 #include "model/records/pimContactList.h"
 
 #include <cstdio>
@@ -18,13 +19,27 @@ bool Passes(const pimQuery& query, pimQueryItem::QueryAction action, const Recor
     return true;
 }
 
+bool HasConditions(const pimQuery& query, pimQueryItem::QueryAction action) {
+    for (const pimQueryItem* condition : query) {
+        if (condition->Action() == action && !condition->Value().IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 template <typename List>
 int32 Search(const pimQuery& query, const List& source, pimQueryItem::QueryAction action,
              List& result) {
-    for (typename List::Record* record : source) {
+    // A pass without conditions reads nothing of the records, and so asks for none of them early.
+    if (!HasConditions(query, action)) {
+        for (typename List::Record* record : source)
+            result.Insert(record);
+        return result.Size();
+    }
+    prefetch::ForEach(source, prefetch::Reach::Entries, [&](typename List::Record* record) {
         if (Passes(query, action, *record))
             result.Insert(record);
-    }
+    });
     return result.Size();
 }
 
