@@ -95,7 +95,7 @@ TableListItem* ContactTable::NewRow(pimContact* contact) {
 void ContactTable::AddAll(const pimContactList& contacts) {
     const ContactData lock;
     BList rows;
-    prefetch::ForEach(contacts, prefetch::Reach::Names, [&](pimContact* contact) {
+    prefetch::ForEach(contacts, prefetch::Reach::Record, [&](pimContact* contact) {
         if (!IsAllowed(contact))
             return;
         TableListItem* row = NewRow(contact);

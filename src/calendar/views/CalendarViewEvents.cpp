@@ -1,5 +1,6 @@
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/CalendarView.h"
+#include "model/records/Prefetch.h"
 #include "model/settings/SharedEventFilterData.h"
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
@@ -15,8 +16,8 @@ void CalendarView::UpdateEvents(bool redraw) {
         return;
     BeginUpdateEvents();
     if (const ContactData lock; ContactData::data) {
-        for (pimEvent* event : ContactData::data->events)
-            AddEvent(event, redraw);
+        prefetch::ForEach(ContactData::data->events, prefetch::Reach::Record,
+                          [&](pimEvent* event) { AddEvent(event, redraw); });
     }
     EndUpdateEvents();
 }

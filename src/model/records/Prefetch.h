@@ -11,8 +11,8 @@ namespace prefetch {
 
 /// How much of each record the pass reads.
 enum class Reach {
-    /// The record itself and its names.
-    Names,
+    /// The record itself, and a contact's names.
+    Record,
     /// Also its addresses, numbers and e-mail addresses.
     Entries,
 };
