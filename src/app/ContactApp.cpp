@@ -15,6 +15,7 @@
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -31,9 +32,18 @@ void RegisterTypes(const BApplication& application) {
         BMimeType(kPlannerSignature).SetAppHint(&info.ref);
 }
 
+// Nothing here asks the companion anything, so the first window need not wait while it starts.
+void LaunchCompanion() {
+    std::thread([] {
+        if (!be_roster->IsRunning(kCompanionSignature))
+            be_roster->Launch(kCompanionSignature);
+    }).detach();
+}
+
 } // namespace
 
 ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
+    LaunchCompanion();
     RegisterTypes(*this);
     pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
@@ -47,8 +57,6 @@ ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
         const ContactData lock;
         ContactData::data->general.Subscribe(this);
     }
-    if (!be_roster->IsRunning(kCompanionSignature))
-        be_roster->Launch(kCompanionSignature);
     be_roster->StartWatching(BMessenger(this), B_REQUEST_QUIT);
 }
 

@@ -10,8 +10,11 @@
 #include "platform/storage/FindDirectory.h"
 #include "platform/support/Encoding.h"
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -120,8 +123,25 @@ void Libmimeset(const char* path) {
     UpdateFileType(path);
 }
 
+// Made under a free name beside the old link and renamed over it, so that the old one stays until
+// the new one is whole. The program starts with this, so it runs no tool.
 bool LibSymLink(const char* target, const char* link) {
-    return Run(BinTool("ln"), {"-fs", Operand(target), Operand(link)});
+    if (!target || !*target || !link || !*link) {
+        return false;
+    }
+    const BPath destination = Destination(target, link);
+    static std::atomic<uint32> made = 0;
+    const std::string leaf = std::string(".") + destination.Leaf() + "-" +
+                             std::to_string(getpid()) + "-" + std::to_string(++made);
+    const BPath temporary(FolderOf(destination).Path(), leaf.c_str());
+    if (temporary.InitCheck() != B_OK || symlink(target, temporary.Path()) != 0) {
+        return false;
+    }
+    if (rename(temporary.Path(), destination.Path()) != 0) {
+        unlink(temporary.Path());
+        return false;
+    }
+    return true;
 }
 
 bool LibTar(const char* source, const char* archive) {

@@ -8,6 +8,7 @@
 #include "platform/storage/FindDirectory.h"
 #include "support/TestPaths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,30 @@ TEST_F(FileTools, ACopyKeepsTypeAndAttributesWhateverItsName) {
     EXPECT_TRUE(LibNode(copy.Path()).ReadInt32Attr("number", number));
     EXPECT_TRUE(LibUnlink("-tree"));
     EXPECT_FALSE(LibExists("-tree"));
+}
+
+TEST_F(FileTools, ALinkReplacesTheOldOneOrGoesIntoTheFolder) {
+    Write("first");
+    Write("second");
+    Libmkdir("folder");
+    ASSERT_TRUE(LibSymLink("first", "link"));
+    ASSERT_TRUE(LibSymLink("second", "link"));
+    ASSERT_TRUE(LibSymLink("folder", "to folder"));
+    ASSERT_TRUE(LibSymLink("../second", "to folder"));
+    ASSERT_TRUE(LibSymLink("/nowhere", "dangling"));
+    Libmkdir("folder/taken");
+    EXPECT_FALSE(LibSymLink("taken", "folder"));
+    for (const auto& [name, target] : {std::pair{"link", "second"},
+                                       {"to folder", "folder"},
+                                       {"folder/second", "../second"},
+                                       {"dangling", "/nowhere"}}) {
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::read_symlink(name, error), target) << name;
+    }
+    EXPECT_EQ(ReadFile("second"), "text");
+    EXPECT_TRUE(std::filesystem::is_directory("folder/taken"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 6);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("folder"), {}), 2);
 }
 
 TEST_F(FileTools, FailuresAreReportedAndLoseNothing) {

@@ -20,6 +20,8 @@ TEST(Sound, SamplesSurviveAFileAndPlayWithoutADevice) {
               "\x00\x00\x00\x7F\x00\x80"s);
 
     BSoundPlayer player("test");
+    // The sound system is loaded only now, and a player without it would stay silent.
+    EXPECT_NE(ReadFile("/proc/self/maps").find("/libcanberra.so"), std::string::npos);
     EXPECT_GT(player.StartPlaying(&sound), 0);
     EXPECT_FALSE(player.HasData());
 
