@@ -33,17 +33,17 @@ void RegisterTypes(const BApplication& application) {
 }
 
 // Nothing here asks the companion anything, so the first window need not wait while it starts.
-void LaunchCompanion() {
-    std::thread([] {
+std::jthread LaunchCompanion() {
+    return std::jthread([] {
         if (!be_roster->IsRunning(kCompanionSignature))
             be_roster->Launch(kCompanionSignature);
-    }).detach();
+    });
 }
 
 } // namespace
 
-ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
-    LaunchCompanion();
+ContactApp::ContactApp()
+    : LibApp(kPlannerSignature, kDisplayName, kBuildDate), m_companionLaunch(LaunchCompanion()) {
     RegisterTypes(*this);
     pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
@@ -62,6 +62,8 @@ ContactApp::ContactApp() : LibApp(kPlannerSignature, kDisplayName, kBuildDate) {
 
 ContactApp::~ContactApp() {
     ShutDown();
+    if (m_companionLaunch.joinable())
+        m_companionLaunch.join();
 }
 
 LibWindow* ContactApp::Window() {

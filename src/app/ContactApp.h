@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class BMessage;
@@ -246,4 +247,6 @@ private:
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;
+    /// Joined when the application ends, while the roster is still there.
+    std::jthread m_companionLaunch;
 };
