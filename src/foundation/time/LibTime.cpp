@@ -25,9 +25,11 @@ void LibTime::Archive(BMessage& message) const {
     message.AddInt32("seconds", m_seconds);
 }
 
+// The fields are read in the order they were archived, which finds each one at the first try.
 void LibTime::Restore(const BMessage& message) {
-    SetFields(message.FindInt32("hours"), message.FindInt32("minutes"),
-              message.FindInt32("seconds"));
+    const int32 hours = message.FindInt32("hours");
+    const int32 minutes = message.FindInt32("minutes");
+    SetFields(hours, minutes, message.FindInt32("seconds"));
 }
 
 void LibTime::SetNow(bool local) {

@@ -99,9 +99,9 @@ void pimAttachable::Restore(const BMessage& archive, int32 index) {
         m_description = description;
     RestoreNested(archive, "created", index, m_created);
     RestoreNested(archive, "last_modified", index, m_lastModified);
-    BMessage sources;
-    archive.FindMessage(kSyncKey, index, &sources);
-    SetSyncSources(&sources);
+    NestedScratch sources;
+    archive.FindMessage(kSyncKey, index, &sources.Message());
+    SetSyncSources(&sources.Message());
 }
 
 void pimAttachable::Archive(BMessage& archive) const {

@@ -58,7 +58,12 @@ template <typename T>
 void pimObjectList<T>::Restore(const BMessage& archive) {
     this->Clear();
     m_lastUid = static_cast<uint32>(archive.FindInt32("last_uid"));
-    for (int32 index = 0; archive.HasString(RestoreTag(), index); ++index) {
+    // Counted once: a search for it before each record would lead the next search astray.
+    type_code type = 0;
+    int32 count = 0;
+    if (archive.GetInfo(RestoreTag(), &type, &count) != B_OK || type != B_STRING_TYPE)
+        count = 0;
+    for (int32 index = 0; index < count; ++index) {
         T* record = new T();
         record->Restore(archive, index);
         this->Insert(record);

@@ -8,7 +8,11 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
 
+#include <array>
+#include <condition_variable>
 #include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,113 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
     request.AddInt32("u", static_cast<int32>(uid));
     return request;
 }
+
+/// The records of one reply to `DB_OBTAIN`, taken out of it.
+struct Delivery {
+    void Unpack(const BMessage& reply) {
+        answered = 0;
+        readable = 0;
+        if (status != B_OK)
+            return;
+        if (!reply.HasInt32("u")) {
+            status = B_BAD_DATA;
+            return;
+        }
+        answered = reply.CountItems("u");
+        if (records.size() < static_cast<size_t>(answered)) {
+            uids.resize(answered);
+            records.resize(answered);
+        }
+        while (readable < answered && reply.FindInt32("u", readable, &uids[readable]) == B_OK &&
+               reply.FindMessage("d", readable, &records[readable]) == B_OK)
+            ++readable;
+    }
+
+    status_t status = B_OK;
+    /// How many records the reply holds, and how many of them, from the first on, could be read.
+    int32 answered = 0;
+    int32 readable = 0;
+    std::vector<uint32> uids;
+    std::vector<BMessage> records;
+};
+
+/// Asks for the records of a kind a reply at a time, and takes each reply's records out, on
+/// threads of its own while the caller is handed those of the reply before. The next request goes
+/// out before a reply's records are taken out, so that the server reads on meanwhile.
+class RecordStream {
+public:
+    using Ask = std::function<status_t(int32 position, BMessage& reply)>;
+
+    explicit RecordStream(Ask ask) : m_ask(std::move(ask)), m_thread([this] { Run(); }) {}
+    ~RecordStream() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    RecordStream(const RecordStream&) = delete;
+    RecordStream& operator=(const RecordStream&) = delete;
+
+    /// Waits for the next reply. What it gives lasts until the next call. After a delivery that
+    /// failed or holds a record that could not be read, there is no other.
+    const Delivery& Next() {
+        std::unique_lock lock(m_mutex);
+        m_taken += m_handedOut;
+        m_handedOut = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_filled > m_taken; });
+        return m_deliveries[m_taken % m_deliveries.size()];
+    }
+
+private:
+    void Run() {
+        std::array<BMessage, 2> replies;
+        int32 position = 0;
+        auto asking = std::async(std::launch::deferred, m_ask, position, std::ref(replies[0]));
+        for (size_t turn = 0;; ++turn) {
+            const status_t status = asking.get();
+            const BMessage& reply = replies[turn % replies.size()];
+            const int32 count = status == B_OK ? reply.CountItems("u") : 0;
+            if (count > 0) {
+                position += count;
+                asking = std::async(std::launch::async, m_ask, position,
+                                    std::ref(replies[(turn + 1) % replies.size()]));
+            }
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] {
+                    return m_stopping || m_filled - m_taken < m_deliveries.size();
+                });
+                if (m_stopping)
+                    return;
+            }
+            Delivery& delivery = m_deliveries[m_filled % m_deliveries.size()];
+            delivery.status = status;
+            delivery.Unpack(reply);
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_filled;
+            }
+            m_changed.notify_all();
+            if (delivery.status != B_OK || delivery.readable < delivery.answered)
+                return;
+        }
+    }
+
+    Ask m_ask;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /// One is filled while the caller is handed the other.
+    std::array<Delivery, 2> m_deliveries;
+    /// Deliveries filled and given back, counted from the start.
+    size_t m_filled = 0;
+    size_t m_taken = 0;
+    bool m_handedOut = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -199,33 +310,20 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
 
 status_t podInterface::ObtainAll(uint32 kind,
                                  const std::function<void(uint32 uid, const BMessage&)>& take) {
-    const auto fetchFrom = [this, kind](int32 position) {
+    RecordStream stream([this, kind](int32 position, BMessage& reply) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
         request.AddInt32("count", kRecordsPerRequest);
-        BMessage reply;
-        const status_t status = Ask(request, reply, kTimeout);
-        return std::pair(status, std::move(reply));
-    };
-
-    BMessage record;
-    auto next = std::async(std::launch::deferred, fetchFrom, 0);
-    for (int32 position = 0;;) {
-        const auto [status, reply] = next.get();
-        if (status != B_OK)
-            return status == DB_NOT_HELD ? B_OK : status;
-        if (!reply.HasInt32("u"))
-            return B_BAD_DATA;
-        // The server reads on while these are taken.
-        position += reply.CountItems("u");
-        next = std::async(fetchFrom, position);
-
-        uint32 uid = 0;
-        for (int32 index = 0; reply.FindInt32("u", index, &uid) == B_OK; ++index) {
-            if (reply.FindMessage("d", index, &record) != B_OK)
-                return DB_DAMAGED;
-            take(uid, record);
-        }
+        return Ask(request, reply, kTimeout);
+    });
+    for (;;) {
+        const Delivery& delivery = stream.Next();
+        if (delivery.status != B_OK)
+            return delivery.status == DB_NOT_HELD ? B_OK : delivery.status;
+        for (int32 index = 0; index < delivery.readable; ++index)
+            take(delivery.uids[index], delivery.records[index]);
+        if (delivery.readable < delivery.answered)
+            return DB_DAMAGED;
     }
 }
 

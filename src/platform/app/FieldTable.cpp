@@ -99,7 +99,7 @@ status_t FieldTable::Read(const char* name, type_code type, int32 index, void* v
     if (type == B_BOOL_TYPE)
         *static_cast<bool*>(value) = item[0] != 0;
     else
-        std::memcpy(value, item.data(), item.size());
+        FlatFormat::CopyBytes(static_cast<char*>(value), item.data(), item.size());
     return B_OK;
 }
 
@@ -255,6 +255,7 @@ void FieldTable::Clear() {
     m_discarded = 0;
     m_fieldsSize = 0;
     m_nesting = 1;
+    m_nextGuess.store(0, std::memory_order_relaxed);
 }
 
 std::unique_ptr<char[]> FieldTable::Grow(size_t more) {
@@ -327,12 +328,15 @@ void FieldTable::AddItem(Field& field, Item item) {
     ++field.count;
 }
 
-void FieldTable::Rehash(size_t fieldCount) {
+void FieldTable::Rehash(size_t fieldCount, bool cleared) {
     fieldCount = std::max(fieldCount, kFirstFieldCapacity);
     m_fields.reserve(fieldCount);
     m_items.reserve(fieldCount);
     // At most half of the buckets are taken, so that most names have one of their own.
-    m_buckets.assign(std::bit_ceil(2 * fieldCount), -1);
+    const size_t bucketCount = std::bit_ceil(2 * fieldCount);
+    if (cleared && m_buckets.size() == bucketCount)
+        return;
+    m_buckets.assign(bucketCount, -1);
     for (int32 index = 0; index < Count(); ++index) {
         int32& bucket = m_buckets[m_fields[index].hash & (m_buckets.size() - 1)];
         m_fields[index].nextInBucket = bucket;

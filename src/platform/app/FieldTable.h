@@ -116,7 +116,8 @@ private:
     /// Out of line, since hashes are seldom equal.
     bool HasSameName(const Field& one, const Field& other) const;
     void AddItem(Field& field, Item item);
-    void Rehash(size_t fieldCount);
+    /// `cleared` when `Clear` has just emptied every bucket, which need not be filled again.
+    void Rehash(size_t fieldCount, bool cleared = false);
     void Discard(size_t size);
 
     /// Of `m_room` bytes, of which the first `m_used` are taken. The rest is not filled in.
