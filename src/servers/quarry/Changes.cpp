@@ -4,6 +4,7 @@
 #include "platform/support/FileDescriptor.h"
 #include "platform/support/StatusText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +16,8 @@ constexpr size_t kHeldInMemory = 8 * 1024 * 1024;
 
 } // namespace
 
-/// Records one after the other in a file that has no name. Only this process can reach it.
+/// Records one after the other in a file that has no name. Only this process can reach it. Records
+/// are written and read a megabyte at a time, since a large batch holds tens of thousands.
 class Changes::SideFile {
 public:
     explicit SideFile(const std::string& folder)
@@ -23,37 +25,77 @@ public:
 
     bool IsOpen() const { return m_file.IsOpen(); }
 
-    /// Where the record begins; empty when it could not be written, as on a full disk.
+    /// Where the record begins; empty when it can no longer be written, as on a full disk. What
+    /// could not be written stays readable from memory.
     std::optional<int64> Append(std::string_view record) {
+        if (m_failed)
+            return std::nullopt;
         const int64 start = m_end;
-        for (size_t written = 0; written < record.size();) {
-            const ssize_t count =
-                pwrite(m_file.Get(), record.data() + written, record.size() - written, m_end);
-            if (count <= 0)
-                return std::nullopt; // What was written of it is never read.
-            written += static_cast<size_t>(count);
-            m_end += count;
-        }
+        m_unwritten.append(record);
+        m_end += static_cast<int64>(record.size());
+        if (m_unwritten.size() >= kBlock)
+            m_failed = !WriteOut();
         return start;
     }
 
     status_t Read(int64 offset, size_t size, std::string& record) const {
-        record.resize(size);
+        if (offset >= m_written) {
+            record.assign(m_unwritten, static_cast<size_t>(offset - m_written), size);
+            return B_OK;
+        }
+        const bool inWindow =
+            offset >= m_windowStart && offset + static_cast<int64>(size) <=
+                                           m_windowStart + static_cast<int64>(m_window.size());
+        if (!inWindow) {
+            const size_t wanted =
+                static_cast<size_t>(std::min<int64>(std::max(size, kBlock), m_written - offset));
+            if (const status_t status = ReadAt(offset, wanted); status != B_OK)
+                return status;
+        }
+        record.assign(m_window, static_cast<size_t>(offset - m_windowStart), size);
+        return B_OK;
+    }
+
+private:
+    static constexpr size_t kBlock = 1024 * 1024;
+
+    bool WriteOut() {
+        for (size_t done = 0; done < m_unwritten.size();) {
+            const ssize_t count = pwrite(m_file.Get(), m_unwritten.data() + done,
+                                         m_unwritten.size() - done, m_written + done);
+            if (count <= 0)
+                return false; // What was written of it is never read.
+            done += static_cast<size_t>(count);
+        }
+        m_written += static_cast<int64>(m_unwritten.size());
+        m_unwritten.clear();
+        return true;
+    }
+
+    status_t ReadAt(int64 offset, size_t size) const {
+        m_windowStart = offset;
+        m_window.resize(size);
         for (size_t read = 0; read < size;) {
-            const ssize_t count = pread(m_file.Get(), record.data() + read, size - read,
+            const ssize_t count = pread(m_file.Get(), m_window.data() + read, size - read,
                                         static_cast<off_t>(offset + read));
-            if (count < 0)
-                return StatusFromErrno(errno);
-            if (count == 0)
-                return B_IO_ERROR;
+            if (count <= 0) {
+                m_window.clear();
+                return count < 0 ? StatusFromErrno(errno) : B_IO_ERROR;
+            }
             read += static_cast<size_t>(count);
         }
         return B_OK;
     }
 
-private:
     FileDescriptor m_file;
+    /// The records from `m_written` on, not yet in the file.
+    std::string m_unwritten;
+    int64 m_written = 0;
     int64 m_end = 0;
+    bool m_failed = false;
+    /// The block last read, from `m_windowStart`.
+    mutable std::string m_window;
+    mutable int64 m_windowStart = 0;
 };
 
 Changes::Changes() = default;
