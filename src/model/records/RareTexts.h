@@ -42,3 +42,23 @@ private:
 
     std::unique_ptr<Parts> m_parts;
 };
+
+/// One row of a record's table of texts: its key in archives, and either the record's own member
+/// or one of its rare parts.
+template <typename Record, typename Parts>
+struct TextField {
+    const char* key;
+    LibString Record::*text;
+    LibString Parts::*rare;
+
+    const LibString& Of(const Record& record, const RareTexts<Parts>& rares) const {
+        return text ? record.*text : rares.Get(rare);
+    }
+    /// Null leaves the text as it is.
+    void Set(Record& record, RareTexts<Parts>& rares, const char* found) const {
+        if (text)
+            record.*text = found;
+        else
+            rares.Set(rare, found);
+    }
+};

@@ -12,13 +12,9 @@ const pimAddress::Field pimAddress::kFields[] = {
     {"country", &pimAddress::m_country, nullptr}, {"zip", &pimAddress::m_postalCode, nullptr},
 };
 
-const LibString& pimAddress::Text(const Field& field) const {
-    return field.text ? this->*field.text : m_rare.Get(field.rare);
-}
-
 bool pimAddress::IsFilled() const {
     for (const Field& field : kFields) {
-        if (!Text(field).IsEmpty())
+        if (!field.Of(*this, m_rare).IsEmpty())
             return true;
     }
     return false;
@@ -26,20 +22,15 @@ bool pimAddress::IsFilled() const {
 
 void pimAddress::Restore(const BMessage& archive, int32 index) {
     pimObject::Restore(archive, index);
-    for (const auto& [key, text, rare] : kFields) {
-        const char* found = archive.FindString(key, index);
-        if (text)
-            this->*text = found;
-        else
-            m_rare.Set(rare, found);
-    }
+    for (const Field& field : kFields)
+        field.Set(*this, m_rare, archive.FindString(field.key, index));
     m_mailing = archive.FindBool("adr_mail", index);
 }
 
 void pimAddress::Archive(BMessage& archive) const {
     pimObject::Archive(archive);
     for (const Field& field : kFields)
-        archive.AddString(field.key, Text(field).View());
+        archive.AddString(field.key, field.Of(*this, m_rare).View());
     archive.AddBool("adr_mail", m_mailing);
 }
 

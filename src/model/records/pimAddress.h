@@ -51,15 +51,8 @@ private:
         LibString street3;
     };
 
-    /// One of the two is null.
-    struct Field {
-        const char* key;
-        LibString pimAddress::*text;
-        LibString RareLines::*rare;
-    };
+    using Field = TextField<pimAddress, RareLines>;
     static const Field kFields[10];
-
-    const LibString& Text(const Field& field) const;
 
     LibString m_company;
     LibString m_title;

@@ -30,10 +30,6 @@ pimName::pimName(const LibString& fullName, int order) {
     SetName(fullName, order);
 }
 
-const LibString& pimName::Text(const Part& part) const {
-    return part.text ? this->*part.text : m_rare.Get(part.rare);
-}
-
 void pimName::SetFirst(const char* text) {
     m_watch.Touch();
     m_first = text;
@@ -94,18 +90,13 @@ void pimName::MakeEmpty() {
 
 void pimName::Restore(const BMessage& archive, int32 index) {
     m_watch.Touch();
-    for (const auto& [key, text, rare] : kParts) {
-        const char* found = archive.FindString(key, index);
-        if (text)
-            this->*text = found;
-        else
-            m_rare.Set(rare, found);
-    }
+    for (const Part& part : kParts)
+        part.Set(*this, m_rare, archive.FindString(part.key, index));
 }
 
 void pimName::Archive(BMessage& archive) const {
     for (const Part& part : kParts)
-        archive.AddString(part.key, Text(part).View());
+        archive.AddString(part.key, part.Of(*this, m_rare).View());
 }
 
 void pimName::PrintToStream() const {

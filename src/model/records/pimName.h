@@ -61,15 +61,8 @@ private:
         LibString suffix;
     };
 
-    /// One of the two is null.
-    struct Part {
-        const char* key;
-        LibString pimName::*text;
-        LibString RareParts::*rare;
-    };
+    using Part = TextField<pimName, RareParts>;
     static const Part kParts[7];
-
-    const LibString& Text(const Part& part) const;
 
     LibString m_first;
     LibString m_last;
