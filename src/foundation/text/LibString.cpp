@@ -46,7 +46,8 @@ LibString::LibString(int32 size) {
 }
 
 LibString::~LibString() {
-    delete[] m_buffer;
+    if (!IsLocal())
+        delete[] m_buffer;
 }
 
 LibString& LibString::operator=(const char* text) {
@@ -59,10 +60,10 @@ LibString& LibString::operator=(const LibString& other) {
 
 LibString& LibString::operator=(LibString&& other) noexcept {
     if (this != &other) {
-        delete[] m_buffer;
-        m_buffer = std::exchange(other.m_buffer, nullptr);
-        m_length = std::exchange(other.m_length, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
+        if (!IsLocal())
+            delete[] m_buffer;
+        std::memcpy(m_local, other.m_local, sizeof(m_local));
+        std::memset(other.m_local, 0, sizeof(other.m_local));
     }
     return *this;
 }
@@ -74,15 +75,22 @@ LibString& LibString::SetTo(std::string_view text) {
         return *this;
     }
 
-    // Records keep their strings for long, so a buffer that is far too large is given up.
+    // Records keep their strings for long, so a buffer that is far too large is given up, and a
+    // short text needs none.
     const size_t needed = text.size() + 1;
-    const size_t capacity = m_capacity;
-    if (needed <= capacity && capacity <= 2 * needed) {
+    if (needed <= kLocalCapacity) {
+        char local[kLocalCapacity];
+        text.copy(local, text.size());
+        MakeLocal();
+        std::memcpy(m_local, local, text.size());
+    } else if (const size_t capacity = IsLocal() ? 0 : m_capacity;
+               needed <= capacity && capacity <= 2 * needed) {
         std::memmove(m_buffer, text.data(), text.size());
     } else {
         char* buffer = Allocate(needed);
         text.copy(buffer, text.size());
-        delete[] std::exchange(m_buffer, buffer);
+        Clear();
+        m_buffer = buffer;
         m_capacity = static_cast<int32>(needed);
     }
     SetLength(text.size());
@@ -90,24 +98,37 @@ LibString& LibString::SetTo(std::string_view text) {
 }
 
 LibString::operator char*() {
-    if (!m_buffer)
-        SetBuffer(0);
+    if (IsLocal())
+        return m_local;
+    if (!m_buffer) {
+        MakeLocal();
+        return m_local;
+    }
     m_length = kUncounted;
     return m_buffer;
 }
 
 void LibString::SetBuffer(int32 size) {
-    Clear();
     const size_t capacity = static_cast<size_t>(std::max(size, 0)) + 1;
+    if (capacity <= kLocalCapacity) {
+        MakeLocal();
+        return;
+    }
+    Clear();
     m_buffer = Allocate(capacity);
     m_capacity = static_cast<int32>(capacity);
     std::memset(m_buffer, 0, capacity);
 }
 
 void LibString::Clear() {
-    delete[] std::exchange(m_buffer, nullptr);
-    m_length = 0;
-    m_capacity = 0;
+    if (!IsLocal())
+        delete[] m_buffer;
+    std::memset(m_local, 0, sizeof(m_local));
+}
+
+void LibString::MakeLocal() {
+    Clear();
+    m_local[kLocalCapacity] = kLocalMark;
 }
 
 const char* LibString::Concat(const char* text) {
@@ -125,14 +146,17 @@ LibString& LibString::Append(std::string_view text) {
 
     const size_t length = Length();
     const size_t needed = length + text.size() + 1;
-    if (needed <= static_cast<size_t>(m_capacity)) {
-        std::memmove(m_buffer + length, text.data(), text.size());
+    if (!IsLocal() && !m_buffer && needed <= kLocalCapacity)
+        MakeLocal();
+    if (Bytes() && needed <= static_cast<size_t>(Capacity())) {
+        std::memmove(Bytes() + length, text.data(), text.size());
     } else {
         const size_t capacity = std::max(needed, std::min(2 * length, kMaxCapacity));
         char* buffer = Allocate(capacity);
         std::memcpy(buffer, String(), length);
         text.copy(buffer + length, text.size());
-        delete[] std::exchange(m_buffer, buffer);
+        Clear();
+        m_buffer = buffer;
         m_capacity = static_cast<int32>(capacity);
     }
     SetLength(needed - 1);
@@ -179,10 +203,14 @@ void LibString::PrintDecimalToStream() const {
 }
 
 int32 LibString::CountBytes() const {
-    return static_cast<int32>(std::strlen(m_buffer));
+    return static_cast<int32>(std::strlen(String()));
 }
 
 void LibString::SetLength(size_t length) {
+    if (IsLocal()) {
+        m_local[length] = '\0';
+        return;
+    }
     if (m_buffer)
         m_buffer[length] = '\0';
     m_length = static_cast<int32>(length);
@@ -198,8 +226,8 @@ void LibString::Splice(size_t from, size_t count, std::string_view text) {
         *this = std::move(grown);
     } else if (count > 0) {
         if (!text.empty())
-            std::memmove(m_buffer + from, text.data(), text.size());
-        std::memmove(m_buffer + from + text.size(), tail.data(), tail.size());
+            std::memmove(Bytes() + from, text.data(), text.size());
+        std::memmove(Bytes() + from + text.size(), tail.data(), tail.size());
         SetLength(length);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/support/Types.h"
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdarg>
@@ -15,7 +16,8 @@ class BRect;
 ///
 /// Indexes count bytes from 0 and ranges include both ends, unless a method says otherwise. Case
 /// and character classes are those of ASCII. An argument may point into the string itself. An
-/// empty string allocates nothing.
+/// empty string allocates nothing, and neither does a text of up to 14 bytes: it is kept in the
+/// object itself, so that its address changes when the string is moved.
 class LibString {
 public:
     LibString() = default;
@@ -42,12 +44,12 @@ public:
     /// Would always be true; ask IsEmpty().
     explicit operator bool() const = delete;
 
-    const char* String() const { return m_buffer ? m_buffer : ""; }
+    const char* String() const { return IsLocal() ? m_local : m_buffer ? m_buffer : ""; }
     std::string_view View() const { return {String(), static_cast<size_t>(Length())}; }
-    int32 Length() const { return m_length == kUncounted ? CountBytes() : m_length; }
+    int32 Length() const { return IsLocal() || m_length == kUncounted ? CountBytes() : m_length; }
     bool IsEmpty() const { return *String() == '\0'; }
     /// The terminating NUL included.
-    int32 Capacity() const { return m_buffer ? m_capacity : 1; }
+    int32 Capacity() const { return IsLocal() ? kLocalCapacity : m_buffer ? m_capacity : 1; }
 
     /// Discards the text and makes room for `size` bytes, all zero.
     void SetBuffer(int32 size);
@@ -202,6 +204,16 @@ public:
 
 private:
     static constexpr int32 kUncounted = -1;
+    /// A text kept in the object, its NUL included. The byte after it marks such a text, and
+    /// stands where the capacity of a buffer keeps its highest byte, which is never that mark.
+    static constexpr int32 kLocalCapacity = 15;
+    static constexpr char kLocalMark = static_cast<char>(0x80);
+
+    bool IsLocal() const { return m_local[kLocalCapacity] == kLocalMark; }
+    /// Where the text is written; null for an empty string without a buffer.
+    char* Bytes() { return IsLocal() ? m_local : m_buffer; }
+    /// Gives up any buffer, and keeps the empty text in the object.
+    void MakeLocal();
 
     static LibString Decimal(int64 value);
 
@@ -213,10 +225,17 @@ private:
     template <typename Predicate>
     void RemoveBytes(Predicate unwanted);
 
-    char* m_buffer = nullptr;
-    int32 m_length = 0;
-    int32 m_capacity = 0;
+    union {
+        struct {
+            char* m_buffer;
+            int32 m_length;
+            int32 m_capacity;
+        };
+        char m_local[kLocalCapacity + 1] = {};
+    };
 };
+
+static_assert(std::endian::native == std::endian::little, "a local text's mark needs it");
 
 template <>
 struct std::hash<LibString> {

@@ -51,7 +51,8 @@ bool StartsProperWord(std::string_view text, size_t index) {
 
 template <typename Predicate>
 void LibString::RemoveBytes(Predicate unwanted) {
-    SetLength(std::remove_if(m_buffer, m_buffer + Length(), unwanted) - m_buffer);
+    char* bytes = Bytes();
+    SetLength(std::remove_if(bytes, bytes + Length(), unwanted) - bytes);
 }
 
 void LibString::ToIndex(int32 index) {
@@ -137,8 +138,9 @@ int32 LibString::ReplaceAll(const char* find, const char* with) {
 }
 
 void LibString::ReplaceAll(char find, char with) {
-    std::replace(m_buffer, m_buffer + Length(), find, with);
-    if (with == '\0' && m_buffer)
+    char* bytes = Bytes();
+    std::replace(bytes, bytes + Length(), find, with);
+    if (with == '\0' && bytes)
         SetLength(CountBytes());
 }
 
@@ -148,7 +150,8 @@ void LibString::RemoveAllChar(char c) {
 
 void LibString::RemoveRepeatingChar(char c) {
     const auto repeats = [c](char a, char b) { return a == c && b == c; };
-    SetLength(std::unique(m_buffer, m_buffer + Length(), repeats) - m_buffer);
+    char* bytes = Bytes();
+    SetLength(std::unique(bytes, bytes + Length(), repeats) - bytes);
 }
 
 bool LibString::RemoveWord(const char* word) {
@@ -212,11 +215,11 @@ void LibString::StripTrailingChar(char c) {
 }
 
 void LibString::ToLowerCase() {
-    std::transform(m_buffer, m_buffer + Length(), m_buffer, ascii::ToLower);
+    std::transform(Bytes(), Bytes() + Length(), Bytes(), ascii::ToLower);
 }
 
 void LibString::ToUpperCase() {
-    std::transform(m_buffer, m_buffer + Length(), m_buffer, ascii::ToUpper);
+    std::transform(Bytes(), Bytes() + Length(), Bytes(), ascii::ToUpper);
 }
 
 void LibString::ToProperCase() {
@@ -224,6 +227,6 @@ void LibString::ToProperCase() {
     const std::string_view text = View();
     for (size_t index = 0; index < text.size(); ++index) {
         if (StartsProperWord(text, index))
-            m_buffer[index] = ascii::ToUpper(text[index]);
+            Bytes()[index] = ascii::ToUpper(text[index]);
     }
 }

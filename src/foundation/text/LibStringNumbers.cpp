@@ -125,7 +125,7 @@ bool LibString::GetFloat64(double& value) const {
 }
 
 uint8 LibString::GetHex() const {
-    return Length() == 2 ? HexValue(m_buffer[0]) * 16 + HexValue(m_buffer[1]) : 0;
+    return Length() == 2 ? HexValue(String()[0]) * 16 + HexValue(String()[1]) : 0;
 }
 
 uint8 LibString::HexValue(char c) {

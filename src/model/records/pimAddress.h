@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibString.h"
+#include "model/records/RareTexts.h"
 #include "model/records/pimObject.h"
 
 /// A postal address. In a contact its uid is the uid of its kind, a `pimAddressLocation`.
@@ -15,14 +16,14 @@ public:
     void SetCompany(const char* text) { m_company = text; }
     const LibString& Title() const { return m_title; }
     void SetTitle(const char* text) { m_title = text; }
-    const LibString& Department() const { return m_department; }
-    void SetDepartment(const char* text) { m_department = text; }
+    const LibString& Department() const { return m_rare.Get(&RareLines::department); }
+    void SetDepartment(const char* text) { m_rare.Set(&RareLines::department, text); }
     const LibString& Street1() const { return m_street1; }
     void SetStreet1(const char* text) { m_street1 = text; }
-    const LibString& Street2() const { return m_street2; }
-    void SetStreet2(const char* text) { m_street2 = text; }
-    const LibString& Street3() const { return m_street3; }
-    void SetStreet3(const char* text) { m_street3 = text; }
+    const LibString& Street2() const { return m_rare.Get(&RareLines::street2); }
+    void SetStreet2(const char* text) { m_rare.Set(&RareLines::street2, text); }
+    const LibString& Street3() const { return m_rare.Get(&RareLines::street3); }
+    void SetStreet3(const char* text) { m_rare.Set(&RareLines::street3, text); }
     const LibString& City() const { return m_city; }
     void SetCity(const char* text) { m_city = text; }
     const LibString& State() const { return m_state; }
@@ -44,21 +45,22 @@ public:
     bool operator==(const pimAddress& other) const { return Uid() == other.Uid(); }
 
 private:
-    struct Field {
-        const char* key;
-        LibString pimAddress::*text;
+    struct RareLines {
+        LibString department;
+        LibString street2;
+        LibString street3;
     };
+
+    using Field = TextField<pimAddress, RareLines>;
     static const Field kFields[10];
 
     LibString m_company;
     LibString m_title;
-    LibString m_department;
     LibString m_street1;
-    LibString m_street2;
-    LibString m_street3;
     LibString m_city;
     LibString m_state;
     LibString m_country;
     LibString m_postalCode;
+    RareTexts<RareLines> m_rare;
     bool m_mailing = false;
 };

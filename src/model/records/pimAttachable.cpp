@@ -23,8 +23,8 @@ constexpr struct {
 pimAttachable::pimAttachable(uint32 kind) : pimObject(kind) {}
 
 pimAttachable::pimAttachable(const pimAttachable& other)
-    : pimObject(other), m_access(other.m_access), m_description(other.m_description),
-      m_created(other.m_created), m_lastModified(other.m_lastModified) {
+    : pimObject(other), m_access(other.m_access), m_rare(other.m_rare), m_created(other.m_created),
+      m_lastModified(other.m_lastModified) {
     SetSyncSources(other.m_syncSources.get());
 }
 
@@ -33,7 +33,7 @@ pimAttachable::~pimAttachable() = default;
 pimAttachable& pimAttachable::operator=(const pimAttachable& other) {
     pimObject::operator=(other);
     m_access = other.m_access;
-    m_description = other.m_description;
+    m_rare = other.m_rare;
     m_lastModified = other.m_lastModified;
     SetSyncSources(other.m_syncSources.get());
     return *this;
@@ -89,14 +89,13 @@ bool pimAttachable::RemoveSyncSource(uint32 code) {
 }
 
 void pimAttachable::MakeEmpty() {
-    m_description.Clear();
+    m_rare.Clear();
 }
 
 void pimAttachable::Restore(const BMessage& archive, int32 index) {
     pimObject::Restore(archive, index);
     m_access = static_cast<pimAccess>(archive.FindInt32("access", index));
-    if (const char* description = archive.FindString("description", index))
-        m_description = description;
+    SetDescription(archive.FindString("description", index));
     RestoreNested(archive, "created", index, m_created);
     RestoreNested(archive, "last_modified", index, m_lastModified);
     NestedScratch sources;
@@ -107,7 +106,7 @@ void pimAttachable::Restore(const BMessage& archive, int32 index) {
 void pimAttachable::Archive(BMessage& archive) const {
     pimObject::Archive(archive);
     archive.AddInt32("access", static_cast<int32>(m_access));
-    archive.AddString("description", m_description.View());
+    archive.AddString("description", Description().View());
     ArchiveNested(archive, "created", m_created);
     ArchiveNested(archive, "last_modified", m_lastModified);
     const BMessage none;
@@ -123,7 +122,7 @@ void pimAttachable::PrintToStream(bool verbose) const {
     format.SetShowSeconds(true);
     std::fprintf(stderr, "created : %s\n", format.Format(m_created).String());
     std::fprintf(stderr, "last modified : %s\n", format.Format(m_lastModified).String());
-    std::fprintf(stderr, "desc (%s)\n", m_description.String());
+    std::fprintf(stderr, "desc (%s)\n", Description().String());
     std::fprintf(stderr, "sync source:\n");
     BMessage source;
     for (int32 index = 0;

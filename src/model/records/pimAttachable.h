@@ -2,6 +2,7 @@
 
 #include "foundation/text/LibString.h"
 #include "foundation/time/LibDateTime.h"
+#include "model/records/RareTexts.h"
 #include "model/records/pimObject.h"
 
 #include <memory>
@@ -29,8 +30,10 @@ public:
     /// Ignores anything but one of the three names, spelt exactly.
     void SetAccess(const char* name);
 
-    const LibString& Description() const { return m_description; }
-    void SetDescription(const char* description) { m_description = description; }
+    const LibString& Description() const { return m_rare.Get(&RareParts::description); }
+    void SetDescription(const char* description) {
+        m_rare.Set(&RareParts::description, description);
+    }
 
     const LibDateTime& Created() const { return m_created; }
     void SetCreated(const LibDateTime& moment) { m_created = moment; }
@@ -60,8 +63,12 @@ private:
     int32 SyncSourceIndex(uint32 code) const;
     void SetSyncSources(const BMessage* sources);
 
+    struct RareParts {
+        LibString description;
+    };
+
     pimAccess m_access = kAccessPublic;
-    LibString m_description;
+    RareTexts<RareParts> m_rare;
     LibDateTime m_created;
     LibDateTime m_lastModified = m_created;
     std::unique_ptr<BMessage> m_syncSources; ///< Most records have none.

@@ -29,7 +29,38 @@ pimContact::pimContact(const BMessage& archive) : pimContact() {
 
 pimContact::~pimContact() = default;
 
-pimContact& pimContact::operator=(const pimContact& other) = default;
+pimContact& pimContact::operator=(const pimContact& other) {
+    if (this == &other)
+        return *this;
+    pimAttachable::operator=(other);
+    m_timeZone = other.m_timeZone;
+    m_marked = other.m_marked;
+    m_deskBar = other.m_deskBar;
+    m_name = other.m_name;
+    m_addresses = other.m_addresses;
+    m_phoneNumbers = other.m_phoneNumbers;
+    m_emails = other.m_emails;
+    m_notes = other.m_notes;
+    m_extras = other.m_extras ? std::make_unique<Extras>(*other.m_extras) : nullptr;
+    return *this;
+}
+
+bool pimContact::Extras::IsUsed() const {
+    return !keyWords.IsEmpty() || !groups.IsEmpty() || !urls.IsEmpty() || urls.LastUid() != 0 ||
+           !attachments.IsEmpty() || attachments.LastUid() != 0 || !properties.IsEmpty() ||
+           properties.NextUid() != 0 || properties.NextParentUid() != 0;
+}
+
+pimContact::Extras& pimContact::MadeExtras() {
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+const pimContact::Extras& pimContact::ExtrasOrNone() const {
+    static const Extras none;
+    return m_extras ? *m_extras : none;
+}
 
 void pimContact::MakeEmpty() {
     pimAttachable::MakeEmpty();
@@ -37,11 +68,13 @@ void pimContact::MakeEmpty() {
     m_addresses.Clear();
     m_phoneNumbers.Clear();
     m_emails.Clear();
-    m_keyWords.Clear();
-    m_groups.Clear();
     m_notes.Clear();
-    m_urls.Clear();
-    m_attachments.Clear();
+    if (m_extras) {
+        m_extras->keyWords.Clear();
+        m_extras->groups.Clear();
+        m_extras->urls.Clear();
+        m_extras->attachments.Clear();
+    }
 }
 
 void pimContact::Restore(const BMessage& archive, int32 index) {
@@ -54,16 +87,17 @@ void pimContact::Restore(const BMessage& archive, int32 index) {
     RestoreNested(archive, "phone_number", index, m_phoneNumbers);
     RestoreNested(archive, "email_addr", index, m_emails);
 
+    Extras extras;
     NestedScratch keyWords;
     archive.FindMessage(kKeyWordsKey, index, &keyWords.Message());
-    m_keyWords.Clear();
-    m_keyWords.Append(keyWords.Message(), kKeyWordsKey);
+    extras.keyWords.Append(keyWords.Message(), kKeyWordsKey);
 
-    RestoreNested(archive, "group", index, m_groups);
+    RestoreNested(archive, "group", index, extras.groups);
     RestoreNested(archive, "notes", index, m_notes);
-    RestoreNested(archive, "web_url", index, m_urls);
-    RestoreNested(archive, "attachment", index, m_attachments);
-    RestoreNested(archive, "property", index, m_properties);
+    RestoreNested(archive, "web_url", index, extras.urls);
+    RestoreNested(archive, "attachment", index, extras.attachments);
+    RestoreNested(archive, "property", index, extras.properties);
+    m_extras = extras.IsUsed() ? std::make_unique<Extras>(std::move(extras)) : nullptr;
 }
 
 void pimContact::Archive(BMessage& archive) const {
@@ -76,15 +110,16 @@ void pimContact::Archive(BMessage& archive) const {
     ArchiveNested(archive, "phone_number", m_phoneNumbers);
     ArchiveNested(archive, "email_addr", m_emails);
 
+    const Extras& extras = ExtrasOrNone();
     NestedScratch keyWords;
-    m_keyWords.GetFrom(keyWords.Message(), kKeyWordsKey);
+    extras.keyWords.GetFrom(keyWords.Message(), kKeyWordsKey);
     archive.AddMessage(kKeyWordsKey, &keyWords.Message());
 
-    ArchiveNested(archive, "group", m_groups);
+    ArchiveNested(archive, "group", extras.groups);
     ArchiveNested(archive, "notes", m_notes);
-    ArchiveNested(archive, "web_url", m_urls);
-    ArchiveNested(archive, "attachment", m_attachments);
-    ArchiveNested(archive, "property", m_properties);
+    ArchiveNested(archive, "web_url", extras.urls);
+    ArchiveNested(archive, "attachment", extras.attachments);
+    ArchiveNested(archive, "property", extras.properties);
 }
 
 void pimContact::PrintToStream(bool verbose) const {
@@ -94,11 +129,12 @@ void pimContact::PrintToStream(bool verbose) const {
         PrintSection("addresses:", m_addresses, verbose);
         PrintSection("emails:", m_emails, verbose);
         PrintSection("phone:", m_phoneNumbers, verbose);
-        PrintSection("key words:", m_keyWords);
-        PrintSection("grps:", m_groups);
+        const Extras& extras = ExtrasOrNone();
+        PrintSection("key words:", extras.keyWords);
+        PrintSection("grps:", extras.groups);
         PrintSection("notes:", m_notes, verbose);
-        PrintSection("urls:", m_urls, verbose);
-        PrintSection("attachments:", m_attachments, verbose);
+        PrintSection("urls:", extras.urls, verbose);
+        PrintSection("attachments:", extras.attachments, verbose);
     }
     std::fprintf(stderr, "\n");
 }

@@ -30,19 +30,19 @@ public:
     const pimPhoneNumberList& PhoneNumbers() const { return m_phoneNumbers; }
     pimEmailList& Emails() { return m_emails; }
     const pimEmailList& Emails() const { return m_emails; }
-    LibStringList& KeyWords() { return m_keyWords; }
-    const LibStringList& KeyWords() const { return m_keyWords; }
+    LibStringList& KeyWords() { return MadeExtras().keyWords; }
+    const LibStringList& KeyWords() const { return ExtrasOrNone().keyWords; }
     /// The uids of the groups that the contact belongs to.
-    pimUids& Groups() { return m_groups; }
-    const pimUids& Groups() const { return m_groups; }
+    pimUids& Groups() { return MadeExtras().groups; }
+    const pimUids& Groups() const { return ExtrasOrNone().groups; }
     pimNoteList& Notes() { return m_notes; }
     const pimNoteList& Notes() const { return m_notes; }
-    pimUrlList& Urls() { return m_urls; }
-    const pimUrlList& Urls() const { return m_urls; }
-    pimAttachmentList& Attachments() { return m_attachments; }
-    const pimAttachmentList& Attachments() const { return m_attachments; }
-    pimPropertyList& Properties() { return m_properties; }
-    const pimPropertyList& Properties() const { return m_properties; }
+    pimUrlList& Urls() { return MadeExtras().urls; }
+    const pimUrlList& Urls() const { return ExtrasOrNone().urls; }
+    pimAttachmentList& Attachments() { return MadeExtras().attachments; }
+    const pimAttachmentList& Attachments() const { return ExtrasOrNone().attachments; }
+    pimPropertyList& Properties() { return MadeExtras().properties; }
+    const pimPropertyList& Properties() const { return ExtrasOrNone().properties; }
 
     float TimeZone() const { return m_timeZone; }
     void SetTimeZone(float offset) { m_timeZone = offset; }
@@ -60,6 +60,22 @@ public:
     bool operator>(const pimContact& other) const { return m_name > other.m_name; }
 
 private:
+    /// The lists that most contacts leave empty, kept apart so that those pay only a pointer. They
+    /// are made when a caller that may change them asks for them.
+    struct Extras {
+        LibStringList keyWords;
+        pimUids groups;
+        pimUrlList urls;
+        pimAttachmentList attachments;
+        pimPropertyList properties;
+
+        /// Whether it differs from lists that were never made.
+        bool IsUsed() const;
+    };
+
+    Extras& MadeExtras();
+    const Extras& ExtrasOrNone() const;
+
     float m_timeZone = 0;
     bool m_marked = false;
     bool m_deskBar = false;
@@ -67,10 +83,6 @@ private:
     pimAddressList m_addresses;
     pimPhoneNumberList m_phoneNumbers;
     pimEmailList m_emails;
-    LibStringList m_keyWords;
-    pimUids m_groups;
     pimNoteList m_notes;
-    pimUrlList m_urls;
-    pimAttachmentList m_attachments;
-    pimPropertyList m_properties;
+    std::unique_ptr<Extras> m_extras;
 };

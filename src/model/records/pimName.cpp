@@ -20,10 +20,10 @@ std::vector<LibString> WordsOf(std::string_view text) {
 } // namespace
 
 const pimName::Part pimName::kParts[] = {
-    {"formatted", &pimName::m_formatted}, {"title", &pimName::m_title},
-    {"prefix", &pimName::m_prefix},       {"first", &pimName::m_first},
-    {"middle", &pimName::m_middle},       {"last", &pimName::m_last},
-    {"suffix", &pimName::m_suffix},
+    {"formatted", nullptr, &RareParts::formatted}, {"title", nullptr, &RareParts::title},
+    {"prefix", nullptr, &RareParts::prefix},       {"first", &pimName::m_first, nullptr},
+    {"middle", nullptr, &RareParts::middle},       {"last", &pimName::m_last, nullptr},
+    {"suffix", nullptr, &RareParts::suffix},
 };
 
 pimName::pimName(const LibString& fullName, int order) {
@@ -52,7 +52,7 @@ void pimName::SetName(const char* fullName, int order) {
         m_last = words[last];
         for (size_t index = 0; index < words.size(); ++index) {
             if (index != first && index != last)
-                AppendName(m_middle, words[index], " ");
+                AppendName(m_rare.Made(&RareParts::middle), words[index], " ");
         }
     }
     m_last.StripTrailingChar(',');
@@ -61,7 +61,7 @@ void pimName::SetName(const char* fullName, int order) {
 LibString pimName::GetFullName(int order) const {
     const bool lastFirst = order == kLastFirstMiddle;
     LibString name;
-    for (const LibString* part : {&m_prefix, &m_first, &m_middle, &m_last, &m_suffix}) {
+    for (const LibString* part : {&Prefix(), &m_first, &Middle(), &m_last, &Suffix()}) {
         if (!lastFirst || part != &m_last)
             AppendName(name, *part, " ");
     }
@@ -83,24 +83,25 @@ void pimName::AppendName(LibString& text, const LibString& part, const char* sep
 
 void pimName::MakeEmpty() {
     m_watch.Touch();
-    for (const Part& part : kParts)
-        (this->*part.text).Clear();
+    m_first.Clear();
+    m_last.Clear();
+    m_rare.Clear();
 }
 
 void pimName::Restore(const BMessage& archive, int32 index) {
     m_watch.Touch();
-    for (const auto& [key, text] : kParts)
-        this->*text = archive.FindString(key, index);
+    for (const Part& part : kParts)
+        part.Set(*this, m_rare, archive.FindString(part.key, index));
 }
 
 void pimName::Archive(BMessage& archive) const {
-    for (const auto& [key, text] : kParts)
-        archive.AddString(key, (this->*text).View());
+    for (const Part& part : kParts)
+        archive.AddString(part.key, part.Of(*this, m_rare).View());
 }
 
 void pimName::PrintToStream() const {
-    std::fprintf(stderr, "(%s) (%s) (%s) (%s) (%s)\n", m_prefix.String(), m_first.String(),
-                 m_middle.String(), m_last.String(), m_suffix.String());
+    std::fprintf(stderr, "(%s) (%s) (%s) (%s) (%s)\n", Prefix().String(), m_first.String(),
+                 Middle().String(), m_last.String(), Suffix().String());
 }
 
 bool pimName::operator==(const pimName& other) const {

@@ -2,6 +2,7 @@
 
 #include "foundation/text/LibString.h"
 #include "model/records/EditWatch.h"
+#include "model/records/RareTexts.h"
 
 class BMessage;
 
@@ -16,20 +17,20 @@ public:
     virtual ~pimName() = default;
 
     /// Only stored: neither it nor the title is part of the full name.
-    const LibString& Formatted() const { return m_formatted; }
-    void SetFormatted(const char* text) { m_formatted = text; }
-    const LibString& Title() const { return m_title; }
-    void SetTitle(const char* text) { m_title = text; }
-    const LibString& Prefix() const { return m_prefix; }
-    void SetPrefix(const char* text) { m_prefix = text; }
+    const LibString& Formatted() const { return m_rare.Get(&RareParts::formatted); }
+    void SetFormatted(const char* text) { m_rare.Set(&RareParts::formatted, text); }
+    const LibString& Title() const { return m_rare.Get(&RareParts::title); }
+    void SetTitle(const char* text) { m_rare.Set(&RareParts::title, text); }
+    const LibString& Prefix() const { return m_rare.Get(&RareParts::prefix); }
+    void SetPrefix(const char* text) { m_rare.Set(&RareParts::prefix, text); }
     const LibString& First() const { return m_first; }
     void SetFirst(const char* text);
-    const LibString& Middle() const { return m_middle; }
-    void SetMiddle(const char* text) { m_middle = text; }
+    const LibString& Middle() const { return m_rare.Get(&RareParts::middle); }
+    void SetMiddle(const char* text) { m_rare.Set(&RareParts::middle, text); }
     const LibString& Last() const { return m_last; }
     void SetLast(const char* text);
-    const LibString& Suffix() const { return m_suffix; }
-    void SetSuffix(const char* text) { m_suffix = text; }
+    const LibString& Suffix() const { return m_rare.Get(&RareParts::suffix); }
+    void SetSuffix(const char* text) { m_rare.Set(&RareParts::suffix, text); }
 
     /// Splits the text into first, middle and last name. Parts that it does not supply stay, and
     /// middle names are added to those already there.
@@ -52,18 +53,19 @@ public:
 private:
     friend class DuplicateIndex;
 
-    struct Part {
-        const char* key;
-        LibString pimName::*text;
+    struct RareParts {
+        LibString formatted;
+        LibString title;
+        LibString prefix;
+        LibString middle;
+        LibString suffix;
     };
+
+    using Part = TextField<pimName, RareParts>;
     static const Part kParts[7];
 
-    LibString m_formatted;
-    LibString m_title;
-    LibString m_prefix;
     LibString m_first;
-    LibString m_middle;
     LibString m_last;
-    LibString m_suffix;
+    RareTexts<RareParts> m_rare;
     EditWatch m_watch;
 };

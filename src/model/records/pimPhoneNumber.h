@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/RareTexts.h"
 #include "model/records/TelephoneNumber.h"
 #include "model/records/pimObject.h"
 
@@ -14,8 +15,8 @@ public:
     /// Without the extension.
     const TelephoneNumber& Number() const { return m_number; }
     void SetNumber(const char* text) { m_number = text; }
-    const LibString& Extension() const { return m_extension; }
-    void SetExtension(const char* text) { m_extension = text; }
+    const LibString& Extension() const { return m_rare.Get(&RareParts::extension); }
+    void SetExtension(const char* text) { m_rare.Set(&RareParts::extension, text); }
 
     /// Number and extension in one text, such as "555-1234 x 12".
     LibString GetNumber(char separator) const;
@@ -34,6 +35,10 @@ public:
 private:
     bool m_default = false;
     int32 m_provider = 0;
+    struct RareParts {
+        LibString extension;
+    };
+
     TelephoneNumber m_number;
-    LibString m_extension;
+    RareTexts<RareParts> m_rare;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/table/PackedCells.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The bytes of an entry. The text ends with a NUL; that of a flag is empty for false.
@@ -8,13 +10,10 @@ enum EntryByte { kIndex, kType, kLength, kText };
 /// In place of the index of an entry that has become a cell.
 constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
-constexpr size_t kUsualBytesPerColumn = 6;
+/// Until it is drawn, a row holds little more than a name, so the block starts small.
+constexpr size_t kFirstBlock = 64;
 
 } // namespace
-
-void PackedCells::Reserve(int32 columns) {
-    m_entries.reserve(columns * kUsualBytesPerColumn);
-}
 
 bool PackedCells::SetString(int32 index, std::string_view text) {
     return Set(index, TABLE_CELL_STRING, text);
@@ -64,6 +63,9 @@ bool PackedCells::Set(int32 index, TableCellType type, std::string_view text) {
     if (!IsInRange(index) || text.size() > kLongestText)
         return false;
     const size_t offset = m_entries.size();
+    const size_t needed = offset + kText + text.size() + 1;
+    if (needed > m_entries.capacity())
+        m_entries.reserve(std::max({needed, kFirstBlock, 2 * m_entries.capacity()}));
     m_entries.append(kText + text.size() + 1, '\0');
     char* entry = &m_entries[offset];
     entry[kIndex] = static_cast<char>(index);

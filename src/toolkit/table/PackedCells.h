@@ -10,7 +10,6 @@
 class PackedCells {
 public:
     bool Has(int32 index) const { return IsInRange(index) && (m_held >> index & 1) != 0; }
-    void Reserve(int32 columns);
 
     /// These return false, and hold nothing for the index, when the value does not fit the block.
     [[nodiscard]] bool SetString(int32 index, std::string_view text);

@@ -43,7 +43,6 @@ void TableCells::SetString(int32 index, const char* text) {
         return cell->SetString(text);
     if (value.empty() && !m_packed.Has(index))
         return;
-    m_packed.Reserve(m_size);
     if (!m_packed.SetString(index, value))
         Unpack(index).SetString(text);
 }

@@ -107,6 +107,42 @@ TEST(LibString, TakesItsOwnTextAsArgument) {
     });
 }
 
+// Fourteen bytes are kept in the string itself, and a fifteenth needs a buffer.
+TEST(LibString, EditsTextsAcrossTheLengthThatFitsInTheString) {
+    ExpectEdits({
+        {"abcdefghijklm", DO(Concat("no")), "abcdefghijklmno"},
+        {"abcdefghijklmn", DO(Concat(s)), "abcdefghijklmnabcdefghijklmn"},
+        {"abcdefghijklmnopq", DO(operator=(s.String() + 4)), "efghijklmnopq"},
+        {"abcdefghijklmnopq", DO(ToIndex(2)), "abc"},
+        {"abcdefghijklmnopq", DO(Replace("bcdefghijklmnop", "x")), "axq"},
+        {"abcdefg", DO(Insert(2, s)), "abcabcdefgdefg"},
+        {"abcdefgh", DO(Insert(2, s)), "abcabcdefghdefgh"},
+        {"abc def ghi jkl", DO(RemoveAllChar(' ')), "abcdefghijkl"},
+        {"ab",
+         DO(Formatted("%s%s%s%s%s%s%s%s", s.String(), s.String(), s.String(), s.String(),
+                      s.String(), s.String(), s.String(), s.String())),
+         "abababababababab"},
+    });
+}
+
+TEST(LibString, MovesAndCopiesShortAndLongTexts) {
+    for (const char* text :
+         {"", "short", "fourteen bytes", "fifteen bytes!!", "a much longer text"}) {
+        LibString original(text);
+        LibString copy(original);
+        LibString moved(std::move(original));
+        EXPECT_STREQ(moved, text);
+        EXPECT_STREQ(copy, text);
+        EXPECT_STREQ(original, "");
+        EXPECT_EQ(original.Length(), 0);
+        original = std::move(copy);
+        EXPECT_STREQ(original, text);
+        moved = "x";
+        EXPECT_STREQ(moved, "x");
+        EXPECT_GE(original.Capacity(), original.Length() + 1) << text;
+    }
+}
+
 TEST(LibString, FollowsWritesThroughItsBuffer) {
     LibString text(8);
     char* buffer = static_cast<char*>(text);
@@ -120,6 +156,12 @@ TEST(LibString, FollowsWritesThroughItsBuffer) {
     EXPECT_STREQ(text, "abx");
     text.Clear();
     EXPECT_STREQ(text, "");
+
+    LibString wide(40);
+    std::strcpy(static_cast<char*>(wide), "a text too long to be kept in the string");
+    EXPECT_EQ(wide.Length(), 40);
+    wide += "!";
+    EXPECT_STREQ(wide, "a text too long to be kept in the string!");
 }
 
 TEST(LibString, Compares) {

@@ -104,6 +104,25 @@ TEST(Contact, IsArchivedAlikeWhateverWasArchivedBefore) {
         EXPECT_EQ(ArchivedBytes(contacts[index]), alone[index]) << index;
 }
 
+// Lists that most contacts leave empty are only made when used, but an emptied list still counts
+// the uids it gave out.
+TEST(Contact, KeepsTheCountersOfEmptiedLists) {
+    pimContact contact;
+    contact.Attachments().Add(11);
+    contact.Attachments().Clear();
+    contact.Properties().SetNextUid(4);
+    BMessage archive;
+    contact.Archive(archive);
+
+    const pimContact restored(archive);
+    EXPECT_EQ(restored.Attachments().LastUid(), 11u);
+    EXPECT_EQ(restored.Properties().NextUid(), 4u);
+    EXPECT_EQ(ArchivedBytes(restored), ArchivedBytes(contact));
+    const pimContact copy(restored);
+    EXPECT_EQ(copy.Attachments().LastUid(), 11u);
+    EXPECT_EQ(copy.Properties().NextUid(), 4u);
+}
+
 TEST(Contact, CopyIsNewButHoldsEverything) {
     pimContact source = ContactWithEveryPart();
     const LibDateTime longAgo(LibDate(7, 5, 2001), LibTime(8, 0, 0));

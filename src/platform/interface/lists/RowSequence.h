@@ -21,7 +21,6 @@ struct ListRow {
     BListItem* item = nullptr;
     int32 height = 0;
     uint32 level = 0;
-    bool marked = false;
 
     RowSequence* sequence = nullptr;
     ListRow* parent = nullptr;
@@ -30,6 +29,8 @@ struct ListRow {
     uint32 priority = 0;
     Totals totals;
     uint32 lowestLevel = 0;
+    /// Last, where it takes no room of its own: a long list has a row for each item.
+    bool marked = false;
 };
 
 /// The rows of a list in order, as a randomly balanced tree, so that inserting, removing and
