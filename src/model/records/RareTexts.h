@@ -20,7 +20,7 @@ public:
     }
 
     const LibString& Get(Part part) const {
-        static const LibString none;
+        static const LibString none{};
         return m_parts ? m_parts.get()->*part : none;
     }
     /// Null leaves the part as it is, as assigning it to a `LibString` does.
