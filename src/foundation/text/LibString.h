@@ -20,7 +20,7 @@ class BRect;
 /// object itself, so that its address changes when the string is moved.
 class LibString {
 public:
-    LibString() = default;
+    LibString() noexcept {}
     /// Null gives the empty text.
     LibString(const char* text);
     LibString(std::string_view text);
