@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibString.h"
-
-#include <memory>
+#include "model/records/Rare.h"
 
 /// Texts of a record that most records leave empty, kept apart so that those pay only a pointer.
 /// `Parts` is a plain struct of `LibString`s; it is made when one of them first gets a text.
@@ -11,36 +10,17 @@ class RareTexts {
 public:
     using Part = LibString Parts::*;
 
-    RareTexts() = default;
-    RareTexts(const RareTexts& other) : m_parts(Copy(other)) {}
-    RareTexts& operator=(const RareTexts& other) {
-        if (this != &other)
-            m_parts = Copy(other);
-        return *this;
-    }
-
-    const LibString& Get(Part part) const {
-        static const LibString none{};
-        return m_parts ? m_parts.get()->*part : none;
-    }
+    const LibString& Get(Part part) const { return m_parts.OrNone().*part; }
     /// Null leaves the part as it is, as assigning it to a `LibString` does.
     void Set(Part part, const char* text) {
         if (text && (m_parts || *text != '\0'))
             Made(part) = text;
     }
-    LibString& Made(Part part) {
-        if (!m_parts)
-            m_parts = std::make_unique<Parts>();
-        return m_parts.get()->*part;
-    }
-    void Clear() { m_parts.reset(); }
+    LibString& Made(Part part) { return m_parts.Made().*part; }
+    void Clear() { m_parts.Reset(); }
 
 private:
-    static std::unique_ptr<Parts> Copy(const RareTexts& other) {
-        return other.m_parts ? std::make_unique<Parts>(*other.m_parts) : nullptr;
-    }
-
-    std::unique_ptr<Parts> m_parts;
+    Rare<Parts> m_parts;
 };
 
 /// One row of a record's table of texts: its key in archives, and either the record's own member

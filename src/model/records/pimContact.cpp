@@ -29,37 +29,12 @@ pimContact::pimContact(const BMessage& archive) : pimContact() {
 
 pimContact::~pimContact() = default;
 
-pimContact& pimContact::operator=(const pimContact& other) {
-    if (this == &other)
-        return *this;
-    pimAttachable::operator=(other);
-    m_timeZone = other.m_timeZone;
-    m_marked = other.m_marked;
-    m_deskBar = other.m_deskBar;
-    m_name = other.m_name;
-    m_addresses = other.m_addresses;
-    m_phoneNumbers = other.m_phoneNumbers;
-    m_emails = other.m_emails;
-    m_notes = other.m_notes;
-    m_extras = other.m_extras ? std::make_unique<Extras>(*other.m_extras) : nullptr;
-    return *this;
-}
+pimContact& pimContact::operator=(const pimContact& other) = default;
 
 bool pimContact::Extras::IsUsed() const {
     return !keyWords.IsEmpty() || !groups.IsEmpty() || !urls.IsEmpty() || urls.LastUid() != 0 ||
            !attachments.IsEmpty() || attachments.LastUid() != 0 || !properties.IsEmpty() ||
            properties.NextUid() != 0 || properties.NextParentUid() != 0;
-}
-
-pimContact::Extras& pimContact::MadeExtras() {
-    if (!m_extras)
-        m_extras = std::make_unique<Extras>();
-    return *m_extras;
-}
-
-const pimContact::Extras& pimContact::ExtrasOrNone() const {
-    static const Extras none;
-    return m_extras ? *m_extras : none;
 }
 
 void pimContact::MakeEmpty() {
@@ -97,7 +72,10 @@ void pimContact::Restore(const BMessage& archive, int32 index) {
     RestoreNested(archive, "web_url", index, extras.urls);
     RestoreNested(archive, "attachment", index, extras.attachments);
     RestoreNested(archive, "property", index, extras.properties);
-    m_extras = extras.IsUsed() ? std::make_unique<Extras>(std::move(extras)) : nullptr;
+    if (extras.IsUsed())
+        m_extras.Set(std::move(extras));
+    else
+        m_extras.Reset();
 }
 
 void pimContact::Archive(BMessage& archive) const {

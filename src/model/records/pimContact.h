@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibStringList.h"
+#include "model/records/Rare.h"
 #include "model/records/pimAddressList.h"
 #include "model/records/pimAttachable.h"
 #include "model/records/pimAttachmentList.h"
@@ -73,8 +74,8 @@ private:
         bool IsUsed() const;
     };
 
-    Extras& MadeExtras();
-    const Extras& ExtrasOrNone() const;
+    Extras& MadeExtras() { return m_extras.Made(); }
+    const Extras& ExtrasOrNone() const { return m_extras.OrNone(); }
 
     float m_timeZone = 0;
     bool m_marked = false;
@@ -84,5 +85,5 @@ private:
     pimPhoneNumberList m_phoneNumbers;
     pimEmailList m_emails;
     pimNoteList m_notes;
-    std::unique_ptr<Extras> m_extras;
+    Rare<Extras> m_extras;
 };
