@@ -44,6 +44,34 @@ constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = 1";
 constexpr size_t kWriteAheadBytes = 32 * 1024 * 1024;
 constexpr size_t kBytesOfAChange = 512;
 
+/// A large commit writes the journal and then the file, and waits for the disk to hold each. When
+/// the system is asked to start writing them every few megabytes, most is on the disk by then.
+constexpr size_t kWriteBackBytes = 4 * 1024 * 1024;
+
+/// True each time the count passes another `kWriteBackBytes`.
+bool PassesWriteBackStep(size_t& count, size_t added) {
+    const size_t before = count;
+    count += added;
+    return before / kWriteBackBytes != count / kWriteBackBytes;
+}
+
+/// Starts writing what the system holds of the file to the disk, and does not wait for it. The
+/// commit's own synchronisation is what makes it safe.
+void StartWriteBack(int descriptor) {
+    if (descriptor >= 0)
+        sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+/// SQLite locks no journal, so a descriptor of its own may come and go. A descriptor of the data
+/// file would let go of SQLite's locks when it is closed.
+void StartJournalWriteBack(const std::string& path) {
+    const int descriptor = open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return;
+    StartWriteBack(descriptor);
+    close(descriptor);
+}
+
 /// Where a link leads; the path itself when it cannot be followed.
 std::string RealPath(const std::string& path) {
     std::error_code error;
@@ -185,9 +213,12 @@ void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     } else if (m_writtenAhead > kWriteAheadBytes) {
         m_writtenAtCommit.push_back(key);
     } else {
-        m_writtenAhead += (record ? record->size() : 0) + kBytesOfAChange;
+        const bool passesStep =
+            PassesWriteBackStep(m_writtenAhead, (record ? record->size() : 0) + kBytesOfAChange);
         if (WriteChange(m_database, key, record) != B_OK)
             StopWritingAhead();
+        else if (passesStep)
+            StartJournalWriteBack(m_realPath);
     }
 }
 
@@ -249,6 +280,7 @@ status_t DataFile::WriteTheRest() {
     const auto [end, last] = std::ranges::unique(m_writtenAtCommit);
     m_writtenAtCommit.erase(end, last);
     status_t status = m_database.Run(kSpillChangedPages);
+    size_t written = 0;
     for (auto key = m_writtenAtCommit.begin(); status == B_OK && key != m_writtenAtCommit.end();
          ++key) {
         std::string_view record;
@@ -257,6 +289,11 @@ status_t DataFile::WriteTheRest() {
             status = WriteChange(m_database, *key, record);
         else if (status == DB_NOT_HELD)
             status = WriteChange(m_database, *key, std::nullopt);
+        // Pages that did not fit among those kept go to the file now, after the journal.
+        if (PassesWriteBackStep(written, record.size() + kBytesOfAChange)) {
+            StartJournalWriteBack(m_realPath);
+            StartWriteBack(m_lock->Descriptor());
+        }
     }
     return status;
 }
