@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/interface/text/Collation.h"
@@ -172,8 +174,8 @@ struct SortValue {
             return number < other.number ? -1 : 1;
         if (prefix != other.prefix)
             return prefix < other.prefix ? -1 : 1;
-        // The same eight bytes: both keys end within them, or both go on.
-        if ((prefix & 0xff) == 0)
+        // The same eight bytes: both keys end within them, or both go on. Equal texts share a key.
+        if ((prefix & 0xff) == 0 || offset == other.offset)
             return 0;
         const int order = std::strcmp(keys.data() + offset + 8, keys.data() + other.offset + 8);
         return std::clamp(order, -1, 1);
@@ -217,7 +219,39 @@ private:
         std::vector<SortValue> values;
         /// One after the other, each with its NUL.
         std::string keys;
+        /// Where the key of a text lies that came before. Names, cities and kinds repeat, and a
+        /// key costs far more than a look-up; a column whose texts hardly repeat stops looking.
+        std::unordered_map<std::string, uint32> offsets;
+        int32 lookups = 0;
+        int32 repeats = 0;
     };
+
+    /// Enough texts to tell whether a column's texts repeat.
+    static constexpr int32 kTrialLookups = 1024;
+
+    /// The offset of the key of the text in `m_cell`, which is made when it is new.
+    uint32 KeyOffset(Column& column) {
+        const bool remembers =
+            column.lookups < kTrialLookups || 8 * column.repeats >= column.lookups;
+        if (!remembers) {
+            if (!column.offsets.empty())
+                std::unordered_map<std::string, uint32>().swap(column.offsets);
+            return AppendKey(column);
+        }
+        ++column.lookups;
+        const auto [entry, added] = column.offsets.try_emplace(m_cell.text, 0);
+        if (added)
+            entry->second = AppendKey(column);
+        else
+            ++column.repeats;
+        return entry->second;
+    }
+
+    uint32 AppendKey(Column& column) {
+        const auto offset = static_cast<uint32>(column.keys.size());
+        m_collation.AppendSortKey(m_cell.text, column.keys);
+        return offset;
+    }
 
     const SortValue& At(size_t key, int32 place) {
         Column& column = m_columns[key];
@@ -225,15 +259,14 @@ private:
         if (value.made)
             return value;
         m_keys[key]->SortValue(static_cast<const TableListItem*>(m_rows[place]), m_cell);
-        value.offset = static_cast<uint32>(column.keys.size());
-        m_collation.AppendSortKey(m_cell.text, column.keys);
-        // Room to read eight bytes from any key.
-        column.keys.append(7, '\0');
+        value.offset = KeyOffset(column);
+        // Every key ends with its NUL; what follows it belongs to the next.
         for (int byte = 0; byte < 8; ++byte) {
             const auto part = static_cast<unsigned char>(column.keys[value.offset + byte]);
             value.prefix |= uint64{part} << (56 - 8 * byte);
+            if (part == 0)
+                break;
         }
-        column.keys.resize(column.keys.size() - 7);
         value.number = m_cell.number;
         value.made = true;
         return value;

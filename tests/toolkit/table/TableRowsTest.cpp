@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/support/BList.h"
 #include "toolkit/table/TableBoolColumn.h"
@@ -156,6 +157,41 @@ TEST_F(TableRows, SortByASecondKeyWhoseCellsAreFilledOnlyWhenRead) {
         order.emplace_back(row->CellAt("last").Text(), row->CellAt("city").Text());
     }
     EXPECT_TRUE(std::ranges::is_sorted(order));
+}
+
+// A text that comes again shares the key made for it first, and a column whose first thousand texts
+// all differ makes a key for each. Either way, equal texts keep their order in both directions.
+TEST_F(TableRows, SortRepeatedTextsStablyInBothDirections) {
+    const char* repeated[] = {"b", "", "ab", "a", "b", "a", "", "ab"};
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (int32 uid = 1; uid <= 1400; ++uid) {
+        char distinct[16];
+        std::snprintf(distinct, sizeof distinct, "w%04d", (uid * 37) % 1400);
+        texts.emplace_back(repeated[uid % 8], uid <= 1100 ? distinct : repeated[uid % 7 % 4]);
+        table->AddItem(MakeRow(uid, texts.back().first.c_str(), texts.back().second.c_str()));
+    }
+
+    const auto uids = [&] {
+        std::vector<int32> order(table->CountItems());
+        for (int32 index = 0; index < table->CountItems(); ++index)
+            order[index] = table->ItemAt(index)->Uid();
+        return order;
+    };
+    for (const bool first : {true, false}) {
+        const auto text = [&](int32 uid) {
+            return first ? texts[uid - 1].first : texts[uid - 1].second;
+        };
+        for (const TableSortMode mode : {TABLE_SORT_DESCENDING, TABLE_SORT_ASCENDING}) {
+            // These texts order by their bytes, and ties keep the order that the rows had.
+            std::vector<int32> expected = uids();
+            std::ranges::stable_sort(expected, [&](int32 a, int32 b) {
+                return mode == TABLE_SORT_ASCENDING ? text(a) < text(b) : text(a) > text(b);
+            });
+            const int32 keys[] = {table->IndexOfColumn(first ? "first" : "last")};
+            table->SetSorting(1, keys, &mode);
+            EXPECT_EQ(uids(), expected) << first << ' ' << mode;
+        }
+    }
 }
 
 /// Fruit (Pear, Apple (Russet)) and Bread, with Apple collapsed.
