@@ -8,11 +8,32 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 struct ImageCanvas::Private {
-    /// A second view of the same memory, without the ratio that a painter would scale by.
-    QImage Dots() {
-        return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+    /// A second view of the same memory, without the ratio that a painter would scale by. It is
+    /// kept, since each new one would build a paint engine of its own. Asking the image for its
+    /// memory gives it a copy of its own when a reader still shares it, and the view follows.
+    QImage& Dots() {
+        // The painter lets go of the memory before a reader's copy may take it away.
+        if (!image.isDetached())
+            painter.reset();
+        uchar* memory = image.bits();
+        if (dots.constBits() != memory) {
+            painter.reset();
+            dots =
+                QImage(memory, image.width(), image.height(), image.bytesPerLine(), image.format());
+        }
+        return dots;
+    }
+
+    /// Stays open from one drawing to the next, since opening one costs more than most drawings.
+    /// Each drawing leaves its state as it found it.
+    QPainter& Painter() {
+        QImage& target = Dots();
+        if (!painter)
+            painter.emplace(&target);
+        return *painter;
     }
 
     void Report(const BRegion& changed) const {
@@ -23,6 +44,9 @@ struct ImageCanvas::Private {
     DamageHandler damaged;
     std::mutex mutex;
     QImage image;
+    QImage dots;
+    /// Open on `dots`, or none.
+    std::optional<QPainter> painter;
     BRect bounds;
     float scale = 1;
 };
@@ -38,12 +62,15 @@ void ImageCanvas::Resize(int32 width, int32 height, float scale, rgb_color backg
     const BRect bounds(0, 0, std::max(width, 1) - 1, std::max(height, 1) - 1);
     if (bounds == m_private->bounds && scale == m_private->scale)
         return;
+    m_private->painter.reset();
 
     QImage image(Renderer::Dots(bounds, scale).size(), QImage::Format_RGB32);
     image.fill(QColor(background.red, background.green, background.blue));
     if (!image.isNull() && !m_private->image.isNull())
         QPainter(&image).drawImage(Renderer::Dots(m_private->bounds, scale), m_private->Dots());
     image.setDevicePixelRatio(scale);
+    // The new image may be given the old one's memory.
+    m_private->dots = QImage();
     m_private->bounds = image.isNull() ? BRect() : bounds;
     m_private->image = std::move(image);
     m_private->scale = scale;
@@ -60,9 +87,7 @@ void ImageCanvas::Paint(const DrawCommand& command, BPoint origin, const BRegion
         reached.IntersectWith(m_private->bounds);
         if (reached.IsEmpty())
             return;
-        QImage dots = m_private->Dots();
-        QPainter painter(&dots);
-        Renderer(painter, m_private->scale, Renderer::Medium::Pixels)
+        Renderer(m_private->Painter(), m_private->scale, Renderer::Medium::Pixels)
             .Paint(command, origin, reached);
     }
     m_private->Report(reached);
@@ -79,7 +104,8 @@ bool ImageCanvas::MovePixels(const BRegion& area, BPoint offset) {
             return false;
         if (area.IsEmpty())
             return true;
-        QImage dots = m_private->Dots();
+        QImage& dots = m_private->Dots();
+        m_private->painter.reset(); // A device takes one painter at a time.
         const QImage moved = dots.copy(Renderer::Dots(area.Frame(), scale));
         const QPoint corner = Renderer::Dots(destination.Frame(), scale).topLeft();
         QPainter painter(&dots);
