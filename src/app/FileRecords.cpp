@@ -45,9 +45,14 @@ status_t FileRecords::Fetch(podInterface& database) {
 
 FileReading::FileReading(podInterface& database, const LibString& path, bool backup)
     : m_path(path), m_backup(backup), m_thread([this, &database] {
-          m_status = database.Open(m_path, kDataFileType, m_backup);
+          m_status = database.OpenBeforeChecking(m_path, kDataFileType, m_backup);
+          if (m_status != B_OK)
+              return;
+          const status_t fetched = m_records.Fetch(database);
+          // Records of a file that fails its checks are never used, whatever the fetch said.
+          m_status = database.Checked();
           if (m_status == B_OK)
-              m_status = m_records.Fetch(database);
+              m_status = fetched;
       }) {}
 
 FileReading::~FileReading() {

@@ -42,7 +42,7 @@ public:
     FileReading(const FileReading&) = delete;
     FileReading& operator=(const FileReading&) = delete;
 
-    /// Whether it opens the file as `podInterface::Open` with these arguments would.
+    /// Whether it opens the file that `podInterface::Open` with these arguments would.
     bool Reads(const LibString& path, bool backup) const;
     /// Waits for the outcome of the opening and the fetch, and hands over what was read.
     [[nodiscard]] status_t Finish(FileRecords& records);

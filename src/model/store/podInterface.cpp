@@ -273,6 +273,27 @@ void podInterface::SetCatchUp(CatchUp catchUp) {
 }
 
 status_t podInterface::Open(const char* path, const char* mimeType, bool backup) {
+    return OpenFile(path, mimeType, backup, false);
+}
+
+status_t podInterface::OpenBeforeChecking(const char* path, const char* mimeType, bool backup) {
+    return OpenFile(path, mimeType, backup, true);
+}
+
+status_t podInterface::Checked() {
+    if (!m_checking.exchange(false))
+        return B_OK;
+    BMessage reply;
+    const status_t status = Ask(DB_OPENED, reply, kWholeFileTimeout);
+    if (status != B_OK) {
+        const std::lock_guard lock(m_serverLock);
+        m_openPath = "";
+    }
+    return status;
+}
+
+status_t podInterface::OpenFile(const char* path, const char* mimeType, bool backup,
+                                bool checkLater) {
     if (!Server().IsValid()) {
         if (const status_t status = Connect(); status != B_OK)
             return status;
@@ -282,8 +303,11 @@ status_t podInterface::Open(const char* path, const char* mimeType, bool backup)
     request.AddString("path", path);
     request.AddString("mime", mimeType);
     request.AddBool("backup", backup);
+    if (checkLater)
+        request.AddBool("later", true);
     BMessage reply;
     const status_t status = Ask(request, reply, kWholeFileTimeout);
+    m_checking = status == B_OK && reply.FindBool("checking");
     if (status == B_OK) {
         m_failureReported = false;
         m_reviveDue = true;
