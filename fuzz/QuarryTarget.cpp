@@ -48,6 +48,7 @@ private:
         request.AddString("path", "Work");
         request.AddBool("backup", false);
         request.AddBool("whole", false);
+        request.AddBool("later", false);
         return request;
     }
 

@@ -1,6 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
+#include "app/FileRecords.h"
 #include "calendar/editor/EventWindow.h"
 #include "contacts/ContactTable.h"
 #include "foundation/system/LibSound.h"
@@ -43,10 +44,17 @@ std::jthread LaunchCompanion() {
 } // namespace
 
 ContactApp::ContactApp()
+    : ContactApp(StartedWithOption() ? std::nullopt : std::optional(FilesOnCommandLine())) {}
+
+ContactApp::ContactApp(const BMessage& launchFiles) : ContactApp(std::optional(launchFiles)) {}
+
+ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     : LibApp(kPlannerSignature, kDisplayName, kBuildDate), m_companionLaunch(LaunchCompanion()) {
     RegisterTypes(*this);
     pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
+    if (launchFiles)
+        StartReadingFirstFile(*launchFiles);
 
     m_mainWindow = new ContactWin;
     m_mainWindow->Run();
@@ -151,6 +159,7 @@ bool ContactApp::GoesOn(std::initializer_list<EditsSettled> settled, const BMess
 
 // The windows use the store, and their rows borrow its records, so they go first.
 void ContactApp::ShutDown() {
+    m_firstReading.reset();           // It uses the store's client of the server.
     QuitWindows(false, m_mainWindow); // The others may still call on it.
     QuitWindows(false);
     m_mainWindow = nullptr;

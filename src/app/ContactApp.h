@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,7 @@ class PropertyEditorWindow;
 class QuickContactFind;
 class qAboutWindow;
 class LibPreferenceWindow;
+class FileReading;
 struct FileRecords;
 
 /// The planner's application object. It owns the store and the windows, opens the data file, and
@@ -42,6 +44,7 @@ class ContactApp : public LibApp, public ImportTarget {
 public:
     static constexpr char kDisplayName[] = "Tidewater Planner";
 
+    /// Opens the first file on the command line, or else the one that was open last.
     ContactApp();
     ~ContactApp() override;
 
@@ -64,7 +67,14 @@ public:
     bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;
     void AddNewEvents(pimObjects& events) override;
 
+protected:
+    /// As if the launch had handed over these files; the command line is not read.
+    explicit ContactApp(const BMessage& launchFiles);
+
 private:
+    /// Without files, the launch is to do what an option asks, and no file is read ahead.
+    explicit ContactApp(const std::optional<BMessage>& launchFiles);
+
     // ContactApp.cpp
     void FinishStartUp();
     void PostPending();
@@ -135,6 +145,9 @@ private:
     enum class AfterQuestion { kQuit, kOpen };
     static constexpr uint32 kUnsavedChangesAnswer = 'unsa';
 
+    /// Has the server open the file that the start will open first, and fetch its records, while
+    /// the main window is being built. Only a file that would be opened without a question.
+    void StartReadingFirstFile(const BMessage& launchFiles);
     void LoadDatabase();
     void ShowWelcome();
     void FileSelection(const BMessage* message);
@@ -213,6 +226,9 @@ private:
     LibString m_path;
     /// The file that was handed over during start-up.
     LibString m_launchPath;
+    /// Begun before the main window was built, and null once the start has taken it. Until then,
+    /// nothing else may ask the server to open, close or change a file.
+    std::unique_ptr<FileReading> m_firstReading;
     bool m_firstOpen = true;
     bool m_welcomeShown = false;
     bool m_savingFailed = false; ///< Since the open file was read.

@@ -1,6 +1,7 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
+#include "app/FileRecords.h"
 #include "foundation/files/LibFile.h"
 #include "foundation/files/LibFileTools.h"
 #include "model/Commands.h"
@@ -42,6 +43,15 @@ LibString BackupOf(const LibString& path) {
 bool IsEmptyFile(const LibString& path) {
     std::error_code error;
     return fs::is_regular_file(path.String(), error) && fs::file_size(path.String(), error) == 0;
+}
+
+/// A file that is opened without asking the user anything first.
+bool HasContent(const LibString& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path.String(), error))
+        return false;
+    const uintmax_t size = fs::file_size(path.String(), error);
+    return !error && size > 0;
 }
 
 /// Where the server moved the backup of a file that it started empty; empty when none is found.
@@ -93,6 +103,23 @@ void ContactApp::RefsReceived(BMessage* message) {
         m_launchPath = path;
 }
 
+void ContactApp::StartReadingFirstFile(const BMessage& launchFiles) {
+    // One that is to hand over to the program already running opens no file.
+    if (!IsRegistered())
+        return;
+    LibString path = FirstFileOf(launchFiles);
+    if (path.IsEmpty())
+        path = FollowLinks(SettingsPath(kLastOpenedLink).Path());
+    if (!HasContent(path))
+        return;
+    bool backup = false;
+    {
+        const ContactData lock;
+        backup = ContactData::data->general.Backup();
+    }
+    m_firstReading = std::make_unique<FileReading>(ContactData::data->database, path, backup);
+}
+
 void ContactApp::LoadDatabase() {
     if (!m_launchPath.IsEmpty() && DoneOpeningFile(m_launchPath, false))
         return AddToRecentlyOpened(m_launchPath);
@@ -105,6 +132,7 @@ void ContactApp::LoadDatabase() {
 void ContactApp::ShowWelcome() {
     if (std::exchange(m_welcomeShown, true))
         return;
+    m_firstReading.reset();
     // The server outlives the program, and must not take changes into the file of an earlier run.
     ContactData::data->database.Close();
 

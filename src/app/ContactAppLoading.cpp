@@ -33,9 +33,16 @@ void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
     records = std::move(previous);
 }
 
-/// Whatever the outcome, the settings are those of one file only.
-status_t OpenAndFetch(const LibString& path, const LibString& restoreFrom, FileRecords& records) {
+/// Whatever the outcome, the settings are those of one file only. A reading that was begun for this
+/// file saves the opening and the fetch; any other is let finish first.
+status_t OpenAndFetch(const LibString& path, const LibString& restoreFrom, FileRecords& records,
+                      std::unique_ptr<FileReading> begun) {
     ContactDataLooper& store = *ContactData::data;
+    if (begun && restoreFrom.IsEmpty() && begun->Reads(path, store.general.Backup())) {
+        const status_t status = begun->Finish(records);
+        return status == B_OK ? store.ObtainPreferences() : status;
+    }
+    begun.reset();
     if (!restoreFrom.IsEmpty()) {
         status_t status = store.database.Open(restoreFrom, kDataFileType, false);
         if (status == B_OK)
@@ -101,7 +108,7 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
     {
         const ContactData lock;
         const LibString previous = m_path.IsEmpty() ? m_path : ServedPath();
-        status = OpenAndFetch(path, restoreFrom, records);
+        status = OpenAndFetch(path, restoreFrom, records, std::move(m_firstReading));
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {

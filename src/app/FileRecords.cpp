@@ -3,6 +3,9 @@
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
 #include "model/store/podInterface.h"
+#include "platform/storage/FileTypes.h"
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,7 @@ status_t FetchOptional(podInterface& database, uint32 kind, std::unique_ptr<BMes
 
 FileRecords::FileRecords() = default;
 FileRecords::~FileRecords() = default;
+FileRecords& FileRecords::operator=(FileRecords&& other) noexcept = default;
 
 status_t FileRecords::Fetch(podInterface& database) {
     status_t status = FetchOptional(database, KIND_PRINT_SETTINGS, printSettings);
@@ -37,4 +41,32 @@ status_t FileRecords::Fetch(podInterface& database) {
     if (status == B_OK)
         status = FetchKind(database, KIND_EVENT, events);
     return status;
+}
+
+FileReading::FileReading(podInterface& database, const LibString& path, bool backup)
+    : m_path(path), m_backup(backup), m_thread([this, &database] {
+          m_status = database.OpenBeforeChecking(m_path, kDataFileType, m_backup);
+          if (m_status != B_OK)
+              return;
+          const status_t fetched = m_records.Fetch(database);
+          // Records of a file that fails its checks are never used, whatever the fetch said.
+          m_status = database.Checked();
+          if (m_status == B_OK)
+              m_status = fetched;
+      }) {}
+
+FileReading::~FileReading() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool FileReading::Reads(const LibString& path, bool backup) const {
+    return path == m_path && backup == m_backup;
+}
+
+status_t FileReading::Finish(FileRecords& records) {
+    if (m_thread.joinable())
+        m_thread.join();
+    records = std::move(m_records);
+    return m_status;
 }

@@ -57,6 +57,8 @@ constexpr uint32 MSG_DELETE_RECORD = 'pdel';
 constexpr uint32 DB_SUBSCRIBE = 'pdsu';
 constexpr uint32 DB_UNSUBSCRIBE = 'pdus';
 constexpr uint32 DB_OPEN = 'pdop';
+/// The outcome of the checks of the file opened last, once they are done.
+constexpr uint32 DB_OPENED = 'pdok';
 constexpr uint32 DB_CLOSE = 'pdcl';
 constexpr uint32 DB_STORE = 'pdsr';
 constexpr uint32 DB_REMOVE = 'pdrm';

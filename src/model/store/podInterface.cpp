@@ -10,7 +10,6 @@
 
 #include <array>
 #include <condition_variable>
-#include <future>
 #include <thread>
 #include <vector>
 
@@ -71,13 +70,77 @@ struct Delivery {
     std::vector<BMessage> records;
 };
 
+using Ask = std::function<status_t(int32 position, BMessage& reply)>;
+
+/// Sends one request at a time on a thread of its own, which lasts as long as it does, so that a
+/// long stream of replies wakes that one thread rather than starting one for each.
+class Asker {
+public:
+    /// Borrows `ask`, which must outlast it.
+    explicit Asker(const Ask& ask) : m_ask(ask), m_thread([this] { Run(); }) {}
+    /// Waits for a request on its way, if any.
+    ~Asker() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Asker(const Asker&) = delete;
+    Asker& operator=(const Asker&) = delete;
+
+    /// The reply is filled in by the time `Wait` returns.
+    void Start(int32 position, BMessage& reply) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_position = position;
+            m_reply = &reply;
+            m_asking = true;
+        }
+        m_changed.notify_all();
+    }
+
+    status_t Wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_asking; });
+        return m_status;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || m_asking; });
+            if (m_stopping)
+                return;
+            const int32 position = m_position;
+            BMessage& reply = *m_reply;
+            lock.unlock();
+            const status_t status = m_ask(position, reply);
+            lock.lock();
+            m_status = status;
+            m_asking = false;
+            m_changed.notify_all();
+        }
+    }
+
+    const Ask& m_ask;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int32 m_position = 0;
+    BMessage* m_reply = nullptr;
+    status_t m_status = B_OK;
+    bool m_asking = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 /// Asks for the records of a kind a reply at a time, and takes each reply's records out, on
 /// threads of its own while the caller is handed those of the reply before. The next request goes
 /// out before a reply's records are taken out, so that the server reads on meanwhile.
 class RecordStream {
 public:
-    using Ask = std::function<status_t(int32 position, BMessage& reply)>;
-
     explicit RecordStream(Ask ask) : m_ask(std::move(ask)), m_thread([this] { Run(); }) {}
     ~RecordStream() {
         {
@@ -105,15 +168,15 @@ private:
     void Run() {
         std::array<BMessage, 2> replies;
         int32 position = 0;
-        auto asking = std::async(std::launch::deferred, m_ask, position, std::ref(replies[0]));
+        Asker asker(m_ask);
+        asker.Start(position, replies[0]);
         for (size_t turn = 0;; ++turn) {
-            const status_t status = asking.get();
+            const status_t status = asker.Wait();
             const BMessage& reply = replies[turn % replies.size()];
             const int32 count = status == B_OK ? reply.CountItems("u") : 0;
             if (count > 0) {
                 position += count;
-                asking = std::async(std::launch::async, m_ask, position,
-                                    std::ref(replies[(turn + 1) % replies.size()]));
+                asker.Start(position, replies[(turn + 1) % replies.size()]);
             }
             {
                 std::unique_lock lock(m_mutex);
@@ -210,6 +273,27 @@ void podInterface::SetCatchUp(CatchUp catchUp) {
 }
 
 status_t podInterface::Open(const char* path, const char* mimeType, bool backup) {
+    return OpenFile(path, mimeType, backup, false);
+}
+
+status_t podInterface::OpenBeforeChecking(const char* path, const char* mimeType, bool backup) {
+    return OpenFile(path, mimeType, backup, true);
+}
+
+status_t podInterface::Checked() {
+    if (!m_checking.exchange(false))
+        return B_OK;
+    BMessage reply;
+    const status_t status = Ask(DB_OPENED, reply, kWholeFileTimeout);
+    if (status != B_OK) {
+        const std::lock_guard lock(m_serverLock);
+        m_openPath = "";
+    }
+    return status;
+}
+
+status_t podInterface::OpenFile(const char* path, const char* mimeType, bool backup,
+                                bool checkLater) {
     if (!Server().IsValid()) {
         if (const status_t status = Connect(); status != B_OK)
             return status;
@@ -219,8 +303,11 @@ status_t podInterface::Open(const char* path, const char* mimeType, bool backup)
     request.AddString("path", path);
     request.AddString("mime", mimeType);
     request.AddBool("backup", backup);
+    if (checkLater)
+        request.AddBool("later", true);
     BMessage reply;
     const status_t status = Ask(request, reply, kWholeFileTimeout);
+    m_checking = status == B_OK && reply.FindBool("checking");
     if (status == B_OK) {
         m_failureReported = false;
         m_reviveDue = true;

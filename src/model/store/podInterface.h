@@ -66,6 +66,12 @@ public:
     /// Waits for the outcome. After a failure the file that was open before is still open.
     /// A server that has ended is launched again.
     [[nodiscard]] status_t Open(const char* path, const char* mimeType, bool backup);
+    /// As `Open`, but a server that holds no file answers before it has checked all of this one,
+    /// and serves its records meanwhile. Nothing read may be used before `Checked` has found the
+    /// file sound, and nothing else asked of the server; after a failure there, no file is open.
+    [[nodiscard]] status_t OpenBeforeChecking(const char* path, const char* mimeType, bool backup);
+    /// Waits for the checks of the file that `OpenBeforeChecking` opened, if they were left.
+    [[nodiscard]] status_t Checked();
     /// No server takes the file up again after this.
     void Close();
 
@@ -101,6 +107,7 @@ public:
 private:
     /// The outcome of the launch.
     status_t Connect();
+    status_t OpenFile(const char* path, const char* mimeType, bool backup, bool checkLater);
     BMessenger Server();
     void Post(const BMessage& request);
     /// True when a new server has taken over.
@@ -113,6 +120,8 @@ private:
     BMessenger m_server;
     LibString m_openPath; ///< Guarded by `m_serverLock`; empty while no file is open.
     LibString m_mimeType;
+    /// The server answered the opening before its checks.
+    std::atomic<bool> m_checking = false;
     std::atomic<bool> m_failureReported = false;
     CatchUp m_catchUp;
     /// Cleared by a failed attempt, so that the rest of that change does not try again.

@@ -57,6 +57,14 @@ bool HandOverTo(const char* signature) {
 
 } // namespace
 
+bool BApplication::StartedWithOption() {
+    return StartsWithOption(CommandLine());
+}
+
+BMessage BApplication::FilesOnCommandLine() {
+    return FilesAmong(CommandLine());
+}
+
 BApplication::BApplication(const char* signature) : BLooper(signature) {
     UseLargePagesForHeap();
     be_app = this;

@@ -56,6 +56,14 @@ public:
     status_t InitCheck() const { return m_registrationStatus; }
     /// True until `ReadyToRun` has returned.
     bool IsLaunching() const { return m_launching; }
+    /// Whether other programs reach this one by its signature. Not yet, in a second launch whose
+    /// command line starts with an option, until it has handed over.
+    bool IsRegistered() const { return m_registration != nullptr; }
+    /// Whether the command line starts with an option, which `ArgvReceived` deals with.
+    static bool StartedWithOption();
+    /// The files named on the command line, as `RefsReceived` is handed them during `Run`; none
+    /// when it starts with an option.
+    static BMessage FilesOnCommandLine();
     const char* Signature() const { return Name(); }
     status_t GetAppInfo(app_info* info) const;
 

@@ -83,9 +83,11 @@ std::string RealPath(const std::string& path) {
 
 DataFile::~DataFile() {
     FinishBackup();
+    if (IsChecking())
+        m_check.wait();
 }
 
-status_t DataFile::Open(const std::string& path) {
+status_t DataFile::Open(const std::string& path, bool checkLater) {
     m_path = path;
     m_realPath = RealPath(path);
     m_changes = Changes(fs::path(m_realPath).parent_path());
@@ -107,14 +109,31 @@ status_t DataFile::Open(const std::string& path) {
     int64 pages = 0;
     if (status == B_OK)
         status = m_database.Ask("PRAGMA page_count", pages);
-    if (status == B_OK)
-        status = pages == 0 ? Create() : CheckContent(m_database, m_realPath);
+    if (status == B_OK && pages == 0)
+        status = Create();
+    else if (status == B_OK && checkLater)
+        m_check = std::async(std::launch::async, [path = m_realPath] {
+            Database reader;
+            const status_t opened = reader.Open(path);
+            return opened == B_OK ? CheckContent(reader, path) : opened;
+        });
+    else if (status == B_OK)
+        status = CheckContent(m_database, m_realPath);
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
         status = m_database.Run(kKeepFewPages);
-    if (status == B_OK)
+    if (status == B_OK && !IsChecking())
         RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
     return status;
+}
+
+status_t DataFile::FinishCheck() {
+    if (!IsChecking())
+        return m_checkStatus;
+    m_checkStatus = m_check.get();
+    if (m_checkStatus == B_OK)
+        RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
+    return m_checkStatus;
 }
 
 status_t DataFile::Connect(const std::string& path) {

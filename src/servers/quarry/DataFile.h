@@ -4,6 +4,7 @@
 #include "servers/quarry/FileLock.h"
 
 #include <ctime>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -21,14 +22,22 @@ public:
     };
 
     DataFile() = default;
-    /// Waits for the backup. Changes that were not committed are dropped.
+    /// Waits for the backup and the checks. Changes that were not committed are dropped.
     ~DataFile();
 
     /// Creates a missing or empty file. Any file but a sound data file is refused and left as it
     /// is, and so is one that another process holds or beside which lies a journal that is not
     /// its own. A file kept with a write-ahead log is turned back to a rollback journal, so that
     /// the one file holds all of it. Call once.
-    [[nodiscard]] status_t Open(const std::string& path);
+    ///
+    /// With `checkLater`, a file with records is checked on threads of its own, and may be read
+    /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch` and `UidAt` may be
+    /// called, and nothing read may be used for more than to be thrown away after a failure.
+    [[nodiscard]] status_t Open(const std::string& path, bool checkLater = false);
+    /// Waits for the checks that `Open` left running, and answers theirs or a later outcome. After
+    /// a failure, the file is to be let go of as it is.
+    [[nodiscard]] status_t FinishCheck();
+    bool IsChecking() const { return m_check.valid(); }
     /// Renews the copy beside the file, in the background. A file that `Open` created has none.
     void StartBackup();
     void FinishBackup();
@@ -76,6 +85,8 @@ private:
     std::string m_realPath;
     bool m_created = false;
     std::thread m_backup;
+    std::future<status_t> m_check;
+    status_t m_checkStatus = B_OK;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
     /// Roughly what the open transaction holds in memory.

@@ -74,6 +74,9 @@ const char* PathOf(const BMessage& request) {
 QuarryApp::QuarryApp() : BApplication(kQuarrySignature) {}
 
 void QuarryApp::MessageReceived(BMessage* message) {
+    // Nothing may change, copy or back up a file, nor follow it, before it is found sound.
+    if (message->what != DB_OBTAIN)
+        FinishCheck();
     if (message->what == SystemWatcher::kFileMoved) {
         FollowMove();
         return;
@@ -112,7 +115,9 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
                                    request.what == DB_SUSPEND_NOTIFY);
         return B_OK;
     case DB_OPEN:
-        return reported(Open(request));
+        return reported(Open(request, reply));
+    case DB_OPENED:
+        return FinishCheck();
     case DB_CLOSE:
         return Close();
     case DB_STORE:
@@ -136,11 +141,13 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
 }
 
 bool QuarryApp::QuitRequested() {
+    FinishCheck();
     Close();
     return true;
 }
 
 void QuarryApp::Pulse() {
+    FinishCheck();
     if (m_file && !Runs(m_writer))
         CloseAfterWriter(m_writer);
     else if (system_time() - m_lastChange >= kSilenceBeforeCommit)
@@ -176,7 +183,7 @@ void QuarryApp::ResetPulse() {
     SetPulseRate(m_file ? kWriterCheckInterval : 0);
 }
 
-status_t QuarryApp::Open(const BMessage& request) {
+status_t QuarryApp::Open(const BMessage& request, BMessage& reply) {
     const char* path = PathOf(request);
     if (!path)
         return B_BAD_VALUE;
@@ -184,19 +191,40 @@ status_t QuarryApp::Open(const BMessage& request) {
     if (m_file)
         m_file->FinishBackup();
 
+    // A file that fails its checks is let go of, and only a server that holds no other may answer
+    // before them: it never gives up one that is sound, or the changes that it keeps, for it.
+    const bool checkLater = request.FindBool("later") && !m_file;
     auto file = std::make_unique<DataFile>();
-    if (const status_t status = file->Open(path); status != B_OK)
+    if (const status_t status = file->Open(path, checkLater); status != B_OK)
         return status;
     if (m_file && m_file->IsAt(path))
         file->TakeChangesFrom(*m_file);
     m_file = std::move(file);
     m_writer = SenderOf(request);
     m_savingFailed = false;
+    m_checkOutcome = B_OK;
     ResetPulse();
     m_watcher.Watch(path);
-    if (request.FindBool("backup"))
+    m_backupAfterCheck = request.FindBool("backup") && m_file->IsChecking();
+    if (request.FindBool("backup") && !m_backupAfterCheck)
         m_file->StartBackup();
+    if (m_file->IsChecking())
+        reply.AddBool("checking", true);
     return B_OK;
+}
+
+status_t QuarryApp::FinishCheck() {
+    if (!m_file || !m_file->IsChecking())
+        return m_checkOutcome;
+    m_checkOutcome = m_file->FinishCheck();
+    if (m_checkOutcome != B_OK) {
+        m_file.reset();
+        m_writer = -1;
+        ResetPulse();
+    } else if (std::exchange(m_backupAfterCheck, false)) {
+        m_file->StartBackup();
+    }
+    return m_checkOutcome;
 }
 
 status_t QuarryApp::Close() {

@@ -21,7 +21,10 @@ private:
     /// Empty for a message that is no request.
     std::optional<status_t> Serve(const BMessage& request, BMessage& reply);
 
-    status_t Open(const BMessage& request);
+    status_t Open(const BMessage& request, BMessage& reply);
+    /// Waits for the checks of a file that was opened before them. A file that fails them is let
+    /// go of as it is.
+    status_t FinishCheck();
     status_t Close();
     status_t Change(const BMessage& request);
     status_t ChangeRecord(const BMessage& request, int32 index);
@@ -47,4 +50,7 @@ private:
     bigtime_t m_lastChange = 0;
     /// Subscribers are told when saving stops working, not at each further attempt.
     bool m_savingFailed = false;
+    /// Of the file opened last.
+    status_t m_checkOutcome = B_OK;
+    bool m_backupAfterCheck = false;
 };

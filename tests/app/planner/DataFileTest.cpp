@@ -34,12 +34,15 @@ protected:
         ASSERT_EQ(sample::WriteFile(folder + name, content), B_OK);
     }
 
-    void Open(const std::string& name) {
+    /// As the file manager hands them over.
+    BMessage Files(const std::string& name) const {
         const entry_ref ref(folder + name);
         BMessage files(B_REFS_RECEIVED);
         files.AddRef("refs", &ref);
-        planner.Post(files);
+        return files;
     }
+
+    void Open(const std::string& name) { planner.Post(Files(name)); }
 
     std::string Title() {
         planner.Settle();
@@ -212,6 +215,44 @@ TEST_F(DataFile, OneThatCannotBeReadLeavesTheOpenOneAsItIs) {
     EXPECT_FALSE(fs::exists(folder + "Missing"));
     EXPECT_EQ(LastOpened(), folder + "Work");
     EXPECT_EQ(RecentFiles(), Texts{"Work"});
+}
+
+// The server opens the first file, and its records are fetched, while the main window is built.
+TEST_F(DataFile, OneThatCannotBeReadAtTheStartShowsNothingOfItAndTheLastOneOpens) {
+    Write("Work", People({"Lee"}));
+    Write("Damaged", People({"Whole", "Spoilt"}));
+    std::string bytes = ReadFile(folder + "Damaged");
+    bytes.replace(bytes.find("Spoilt") - 8, 8, 8, '\xff');
+    WriteFile(folder + "Damaged", bytes);
+    WriteFile(folder + "Letter", "Dear Zoë");
+    fs::create_symlink(folder + "Work", SettingsPath("last_opened_db").Path());
+
+    for (const std::string name : {"Letter", "Damaged"}) {
+        Start(name);
+        EXPECT_EQ(Rows(planner), Texts{});
+        EXPECT_TRUE(AnswerAlert("OK").starts_with("The file '" + name + "' could not be opened."));
+        EXPECT_EQ(Title(), "Tidewater Planner : Work");
+        EXPECT_EQ(Rows(planner), Texts{"Lee"});
+        planner.Quit();
+    }
+}
+
+TEST_F(DataFile, OneHandedOverDuringTheStartIsOpenedInsteadOfTheFirst) {
+    class HandedOver : public ContactApp {
+    public:
+        HandedOver(const BMessage& first, BMessage second) : ContactApp(first) {
+            ContactApp::RefsReceived(&second);
+        }
+        void RefsReceived(BMessage*) override {}
+    };
+    Write("Work", People({"Lee"}));
+    Write("Home", People({"Berg"}));
+    const RunningApplication application(
+        [&] { return std::make_unique<HandedOver>(Files("Work"), Files("Home")); });
+    EXPECT_EQ(Title(), "Tidewater Planner : Home");
+    EXPECT_EQ(Rows(planner), Texts{"Berg"});
+    EXPECT_EQ(StoredName(planner, 1), "Berg");
+    EXPECT_EQ(LastOpened(), folder + "Home");
 }
 
 TEST_F(DataFile, OneHeldByAnotherPlannerOrANameOfAJournalIsRefusedSayingWhy) {

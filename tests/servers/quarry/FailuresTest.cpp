@@ -1,6 +1,7 @@
 #include "QuarryFixture.h"
 
 #include "platform/app/BRoster.h"
+#include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "support/Eventually.h"
 
@@ -69,6 +70,43 @@ TEST_F(QuarryTest, RefusesUnsoundFilesAndKeepsTheOpenOne) {
     }
     EXPECT_EQ(Open(HomePath("")), DB_NOT_A_DATA_FILE);
     EXPECT_EQ(Open(HomePath("missing/Work")), B_ENTRY_NOT_FOUND);
+}
+
+// Records may be read while the file is checked, but nothing may reach the file or its backup
+// before the checks have found it sound, and one that fails them is let go of as it is.
+TEST_F(QuarryTest, AFileReadBeforeItsChecksIsChangedOnlyOnceFoundSound) {
+    Store(1, "needle");
+    Commit();
+    const std::string sound = ReadFile(m_path);
+    constexpr size_t kVersionByte = 63;
+
+    const struct {
+        const char* name;
+        std::string content;
+        status_t status;
+    } cases[] = {
+        {"sound", sound, B_OK},
+        {"newer", Patched(sound, kVersionByte, "\x02"), DB_TOO_NEW},
+        {"clipped", sound.substr(0, sound.size() - 1), DB_DAMAGED},
+        {"altered", Patched(sound, sound.find("needle"), "noodle"), DB_DAMAGED},
+    };
+    for (const auto& [name, content, status] : cases) {
+        m_client.Close(); // Only a server that holds no file answers before the checks.
+        const std::string path = HomePath(name);
+        WriteFile(path, content);
+        const status_t opened = m_client.OpenBeforeChecking(path.c_str(), kDataFileType, true);
+        Store(2, "two");
+        Commit();
+        EXPECT_EQ(opened == B_OK ? m_client.Checked() : opened, status) << name;
+        if (status == B_OK) {
+            EXPECT_EQ(Contacts(), "1=needle 2=two ");
+            EXPECT_TRUE(Eventually([&] { return fs::exists(path + ".backup"); }));
+        } else {
+            EXPECT_TRUE(ReadFile(path) == content) << name;
+            EXPECT_EQ(OpenPath(), "") << name;
+            EXPECT_FALSE(fs::exists(path + ".backup")) << name;
+        }
+    }
 }
 
 TEST_F(QuarryTest, TheBackupOutlivesAnEmptiedFile) {

@@ -12,13 +12,18 @@
 
 namespace {
 
+BMessage FilesNamed(const std::string& path) {
+    BMessage files(B_REFS_RECEIVED);
+    if (const entry_ref ref(path); ref.IsSet())
+        files.AddRef("refs", &ref);
+    return files;
+}
+
 /// Takes its file from the test, and not from the test program's command line.
 class TestedPlanner : public ContactApp {
 public:
-    explicit TestedPlanner(const std::string& path) {
-        BMessage files(B_REFS_RECEIVED);
-        if (const entry_ref ref(path); ref.IsSet())
-            files.AddRef("refs", &ref);
+    explicit TestedPlanner(const std::string& path) : ContactApp(FilesNamed(path)) {
+        BMessage files = FilesNamed(path);
         ContactApp::RefsReceived(&files);
     }
 
