@@ -287,7 +287,7 @@ status_t podInterface::Checked() {
     const status_t status = Ask(DB_OPENED, reply, kWholeFileTimeout);
     if (status != B_OK) {
         const std::lock_guard lock(m_serverLock);
-        m_openPath = "";
+        m_openPath = m_openPathBeforeChecking;
     }
     return status;
 }
@@ -313,6 +313,7 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
         m_reviveDue = true;
         m_lostChanges = B_OK;
         const std::lock_guard lock(m_serverLock);
+        m_openPathBeforeChecking = m_openPath;
         m_openPath = path;
         m_mimeType = mimeType;
     }

@@ -66,9 +66,10 @@ public:
     /// Waits for the outcome. After a failure the file that was open before is still open.
     /// A server that has ended is launched again.
     [[nodiscard]] status_t Open(const char* path, const char* mimeType, bool backup);
-    /// As `Open`, but a server that holds no file answers before it has checked all of this one,
-    /// and serves its records meanwhile. Nothing read may be used before `Checked` has found the
-    /// file sound, and nothing else asked of the server; after a failure there, no file is open.
+    /// As `Open`, but a server that holds no file, or this one, answers before it has checked all
+    /// of it, and serves its records meanwhile. Nothing read may be used before `Checked` has found
+    /// the file sound, and nothing else asked of the server; after a failure there, the file that
+    /// was open before is still open, as after `Open`.
     [[nodiscard]] status_t OpenBeforeChecking(const char* path, const char* mimeType, bool backup);
     /// Waits for the checks of the file that `OpenBeforeChecking` opened, if they were left.
     [[nodiscard]] status_t Checked();
@@ -122,6 +123,8 @@ private:
     LibString m_mimeType;
     /// The server answered the opening before its checks.
     std::atomic<bool> m_checking = false;
+    /// Open again should those checks fail. Guarded by `m_serverLock`.
+    LibString m_openPathBeforeChecking;
     std::atomic<bool> m_failureReported = false;
     CatchUp m_catchUp;
     /// Cleared by a failed attempt, so that the rest of that change does not try again.

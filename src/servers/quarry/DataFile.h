@@ -45,6 +45,8 @@ public:
     /// The path as it was given, or as it is since the file moved.
     const std::string& Path() const { return m_path; }
     bool IsAt(const std::string& path) const;
+    /// Whether both hold the one file, wherever it lies.
+    bool SharesFileWith(const DataFile& other) const { return m_lock && m_lock == other.m_lock; }
     /// Goes on under the file's new name when it was renamed, and says whether it was.
     bool FollowMove();
 

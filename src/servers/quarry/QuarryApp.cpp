@@ -192,19 +192,31 @@ status_t QuarryApp::Open(const BMessage& request, BMessage& reply) {
         m_file->FinishBackup();
 
     // A file that fails its checks is let go of, and only a server that holds no other may answer
-    // before them: it never gives up one that is sound, or the changes that it keeps, for it.
-    const bool checkLater = request.FindBool("later") && !m_file;
+    // before them: it never gives up one that is sound, or the changes that it keeps, for it. The
+    // very file that it holds may be checked again while it is read, since a failure gives back
+    // all that the server held of it before.
+    const bool checkLater = request.FindBool("later") && (!m_file || m_file->IsAt(path));
     auto file = std::make_unique<DataFile>();
     if (const status_t status = file->Open(path, checkLater); status != B_OK)
         return status;
+    // The name may lead to another file by now.
+    const bool sameFile = m_file && file->SharesFileWith(*m_file);
+    if (m_file && !sameFile && file->IsChecking()) {
+        if (const status_t status = file->FinishCheck(); status != B_OK)
+            return status;
+    }
     if (m_file && m_file->IsAt(path))
         file->TakeChangesFrom(*m_file);
+    if (sameFile && file->IsChecking())
+        m_heldBeforeCheck = HeldBefore{std::move(m_file), m_writer, m_savingFailed, PulseRate()};
     m_file = std::move(file);
     m_writer = SenderOf(request);
     m_savingFailed = false;
     m_checkOutcome = B_OK;
     ResetPulse();
-    m_watcher.Watch(path);
+    // The file watched already is this one.
+    if (!m_heldBeforeCheck)
+        m_watcher.Watch(path);
     m_backupAfterCheck = request.FindBool("backup") && m_file->IsChecking();
     if (request.FindBool("backup") && !m_backupAfterCheck)
         m_file->StartBackup();
@@ -217,14 +229,28 @@ status_t QuarryApp::FinishCheck() {
     if (!m_file || !m_file->IsChecking())
         return m_checkOutcome;
     m_checkOutcome = m_file->FinishCheck();
-    if (m_checkOutcome != B_OK) {
+    std::optional<HeldBefore> before = std::exchange(m_heldBeforeCheck, std::nullopt);
+    if (m_checkOutcome == B_OK) {
+        if (std::exchange(m_backupAfterCheck, false))
+            m_file->StartBackup();
+    } else if (before) {
+        RestoreHeld(std::move(*before));
+    } else {
         m_file.reset();
         m_writer = -1;
         ResetPulse();
-    } else if (std::exchange(m_backupAfterCheck, false)) {
-        m_file->StartBackup();
     }
     return m_checkOutcome;
+}
+
+// As an open that failed its checks before it answered would have left it.
+void QuarryApp::RestoreHeld(HeldBefore before) {
+    m_backupAfterCheck = false;
+    before.file->TakeChangesFrom(*m_file);
+    m_file = std::move(before.file);
+    m_writer = before.writer;
+    m_savingFailed = before.savingFailed;
+    SetPulseRate(before.pulseRate);
 }
 
 status_t QuarryApp::Close() {

@@ -5,6 +5,9 @@
 #include "servers/quarry/Subscribers.h"
 #include "servers/quarry/SystemWatcher.h"
 
+#include <memory>
+#include <optional>
+
 /// The database server: holds one data file and answers requests in the order they arrive.
 /// A sender that waits gets the outcome as "status"; otherwise failures go to the subscribers.
 /// The program that opened the file is its one writer: until it closes the file, unsubscribes or
@@ -18,13 +21,24 @@ public:
     void Pulse() override;
 
 private:
+    /// The file as it was held before it was opened again to be checked, with its writer and
+    /// saving state, and without the changes that the new open took over meanwhile.
+    struct HeldBefore {
+        std::unique_ptr<DataFile> file;
+        team_id writer = -1;
+        bool savingFailed = false;
+        bigtime_t pulseRate = 0;
+    };
+
     /// Empty for a message that is no request.
     std::optional<status_t> Serve(const BMessage& request, BMessage& reply);
 
     status_t Open(const BMessage& request, BMessage& reply);
     /// Waits for the checks of a file that was opened before them. A file that fails them is let
-    /// go of as it is.
+    /// go of as it is, and the server holds again what it held before that open.
     status_t FinishCheck();
+    /// Takes back the changes that the file which failed took over.
+    void RestoreHeld(HeldBefore before);
     status_t Close();
     status_t Change(const BMessage& request);
     status_t ChangeRecord(const BMessage& request, int32 index);
@@ -53,4 +67,6 @@ private:
     /// Of the file opened last.
     status_t m_checkOutcome = B_OK;
     bool m_backupAfterCheck = false;
+    /// Only while the checks of the same file run.
+    std::optional<HeldBefore> m_heldBeforeCheck;
 };

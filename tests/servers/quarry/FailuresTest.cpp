@@ -109,6 +109,84 @@ TEST_F(QuarryTest, AFileReadBeforeItsChecksIsChangedOnlyOnceFoundSound) {
     }
 }
 
+// The server outlives the planner, so a start often opens the file that it still holds. That file
+// is read while it is checked again, and one that fails is given up for the one held before, with
+// the changes that could not be saved yet; another file is checked before the answer.
+TEST_F(QuarryTest, TheHeldFileOpenedAgainIsReadWhileCheckedAndKeptWhenItFails) {
+    const std::string large(200'000, 'x');
+    const struct {
+        const char* name;
+        bool savingFails;
+        bool damaged;
+        bool another;
+        status_t status;
+    } cases[] = {
+        {"sound", false, false, false, B_OK},
+        {"unsaved", true, false, false, B_OK},
+        {"damaged", true, true, false, DB_DAMAGED},
+        {"another", true, true, true, DB_DAMAGED},
+    };
+    for (const auto& [name, savingFails, damaged, another, status] : cases) {
+        const std::string path = HomePath(name);
+        ASSERT_EQ(Open(path), B_OK) << name;
+        Store(1, "needle");
+        Commit();
+        std::string contacts = "1=needle ";
+        if (savingFails) {
+            m_server->LimitFileSize(static_cast<off_t>(fs::file_size(path)));
+            Store(1, "uno");
+            Store(2, large);
+            Commit();
+            EXPECT_NE(m_app.Next(DB_FAILED).FindInt32("status"), B_OK) << name;
+            contacts = "1=uno 2=" + large + " ";
+        }
+        const std::string target = another ? path + "-another" : path;
+        if (another)
+            fs::copy_file(path, target);
+        const std::string sound = ReadFile(target);
+        ASSERT_NE(sound.find("needle"), std::string::npos) << name;
+        if (damaged) {
+            // A new change counter, or the server would write back the pages that it remembers.
+            constexpr size_t kChangeCounter = 24;
+            const std::string bytes = Patched(sound, kChangeCounter, "9");
+            WriteFile(target, Patched(bytes, bytes.find("needle"), "noodle"));
+        }
+
+        BMessage open(DB_OPEN);
+        open.AddString("path", target.c_str());
+        open.AddString("mime", kDataFileType);
+        open.AddBool("backup", true);
+        open.AddBool("later", true);
+        BMessage reply;
+        ASSERT_EQ(m_client.PostToServer(open, &reply), B_OK) << name;
+        EXPECT_EQ(reply.FindBool("checking"), !another) << name;
+        status_t outcome = reply.FindInt32("status");
+        if (!another) {
+            EXPECT_EQ(outcome, B_OK) << name;
+            EXPECT_TRUE(Contacts() == contacts) << name; // What it would show once found sound.
+        }
+        // Sent before the outcome, so they wait for it, and reach the file that is held after it.
+        Store(3, "three");
+        Commit();
+        if (!another) {
+            BMessage verdict;
+            ASSERT_EQ(m_client.PostToServer(BMessage(DB_OPENED), &verdict), B_OK) << name;
+            outcome = verdict.FindInt32("status");
+        }
+        EXPECT_EQ(outcome, status) << name;
+        contacts += "3=three ";
+
+        EXPECT_EQ(OpenPath(), path) << name;
+        EXPECT_TRUE(Contacts() == contacts) << name;
+        m_server->LimitFileSize(-1);
+        EXPECT_TRUE(Eventually([&] { return ContactsIn(path) == contacts; })) << name;
+        if (status == B_OK)
+            EXPECT_TRUE(Eventually([&] { return fs::exists(path + ".backup"); })) << name;
+        else
+            EXPECT_FALSE(fs::exists(target + ".backup")) << name;
+    }
+}
+
 TEST_F(QuarryTest, TheBackupOutlivesAnEmptiedFile) {
     Store(1, "one");
     ASSERT_EQ(Open(m_path, true), B_OK);
