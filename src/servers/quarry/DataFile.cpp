@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -134,6 +135,10 @@ status_t DataFile::FinishCheck() {
     if (m_checkStatus == B_OK)
         RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
     return m_checkStatus;
+}
+
+bool DataFile::HasCheckEnded() const {
+    return IsChecking() && m_check.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 status_t DataFile::Connect(const std::string& path) {

@@ -38,6 +38,8 @@ public:
     /// a failure, the file is to be let go of as it is.
     [[nodiscard]] status_t FinishCheck();
     bool IsChecking() const { return m_check.valid(); }
+    /// The checks that `Open` left running have ended, and `FinishCheck` would not wait.
+    bool HasCheckEnded() const;
     /// Renews the copy beside the file, in the background. A file that `Open` created has none.
     void StartBackup();
     void FinishBackup();

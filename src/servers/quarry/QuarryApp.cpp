@@ -74,8 +74,10 @@ const char* PathOf(const BMessage& request) {
 QuarryApp::QuarryApp() : BApplication(kQuarrySignature) {}
 
 void QuarryApp::MessageReceived(BMessage* message) {
-    // Nothing may change, copy or back up a file, nor follow it, before it is found sound.
-    if (message->what != DB_OBTAIN)
+    // Nothing may change, copy or back up a file, nor follow it, before it is found sound. A fetch
+    // need not wait for the checks, but takes their outcome once there is one, so that the backup
+    // starts beside the rest of the fetch and no later open has to wait for it.
+    if (message->what != DB_OBTAIN || (m_file && m_file->HasCheckEnded()))
         FinishCheck();
     if (message->what == SystemWatcher::kFileMoved) {
         FollowMove();
