@@ -179,6 +179,13 @@ status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& mess
         return status;
     // Read before `message` is overwritten, since it may be this table.
     const uint32 bound = std::max<uint32>(m_nesting - 1, 1);
+    // Many parts of a record are empty lists: a sound header and a count of no fields.
+    if (flat.size() == FlatFormat::kHeaderSize + 1 && flat.back() == '\0' &&
+        FlatFormat::ClaimedSize(flat.data()) == flat.size()) {
+        *what = FlatFormat::Load32(flat.data() + FlatFormat::kWhatOffset);
+        message.Clear();
+        return B_OK;
+    }
     if (!message.Unflatten(flat, Origin::Checked, what))
         return B_BAD_DATA;
     message.m_nesting = std::min(message.m_nesting, bound);
@@ -334,7 +341,7 @@ void FieldTable::Rehash(size_t fieldCount, bool cleared) {
     m_items.reserve(fieldCount);
     // At most half of the buckets are taken, so that most names have one of their own.
     const size_t bucketCount = std::bit_ceil(2 * fieldCount);
-    if (cleared && m_buckets.size() == bucketCount)
+    if (cleared && m_buckets.size() >= bucketCount)
         return;
     m_buckets.assign(bucketCount, -1);
     for (int32 index = 0; index < Count(); ++index) {
