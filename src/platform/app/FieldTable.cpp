@@ -81,15 +81,25 @@ inline int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     return index;
 }
 
-const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
+int32 FieldTable::IndexOf(const char* name) const {
     if (!name)
-        return nullptr;
+        return -1;
     const std::string_view key = name;
-    const int32 index = IndexOf(key, Hash(key));
+    return IndexOf(key, Hash(key));
+}
+
+const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
+    const int32 index = IndexOf(name);
     if (index < 0)
         return nullptr;
     m_nextGuess.store(index + 1, std::memory_order_relaxed);
     return &m_fields[index];
+}
+
+const FieldTable::Field* FieldTable::Peek(const char* name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    const int32 index = name && guess < Count() && HasName(guess, name) ? guess : IndexOf(name);
+    return index < 0 ? nullptr : &m_fields[index];
 }
 
 status_t FieldTable::Read(const char* name, type_code type, int32 index, void* value) const {

@@ -40,6 +40,9 @@ public:
     int32 Count() const { return static_cast<int32>(m_fields.size()); }
     const Field& At(int32 index) const { return m_fields[index]; }
     const Field* Find(const char* name) const;
+    /// Like `Find`, but the field after it is not guessed to be read next: for a question about a
+    /// field, such as its count, which mostly comes before reading the fields in order.
+    const Field* Peek(const char* name) const;
     const char* NameOf(const Field& field) const { return m_bytes.get() + field.nameOffset; }
     std::string_view ItemOf(const Field& field, uint32 index) const;
 
@@ -91,6 +94,8 @@ private:
     int32 IndexOf(std::string_view name, uint32 hash) const;
     bool HasName(int32 index, const char* name) const;
     const Field* FindByHash(const char* name) const;
+    /// -1 when there is no such field.
+    int32 IndexOf(const char* name) const;
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
     /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
