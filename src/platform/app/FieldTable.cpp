@@ -10,7 +10,6 @@
 namespace {
 
 constexpr size_t kFirstByteCapacity = 128;
-constexpr size_t kFirstFieldCapacity = 8;
 constexpr size_t kGarbageAllowance = 4096;
 
 /// What a field takes up flattened, without its items and their count.
@@ -100,17 +99,6 @@ const FieldTable::Field* FieldTable::Peek(const char* name) const {
     const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
     const int32 index = name && guess < Count() && HasName(guess, name) ? guess : IndexOf(name);
     return index < 0 ? nullptr : &m_fields[index];
-}
-
-status_t FieldTable::Read(const char* name, type_code type, int32 index, void* value) const {
-    std::string_view item;
-    if (const status_t status = Get(name, type, index, &item); status != B_OK)
-        return status;
-    if (type == B_BOOL_TYPE)
-        *static_cast<bool*>(value) = item[0] != 0;
-    else
-        FlatFormat::CopyBytes(static_cast<char*>(value), item.data(), item.size());
-    return B_OK;
 }
 
 status_t FieldTable::Add(const char* name, type_code type, const void* data, size_t size) {

@@ -203,7 +203,11 @@ class FieldTable::Indexer {
 public:
     explicit Indexer(FieldTable& table) : m_table(table) {}
 
-    void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount, true); }
+    void Begin(uint32 fieldCount) {
+        // Mostly a table read again, which has room enough and needs nothing done.
+        if (!m_table.HasRoomFor(fieldCount))
+            m_table.Rehash(fieldCount, true);
+    }
 
     [[gnu::always_inline]] bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag,
                                       uint32 count) {
