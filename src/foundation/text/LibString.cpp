@@ -50,8 +50,9 @@ LibString::~LibString() {
         delete[] m_buffer;
 }
 
+// A C string ends at its first zero, so it needs no search for one.
 LibString& LibString::operator=(const char* text) {
-    return text ? SetTo(text) : *this;
+    return text ? Assign(text) : *this;
 }
 
 LibString& LibString::operator=(const LibString& other) {
@@ -69,7 +70,10 @@ LibString& LibString::operator=(LibString&& other) noexcept {
 }
 
 LibString& LibString::SetTo(std::string_view text) {
-    text = UpToNul(text);
+    return Assign(UpToNul(text));
+}
+
+LibString& LibString::Assign(std::string_view text) {
     if (text.empty()) {
         Clear();
         return *this;

@@ -214,6 +214,8 @@ private:
     char* Bytes() { return IsLocal() ? m_local : m_buffer; }
     /// Gives up any buffer, and keeps the empty text in the object.
     void MakeLocal();
+    /// Like `SetTo`, for a text that holds no zero.
+    LibString& Assign(std::string_view text);
 
     static LibString Decimal(int64 value);
 

@@ -57,12 +57,12 @@ int32 BMessage::CountNames(type_code type) const {
 }
 
 int32 BMessage::CountItems(const char* name) const {
-    const FieldTable::Field* field = m_fields.Find(name);
+    const FieldTable::Field* field = m_fields.Peek(name);
     return field ? static_cast<int32>(field->count) : 0;
 }
 
 status_t BMessage::GetInfo(const char* name, type_code* type, int32* count) const {
-    const FieldTable::Field* field = m_fields.Find(name);
+    const FieldTable::Field* field = m_fields.Peek(name);
     if (count)
         *count = field ? static_cast<int32>(field->count) : 0;
     if (!field)

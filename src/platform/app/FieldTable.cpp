@@ -10,7 +10,6 @@
 namespace {
 
 constexpr size_t kFirstByteCapacity = 128;
-constexpr size_t kFirstFieldCapacity = 8;
 constexpr size_t kGarbageAllowance = 4096;
 
 /// What a field takes up flattened, without its items and their count.
@@ -81,26 +80,25 @@ inline int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
     return index;
 }
 
-const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
+int32 FieldTable::IndexOf(const char* name) const {
     if (!name)
-        return nullptr;
+        return -1;
     const std::string_view key = name;
-    const int32 index = IndexOf(key, Hash(key));
+    return IndexOf(key, Hash(key));
+}
+
+const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
+    const int32 index = IndexOf(name);
     if (index < 0)
         return nullptr;
     m_nextGuess.store(index + 1, std::memory_order_relaxed);
     return &m_fields[index];
 }
 
-status_t FieldTable::Read(const char* name, type_code type, int32 index, void* value) const {
-    std::string_view item;
-    if (const status_t status = Get(name, type, index, &item); status != B_OK)
-        return status;
-    if (type == B_BOOL_TYPE)
-        *static_cast<bool*>(value) = item[0] != 0;
-    else
-        FlatFormat::CopyBytes(static_cast<char*>(value), item.data(), item.size());
-    return B_OK;
+const FieldTable::Field* FieldTable::Peek(const char* name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    const int32 index = name && guess < Count() && HasName(guess, name) ? guess : IndexOf(name);
+    return index < 0 ? nullptr : &m_fields[index];
 }
 
 status_t FieldTable::Add(const char* name, type_code type, const void* data, size_t size) {
@@ -179,6 +177,13 @@ status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& mess
         return status;
     // Read before `message` is overwritten, since it may be this table.
     const uint32 bound = std::max<uint32>(m_nesting - 1, 1);
+    // Many parts of a record are empty lists: a sound header and a count of no fields.
+    if (flat.size() == FlatFormat::kHeaderSize + 1 && flat.back() == '\0' &&
+        FlatFormat::ClaimedSize(flat.data()) == flat.size()) {
+        *what = FlatFormat::Load32(flat.data() + FlatFormat::kWhatOffset);
+        message.Clear();
+        return B_OK;
+    }
     if (!message.Unflatten(flat, Origin::Checked, what))
         return B_BAD_DATA;
     message.m_nesting = std::min(message.m_nesting, bound);
@@ -334,7 +339,7 @@ void FieldTable::Rehash(size_t fieldCount, bool cleared) {
     m_items.reserve(fieldCount);
     // At most half of the buckets are taken, so that most names have one of their own.
     const size_t bucketCount = std::bit_ceil(2 * fieldCount);
-    if (cleared && m_buckets.size() == bucketCount)
+    if (cleared && m_buckets.size() >= bucketCount)
         return;
     m_buckets.assign(bucketCount, -1);
     for (int32 index = 0; index < Count(); ++index) {

@@ -2,10 +2,12 @@
 
 #include "platform/support/Types.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// The fields of a `BMessage`.
@@ -40,12 +42,17 @@ public:
     int32 Count() const { return static_cast<int32>(m_fields.size()); }
     const Field& At(int32 index) const { return m_fields[index]; }
     const Field* Find(const char* name) const;
+    /// Like `Find`, but the field after it is not guessed to be read next: for a question about a
+    /// field, such as its count, which mostly comes before reading the fields in order.
+    const Field* Peek(const char* name) const;
     const char* NameOf(const Field& field) const { return m_bytes.get() + field.nameOffset; }
     std::string_view ItemOf(const Field& field, uint32 index) const;
 
     status_t Get(const char* name, type_code type, int32 index, std::string_view* item) const;
-    /// For types of a fixed size, which `value` must have.
-    status_t Read(const char* name, type_code type, int32 index, void* value) const;
+    /// For types of a fixed size, which `Value` must have. Defined here, so that a read of a
+    /// number comes down to a few instructions in its caller.
+    template <typename Value>
+    status_t Read(const char* name, type_code type, int32 index, Value* value) const;
     /// Reads an item of `B_MESSAGE_TYPE` into `message`, which may be this table.
     status_t FindMessage(const char* name, int32 index, FieldTable& message, uint32* what) const;
 
@@ -80,6 +87,7 @@ private:
     };
     class Indexer;
 
+    static constexpr size_t kFirstFieldCapacity = 8;
     /// For a table whose nesting is not known, nor how little it is.
     static constexpr uint32 kUnknownNesting = 0xffff;
 
@@ -91,6 +99,8 @@ private:
     int32 IndexOf(std::string_view name, uint32 hash) const;
     bool HasName(int32 index, const char* name) const;
     const Field* FindByHash(const char* name) const;
+    /// -1 when there is no such field.
+    int32 IndexOf(const char* name) const;
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
     /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
@@ -118,6 +128,13 @@ private:
     void AddItem(Field& field, Item item);
     /// `cleared` when `Clear` has just emptied every bucket, which need not be filled again.
     void Rehash(size_t fieldCount, bool cleared = false);
+    /// Whether an empty table holds as many fields as `Rehash` would make room for.
+    bool HasRoomFor(size_t fieldCount) const {
+        fieldCount = std::max(fieldCount, kFirstFieldCapacity);
+        // There is always a power of two of buckets.
+        return m_fields.capacity() >= fieldCount && m_items.capacity() >= fieldCount &&
+               m_buckets.size() >= 2 * fieldCount;
+    }
     void Discard(size_t size);
 
     /// Of `m_room` bytes, of which the first `m_used` are taken. The rest is not filled in.
@@ -217,6 +234,21 @@ inline status_t FieldTable::Get(const char* name, type_code type, int32 index,
     if (status == B_OK)
         *item = ItemOf(*field, index);
     return status;
+}
+
+template <typename Value>
+inline status_t FieldTable::Read(const char* name, type_code type, int32 index,
+                                 Value* value) const {
+    std::string_view item;
+    if (const status_t status = Get(name, type, index, &item); status != B_OK)
+        return status;
+    if (item.size() != sizeof(Value))
+        return B_BAD_DATA;
+    if constexpr (std::is_same_v<Value, bool>)
+        *value = item[0] != 0;
+    else
+        std::memcpy(static_cast<void*>(value), item.data(), sizeof(Value));
+    return B_OK;
 }
 
 // The hash comes from the caller: read back from the field just written, it would wait for that

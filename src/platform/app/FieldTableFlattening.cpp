@@ -45,27 +45,30 @@ public:
     }
 
     bool Count(uint32* count) {
-        if (m_at == m_end || static_cast<uint8>(*m_at) >= kMoreDigits)
-            return LongCount(count);
+        if (m_at == m_end || static_cast<uint8>(*m_at) >= kMoreDigits) {
+            m_at = LongCount(m_at, m_end, count);
+            return m_at != nullptr;
+        }
         *count = static_cast<uint8>(*m_at++);
         return true;
     }
 
 private:
-    // Apart, so that the common count of one byte takes a few instructions.
-    [[gnu::noinline]] bool LongCount(uint32* count) {
+    // Apart, so that the common count of one byte takes a few instructions. It gives where the
+    // count ends, or null, and takes no reference to the reader, which can then stay in registers.
+    [[gnu::noinline]] static const char* LongCount(const char* at, const char* end, uint32* count) {
         uint64 value = 0;
-        for (int shift = 0; shift < 32 && m_at != m_end; shift += kDigitBits) {
-            const auto digit = static_cast<uint8>(*m_at++);
+        for (int shift = 0; shift < 32 && at != end; shift += kDigitBits) {
+            const auto digit = static_cast<uint8>(*at++);
             value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
             if (digit < kMoreDigits) {
                 *count = static_cast<uint32>(value);
                 // A last digit of 0 means more bytes than the count needs. They would not be
                 // written back, so the message would no longer take up the size it claims.
-                return value <= kMaxSize && digit != 0;
+                return value <= kMaxSize && digit != 0 ? at : nullptr;
             }
         }
-        return false;
+        return nullptr;
     }
 
     const char* m_at;
@@ -200,7 +203,11 @@ class FieldTable::Indexer {
 public:
     explicit Indexer(FieldTable& table) : m_table(table) {}
 
-    void Begin(uint32 fieldCount) { m_table.Rehash(fieldCount, true); }
+    void Begin(uint32 fieldCount) {
+        // Mostly a table read again, which has room enough and needs nothing done.
+        if (!m_table.HasRoomFor(fieldCount))
+            m_table.Rehash(fieldCount, true);
+    }
 
     [[gnu::always_inline]] bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag,
                                       uint32 count) {

@@ -101,7 +101,8 @@ inline void CopyBytes(char* to, const char* from, size_t size) {
 /// The size that a header claims for its message; 0 when it is no header of ours.
 inline size_t ClaimedSize(const char* header) {
     const size_t size = Load32(header + kSizeOffset);
-    const bool ours = std::string_view(header, kMagic.size()) == kMagic;
+    // One word compared, not a call: every nested message is judged by this.
+    const bool ours = Load32(header) == Load32(kMagic.data());
     return ours && size > kHeaderSize && size <= kMaxSize ? size : 0;
 }
 

@@ -298,19 +298,31 @@ TEST(BMessage, NamesOfEveryLengthAreCheckedAndFound) {
 TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
     BMessage small('smal');
     small.AddInt32("uid", 7);
+    small.AddString("name", "Ann");
     const BMessage large = EveryType();
+    const BMessage empty('none');
     BMessage outer;
     outer.AddMessage("small", &small);
     outer.AddMessage("large", &large);
+    outer.AddMessage("empty", &empty);
 
+    const std::pair<const char*, const BMessage*> reads[] = {
+        {"small", &small}, {"large", &large}, {"empty", &empty}, {"small", &small},
+        {"empty", &empty}, {"large", &large}, {"small", &small},
+    };
     BMessage read = large;
-    for (const char* name : {"small", "large", "small"}) {
+    for (const auto& [name, original] : reads) {
         ASSERT_EQ(outer.FindMessage(name, &read), B_OK) << name;
-        BMessage expected;
-        outer.FindMessage(name, &expected);
-        EXPECT_EQ(Flat(read), Flat(expected)) << name;
+        EXPECT_EQ(read.what, original->what) << name;
+        EXPECT_EQ(Flat(read), Flat(*original)) << name;
     }
-    EXPECT_EQ(Flat(read), Flat(small));
+    // Read after larger ones, it finds its own fields in any order, and no other.
+    EXPECT_STREQ(read.FindString("name"), "Ann");
+    EXPECT_EQ(read.FindInt32("uid"), 7);
+    EXPECT_FALSE(read.HasBool("bool"));
+    ASSERT_EQ(outer.FindMessage("empty", &read), B_OK);
+    ASSERT_EQ(read.AddInt32("uid", 8), B_OK);
+    EXPECT_EQ(read.FindInt32("uid"), 8);
 }
 
 TEST(BMessage, HoldsACopyOfItself) {
