@@ -83,9 +83,19 @@ void Fetch(podInterface& client, pimContactList& contacts) {
     Require(client.ObtainAll(KIND_CONTACT, restore) == B_OK, "fetch");
 }
 
+/// Takes the records without restoring them, which leaves the walk itself: the server's reading,
+/// the replies' way and their checks.
+void Walk(podInterface& client, int count) {
+    int taken = 0;
+    Require(client.ObtainAll(KIND_CONTACT, [&](uint32, const BMessage&) { ++taken; }) == B_OK,
+            "walk");
+    Require(taken == count, "walk");
+}
+
 struct Times {
     double store = 1e9;
     double fetch = 1e9;
+    double walk = 1e9;
 };
 
 Times MeasureStoreAndFetch(int count) {
@@ -103,6 +113,7 @@ Times MeasureStoreAndFetch(int count) {
         pimContactList fetched;
         best.fetch = std::min(best.fetch, Seconds([&] { Fetch(client, fetched); }, 1));
         Require(fetched.Size() == count, "fetch");
+        best.walk = std::min(best.walk, Seconds([&] { Walk(client, count); }, 1));
         client.Close();
         std::remove(path.c_str());
     }
@@ -144,6 +155,10 @@ LIMIT(store_10000_in_exchanges, 1) {
 
 LIMIT(fetch_10000_in_exchanges, 1) {
     return TimesFor<kSmall>().fetch / ExchangeSeconds(kSmall);
+}
+
+LIMIT(walk_50000_in_exchanges, 1) {
+    return TimesFor<kLarge>().walk / ExchangeSeconds(kLarge);
 }
 
 LIMIT(store_scaling, 6) {

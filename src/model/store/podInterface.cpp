@@ -2,16 +2,12 @@
 
 #include "foundation/files/LibFile.h"
 #include "foundation/time/LibDateTime.h"
+#include "model/store/RecordStream.h"
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BRoster.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
-
-#include <array>
-#include <condition_variable>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -40,177 +36,6 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
     request.AddInt32("u", static_cast<int32>(uid));
     return request;
 }
-
-/// The records of one reply to `DB_OBTAIN`, taken out of it.
-struct Delivery {
-    void Unpack(const BMessage& reply) {
-        answered = 0;
-        readable = 0;
-        if (status != B_OK)
-            return;
-        if (!reply.HasInt32("u")) {
-            status = B_BAD_DATA;
-            return;
-        }
-        answered = reply.CountItems("u");
-        if (records.size() < static_cast<size_t>(answered)) {
-            uids.resize(answered);
-            records.resize(answered);
-        }
-        while (readable < answered && reply.FindInt32("u", readable, &uids[readable]) == B_OK &&
-               reply.FindMessage("d", readable, &records[readable]) == B_OK)
-            ++readable;
-    }
-
-    status_t status = B_OK;
-    /// How many records the reply holds, and how many of them, from the first on, could be read.
-    int32 answered = 0;
-    int32 readable = 0;
-    std::vector<uint32> uids;
-    std::vector<BMessage> records;
-};
-
-using Ask = std::function<status_t(int32 position, BMessage& reply)>;
-
-/// Sends one request at a time on a thread of its own, which lasts as long as it does, so that a
-/// long stream of replies wakes that one thread rather than starting one for each.
-class Asker {
-public:
-    /// Borrows `ask`, which must outlast it.
-    explicit Asker(const Ask& ask) : m_ask(ask), m_thread([this] { Run(); }) {}
-    /// Waits for a request on its way, if any.
-    ~Asker() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-    Asker(const Asker&) = delete;
-    Asker& operator=(const Asker&) = delete;
-
-    /// The reply is filled in by the time `Wait` returns.
-    void Start(int32 position, BMessage& reply) {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_position = position;
-            m_reply = &reply;
-            m_asking = true;
-        }
-        m_changed.notify_all();
-    }
-
-    status_t Wait() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_asking; });
-        return m_status;
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || m_asking; });
-            if (m_stopping)
-                return;
-            const int32 position = m_position;
-            BMessage& reply = *m_reply;
-            lock.unlock();
-            const status_t status = m_ask(position, reply);
-            lock.lock();
-            m_status = status;
-            m_asking = false;
-            m_changed.notify_all();
-        }
-    }
-
-    const Ask& m_ask;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int32 m_position = 0;
-    BMessage* m_reply = nullptr;
-    status_t m_status = B_OK;
-    bool m_asking = false;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
-
-/// Asks for the records of a kind a reply at a time, and takes each reply's records out, on
-/// threads of its own while the caller is handed those of the reply before. The next request goes
-/// out before a reply's records are taken out, so that the server reads on meanwhile.
-class RecordStream {
-public:
-    explicit RecordStream(Ask ask) : m_ask(std::move(ask)), m_thread([this] { Run(); }) {}
-    ~RecordStream() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-    RecordStream(const RecordStream&) = delete;
-    RecordStream& operator=(const RecordStream&) = delete;
-
-    /// Waits for the next reply. What it gives lasts until the next call. After a delivery that
-    /// failed or holds a record that could not be read, there is no other.
-    const Delivery& Next() {
-        std::unique_lock lock(m_mutex);
-        m_taken += m_handedOut;
-        m_handedOut = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_filled > m_taken; });
-        return m_deliveries[m_taken % m_deliveries.size()];
-    }
-
-private:
-    void Run() {
-        std::array<BMessage, 2> replies;
-        int32 position = 0;
-        Asker asker(m_ask);
-        asker.Start(position, replies[0]);
-        for (size_t turn = 0;; ++turn) {
-            const status_t status = asker.Wait();
-            const BMessage& reply = replies[turn % replies.size()];
-            const int32 count = status == B_OK ? reply.CountItems("u") : 0;
-            if (count > 0) {
-                position += count;
-                asker.Start(position, replies[(turn + 1) % replies.size()]);
-            }
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] {
-                    return m_stopping || m_filled - m_taken < m_deliveries.size();
-                });
-                if (m_stopping)
-                    return;
-            }
-            Delivery& delivery = m_deliveries[m_filled % m_deliveries.size()];
-            delivery.status = status;
-            delivery.Unpack(reply);
-            {
-                const std::lock_guard lock(m_mutex);
-                ++m_filled;
-            }
-            m_changed.notify_all();
-            if (delivery.status != B_OK || delivery.readable < delivery.answered)
-                return;
-        }
-    }
-
-    Ask m_ask;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    /// One is filled while the caller is handed the other.
-    std::array<Delivery, 2> m_deliveries;
-    /// Deliveries filled and given back, counted from the start.
-    size_t m_filled = 0;
-    size_t m_taken = 0;
-    bool m_handedOut = false;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -398,21 +223,14 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
 
 status_t podInterface::ObtainAll(uint32 kind,
                                  const std::function<void(uint32 uid, const BMessage&)>& take) {
-    RecordStream stream([this, kind](int32 position, BMessage& reply) {
+    const auto ask = [this, kind](int32 position, int32 count, BMessage& reply) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
-        request.AddInt32("count", kRecordsPerRequest);
+        request.AddInt32("count", count);
         return Ask(request, reply, kTimeout);
-    });
-    for (;;) {
-        const Delivery& delivery = stream.Next();
-        if (delivery.status != B_OK)
-            return delivery.status == DB_NOT_HELD ? B_OK : delivery.status;
-        for (int32 index = 0; index < delivery.readable; ++index)
-            take(delivery.uids[index], delivery.records[index]);
-        if (delivery.readable < delivery.answered)
-            return DB_DAMAGED;
-    }
+    };
+    RecordStream stream(ask, kRecordsPerRequest);
+    return stream.HandOver(take);
 }
 
 status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,

@@ -279,10 +279,10 @@ TEST_F(QuarryTest, ADeadServerIsReportedAndLaunchedAgainByOpening) {
 }
 
 TEST_F(QuarryTest, AWalkThatTimesOutIsNotTakenForTheEndOfTheKind) {
-    // The walk asks for the next records before it hands on the first, and for those after them
-    // once they come, so two requests may be answered before the server stops; only one that is
-    // sent afterwards is sure to time out.
-    constexpr uint32 kRecords = 1000;
+    // The walk keeps two requests on their way and fills two replies ahead of the caller, so five
+    // requests of 256 records may be answered before the server stops; only one that is sent
+    // afterwards is sure to time out.
+    constexpr uint32 kRecords = 2000;
     for (uint32 uid = 1; uid <= kRecords; ++uid)
         Store(uid, "text");
 

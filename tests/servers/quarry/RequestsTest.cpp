@@ -37,8 +37,10 @@ TEST_F(QuarryTest, FetchesSeeChangesBeforeAndAfterTheirCommit) {
 }
 
 TEST_F(QuarryTest, RecordsTravelInOrderThroughSeveralRequestsEachWay) {
+    // Records of up to 6 KB, so that the server cuts some replies short before they hold all the
+    // records that were asked for.
     constexpr uint32 kRecords = 700;
-    const auto textOf = [](uint32 uid) { return std::string(uid * 5, 'x'); };
+    const auto textOf = [](uint32 uid) { return std::string(uid * 9, 'x'); };
     {
         podInterface::Batch batch(m_client, KIND_CONTACT);
         for (uint32 uid = 1; uid <= kRecords; ++uid) {

@@ -12,6 +12,8 @@ struct OutboundConnection::Call {
     uint32 request;
     BMessage* reply;
     std::optional<status_t> result;
+    /// A reading thread is filling in the reply.
+    bool filling = false;
 };
 
 std::shared_ptr<OutboundConnection> OutboundConnection::To(team_id team) {
@@ -68,11 +70,13 @@ status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& targ
     lock.lock();
     if (status == B_OK)
         status = Await(call, lock, DeadlineAfter(replyTimeout));
+    m_changed.wait(lock, [&] { return !call.filling; });
     std::erase(m_calls, &call);
     return status;
 }
 
-// One of the waiting threads reads the socket, on behalf of them all.
+// One of the waiting threads reads the socket, on behalf of them all, until its own reply has come.
+// Handing the reading over after each piece of a long reply would wake another thread each time.
 status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& lock,
                                    bigtime_t deadline) {
     while (!call.result) {
@@ -83,9 +87,12 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
             continue;
         }
         m_reading = true;
-        lock.unlock();
-        const status_t status = ReadReplies(deadline);
-        lock.lock();
+        status_t status = B_OK;
+        while (!call.result && status != B_BAD_PORT_ID && system_time() < deadline) {
+            lock.unlock();
+            status = ReadReplies(deadline);
+            lock.lock();
+        }
         m_reading = false;
         m_changed.notify_all();
         if (status == B_BAD_PORT_ID) {
@@ -111,17 +118,29 @@ status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
     return status;
 }
 
+// The reply is read and checked without the lock, so that other threads may send their requests
+// meanwhile. Its caller does not leave while it is filled in.
 void OutboundConnection::Complete(const FrameHeader& header, std::string_view flat) {
+    Call* call = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = std::ranges::find(m_calls, header.request, &Call::request);
+        if (found == m_calls.end())
+            return;
+        call = *found;
+        call->filling = true;
+    }
+    BMessage& reply = *call->reply;
+    status_t result = kNotAnswered;
+    if (!flat.empty()) {
+        const bool sound =
+            reply.m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess, &reply.what);
+        result = sound ? B_OK : B_BAD_DATA;
+    }
+
     const std::lock_guard lock(m_mutex);
-    const auto found = std::ranges::find(m_calls, header.request, &Call::request);
-    if (found == m_calls.end())
-        return;
-    Call& call = **found;
-    if (flat.empty())
-        call.result = kNotAnswered;
-    else if (call.reply->m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess,
-                                            &call.reply->what))
-        call.result = B_OK;
-    else
-        call.result = B_BAD_DATA;
+    call->filling = false;
+    call->result = result;
+    // The thread that waits for it may not be the one reading.
+    m_changed.notify_all();
 }
