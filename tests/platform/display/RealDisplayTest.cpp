@@ -161,3 +161,21 @@ TEST(RealDisplay, FollowsTheScaleOfTheDesktop) {
     SavePng(window, picture);
     EXPECT_TRUE(Prints("file " + picture, "400 x 200"));
 }
+
+TEST(RealDisplay, AWindowThatOpensOverAnotherShowsItsFirstFrame) {
+    ASSERT_TRUE(StartDesktop());
+    Journal journal;
+    const RunningApplication application;
+    auto* below = new ProbeWindow(journal, {100, 100, 599, 499}, "below");
+    below->Fill()->SetViewColor(kGreen);
+    const auto first = Show(below);
+    EXPECT_TRUE(WaitUntil([&] { return below->IsActive(); }));
+    // Opened at once and wholly over the first, as a window that the program opens at the start.
+    auto* above = new ProbeWindow(journal, {250, 200, 449, 349}, "above");
+    Probe* page = above->Fill();
+    page->SetViewColor(kBlue);
+    const auto second = Show(above);
+    EXPECT_TRUE(WaitUntil([&] { return ColorAt(page) == kBlue; }))
+        << "without a move or any other change";
+    EXPECT_EQ(ColorAt(Spot(BPoint(150, 150))), kGreen);
+}
