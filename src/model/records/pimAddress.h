@@ -54,6 +54,8 @@ private:
     using Field = TextField<pimAddress, RareLines>;
     static const Field kFields[10];
 
+    // First, where it fills room that the record's base leaves, since a contact may have several.
+    bool m_mailing = false;
     LibString m_company;
     LibString m_title;
     LibString m_street1;
@@ -62,5 +64,4 @@ private:
     LibString m_country;
     LibString m_postalCode;
     RareTexts<RareLines> m_rare;
-    bool m_mailing = false;
 };
