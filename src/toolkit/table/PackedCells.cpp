@@ -11,8 +11,10 @@ enum EntryByte { kIndex, kType, kLength, kText };
 /// In place of the index of an entry that has become a cell.
 constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
-/// Until it is drawn, a row holds little more than a name, so the block starts small.
-constexpr size_t kFirstBlock = 64;
+/// Until it is drawn, a row holds little more than a name, so the block starts small. Blocks are
+/// sized to fill those of the heap, which keeps a word of its own beside each.
+constexpr size_t kFirstBlock = 56;
+constexpr size_t kHeapWord = 8;
 
 } // namespace
 
@@ -101,7 +103,7 @@ void PackedCells::Erase(int32 index) {
 void PackedCells::Reserve(size_t size) {
     if (size <= m_capacity)
         return;
-    const size_t capacity = std::max({size, kFirstBlock, 2 * size_t{m_capacity}});
+    const size_t capacity = std::max({size, kFirstBlock, 2 * size_t{m_capacity} + kHeapWord});
     auto entries = std::make_unique_for_overwrite<char[]>(capacity);
     if (m_size > 0)
         std::memcpy(entries.get(), m_entries.get(), m_size);
