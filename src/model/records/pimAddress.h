@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "foundation/text/LibString.h"
 #include "model/records/RareTexts.h"
 #include "model/records/pimObject.h"
@@ -7,6 +8,13 @@
 /// A postal address. In a contact its uid is the uid of its kind, a `pimAddressLocation`.
 class pimAddress : public pimObject {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPool<sizeof(pimAddress)>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPool<sizeof(pimAddress)>::Release(block, size);
+    }
+
     static constexpr uint32 kKind = 'padr';
 
     pimAddress() : pimObject(kKind) {}
