@@ -7,14 +7,14 @@
 #include <new>
 #include <utility>
 
-/// Blocks of one size cut from large chunks, without the word that the heap puts in front of each
-/// of its blocks. A list node is three pointers, which the heap rounds up by a third, and a large
-/// file has several nodes for each of its records.
+/// Blocks of one size and alignment cut from large chunks, without the word that the heap puts in
+/// front of each of its blocks. A list node is three pointers, which the heap rounds up by a third,
+/// and a large file has several nodes for each of its records.
 ///
 /// A freed block waits for the next allocation of its size, from any thread; the chunks are kept
 /// until the process ends. A class takes part as with `FreeBlocks`. Under the sanitizers every
 /// block goes to the heap, so that they still see each one come and go.
-template <size_t Size>
+template <size_t Size, size_t Align>
 class BlockPool {
 public:
     static void* Allocate(size_t size) {
@@ -35,6 +35,9 @@ public:
 
 private:
     static_assert(Size >= sizeof(void*) && Size % alignof(void*) == 0);
+    // Blocks lie a whole number of sizes apart from the start of a chunk, which the heap aligns
+    // for any class that has no alignment of its own.
+    static_assert(Size % Align == 0 && Align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     static constexpr size_t kChunk = 64 * 1024;
 
     struct FreeBlock {
@@ -75,3 +78,7 @@ private:
         return pool;
     }
 };
+
+/// The pool for the blocks of one class. Classes of one size and alignment share it.
+template <typename T>
+using BlockPoolOf = BlockPool<sizeof(T), alignof(T)>;

@@ -14,9 +14,9 @@ public:
 
     // A large file has several nodes for each record, and lists are often filled and emptied
     // whole, a burst that the heap handles slowly.
-    static void* operator new(size_t size) { return BlockPool<sizeof(ListNode)>::Allocate(size); }
+    static void* operator new(size_t size) { return BlockPoolOf<ListNode>::Allocate(size); }
     static void operator delete(void* node, size_t size) {
-        BlockPool<sizeof(ListNode)>::Release(node, size);
+        BlockPoolOf<ListNode>::Release(node, size);
     }
 
     ListNode* Previous() const { return m_previous; }

@@ -10,9 +10,9 @@ class pimAddress : public pimObject {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) { return BlockPool<sizeof(pimAddress)>::Allocate(size); }
+    static void* operator new(size_t size) { return BlockPoolOf<pimAddress>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(pimAddress)>::Release(block, size);
+        BlockPoolOf<pimAddress>::Release(block, size);
     }
 
     static constexpr uint32 kKind = 'padr';

@@ -19,9 +19,9 @@ class pimContact : public pimAttachable {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) { return BlockPool<sizeof(pimContact)>::Allocate(size); }
+    static void* operator new(size_t size) { return BlockPoolOf<pimContact>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(pimContact)>::Release(block, size);
+        BlockPoolOf<pimContact>::Release(block, size);
     }
 
     pimContact();

@@ -11,9 +11,9 @@ class pimEmail : public pimObject {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) { return BlockPool<sizeof(pimEmail)>::Allocate(size); }
+    static void* operator new(size_t size) { return BlockPoolOf<pimEmail>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(pimEmail)>::Release(block, size);
+        BlockPoolOf<pimEmail>::Release(block, size);
     }
 
     static constexpr uint32 kKind = 'peml';

@@ -8,9 +8,9 @@ class pimNote : public pimAttachable {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) { return BlockPool<sizeof(pimNote)>::Allocate(size); }
+    static void* operator new(size_t size) { return BlockPoolOf<pimNote>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(pimNote)>::Release(block, size);
+        BlockPoolOf<pimNote>::Release(block, size);
     }
 
     static constexpr uint32 kKind = 'pntk';

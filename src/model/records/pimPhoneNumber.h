@@ -10,11 +10,9 @@ class pimPhoneNumber : public pimObject {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) {
-        return BlockPool<sizeof(pimPhoneNumber)>::Allocate(size);
-    }
+    static void* operator new(size_t size) { return BlockPoolOf<pimPhoneNumber>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(pimPhoneNumber)>::Release(block, size);
+        BlockPoolOf<pimPhoneNumber>::Release(block, size);
     }
 
     static constexpr uint32 kKind = 'ptel';

@@ -13,11 +13,9 @@ class TableListItem : public BListItem, public TableCells {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
     // from a pool of their own.
-    static void* operator new(size_t size) {
-        return BlockPool<sizeof(TableListItem)>::Allocate(size);
-    }
+    static void* operator new(size_t size) { return BlockPoolOf<TableListItem>::Allocate(size); }
     static void operator delete(void* block, size_t size) {
-        BlockPool<sizeof(TableListItem)>::Release(block, size);
+        BlockPoolOf<TableListItem>::Release(block, size);
     }
 
     TableListItem(int32 uid, TableListView* owner, uint32 level = 0, bool superItem = false,

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Pool = BlockPool<24>;
+using Pool = BlockPool<24, 8>;
 
 TEST(BlockPool, CutsBlocksOfItsSizeSideBySideAndReusesFreedOnes) {
 #ifdef FOUNDATION_SANITIZED
