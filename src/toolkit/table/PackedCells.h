@@ -9,6 +9,11 @@
 /// of a long table are never drawn, and so never pay for a `TableCell` in each column.
 class PackedCells {
 public:
+    PackedCells() = default;
+    // A copy or move would have to give the block its own size and room.
+    PackedCells(const PackedCells&) = delete;
+    PackedCells& operator=(const PackedCells&) = delete;
+
     bool Has(int32 index) const { return IsInRange(index) && (m_held >> index & 1) != 0; }
 
     /// These return false, and hold nothing for the index, when the value does not fit the block.
