@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FreeBlocks.h"
+#include "foundation/BlockPool.h"
 
 template <typename T>
 class LinkList;
@@ -12,10 +12,11 @@ public:
     ListNode(const ListNode&) = delete;
     ListNode& operator=(const ListNode&) = delete;
 
-    // Lists are often filled and emptied whole, a burst that the heap handles slowly.
-    static void* operator new(size_t size) { return FreeBlocks<sizeof(ListNode)>::Allocate(size); }
+    // A large file has several nodes for each record, and lists are often filled and emptied
+    // whole, a burst that the heap handles slowly.
+    static void* operator new(size_t size) { return BlockPoolOf<ListNode>::Allocate(size); }
     static void operator delete(void* node, size_t size) {
-        FreeBlocks<sizeof(ListNode)>::Release(node, size);
+        BlockPoolOf<ListNode>::Release(node, size);
     }
 
     ListNode* Previous() const { return m_previous; }

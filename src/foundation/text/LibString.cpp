@@ -1,6 +1,9 @@
 #include "foundation/text/LibString.h"
 
+#include "foundation/BlockPool.h"
+
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +15,55 @@ namespace {
 
 constexpr size_t kMaxCapacity = std::numeric_limits<int32>::max();
 
+// A large file keeps several texts a little longer than a string's own room for each record. Their
+// buffers are cut from pools by multiples of a word, since the heap would add a word to each and
+// round it up by two. Under the sanitizers each buffer is exactly as large as asked, so that they
+// see a write past its end.
+constexpr size_t kPoolStep = 8;
+constexpr size_t kPooledUpTo = 64;
+
+struct BufferPool {
+    void* (*allocate)(size_t size);
+    void (*release)(void* block, size_t size);
+};
+
+template <size_t... Steps>
+constexpr std::array<BufferPool, sizeof...(Steps)> MakePools(std::index_sequence<Steps...>) {
+    return {BufferPool{&BlockPool<(Steps + 1) * kPoolStep, 1>::Allocate,
+                       &BlockPool<(Steps + 1) * kPoolStep, 1>::Release}...};
+}
+
+constexpr auto kPools = MakePools(std::make_index_sequence<kPooledUpTo / kPoolStep>());
+
+/// True for a capacity from 1 to kPooledUpTo.
+constexpr bool IsPooled(size_t capacity) {
+#ifdef FOUNDATION_SANITIZED
+    return false;
+#else
+    return capacity - 1 < kPooledUpTo;
+#endif
+}
+
 char* Allocate(size_t capacity) {
     // Running out of indexes is treated like running out of memory.
     if (capacity > kMaxCapacity)
         std::abort();
+    if (IsPooled(capacity)) {
+        const size_t step = (capacity - 1) / kPoolStep;
+        return static_cast<char*>(kPools[step].allocate((step + 1) * kPoolStep));
+    }
     return new char[capacity];
+}
+
+/// `capacity` is the one that the buffer was allocated with.
+void Release(char* buffer, size_t capacity) {
+    if (!buffer)
+        return;
+    if (IsPooled(capacity)) {
+        const size_t step = (capacity - 1) / kPoolStep;
+        return kPools[step].release(buffer, (step + 1) * kPoolStep);
+    }
+    delete[] buffer;
 }
 
 std::string_view UpToNul(std::string_view text) {
@@ -47,7 +94,7 @@ LibString::LibString(int32 size) {
 
 LibString::~LibString() {
     if (!IsLocal())
-        delete[] m_buffer;
+        Release(m_buffer, m_capacity);
 }
 
 // A C string ends at its first zero, so it needs no search for one.
@@ -62,7 +109,7 @@ LibString& LibString::operator=(const LibString& other) {
 LibString& LibString::operator=(LibString&& other) noexcept {
     if (this != &other) {
         if (!IsLocal())
-            delete[] m_buffer;
+            Release(m_buffer, m_capacity);
         std::memcpy(m_local, other.m_local, sizeof(m_local));
         std::memset(other.m_local, 0, sizeof(other.m_local));
     }
@@ -126,7 +173,7 @@ void LibString::SetBuffer(int32 size) {
 
 void LibString::Clear() {
     if (!IsLocal())
-        delete[] m_buffer;
+        Release(m_buffer, m_capacity);
     std::memset(m_local, 0, sizeof(m_local));
 }
 

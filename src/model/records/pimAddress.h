@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "foundation/text/LibString.h"
 #include "model/records/RareTexts.h"
 #include "model/records/pimObject.h"
@@ -7,6 +8,13 @@
 /// A postal address. In a contact its uid is the uid of its kind, a `pimAddressLocation`.
 class pimAddress : public pimObject {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<pimAddress>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<pimAddress>::Release(block, size);
+    }
+
     static constexpr uint32 kKind = 'padr';
 
     pimAddress() : pimObject(kKind) {}
@@ -54,6 +62,8 @@ private:
     using Field = TextField<pimAddress, RareLines>;
     static const Field kFields[10];
 
+    // First, where it fills room that the record's base leaves, since a contact may have several.
+    bool m_mailing = false;
     LibString m_company;
     LibString m_title;
     LibString m_street1;
@@ -62,5 +72,4 @@ private:
     LibString m_country;
     LibString m_postalCode;
     RareTexts<RareLines> m_rare;
-    bool m_mailing = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "foundation/text/LibStringList.h"
 #include "model/records/Rare.h"
 #include "model/records/pimAddressList.h"
@@ -16,6 +17,13 @@
 /// One entry of the address book. Those of the master list are used under the store lock only.
 class pimContact : public pimAttachable {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<pimContact>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<pimContact>::Release(block, size);
+    }
+
     pimContact();
     /// The copy is created now, but was last modified when the other was.
     pimContact(const pimContact& other);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "foundation/text/LibString.h"
 #include "model/records/EditWatch.h"
 #include "model/records/pimObject.h"
@@ -8,6 +9,13 @@
 /// several of one kind.
 class pimEmail : public pimObject {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<pimEmail>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<pimEmail>::Release(block, size);
+    }
+
     static constexpr uint32 kKind = 'peml';
 
     pimEmail() : pimObject(kKind) {}

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "model/records/pimAttachable.h"
 
 /// One of a contact's notes.
 class pimNote : public pimAttachable {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<pimNote>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<pimNote>::Release(block, size);
+    }
+
     static constexpr uint32 kKind = 'pntk';
 
     pimNote() : pimAttachable(kKind) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "model/records/RareTexts.h"
 #include "model/records/TelephoneNumber.h"
 #include "model/records/pimObject.h"
@@ -7,6 +8,13 @@
 /// One of a contact's telephone numbers. Its uid is the uid of its kind, a `pimPhoneLocale`.
 class pimPhoneNumber : public pimObject {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<pimPhoneNumber>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<pimPhoneNumber>::Release(block, size);
+    }
+
     static constexpr uint32 kKind = 'ptel';
 
     pimPhoneNumber() : pimObject(kKind) {}

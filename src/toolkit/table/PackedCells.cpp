@@ -1,6 +1,7 @@
 #include "toolkit/table/PackedCells.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -10,8 +11,10 @@ enum EntryByte { kIndex, kType, kLength, kText };
 /// In place of the index of an entry that has become a cell.
 constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
-/// Until it is drawn, a row holds little more than a name, so the block starts small.
-constexpr size_t kFirstBlock = 64;
+/// Until it is drawn, a row holds little more than a name, so the block starts small. Blocks are
+/// sized to fill those of the heap, which keeps a word of its own beside each.
+constexpr size_t kFirstBlock = 56;
+constexpr size_t kHeapWord = 8;
 
 } // namespace
 
@@ -48,7 +51,7 @@ void PackedCells::MoveInto(int32 index, TableCell& cell) {
 void PackedCells::RemoveColumn(int32 index) {
     Erase(index);
     m_held = 0;
-    for (size_t entry = 0; entry < m_entries.size(); entry += SizeAt(entry)) {
+    for (size_t entry = 0; entry < m_size; entry += SizeAt(entry)) {
         char& column = m_entries[entry + kIndex];
         if (column == kMoved)
             continue;
@@ -62,16 +65,16 @@ bool PackedCells::Set(int32 index, TableCellType type, std::string_view text) {
     Erase(index);
     if (!IsInRange(index) || text.size() > kLongestText)
         return false;
-    const size_t offset = m_entries.size();
-    const size_t needed = offset + kText + text.size() + 1;
-    if (needed > m_entries.capacity())
-        m_entries.reserve(std::max({needed, kFirstBlock, 2 * m_entries.capacity()}));
-    m_entries.append(kText + text.size() + 1, '\0');
+    const size_t offset = m_size;
+    const size_t size = kText + text.size() + 1;
+    Reserve(offset + size);
+    m_size += size;
     char* entry = &m_entries[offset];
     entry[kIndex] = static_cast<char>(index);
     entry[kType] = static_cast<char>(type);
     entry[kLength] = static_cast<char>(text.size());
     text.copy(entry + kText, text.size());
+    entry[kText + text.size()] = '\0';
     m_held |= uint64{1} << index;
     return true;
 }
@@ -91,6 +94,19 @@ void PackedCells::Erase(int32 index) {
     if (!Has(index))
         return;
     const size_t entry = Find(index);
-    m_entries.erase(entry, SizeAt(entry));
+    const size_t size = SizeAt(entry);
+    std::memmove(&m_entries[entry], &m_entries[entry + size], m_size - entry - size);
+    m_size -= size;
     m_held &= ~(uint64{1} << index);
+}
+
+void PackedCells::Reserve(size_t size) {
+    if (size <= m_capacity)
+        return;
+    const size_t capacity = std::max({size, kFirstBlock, 2 * size_t{m_capacity} + kHeapWord});
+    auto entries = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_size > 0)
+        std::memcpy(entries.get(), m_entries.get(), m_size);
+    m_entries = std::move(entries);
+    m_capacity = static_cast<uint32>(capacity);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "toolkit/table/TableCell.h"
@@ -9,6 +9,11 @@
 /// of a long table are never drawn, and so never pay for a `TableCell` in each column.
 class PackedCells {
 public:
+    PackedCells() = default;
+    // A copy or move would have to give the block its own size and room.
+    PackedCells(const PackedCells&) = delete;
+    PackedCells& operator=(const PackedCells&) = delete;
+
     bool Has(int32 index) const { return IsInRange(index) && (m_held >> index & 1) != 0; }
 
     /// These return false, and hold nothing for the index, when the value does not fit the block.
@@ -31,8 +36,14 @@ private:
     size_t Find(int32 index) const;
     size_t SizeAt(size_t entry) const;
     void Erase(int32 index);
+    /// Makes room for `size` bytes of entries in all.
+    void Reserve(size_t size);
 
-    std::string m_entries;
+    // A block of its own rather than a standard string, whose room for a short text in the object
+    // is never used here: a long table has a row for each record.
+    std::unique_ptr<char[]> m_entries;
     /// A bit for each index that has an entry.
     uint64 m_held = 0;
+    uint32 m_size = 0;
+    uint32 m_capacity = 0;
 };

@@ -21,7 +21,7 @@ void RowsByUid::Insert(int32 uid, TableListItem* row) {
         m_more.emplace(uid, row);
         return;
     }
-    if (2 * (m_count + 1) > m_slots.size())
+    if (5 * (m_count + 1) > 4 * m_slots.size())
         Grow();
     Place({uid, row});
     ++m_count;

@@ -56,7 +56,9 @@ private:
     void Place(const Slot& slot);
     void EmptySlot(size_t hole);
 
-    std::vector<Slot> m_slots; ///< A power of two of them, at most half full.
+    /// A power of two of them, at most four fifths full: uids are mostly consecutive, which the
+    /// hash spreads evenly, and a long table has a slot for each row.
+    std::vector<Slot> m_slots;
     int m_shift = 32;
     size_t m_count = 0;
     std::unordered_multimap<int32, TableListItem*> m_more;

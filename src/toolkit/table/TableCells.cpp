@@ -31,8 +31,8 @@ void TableCells::Remove(int32 index) {
         return;
     --m_size;
     m_packed.RemoveColumn(index);
-    if (index < std::ssize(m_cells))
-        m_cells.erase(m_cells.begin() + index);
+    if (m_cells && index < std::ssize(*m_cells))
+        m_cells->erase(m_cells->begin() + index);
 }
 
 void TableCells::SetString(int32 index, const char* text) {
@@ -93,17 +93,21 @@ TableCell& TableCells::Reach(int32 index) {
 }
 
 TableCell* TableCells::UnpackedCell(int32 index) const {
-    return index >= 0 && index < std::ssize(m_cells) ? m_cells[index].get() : nullptr;
+    return m_cells && index >= 0 && index < std::ssize(*m_cells) ? (*m_cells)[index].get()
+                                                                 : nullptr;
 }
 
 TableCell& TableCells::Unpack(int32 index) const {
-    if (index >= std::ssize(m_cells)) {
+    if (!m_cells)
+        m_cells = std::make_unique<std::vector<std::unique_ptr<TableCell>>>();
+    std::vector<std::unique_ptr<TableCell>>& cells = *m_cells;
+    if (index >= std::ssize(cells)) {
         // A row that is only sorted needs one cell, and one that is drawn soon needs them all.
-        const int32 count = m_cells.empty() ? index + 1 : m_size;
-        m_cells.reserve(count);
-        m_cells.resize(count);
+        const int32 count = cells.empty() ? index + 1 : m_size;
+        cells.reserve(count);
+        cells.resize(count);
     }
-    std::unique_ptr<TableCell>& cell = m_cells[index];
+    std::unique_ptr<TableCell>& cell = cells[index];
     if (!cell)
         cell = std::make_unique<TableCell>();
     if (m_packed.Has(index))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,6 @@ private:
     mutable int32 m_owedFrom = kNothingOwed;
     // An index has its value in at most one of these.
     mutable PackedCells m_packed;
-    mutable std::vector<std::unique_ptr<TableCell>> m_cells;
+    /// Made at the first cell that is unpacked; most rows of a long table never are.
+    mutable std::unique_ptr<std::vector<std::unique_ptr<TableCell>>> m_cells;
 };

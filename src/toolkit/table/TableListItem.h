@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/BlockPool.h"
 #include "platform/interface/lists/BListItem.h"
 #include "platform/support/Color.h"
 #include "toolkit/table/TableCells.h"
@@ -10,6 +11,13 @@ class TableListView;
 /// A row of a table. Its setters do not redraw it, and ignore a name that no column has.
 class TableListItem : public BListItem, public TableCells {
 public:
+    // A large file makes one or more of these for each contact, so they are cut side by side
+    // from a pool of their own.
+    static void* operator new(size_t size) { return BlockPoolOf<TableListItem>::Allocate(size); }
+    static void operator delete(void* block, size_t size) {
+        BlockPoolOf<TableListItem>::Release(block, size);
+    }
+
     TableListItem(int32 uid, TableListView* owner, uint32 level = 0, bool superItem = false,
                   bool expanded = false, float minimumHeight = 0);
     TableListItem(const TableListItem&) = delete;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +143,34 @@ TEST(LibString, MovesAndCopiesShortAndLongTexts) {
         EXPECT_STREQ(moved, "x");
         EXPECT_GE(original.Capacity(), original.Length() + 1) << text;
     }
+}
+
+// Many texts of every length near the string's own room and the larger buffers, alive at once,
+// each filling all the room it was given; then half of them are replaced by texts of other lengths.
+TEST(LibString, KeepsTextsOfEveryLengthApartWhileOthersComeAndGo) {
+    const auto textOf = [](size_t index, size_t length) {
+        return std::string(length, static_cast<char>('a' + index % 26));
+    };
+    std::vector<LibString> texts;
+    std::vector<std::string> expected;
+    for (size_t index = 0; index < 3000; ++index) {
+        const size_t length = index % 90;
+        LibString& text = texts.emplace_back(static_cast<int32>(length));
+        char* buffer = static_cast<char*>(text);
+        std::memset(buffer, 'a' + index % 26, static_cast<size_t>(text.Capacity()) - 1);
+        buffer[length] = '\0';
+        expected.push_back(textOf(index, length));
+    }
+    for (size_t index = 0; index < texts.size(); index += 2) {
+        expected[index] = textOf(index + 1, (index * 7) % 100);
+        texts[index] = expected[index];
+    }
+    for (size_t index = 1; index < texts.size(); index += 4)
+        texts[index].Append("+").Append(expected[index]);
+    for (size_t index = 1; index < texts.size(); index += 4)
+        expected[index] += "+" + expected[index];
+    for (size_t index = 0; index < texts.size(); ++index)
+        ASSERT_EQ(texts[index].View(), expected[index]) << "text " << index;
 }
 
 TEST(LibString, FollowsWritesThroughItsBuffer) {
