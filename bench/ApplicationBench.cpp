@@ -170,9 +170,15 @@ double FinderKeySeconds(const RunningPlanner& planner, const char* letter) {
     return SecondsAfter([] { driver::PressKey(B_BACKSPACE); }, [&] { driver::Type(letter); });
 }
 
+/// The quickest of marking and unmarking, twice each: a round waits for the disk, which other work
+/// on the machine may hold up.
 double MarkAllSeconds(const RunningPlanner& planner) {
-    const double marking = Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1);
-    return std::min(marking, Seconds([&] { planner.Post(MSG_UNMARK_CONTACTS); }, 1));
+    double quickest = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        quickest = std::min(quickest, Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1));
+        quickest = std::min(quickest, Seconds([&] { planner.Post(MSG_UNMARK_CONTACTS); }, 1));
+    }
+    return quickest;
 }
 
 /// Each in exchanges of as many records as the file has.
