@@ -117,13 +117,12 @@ void Command(BWindow* window, uint32 command) {
     driver::Change(window, [&] { window->PostMessage(command); });
 }
 
-/// Until the view has been painted, as a share of the start.
-double StepInStarts(uint32 view, uint32 step) {
-    const double start = StartWithEvents().seconds;
+/// Until the view has been painted, in exchanges of as many records as the calendar has.
+double StepInExchanges(uint32 view, uint32 step) {
     const RunningPlanner planner(BusyCalendar());
     driver::PressFunctionKey(B_F2_KEY);
     Command(planner.Window(), view);
-    return Seconds([&] { Command(planner.Window(), step); }, 9) / start;
+    return Seconds([&] { Command(planner.Window(), step); }, 9) / ExchangeSeconds(kSmall);
 }
 
 /// The dearer of narrowing the list to one letter and showing everybody again.
@@ -171,12 +170,18 @@ double FinderKeySeconds(const RunningPlanner& planner, const char* letter) {
     return SecondsAfter([] { driver::PressKey(B_BACKSPACE); }, [&] { driver::Type(letter); });
 }
 
+/// The quickest of marking and unmarking, twice each: a round waits for the disk, which other work
+/// on the machine may hold up.
 double MarkAllSeconds(const RunningPlanner& planner) {
-    const double marking = Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1);
-    return std::min(marking, Seconds([&] { planner.Post(MSG_UNMARK_CONTACTS); }, 1));
+    double quickest = 1e9;
+    for (int round = 0; round < 2; ++round) {
+        quickest = std::min(quickest, Seconds([&] { planner.Post(MSG_MARK_CONTACTS); }, 1));
+        quickest = std::min(quickest, Seconds([&] { planner.Post(MSG_UNMARK_CONTACTS); }, 1));
+    }
+    return quickest;
 }
 
-/// Each as a share of the start.
+/// Each in exchanges of as many records as the file has.
 struct Actions {
     double filter;
     double sort;
@@ -187,14 +192,18 @@ struct Actions {
 };
 
 Actions MeasureActions() {
-    const double start = StartWith<kLarge>().seconds;
     const RunningPlanner planner({.contacts = kLarge});
-    return {.filter = FilterSeconds(planner.Window()) / start,
-            .sort = SortSeconds(planner.Window()) / start,
-            .selectAll = SelectAllSeconds(planner.Window()) / start,
-            .find = FindSeconds(planner, "l") / start,
-            .finderKey = FinderKeySeconds(planner, "m") / start,
-            .markAll = MarkAllSeconds(planner) / start};
+    Actions seconds{.filter = FilterSeconds(planner.Window()),
+                    .sort = SortSeconds(planner.Window()),
+                    .selectAll = SelectAllSeconds(planner.Window()),
+                    .find = FindSeconds(planner, "l"),
+                    .finderKey = FinderKeySeconds(planner, "m"),
+                    .markAll = MarkAllSeconds(planner)};
+    const double unit = ExchangeSeconds(kLarge);
+    for (double* figure : {&seconds.filter, &seconds.sort, &seconds.selectAll, &seconds.find,
+                           &seconds.finderKey, &seconds.markAll})
+        *figure /= unit;
+    return seconds;
 }
 
 const Actions& Costs() {
@@ -229,28 +238,32 @@ LIMIT(idle_planner_share_of_a_processor, 0.001) {
     return StartWith<kSmall>().idleShare;
 }
 
-LIMIT(filter_tab_in_starts, 0.1) {
+// The actions were first held to shares of a start with 50,000, when that start took 0.58 of its
+// exchanges; they keep those bounds in exchanges, so that a quicker start does not tighten them.
+constexpr double kActionStart = 0.58;
+
+LIMIT(filter_tab_in_exchanges, 0.1 * kActionStart) {
     return Costs().filter;
 }
 
-LIMIT(sort_in_starts, 0.1) {
+LIMIT(sort_in_exchanges, 0.1 * kActionStart) {
     return Costs().sort;
 }
 
-LIMIT(select_all_in_starts, 0.1) {
+LIMIT(select_all_in_exchanges, 0.1 * kActionStart) {
     return Costs().selectAll;
 }
 
-LIMIT(find_in_starts, 0.1) {
+LIMIT(find_in_exchanges, 0.1 * kActionStart) {
     return Costs().find;
 }
 
-LIMIT(finder_key_in_starts, 0.1) {
+LIMIT(finder_key_in_exchanges, 0.1 * kActionStart) {
     return Costs().finderKey;
 }
 
 // The find window and the quick finder are open, and follow every contact.
-LIMIT(mark_all_in_starts, 2) {
+LIMIT(mark_all_in_exchanges, 2 * kActionStart) {
     return Costs().markAll;
 }
 
@@ -258,14 +271,17 @@ LIMIT(start_with_10000_events_in_exchanges, 2) {
     return StartWithEvents().exchanges;
 }
 
-LIMIT(month_step_in_starts, 0.05) {
-    return StepInStarts(MSG_SHOW_MONTH_VIEW, MSG_NEXT_MONTH);
+// Likewise, from shares of a start with the busy calendar that took 0.64 of its exchanges.
+constexpr double kStepStart = 0.64;
+
+LIMIT(month_step_in_exchanges, 0.05 * kStepStart) {
+    return StepInExchanges(MSG_SHOW_MONTH_VIEW, MSG_NEXT_MONTH);
 }
 
-LIMIT(week_step_in_starts, 0.05) {
-    return StepInStarts(MSG_SHOW_WEEK_VIEW, MSG_NEXT_WEEK);
+LIMIT(week_step_in_exchanges, 0.05 * kStepStart) {
+    return StepInExchanges(MSG_SHOW_WEEK_VIEW, MSG_NEXT_WEEK);
 }
 
-LIMIT(day_step_in_starts, 0.05) {
-    return StepInStarts(MSG_SHOW_DAY_VIEW, MSG_NEXT_DAY);
+LIMIT(day_step_in_exchanges, 0.05 * kStepStart) {
+    return StepInExchanges(MSG_SHOW_DAY_VIEW, MSG_NEXT_DAY);
 }
