@@ -2,6 +2,7 @@
 
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
+#include "model/store/RestoringCrew.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/FileTypes.h"
 
@@ -10,12 +11,12 @@
 namespace {
 
 template <typename Record>
-status_t FetchKind(podInterface& database, uint32 kind,
+status_t FetchKind(podInterface& database, uint32 kind, RestoringCrew& crew,
                    std::vector<std::unique_ptr<Record>>& records) {
-    return database.ObtainAll(kind, [&](uint32 uid, const BMessage& archive) {
-        records.push_back(std::make_unique<Record>(archive));
-        records.back()->SetUid(uid);
-    });
+    return database.ObtainAllInRuns(kind,
+                                    [&](const uint32* uids, const BMessage* archives, int32 count) {
+                                        crew.Restore(uids, archives, count, records);
+                                    });
 }
 
 status_t FetchOptional(podInterface& database, uint32 kind, std::unique_ptr<BMessage>& record) {
@@ -36,10 +37,12 @@ status_t FileRecords::Fetch(podInterface& database) {
     status_t status = FetchOptional(database, KIND_PRINT_SETTINGS, printSettings);
     if (status == B_OK)
         status = FetchOptional(database, KIND_PRINT_LAYOUT, printLayout);
+    // On one thread, restoring the records takes longer than the walk of the file that brings them.
+    RestoringCrew crew(RestoringCrew::kHelpersForFetch);
     if (status == B_OK)
-        status = FetchKind(database, KIND_CONTACT, contacts);
+        status = FetchKind(database, KIND_CONTACT, crew, contacts);
     if (status == B_OK)
-        status = FetchKind(database, KIND_EVENT, events);
+        status = FetchKind(database, KIND_EVENT, crew, events);
     return status;
 }
 

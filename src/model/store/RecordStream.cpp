@@ -125,12 +125,19 @@ const Delivery& RecordStream::Next() {
 }
 
 status_t RecordStream::HandOver(const std::function<void(uint32 uid, const BMessage&)>& take) {
+    return HandOverRuns([&take](const uint32* uids, const BMessage* records, int32 count) {
+        for (int32 index = 0; index < count; ++index)
+            take(uids[index], records[index]);
+    });
+}
+
+status_t RecordStream::HandOverRuns(const TakeRun& take) {
     for (;;) {
         const Delivery& delivery = Next();
         if (delivery.status != B_OK)
             return delivery.status == DB_NOT_HELD ? B_OK : delivery.status;
-        for (int32 index = 0; index < delivery.readable; ++index)
-            take(delivery.uids[index], delivery.records[index]);
+        if (delivery.readable > 0)
+            take(delivery.uids.data(), delivery.records.data(), delivery.readable);
         if (delivery.readable < delivery.answered)
             return DB_DAMAGED;
     }

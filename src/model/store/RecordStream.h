@@ -45,6 +45,10 @@ public:
     /// be read, of which none after it is handed over; otherwise the failure of a request, or
     /// `B_OK` at the end of the kind.
     [[nodiscard]] status_t HandOver(const std::function<void(uint32 uid, const BMessage&)>& take);
+    /// As `HandOver`, but a reply's readable records at a time, as `count` uids and as many
+    /// records beside them, which last until `take` returns.
+    using TakeRun = std::function<void(const uint32* uids, const BMessage* records, int32 count)>;
+    [[nodiscard]] status_t HandOverRuns(const TakeRun& take);
 
 private:
     /// Waits for the next reply. What it gives lasts until the next call. After a delivery that

@@ -223,6 +223,13 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
 
 status_t podInterface::ObtainAll(uint32 kind,
                                  const std::function<void(uint32 uid, const BMessage&)>& take) {
+    return ObtainAllInRuns(kind, [&take](const uint32* uids, const BMessage* records, int32 count) {
+        for (int32 index = 0; index < count; ++index)
+            take(uids[index], records[index]);
+    });
+}
+
+status_t podInterface::ObtainAllInRuns(uint32 kind, const TakeRun& take) {
     const auto ask = [this, kind](int32 position, int32 count, BMessage& reply) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
@@ -230,7 +237,7 @@ status_t podInterface::ObtainAll(uint32 kind,
         return Ask(request, reply, kTimeout);
     };
     RecordStream stream(ask, kRecordsPerRequest);
-    return stream.HandOver(take);
+    return stream.HandOverRuns(take);
 }
 
 status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,

@@ -91,6 +91,10 @@ public:
     /// failure some may be missing.
     [[nodiscard]] status_t ObtainAll(uint32 kind,
                                      const std::function<void(uint32 uid, const BMessage&)>& take);
+    /// As `ObtainAll`, but the records of each reply at once, in order, which last until `take`
+    /// returns: `count` uids and as many records beside them.
+    using TakeRun = std::function<void(const uint32* uids, const BMessage* records, int32 count)>;
+    [[nodiscard]] status_t ObtainAllInRuns(uint32 kind, const TakeRun& take);
 
     status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
                       LibString& version);

@@ -9,6 +9,11 @@
 
 namespace {
 
+/// Heaps that the threads share. Only the first is on large pages, and the others grow a small page
+/// at a time; but threads that allocate at once and at length, as those that restore the records of
+/// a file, would wait on each other for a single one.
+constexpr int kHeaps = 3;
+
 /// Of address space only: no page of it is taken before it is used.
 constexpr int kReserve = 1 << 30;
 
@@ -25,10 +30,9 @@ void ReserveAndAdvise() {
     const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
 
     const uintptr_t start = before & ~static_cast<uintptr_t>(getpagesize() - 1);
-    // The other threads' own heaps would grow a small page at a time.
     if (after > before &&
         madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE) == 0)
-        mallopt(M_ARENA_MAX, 1);
+        mallopt(M_ARENA_MAX, kHeaps);
 }
 
 } // namespace

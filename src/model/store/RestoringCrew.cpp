@@ -1,0 +1,78 @@
+#include "model/store/RestoringCrew.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Indexes taken at a time: few enough that the threads end close together, enough that taking
+/// them costs little beside restoring as many records.
+constexpr int32 kShare = 8;
+/// Fewer than this are not worth waking a helper for.
+constexpr int32 kLeastShared = 2 * kShare;
+
+} // namespace
+
+RestoringCrew::RestoringCrew(int32 helpers) {
+    const auto cores = static_cast<int32>(std::thread::hardware_concurrency());
+    helpers = std::min(helpers, cores - 1);
+    for (int32 helper = 0; helper < helpers; ++helper)
+        m_helpers.emplace_back([this] { Help(); });
+}
+
+RestoringCrew::~RestoringCrew() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    for (std::thread& helper : m_helpers)
+        helper.join();
+}
+
+void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>& work) {
+    if (m_helpers.empty() || count < kLeastShared) {
+        for (int32 index = 0; index < count; ++index)
+            work(index);
+        return;
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_work = &work;
+        m_count = count;
+        m_next.store(0, std::memory_order_relaxed);
+        ++m_round;
+        m_busy = m_helpers.size();
+    }
+    m_changed.notify_all();
+    TakeShares(work, count);
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_busy == 0; });
+    m_work = nullptr;
+}
+
+void RestoringCrew::Help() {
+    uint64 done = 0;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || m_round != done; });
+        if (m_stopping)
+            return;
+        done = m_round;
+        const std::function<void(int32)>& work = *m_work;
+        const int32 count = m_count;
+        lock.unlock();
+        TakeShares(work, count);
+        lock.lock();
+        if (--m_busy == 0)
+            m_changed.notify_all();
+    }
+}
+
+void RestoringCrew::TakeShares(const std::function<void(int32)>& work, int32 count) {
+    for (int32 first = m_next.fetch_add(kShare, std::memory_order_relaxed); first < count;
+         first = m_next.fetch_add(kShare, std::memory_order_relaxed)) {
+        const int32 end = std::min(first + kShare, count);
+        for (int32 index = first; index < end; ++index)
+            work(index);
+    }
+}
