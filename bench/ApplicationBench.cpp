@@ -213,11 +213,11 @@ const Actions& Costs() {
 
 } // namespace
 
-LIMIT(start_with_10000_in_exchanges, 1.5) {
+LIMIT(start_with_10000_in_exchanges, 0.6) {
     return StartWith<kSmall>().exchanges;
 }
 
-LIMIT(start_with_50000_in_exchanges, 1) {
+LIMIT(start_with_50000_in_exchanges, 0.35) {
     return StartWith<kLarge>().exchanges;
 }
 
@@ -225,7 +225,7 @@ LIMIT(peak_mib_with_10000, 70 + 5.0 * kSmall / 1024) {
     return StartWith<kSmall>().peakMib;
 }
 
-LIMIT(peak_mib_with_50000, 70 + 5.0 * kLarge / 1024) {
+LIMIT(peak_mib_with_50000, 120) {
     return StartWith<kLarge>().peakMib;
 }
 
