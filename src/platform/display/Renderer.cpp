@@ -58,6 +58,15 @@ struct ShapeExtent {
     }
 };
 
+bool NeedsClip(const DrawCommand& command, BPoint origin, const BRegion& clip, bool onPaper) {
+    // A clip costs more room in a PDF than most of what is drawn inside it.
+    if (onPaper)
+        return !clip.RectAt(0).Contains(Renderer::Extent(command).OffsetByCopy(origin));
+    // Rectangles are filled in whole dots within the visible ones, which a single rectangle of
+    // clipping leaves as they are; the painter would only spend time on it for each of them.
+    return clip.CountRects() != 1 || !std::holds_alternative<shape::Rect>(command.shape);
+}
+
 } // namespace
 
 Renderer::Renderer(QPainter& painter, double scale, Medium medium)
@@ -87,8 +96,7 @@ void Renderer::Paint(const DrawCommand& command, BPoint origin, const BRegion& c
     m_visible = dots.boundingRect();
 
     m_painter.save();
-    // A clip costs more room in a PDF than most of what is drawn inside it.
-    if (!OnPaper() || !clip.RectAt(0).Contains(Extent(command).OffsetByCopy(origin)))
+    if (NeedsClip(command, origin, clip, OnPaper()))
         m_painter.setClipRegion(dots);
     // Half-covered dots would not come back when they are inverted again.
     m_painter.setRenderHint(QPainter::Antialiasing, !Inverts());

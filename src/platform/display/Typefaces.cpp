@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 
 namespace Typefaces {
@@ -23,6 +24,7 @@ const QStringList kFixedChoices = {"Liberation Mono", "Cousine", "DejaVu Sans Mo
 // The em of most fonts, at which their advances are whole numbers.
 constexpr int kMeasuringSize = 2048;
 constexpr uint16 kStyleFaces = B_BOLD_FACE | B_ITALIC_FACE;
+constexpr size_t kKeptFonts = 64;
 
 std::vector<std::string> ListFamilies() {
     QStringList installed = QFontDatabase::families();
@@ -126,6 +128,19 @@ Face& FaceOf(const BFont& font) {
     return *lastFace;
 }
 
+QFont MakeNativeFont(const BFont& font, int dots) {
+    QFont native(QString::fromStdString(Families()[font.FamilyIndex()]));
+    native.setPixelSize(dots);
+    native.setBold(font.Face() & B_BOLD_FACE);
+    native.setItalic(font.Face() & B_ITALIC_FACE);
+    native.setUnderline(font.Face() & B_UNDERSCORE_FACE);
+    native.setKerning(false);
+    native.setHintingPreference(QFont::PreferVerticalHinting);
+    native.setStyleStrategy(static_cast<QFont::StyleStrategy>(
+        QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
+    return native;
+}
+
 } // namespace
 
 const std::vector<std::string>& Families() {
@@ -153,16 +168,16 @@ float Width(const BFont& font, std::string_view text) {
 }
 
 QFont NativeFont(const BFont& font, int dots) {
-    QFont native(QString::fromStdString(Families()[font.FamilyIndex()]));
-    native.setPixelSize(dots);
-    native.setBold(font.Face() & B_BOLD_FACE);
-    native.setItalic(font.Face() & B_ITALIC_FACE);
-    native.setUnderline(font.Face() & B_UNDERSCORE_FACE);
-    native.setKerning(false);
-    native.setHintingPreference(QFont::PreferVerticalHinting);
-    native.setStyleStrategy(static_cast<QFont::StyleStrategy>(
-        QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
-    return native;
+    // A view draws each of its labels in one of a few fonts, and a copy of a font made once costs
+    // far less than setting one up from its name. Fonts are not shared between threads.
+    using Key = std::tuple<uint16, uint16, int>;
+    thread_local std::map<Key, QFont> made;
+    const Key key{font.FamilyIndex(), font.Face(), dots};
+    if (const auto found = made.find(key); found != made.end())
+        return found->second;
+    if (made.size() >= kKeptFonts)
+        made.clear();
+    return made.emplace(key, MakeNativeFont(font, dots)).first->second;
 }
 
 QString NativeText(std::string_view text) {

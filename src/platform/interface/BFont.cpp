@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 struct SystemFonts {
@@ -22,6 +23,9 @@ namespace {
 constexpr float kSmallestSize = 1;
 constexpr float kLargestSize = 1000;
 constexpr std::string_view kEllipsis = "…";
+/// Enough for every title that a busy view of a month shortens, and few enough to cost little.
+constexpr size_t kKeptTruncations = 1024;
+constexpr size_t kLongestKeptText = 256;
 
 // Indexed by the bold and italic bits. A family that lacks a style gets it by slanting or
 // thickening its regular one.
@@ -107,6 +111,25 @@ std::string BFont::Truncated(std::string_view text, float width, uint32 mode) co
     if (Width(kEllipsis) > width)
         return {};
 
+    // A calendar cuts the same titles to the same width in every cell, and each cut measures its
+    // text many times. The widths of a face never change, so the key holds all that they depend on.
+    if (text.size() > kLongestKeptText)
+        return Cut(text, width, mode);
+    std::string key(reinterpret_cast<const char*>(&m_family), sizeof m_family);
+    key.append(reinterpret_cast<const char*>(&m_face), sizeof m_face);
+    key.append(reinterpret_cast<const char*>(&m_size), sizeof m_size);
+    key.append(reinterpret_cast<const char*>(&width), sizeof width);
+    key.append(reinterpret_cast<const char*>(&mode), sizeof mode);
+    key.append(text);
+    thread_local std::unordered_map<std::string, std::string> cuts;
+    if (const auto found = cuts.find(key); found != cuts.end())
+        return found->second;
+    if (cuts.size() >= kKeptTruncations)
+        cuts.clear();
+    return cuts.emplace(std::move(key), Cut(text, width, mode)).first->second;
+}
+
+std::string BFont::Cut(std::string_view text, float width, uint32 mode) const {
     const std::vector<size_t> starts = CharacterStarts(text);
     const size_t count = starts.size() - 1;
     const auto keeping = [&](size_t kept) {

@@ -73,6 +73,9 @@ public:
     bool operator==(const BFont&) const = default;
 
 private:
+    /// As `Truncated`, for a text that does not fit but leaves room for the ellipsis.
+    std::string Cut(std::string_view text, float width, uint32 mode) const;
+
     friend struct SystemFonts;
 
     constexpr BFont(uint16 family, uint16 face, float size)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,41 @@ TEST(Font, TruncatesBetweenCharacters) {
     EXPECT_EQ(font.Truncated("àéîõüç", 4 * cell, B_TRUNCATE_BEGINNING), "…õüç");
     EXPECT_EQ(font.Truncated("àéîõüç", 4 * cell, B_TRUNCATE_MIDDLE), "àé…ç");
     EXPECT_EQ(font.Truncated("àéîõüç", 1), "");
+}
+
+// A cut once made is kept, and must not be handed out for another font, width or mode.
+TEST(Font, AKeptCutServesOnlyItsOwnFontWidthAndMode) {
+    const std::string title = "Weekly planning with everybody from the office";
+    BFont larger(be_plain_font);
+    larger.SetSize(12);
+    struct Case {
+        const BFont* font;
+        float width;
+        uint32 mode;
+    };
+    const Case cases[] = {
+        {be_plain_font, 60, B_TRUNCATE_END}, {be_plain_font, 90, B_TRUNCATE_END},
+        {&larger, 60, B_TRUNCATE_END},       {be_bold_font, 60, B_TRUNCATE_END},
+        {be_fixed_font, 60, B_TRUNCATE_END}, {be_plain_font, 60, B_TRUNCATE_MIDDLE},
+    };
+
+    // Each thread keeps its own cuts, so a new one makes every cut afresh.
+    std::vector<std::string> fresh;
+    for (const Case& cut : cases) {
+        std::jthread([&] {
+            fresh.push_back(cut.font->Truncated(title, cut.width, cut.mode));
+        }).join();
+    }
+    EXPECT_EQ(std::set(fresh.begin(), fresh.end()).size(), std::size(cases));
+
+    for (int round = 0; round < 2; ++round) {
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            const Case& cut = cases[index];
+            EXPECT_EQ(cut.font->Truncated(title, cut.width, cut.mode), fresh[index]) << index;
+            EXPECT_LE(cut.font->StringWidth(fresh[index].c_str()), cut.width);
+        }
+    }
+    EXPECT_EQ(be_plain_font->Truncated(title, 1000), title);
 }
 
 } // namespace
