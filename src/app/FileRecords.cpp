@@ -38,7 +38,7 @@ status_t FileRecords::Fetch(podInterface& database) {
     if (status == B_OK)
         status = FetchOptional(database, KIND_PRINT_LAYOUT, printLayout);
     // On one thread, restoring the records takes longer than the walk of the file that brings them.
-    RestoringCrew crew(RestoringCrew::kHelpersForFetch);
+    RestoringCrew crew(RestoringCrew::kWorkersForFetch);
     if (status == B_OK)
         status = FetchKind(database, KIND_CONTACT, crew, contacts);
     if (status == B_OK)

@@ -7,16 +7,16 @@ namespace {
 /// Indexes taken at a time: few enough that the threads end close together, enough that taking
 /// them costs little beside restoring as many records.
 constexpr int32 kShare = 8;
-/// Fewer than this are not worth waking a helper for.
+/// Fewer than this are not worth waking a worker for.
 constexpr int32 kLeastShared = 2 * kShare;
 
 } // namespace
 
-RestoringCrew::RestoringCrew(int32 helpers) {
+RestoringCrew::RestoringCrew(int32 workers) {
     const auto cores = static_cast<int32>(std::thread::hardware_concurrency());
-    helpers = std::min(helpers, cores - 1);
-    for (int32 helper = 0; helper < helpers; ++helper)
-        m_helpers.emplace_back([this] { Help(); });
+    workers = std::min(workers, cores - 1);
+    for (int32 worker = 0; worker < workers; ++worker)
+        m_workers.emplace_back([this] { WorkAlong(); });
 }
 
 RestoringCrew::~RestoringCrew() {
@@ -25,12 +25,12 @@ RestoringCrew::~RestoringCrew() {
         m_stopping = true;
     }
     m_changed.notify_all();
-    for (std::thread& helper : m_helpers)
-        helper.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
 }
 
 void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>& work) {
-    if (m_helpers.empty() || count < kLeastShared) {
+    if (m_workers.empty() || count < kLeastShared) {
         for (int32 index = 0; index < count; ++index)
             work(index);
         return;
@@ -41,7 +41,7 @@ void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>&
         m_count = count;
         m_next.store(0, std::memory_order_relaxed);
         ++m_round;
-        m_busy = m_helpers.size();
+        m_busy = m_workers.size();
     }
     m_changed.notify_all();
     TakeShares(work, count);
@@ -50,7 +50,7 @@ void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>&
     m_work = nullptr;
 }
 
-void RestoringCrew::Help() {
+void RestoringCrew::WorkAlong() {
     uint64 done = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -16,17 +16,17 @@
 /// few threads rather than starting new ones.
 class RestoringCrew {
 public:
-    /// With `helpers` threads besides the caller's, none of them on a machine of one core.
-    explicit RestoringCrew(int32 helpers);
-    /// Waits for the helpers to end.
+    /// With `workers` threads besides the caller's, none of them on a machine of one core.
+    explicit RestoringCrew(int32 workers);
+    /// Waits for the workers to end.
     ~RestoringCrew();
     RestoringCrew(const RestoringCrew&) = delete;
     RestoringCrew& operator=(const RestoringCrew&) = delete;
 
-    /// Beyond two helpers the server, not the restoring, sets the pace of a walk of the file.
-    static constexpr int32 kHelpersForFetch = 2;
+    /// Beyond two workers the server, not the restoring, sets the pace of a walk of the file.
+    static constexpr int32 kWorkersForFetch = 2;
 
-    /// Calls `work` once for each index below `count`, on this thread and on the helpers, and
+    /// Calls `work` once for each index below `count`, on this thread and on the workers, and
     /// returns once every call has returned. Calls for different indexes may run at once. Only
     /// one thread may call it at a time.
     void ForEach(int32 count, const std::function<void(int32 index)>& work);
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    void Help();
+    void WorkAlong();
     void TakeShares(const std::function<void(int32)>& work, int32 count);
 
     std::mutex m_mutex;
@@ -55,11 +55,11 @@ private:
     int32 m_count = 0;
     /// The first index that no thread has taken yet.
     std::atomic<int32> m_next = 0;
-    /// Counts the calls of `ForEach` that were shared out, so that a helper takes part in each
+    /// Counts the calls of `ForEach` that were shared out, so that a worker takes part in each
     /// once.
     uint64 m_round = 0;
-    /// Helpers that have not yet finished their part of the current round.
+    /// Workers that have not yet finished their part of the current round.
     size_t m_busy = 0;
     bool m_stopping = false;
-    std::vector<std::thread> m_helpers;
+    std::vector<std::thread> m_workers;
 };

@@ -78,16 +78,16 @@ TEST(RestoringCrew, RestoresContactsAndEventsAsOneThreadDoes) {
 
     struct Case {
         const char* name;
-        int32 helpers;
+        int32 workers;
         std::vector<int32> runs;
     };
     const Case cases[] = {
         {"full replies", 2, {256}},
         {"replies cut short", 2, {1, 7, 16, 17, 300, 255}},
-        {"three helpers", 3, {256, 33}},
+        {"three workers", 3, {256, 33}},
     };
     for (const Case& test : cases) {
-        RestoringCrew crew(test.helpers);
+        RestoringCrew crew(test.workers);
         ExpectSame(contacts,
                    RestoreInRuns<pimContact>(crew, archives, archives.contacts, test.runs),
                    test.name);
