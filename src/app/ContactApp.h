@@ -196,6 +196,8 @@ private:
     void DatabaseStore(const BMessage* message);
     void DatabaseDelete(const BMessage* message);
     void DatabaseFailure(const BMessage* message);
+    /// The server has saved every change that waited in it.
+    void DatabaseSaved();
 
     // ContactAppPreferences.cpp
     void InitPreferences();
@@ -233,6 +235,8 @@ private:
     bool m_welcomeShown = false;
     bool m_savingFailed = false; ///< Since the open file was read.
     LibString m_savingFailure;   ///< Why, as a sentence.
+    /// Some failure since then lost changes before they reached the server.
+    bool m_changesLostOnTheWay = false;
     /// A server that took the file over since then has been sent everything.
     uint32 m_reconnectionsAtFailure = 0;
     bool m_askingAboutChanges = false;

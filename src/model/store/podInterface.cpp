@@ -43,13 +43,16 @@ void podInterface::Batch::Store(uint32 uid, const BMessage& record) {
     m_request.AddInt32("u", static_cast<int32>(uid));
     m_request.AddMessage("d", &record);
     if (m_request.FlattenedSize() >= kFullBatch)
-        Flush();
+        Flush(true);
 }
 
-void podInterface::Batch::Flush() {
+void podInterface::Batch::Flush(bool more) {
     if (m_request.IsEmpty())
         return;
     m_request.AddInt64("k", m_kind);
+    m_split |= more;
+    if (m_split)
+        m_request.AddBool("batch", true);
     m_database.Post(m_request);
     m_request.MakeEmpty();
 }

@@ -26,21 +26,24 @@ public:
     /// takes the store lock, under which it runs.
     using CatchUp = std::function<status_t()>;
 
-    /// Stores records of one kind, many to a request. The last go out when it is destroyed.
+    /// Stores records of one kind, many to a request. The last go out when it is destroyed. A batch
+    /// of several requests is saved whole or not at all: should this program end before the commit
+    /// that follows it, the server drops the part that it has.
     class Batch {
     public:
         Batch(podInterface& database, uint32 kind) : m_database(database), m_kind(kind) {}
         Batch(const Batch&) = delete;
-        ~Batch() { Flush(); }
+        ~Batch() { Flush(false); }
 
         void Store(uint32 uid, const BMessage& record);
 
     private:
-        void Flush();
+        void Flush(bool more);
 
         podInterface& m_database;
         uint32 m_kind;
         BMessage m_request{DB_STORE};
+        bool m_split = false;
     };
 
     /// Launches the server when it is not running, and subscribes the application.

@@ -319,6 +319,31 @@ TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
 }
 
+// The server says when saving works again, and the changes are then no longer taken for lost.
+TEST_F(DataFile, EditsThatWaitedForAReadOnlyFolderAreSavedAndQuitThenAsksNothing) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+    const std::string warning = AnswerAlert("OK");
+    EXPECT_TRUE(warning.starts_with("Your changes are not being saved to 'Work'.")) << warning;
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(WaitUntil([&] {
+        return ReadFile(folder + "Work").find("Berg") != std::string::npos &&
+               !fs::exists(folder + "Work-journal");
+    }));
+    planner.Settle();
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() || !be_roster->IsRunning(kPlannerSignature); }));
+    if (FindAlert())
+        ADD_FAILURE() << "the user was asked: " << AnswerAlert("Don't Save");
+    planner.WaitForEnd();
+    planner.Start();
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
+}
+
 // No server can be started, and Save As is the way out.
 TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
     Write("Work", People({"Lee", "Roy"}));
