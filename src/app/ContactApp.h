@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OnDemandWindow.h"
+#include "app/ServerNotice.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
 #include "toolkit/shell/UnappliedEdits.h"
@@ -267,6 +268,8 @@ private:
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;
+    /// Told by the store's client of the server, on a thread of its own.
+    ServerNotice m_serverNotice;
     /// Joined when the application ends, while the roster is still there.
     std::jthread m_companionLaunch;
 };

@@ -2,6 +2,7 @@
 
 #include "codes/Codes.h"
 #include "foundation/text/LibString.h"
+#include "model/store/StallWatch.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 
@@ -46,6 +47,9 @@ public:
         bool m_split = false;
     };
 
+    /// How long a request waits to be delivered, and then for its answer.
+    static constexpr bigtime_t kPatience = 5'000'000;
+
     /// Launches the server when it is not running, and subscribes the application.
     podInterface();
     virtual ~podInterface();
@@ -54,6 +58,12 @@ public:
     void UnSubscribe();
 
     void SetCatchUp(CatchUp catchUp);
+    /// Told on a thread of its own once a request has waited a short while for the server, and
+    /// again once the server answers. Without it nothing is watched. Call it before other threads
+    /// use the client.
+    void SetStallNotice(StallWatch::Notice notice);
+    /// The server has kept a request waiting, and not answered since.
+    bool IsStalled() const;
     /// Launches a server when none runs, and has it open the file that was open last. Fails when
     /// that file is no longer there: a new one would stand in its place.
     [[nodiscard]] status_t Reconnect();
@@ -100,7 +110,7 @@ public:
     [[nodiscard]] status_t ObtainAllInRuns(uint32 kind, const TakeRun& take);
 
     status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
-                      LibString& version);
+                      LibString& version, bigtime_t patience = kPatience);
     /// Empty when no file is open.
     void GetPath(LibString& path);
     void Defragment();
@@ -140,6 +150,8 @@ private:
     std::atomic<status_t> m_reviveStatus = B_OK;
     std::atomic<uint32> m_reconnections = 0;
     std::atomic<status_t> m_lostChanges = B_OK;
+    /// Last, so that its thread ends before the rest goes.
+    std::unique_ptr<StallWatch> m_stallWatch;
 };
 
 /// Why a request failed, as a sentence for an error box.

@@ -8,6 +8,7 @@
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPriorityData.h"
 #include "platform/app/BRoster.h"
+#include "platform/interface/dialogs/BAlert.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
@@ -317,6 +318,34 @@ TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     planner.Restart();
     EXPECT_EQ(FindAlert(), nullptr);
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+// Stopped, the server takes requests and answers none; once it goes on, so does the work.
+TEST_F(DataFile, AServerThatDoesNotAnswerIsSaidSoWhileTheWindowGoesOn) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    kill(planner.Server().Id(), SIGSTOP);
+    // A menu asks how much of the file is used, and once left the window waiting all that time.
+    const bigtime_t start = system_time();
+    PickMenuItem(planner.Window(), {"File"});
+    CloseMenus();
+    EXPECT_LT(system_time() - start, 2'000'000);
+
+    be_app->PostMessage(MSG_FILE_PROPERTIES);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() != nullptr; }));
+    std::string said;
+    if (auto* alert = dynamic_cast<BAlert*>(FindAlert()))
+        Inspect(alert, [&] { said = alert->TextView()->Text(); });
+    EXPECT_TRUE(said.starts_with("The database server does not answer.")) << said;
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+
+    kill(planner.Server().Id(), SIGCONT);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() == nullptr; }));
+    HideOtherWindows();
+    planner.Restart();
+    EXPECT_EQ(FindAlert(), nullptr);
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
 }
 
 // The server says when saving works again, and the changes are then no longer taken for lost.
