@@ -10,6 +10,7 @@ void ServerNotice::Show(bool stalled) {
         auto* box =
             new BAlert("", kText, "OK", nullptr, nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
         // Above the windows, which go on taking edits beneath it.
+        box->SetLook(B_FLOATING_WINDOW_LOOK);
         box->SetFeel(B_FLOATING_APP_WINDOW_FEEL);
         box->Go(nullptr);
         m_box = BMessenger(box);
