@@ -32,8 +32,11 @@ StallWatch::Waiting::Waiting(StallWatch* watch, bool wholeFile) : m_watch(watch)
     if (!m_watch)
         return;
     const std::lock_guard lock(m_watch->m_mutex);
+    const bool first = m_watch->m_waits.empty();
     m_wait = m_watch->m_waits.insert(m_watch->m_waits.end(), {Clock::now(), wholeFile});
-    m_watch->m_changed.notify_all();
+    // The watch looks at the others in its own time.
+    if (first)
+        m_watch->m_changed.notify_all();
 }
 
 StallWatch::Waiting::~Waiting() {
