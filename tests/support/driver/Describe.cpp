@@ -15,6 +15,7 @@
 #include "platform/interface/menus/BSeparatorItem.h"
 #include "platform/interface/text/BTextView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,15 @@ struct ViewNote {
 std::vector<ViewNote>& ViewNotes() {
     static std::vector<ViewNote> notes;
     return notes;
+}
+
+std::vector<std::string>& MachineFacts() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+bool IsMachineFact(const BView& view) {
+    return view.Name() && std::ranges::find(MachineFacts(), view.Name()) != MachineFacts().end();
 }
 
 /// A text longer than this is cut, so that a long note does not swamp the description.
@@ -200,8 +210,13 @@ private:
             if (*field->Label())
                 state += " label " + Quoted(field->Label());
         }
-        if (auto* text = dynamic_cast<BStringView*>(&view))
-            state += " text " + Quoted(text->Text());
+        if (auto* text = dynamic_cast<BStringView*>(&view)) {
+            const std::string_view shown = text->Text();
+            state += " text " +
+                     (IsMachineFact(view)
+                          ? Quoted(shown.substr(0, shown.find(" : ") + 3)) + " and the machine's"
+                          : Quoted(shown));
+        }
         if (auto* text = dynamic_cast<BTextView*>(&view)) {
             state += text->IsEditable() ? " editable" : "";
             state += " text " + Quoted(text->Text());
@@ -233,6 +248,8 @@ private:
     }
 
     void Drawing(BView& view, int depth) {
+        if (IsMachineFact(view))
+            return;
         Recorder recorder;
         const PaintTarget target{&recorder, B_ORIGIN, BRegion(view.Bounds())};
         view.RedirectDrawing(&target);
@@ -254,6 +271,10 @@ private:
 };
 
 } // namespace
+
+void driver::DescribeAsMachineFacts(std::vector<std::string> names) {
+    MachineFacts() = std::move(names);
+}
 
 void driver::AddViewNote(const char* key, std::function<std::string(BView&)> value) {
     ViewNotes().push_back({key, std::move(value)});

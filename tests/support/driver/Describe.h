@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class BView;
 class BWindow;
@@ -15,6 +16,10 @@ class BWindow;
 namespace driver {
 
 std::string Describe(BWindow* window);
+
+/// The views of these names tell of the machine that the program runs on (its name, processors,
+/// kernel): their texts are described only as far as " : ", and their drawing not at all.
+void DescribeAsMachineFacts(std::vector<std::string> names);
 
 /// Adds ` key "value"` to the line of each view for which `value` gives a text, for what only a
 /// higher library knows of a view, such as its tip.
