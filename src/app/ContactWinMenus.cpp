@@ -21,7 +21,7 @@ namespace {
 
 constexpr char kOpenRecent[] = "Open Recent";
 /// The server answers at once, unless it is stalled or busy with a long commit.
-constexpr bigtime_t kMenuPatience = 250'000;
+constexpr bigtime_t kMenuPatience = 500'000;
 
 enum Target { kWindow, kApplication };
 
