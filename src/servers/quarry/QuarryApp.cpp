@@ -280,10 +280,9 @@ status_t QuarryApp::Close() {
 
 // A record that is refused does not keep the others of its request from being stored.
 status_t QuarryApp::Change(const BMessage& request) {
-    // What waited before is saved first, so that the batch alone can be dropped.
+    // Changes that waited before it share its transaction, as the catch-up's settings do, and
+    // keep it from being dropped alone.
     if (request.FindBool("batch") && !m_batchOpen && m_file) {
-        if (m_file->HasChanges())
-            Commit();
         m_batchOpen = true;
         m_batchAlone = !m_file->HasChanges();
     }
