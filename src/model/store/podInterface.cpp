@@ -346,9 +346,11 @@ LibString DatabaseStatusText(status_t status) {
                "with another file through the same database server. Only one planner at a time "
                "can have a file open: quit the other one first.";
     case DB_STRAY_JOURNAL:
+        // Without its own journal a file may be damaged, so nothing here may advise moving one.
         return "Beside it lies a journal, under its name with \"-journal\" or \"-wal\" added, "
-               "that does not belong to it. The file was left as it is: move that journal "
-               "elsewhere and open the file again.";
+               "that cannot be told to be its own. The file and the journal were left as they "
+               "are. If another program left the journal, open the file in that program first; "
+               "keep both together until then.";
     case DB_NAME_TAKEN:
         return "The name is that of another file's journal, or a journal under that name with "
                "\"-journal\" or \"-wal\" added lies beside it. Choose another name.";

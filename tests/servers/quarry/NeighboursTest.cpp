@@ -5,6 +5,8 @@
 #include "servers/quarry/DataFileFormat.h"
 #include "servers/quarry/Database.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -54,6 +56,19 @@ std::string ForeignDatabase() {
     return ReadFile(path);
 }
 
+/// Has the sqlite3 shell run the statements in one transaction on the file, with few pages kept in
+/// memory, and then kill itself before the commit, as another program may stop on a file.
+void KillShellInTransaction(const std::string& path, const std::string& statements) {
+    const std::string script = HomePath("script.sql");
+    WriteFile(script, "PRAGMA cache_size = 5;\nBEGIN;\n" + statements +
+                          "\n.system kill -KILL $PPID\nCOMMIT;\n");
+    const std::string command = "sqlite3 '" + path + "' < '" + script + "' > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL))
+        << "the sqlite3 shell is needed: " << command;
+    fs::remove(script);
+}
+
 } // namespace
 
 TEST_F(QuarryTest, OnlyAJournalOfTheFileItselfIsRolledIntoIt) {
@@ -92,6 +107,39 @@ TEST_F(QuarryTest, OnlyAJournalOfTheFileItselfIsRolledIntoIt) {
     ASSERT_EQ(Open(m_path), B_OK);
     EXPECT_EQ(Contacts(), "1=one ");
     EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(QuarryTest, AJournalThatAnotherProgramLeftOnTheFileIsRolledBack) {
+    std::string committed;
+    for (uint32 uid = 1; uid <= 60; ++uid) {
+        Store(uid, std::to_string(uid) + std::string(4000, 'x'));
+        committed += std::to_string(uid) + "=" + std::to_string(uid) + std::string(4000, 'x') + " ";
+    }
+    Commit();
+    m_client.Close();
+    const std::string journal = m_path + "-journal";
+    constexpr const char* kChange = "UPDATE records SET checksum = checksum + 1, kind = kind;";
+    constexpr const char* kGrowth = "INSERT INTO records SELECT kind, uid + 1000, 0, "
+                                    "randomblob(4000) FROM records;";
+    const struct {
+        const char* name;
+        std::string statements;
+    } cases[] = {
+        // The first page is saved only after other pages went into the file.
+        {"pages written before the first was saved", std::string(kChange) + kGrowth},
+        {"the first page saved first", std::string(kGrowth) + kChange},
+    };
+    for (const auto& [name, statements] : cases) {
+        const std::string before = ReadFile(m_path);
+        KillShellInTransaction(m_path, statements);
+        ASSERT_TRUE(fs::exists(journal)) << name;
+        ASSERT_FALSE(ReadFile(m_path) == before) << name << ": nothing reached the file";
+        ASSERT_EQ(Open(m_path), B_OK) << name;
+        EXPECT_EQ(Contacts(), committed) << name;
+        EXPECT_FALSE(fs::exists(journal)) << name;
+        m_client.Close();
+        EXPECT_EQ(ContactsIn(m_path), committed) << name;
+    }
 }
 
 TEST_F(QuarryTest, SaveAsLeavesAFileNamedLikeAJournalAndTakesNoJournalsName) {
