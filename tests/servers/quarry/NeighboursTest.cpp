@@ -194,23 +194,34 @@ TEST_F(QuarryTest, AFileKeptWithALogIsWholeAgainOnceOpen) {
 TEST_F(QuarryTest, WhatCopiesCutShortLeftIsClearedAwayByTheNextCopyOrOpen) {
     Store(1, "one");
     Commit();
-    const std::string begun = ReadFile(m_path).substr(0, kPageSize);
+    const std::string file = ReadFile(m_path);
+    const std::string begun = file.substr(0, kPageSize);
+    // The pages after the first, which a copy may write before it.
+    const std::string headless = std::string(kPageSize, '\0') + file.substr(kPageSize);
+    // The user's own file under such a name, which others may read.
     const std::string mine = HomePath("Letter.copying");
     WriteFile(mine, "Dear diary");
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
     for (const bool byCopy : {true, false}) {
-        // Cut short before anything was written, halfway, and by an earlier version.
+        // Cut short before anything was written, halfway, before its first page was written, and
+        // by an earlier version, each made as a server makes them.
         const std::string leftovers[] = {HomePath("Copy1.copying"), HomePath("Copy2.copying"),
-                                         HomePath(".Copy3.part")};
-        WriteFile(leftovers[0], "");
-        WriteFile(leftovers[1], begun);
-        WriteFile(leftovers[2], begun);
+                                         HomePath("Copy3.copying"), HomePath(".Copy4.part")};
+        for (const auto& [leftover, content] : {std::pair{leftovers[0], std::string()},
+                                                {leftovers[1], begun},
+                                                {leftovers[2], headless},
+                                                {leftovers[3], begun}}) {
+            ASSERT_EQ(CreatePrivateFile(leftover), B_OK);
+            WriteFile(leftover, content);
+        }
         if (byCopy)
-            ASSERT_EQ(m_client.CopyTo(HomePath("Copy4").c_str()), B_OK);
+            ASSERT_EQ(m_client.CopyTo(HomePath("Copy5").c_str()), B_OK);
         else
             ASSERT_EQ(Open(m_path), B_OK);
         for (const std::string& leftover : leftovers)
             EXPECT_FALSE(fs::exists(leftover)) << leftover << (byCopy ? " by copy" : " by open");
         EXPECT_EQ(ReadFile(mine), "Dear diary");
     }
-    EXPECT_EQ(ContactsIn(HomePath("Copy4")), "1=one ");
+    EXPECT_EQ(ContactsIn(HomePath("Copy5")), "1=one ");
 }
