@@ -9,6 +9,8 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr bigtime_t kTimeout = 5'000'000;
@@ -35,6 +37,22 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
     BMessage request = KindRequest(what, kind);
     request.AddInt32("u", static_cast<int32>(uid));
     return request;
+}
+
+/// What kind of thing lies at the path, for a sentence.
+const char* WhatLiesAt(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return "something";
+    if (S_ISFIFO(info.st_mode))
+        return "a pipe (FIFO)";
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "a device";
+    return "something other than a file";
 }
 
 } // namespace
@@ -73,6 +91,8 @@ status_t podInterface::Connect() {
     Subscribe();
     if (status == B_OK || Server().IsValid())
         return B_OK;
+    if (status == B_BAD_TYPE)
+        return DB_RUNTIME_BLOCKED;
     return status == B_DEVICE_FULL ? DB_RUNTIME_FULL : status;
 }
 
@@ -363,6 +383,13 @@ LibString DatabaseStatusText(status_t status) {
         return text.Formatted("The database server could not be started, because the folder '%s' "
                               "is full. Make room there, or on the disk that holds it.",
                               be_roster->RuntimeFolderPath().c_str());
+    }
+    case DB_RUNTIME_BLOCKED: {
+        const std::string path = be_roster->RegistrationPath(kQuarrySignature);
+        LibString text;
+        return text.Formatted("The database server could not be started: %s lies where it "
+                              "registers, '%s', in place of a file. Move it elsewhere.",
+                              WhatLiesAt(path), path.c_str());
     }
     case B_TIMED_OUT:
         return "The database server does not answer.";

@@ -18,9 +18,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace driver;
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -409,6 +411,31 @@ TEST_F(DataFile, OnceAServerCanBeStartedTheNextEditStartsOne) {
     EXPECT_EQ(FindAlert(), nullptr);
     planner.Restart();
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+// What the server's registration file is found to be, in the folder where the programs meet.
+TEST_F(DataFile, WhatLiesInPlaceOfTheServersRegistrationIsNamedAndHoldsNothingUp) {
+    Write("Work", People({"Lee"}));
+    planner.Server().Stop();
+    const std::string registration = be_roster->RegistrationPath(kQuarrySignature);
+    const struct {
+        const char* found;
+        void (*make)(const std::string&);
+    } cases[] = {
+        {"a pipe (FIFO)",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const auto& [found, make] : cases) {
+        fs::remove_all(registration);
+        make(registration);
+        planner.Start(folder + "Work");
+        const std::string said = AnswerAlert("OK");
+        EXPECT_NE(said.find("The database server could not be started"), said.npos) << said;
+        EXPECT_NE(said.find(found + " lies where it registers, '"s + registration + "'"), said.npos)
+            << said;
+        planner.Quit("Don't Save");
+    }
 }
 
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {
