@@ -88,7 +88,7 @@ uint32 PageChecksum(const std::vector<uint8>& page, uint32 nonce) {
 /// What a journal holds of the file as it was when its transaction began.
 struct SavedFirstPage {
     bool found = false;
-    bool sound = false; ///< Whole, and the first page of a data file with this page size.
+    bool sound = false; ///< The first page of a data file with this page size.
     uint32 changeCounter = 0;
 };
 
@@ -119,12 +119,14 @@ SavedFirstPage FindFirstPage(int journal, off_t journalSize, uint32 pageSize, ui
                 break;
             if (BigEndian32(number) != 1)
                 continue;
+            // SQLite takes a record whose sum is wrong for the end of the journal, as what
+            // follows was never written whole, or is left from an earlier one.
             uint8 sum[4] = {};
-            saved.found = true;
             if (!ReadAt(journal, page.data(), pageSize, at + 4) ||
                 !ReadAt(journal, sum, sizeof sum, at + 4 + pageSize) ||
                 BigEndian32(sum) != PageChecksum(page, nonce))
                 return saved;
+            saved.found = true;
             const uint32 savedPageSize =
                 uint32{page[kPageSizeOffset]} << 8 | page[kPageSizeOffset + 1];
             saved.sound = BigEndian32(&page[kApplicationIdOffset]) == kDataFileApplicationId &&
