@@ -58,9 +58,10 @@ std::string ForeignDatabase() {
 
 /// Has the sqlite3 shell run the statements in one transaction on the file, with few pages kept in
 /// memory, and then kill itself before the commit, as another program may stop on a file.
-void KillShellInTransaction(const std::string& path, const std::string& statements) {
+void KillShellInTransaction(const std::string& path, const std::string& settings,
+                            const std::string& statements) {
     const std::string script = HomePath("script.sql");
-    WriteFile(script, "PRAGMA cache_size = 5;\nBEGIN;\n" + statements +
+    WriteFile(script, settings + "PRAGMA cache_size = 5;\nBEGIN;\n" + statements +
                           "\n.system kill -KILL $PPID\nCOMMIT;\n");
     const std::string command = "sqlite3 '" + path + "' < '" + script + "' > /dev/null 2>&1";
     const int status = std::system(command.c_str());
@@ -123,15 +124,18 @@ TEST_F(QuarryTest, AJournalThatAnotherProgramLeftOnTheFileIsRolledBack) {
                                     "randomblob(4000) FROM records;";
     const struct {
         const char* name;
+        const char* settings;
         std::string statements;
     } cases[] = {
         // The first page is saved only after other pages went into the file.
-        {"pages written before the first was saved", std::string(kChange) + kGrowth},
-        {"the first page saved first", std::string(kGrowth) + kChange},
+        {"pages written before the first was saved", "", std::string(kChange) + kGrowth},
+        {"the first page saved first", "", std::string(kGrowth) + kChange},
+        // A journal that is never synchronised is one part, its records counted by its size.
+        {"without synchronising", "PRAGMA synchronous = OFF;\n", std::string(kChange) + kGrowth},
     };
-    for (const auto& [name, statements] : cases) {
+    for (const auto& [name, settings, statements] : cases) {
         const std::string before = ReadFile(m_path);
-        KillShellInTransaction(m_path, statements);
+        KillShellInTransaction(m_path, settings, statements);
         ASSERT_TRUE(fs::exists(journal)) << name;
         ASSERT_FALSE(ReadFile(m_path) == before) << name << ": nothing reached the file";
         ASSERT_EQ(Open(m_path), B_OK) << name;
