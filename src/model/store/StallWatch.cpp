@@ -1,16 +1,16 @@
 #include "model/store/StallWatch.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using namespace std::chrono_literals;
 
-/// The server answers an ordinary request in a few milliseconds, and within this even behind the
-/// commit of a large batch.
+/// The server answers a request in a few milliseconds.
 constexpr auto kShortWait = 2s;
-/// Opening, checking or copying a large file on a slow disk.
-constexpr auto kLongWait = 15s;
-/// Between questions to a server that does not answer.
-constexpr auto kProbePause = 250ms;
+/// Between looks at the requests that wait, and between questions to a server that does not answer.
+constexpr auto kPause = 250ms;
 
 } // namespace
 
@@ -28,12 +28,12 @@ bool StallWatch::IsStalled() const {
     return m_stalled;
 }
 
-StallWatch::Waiting::Waiting(StallWatch* watch, bool wholeFile) : m_watch(watch) {
+StallWatch::Waiting::Waiting(StallWatch* watch) : m_watch(watch) {
     if (!m_watch)
         return;
     const std::lock_guard lock(m_watch->m_mutex);
     const bool first = m_watch->m_waits.empty();
-    m_wait = m_watch->m_waits.insert(m_watch->m_waits.end(), {Clock::now(), wholeFile});
+    m_wait = m_watch->m_waits.insert(m_watch->m_waits.end(), {Clock::now()});
     // The watch looks at the others in its own time.
     if (first)
         m_watch->m_changed.notify_all();
@@ -46,35 +46,34 @@ StallWatch::Waiting::~Waiting() {
     m_watch->m_waits.erase(m_wait);
 }
 
-bool StallWatch::AnyWaitTooLong(Clock::time_point now) {
-    for (const Wait& wait : m_waits) {
-        if (now - wait.since >= (wait.wholeFile ? kLongWait : kShortWait))
-            return true;
-    }
-    return false;
+bool StallWatch::AnyWaitPast(Clock::duration wait) const {
+    const Clock::time_point now = Clock::now();
+    return std::ranges::any_of(m_waits, [&](const Wait& each) { return now - each.since >= wait; });
+}
+
+void StallWatch::TimedOut() {
+    const std::lock_guard lock(m_mutex);
+    m_timedOut = true;
+    m_changed.notify_all();
 }
 
 void StallWatch::Watch(std::stop_token stop) {
     std::unique_lock lock(m_mutex);
     while (!stop.stop_requested()) {
         if (!m_stalled) {
-            // Whole-file requests are looked at as often, for a server that has been stopped.
-            if (m_waits.empty())
-                m_changed.wait(lock, stop, [&] { return !m_waits.empty(); });
-            else
-                m_changed.wait_for(lock, stop, kProbePause, [] { return false; });
-            if (m_waits.empty() || stop.stop_requested())
-                continue;
-            const bool wholeFileOnly = !AnyWaitTooLong(Clock::now());
-            bool overdue = false;
-            for (const Wait& wait : m_waits)
-                overdue |= Clock::now() - wait.since >= kShortWait;
-            if (!overdue)
-                continue;
-            lock.unlock();
-            const bool stalled = !wholeFileOnly || m_stopped();
-            lock.lock();
-            if (!stalled || m_waits.empty())
+            if (m_waits.empty() && !m_timedOut)
+                m_changed.wait(lock, stop, [&] { return !m_waits.empty() || m_timedOut; });
+            else if (!m_timedOut)
+                m_changed.wait_for(lock, stop, kPause, [&] { return m_timedOut; });
+            if (stop.stop_requested())
+                break;
+            bool stalled = std::exchange(m_timedOut, false);
+            if (!stalled && AnyWaitPast(kShortWait)) {
+                lock.unlock();
+                stalled = m_stopped();
+                lock.lock();
+            }
+            if (!stalled)
                 continue;
             m_stalled = true;
             lock.unlock();
@@ -86,11 +85,12 @@ void StallWatch::Watch(std::stop_token stop) {
             lock.lock();
             if (answered) {
                 m_stalled = false;
+                m_timedOut = false;
                 lock.unlock();
                 m_notice(false);
                 lock.lock();
             } else {
-                m_changed.wait_for(lock, stop, kProbePause, [] { return false; });
+                m_changed.wait_for(lock, stop, kPause, [] { return false; });
             }
         }
     }

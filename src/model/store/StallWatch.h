@@ -7,9 +7,11 @@
 #include <mutex>
 #include <thread>
 
-/// Watches the requests that wait for the database server. When one has waited a short while, it
-/// tells so once, on a thread of its own, since the thread that waits may be the one that would
-/// tell the user. It then asks the server now and then until it answers, and tells that too.
+/// Watches the requests that wait for the database server. When one has waited a short while for a
+/// server whose process is stopped, or one has timed out, it tells so once, on a thread of its own,
+/// since the thread that waits may be the one that would tell the user. It then asks the server now
+/// and then until it answers, and tells that too. A server that runs but is slow, as on a machine
+/// under load, is waited for without a word until a request times out.
 class StallWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -17,7 +19,6 @@ public:
 private:
     struct Wait {
         Clock::time_point since;
-        bool wholeFile = false;
     };
 
 public:
@@ -32,13 +33,13 @@ public:
     StallWatch& operator=(const StallWatch&) = delete;
 
     bool IsStalled() const;
+    /// A request gave up waiting for a server that is still there.
+    void TimedOut();
 
-    /// Held while a request waits for the server. A request that has the server read or write the
-    /// whole file may keep it busy for long, and counts only once its process is found stopped, or
-    /// after a longer wait.
+    /// Held while a request waits for the server; a null watch watches nothing.
     class Waiting {
     public:
-        Waiting(StallWatch* watch, bool wholeFile);
+        explicit Waiting(StallWatch* watch);
         ~Waiting();
         Waiting(const Waiting&) = delete;
         Waiting& operator=(const Waiting&) = delete;
@@ -51,7 +52,7 @@ public:
 private:
     void Watch(std::stop_token stop);
     /// With the lock held.
-    bool AnyWaitTooLong(Clock::time_point now);
+    bool AnyWaitPast(Clock::duration wait) const;
 
     Notice m_notice;
     std::function<bool()> m_probe;
@@ -60,5 +61,6 @@ private:
     std::condition_variable_any m_changed;
     std::list<Wait> m_waits;
     bool m_stalled = false;
+    bool m_timedOut = false;
     std::jthread m_thread;
 };

@@ -327,10 +327,16 @@ status_t podInterface::CopyTo(const LibString& path, bool storedEverything) {
 
 status_t podInterface::PostToServer(const BMessage& request, BMessage* reply) {
     // A full socket makes even a one-way request wait.
-    const StallWatch::Waiting waiting(m_stallWatch.get(), false);
-    if (reply)
-        return Server().SendMessage(&request, reply, kTimeout, kTimeout);
-    return Server().SendMessage(&request, be_app, kTimeout);
+    const StallWatch::Waiting waiting(m_stallWatch.get());
+    const status_t status = reply ? Server().SendMessage(&request, reply, kTimeout, kTimeout)
+                                  : Server().SendMessage(&request, be_app, kTimeout);
+    NoteTimeOut(status);
+    return status;
+}
+
+void podInterface::NoteTimeOut(status_t status) {
+    if (status == B_TIMED_OUT && m_stallWatch)
+        m_stallWatch->TimedOut();
 }
 
 void podInterface::Post(const BMessage& request) {
@@ -378,9 +384,12 @@ void podInterface::ReportFailure(uint32 request, status_t status) {
 }
 
 status_t podInterface::Ask(const BMessage& request, BMessage& reply, bigtime_t patience) {
-    const StallWatch::Waiting waiting(m_stallWatch.get(), patience > kTimeout);
+    const StallWatch::Waiting waiting(m_stallWatch.get());
     status_t status =
         Server().SendMessage(&request, &reply, std::min(kTimeout, patience), patience);
+    // A short patience is the caller's own, and says nothing of the server.
+    if (patience >= kTimeout)
+        NoteTimeOut(status);
     if (status == B_OK && reply.FindInt32("status", &status) != B_OK)
         status = B_BAD_DATA;
     return status;

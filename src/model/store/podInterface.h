@@ -132,6 +132,8 @@ private:
     bool Revive();
     void ReportFailure(uint32 request, status_t status);
     status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
+    /// Tells the stall watch of a request that gave up waiting.
+    void NoteTimeOut(status_t status);
 
     LibString m_signature;
     std::mutex m_serverLock;
