@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::string Label(const char* what, auto& settings, uint32 kind) {
     return std::string(what) + ' ' + settings.Kinds().FindByUid(kind)->Name().String();
 }
@@ -166,9 +168,11 @@ TEST_F(Vcard, ReadsBackWhatItWrote) {
 }
 
 TEST_F(Vcard, AnotherProgramReadsWhatItWrote) {
-    // That reader takes commas and backslashes as the escapes of vCard 3.0, so these have none.
+    // That reader takes commas as the escapes of vCard 3.0, so these have none. A backslash before
+    // a semicolon or at the end of a part must not shift the parts after it.
     const std::string texts[] = {"Zoë 東京", "a;b \"c\": d", "two\nend:vcard\n end:vevent",
-                                 "=0D=0A=", "blank "};
+                                 "=0D=0A=",  "blank ",       "back\\",
+                                 "a\\;b\\",  "C:\\dir\\file"};
     std::string list;
     for (const std::string& text : texts) {
         AddContact(text.c_str());
@@ -214,11 +218,12 @@ TEST_F(Vcard, SurvivesEndlessNestingAndFolding) {
 }
 
 TEST(VcardFile, IsKnownByItsFirstAndLastLine) {
-    const std::pair<const char*, bool> cases[] = {
+    const std::pair<std::string, bool> cases[] = {
         {"begin:vcard\nend:vcard\n\n", true},
         {"\xEF\xBB\xBF"
          "BEGIN:VCALENDAR\r\nEnd:VCALENDAR\r\n",
          true},
+        {"B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0\r\0\n\0E\0N\0D\0:\0V\0C\0A\0R\0D\0\r\0\n\0"s, true},
         {"Begin:vcard\nend:vcard\n", false},
         {"begin:vcard\nend:vcard\nmore\n", false},
         {"", false},
