@@ -78,6 +78,17 @@ TEST(FormatSamples, EachFileGivesTheRecordsExpectedBesideIt) {
     EXPECT_GT(files, 0);
 }
 
+/// Our own XML has no folder of samples from other programs, and its own tests read it in-process.
+TEST(FormatSamples, AnImportOfOurOwnXmlWritesNothingElse) {
+    for (const char* file :
+         {"tests/translators/xml/data/contacts.xml", "tests/translators/xml/data/events.xml"}) {
+        const std::filesystem::path input = SourcePath(file);
+        const Outcome outcome = Translate("import " + Quoted(input));
+        EXPECT_EQ(outcome.status, 0) << input;
+        EXPECT_EQ(Chatter(outcome, input), "") << input;
+    }
+}
+
 /// Reads an export as another program would, and finds in it every field of the records that
 /// were exported, as the translate tool prints them.
 constexpr char kVcardCheck[] = R"(import json, sys, vobject

@@ -111,6 +111,27 @@ TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
                                                    "address Home: w|||||\n\n");
 }
 
+TEST_F(Vcard, AnExtensionFollowsTheDigitsOfTheNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+1 555 0100 x12", "+1 555 0100|12"},
+        {"555-0100X 12", "555-0100|12"},
+        {"+44 20 7946 0000 ext. 9", "+44 20 7946 0000|9"},
+        {"+44 20 7946 0000 EXT9", "+44 20 7946 0000|9"},
+        {"work fax", "work fax|"},
+        {"fax 555 1234", "fax 555 1234|"},
+        {"555 0100 x", "555 0100 x|"},
+        {"555 0100 extra", "555 0100 extra|"},
+        {"1-800-FLOWERS", "1-800-FLOWERS|"},
+    };
+    for (const auto& [written, read] : cases) {
+        const std::string card =
+            "BEGIN:VCARD\nN:Lee\nTEL;WORK:" + std::string(written) + "\nEND:VCARD\n";
+        EXPECT_EQ(ImportText(translator, card, Describe),
+                  "name: Lee|||||\nphone Office: " + std::string(read) + "\n\n")
+            << written;
+    }
+}
+
 TEST_F(Vcard, WritesPlainLinesUnlessAValueNeedsEncoding) {
     pimContact& contact = AddContact("é;");
     contact.Addresses().First()->SetStreet2("");
