@@ -57,7 +57,8 @@ private:
     void ReadLabelledNote(const char* label, const LibString& text, pimContact& contact) const;
     /// A birthday without its year cannot be a date, so it becomes a note that says it.
     void ReadBirthday(const vMeta& property, pimContact& contact) const;
-    void ReadOrganization(const vCard& card, pimContact& contact) const;
+    /// Of the first organization and title that hold text.
+    void ReadOrganization(const vMeta* organization, const vMeta* title, pimContact& contact) const;
     /// The address of the kind that the work type converts to, else of the default type's kind.
     const pimAddress* OfficeAddress(const pimContact& contact) const;
     uint32 OfficeKind() const;

@@ -44,6 +44,15 @@ bool HoldsText(const vMeta& property) {
     return property.Value().View().find_first_not_of("; ") != std::string_view::npos;
 }
 
+/// Of the properties with this name, the first that holds any text; null when none does.
+const vMeta* FirstWithText(const vCard& card, std::string_view name) {
+    for (const vMeta* property : card.Properties()) {
+        if (property->Name().View() == name && HoldsText(*property))
+            return property;
+    }
+    return nullptr;
+}
+
 /// The later versions say "TYPE=PREF" or, from 4.0 on, "PREF=1".
 bool IsPreferred(const vMeta& property) {
     const std::vector<LibString> types = property.Types();
@@ -202,14 +211,14 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
         ReadName(*structured, name);
     if (name.GetFullName().IsBlank())
         ReadFormattedName(ValueOf(card, "fn"), name);
-    name.SetTitle(ValueOf(card, "title"));
+    const vMeta* title = FirstWithText(card, "title");
+    const vMeta* organization = FirstWithText(card, "org");
+    name.SetTitle(title ? title->Value() : LibString());
 
     // The first of each that a card prefers is the contact's default.
     bool hasDefaultPhone = false;
     bool hasDefaultEmail = false;
     bool hasDefaultAddress = false;
-    const vMeta* firstTitle = card.FindContent("title");
-    const vMeta* firstOrganization = card.FindContent("org");
     for (const vMeta* property : card.Properties()) {
         if (!HoldsText(*property))
             continue;
@@ -233,13 +242,13 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
             contact.Urls().Add("", property->Value());
         } else if (type == "note") {
             ReadNote(property->Value(), contact);
-        } else if (type == "title" && property != firstTitle) {
+        } else if (type == "title" && property != title) {
             ReadLabelledNote("Title", property->Value(), contact);
-        } else if (type == "org" && property != firstOrganization) {
+        } else if (type == "org" && property != organization) {
             ReadLabelledNote("Organization", OrganizationText(*property), contact);
         }
     }
-    ReadOrganization(card, contact);
+    ReadOrganization(organization, title, contact);
     if (const vMeta* birthday = card.FindContent("bday"); birthday && HoldsText(*birthday))
         ReadBirthday(*birthday, contact);
 }
@@ -321,11 +330,11 @@ void pimTranslatorVcard::ReadLabelledNote(const char* label, const LibString& te
 
 // Company, department and title belong to the office's address, which the card shows with the
 // company; without an office the default address takes them.
-void pimTranslatorVcard::ReadOrganization(const vCard& card, pimContact& contact) const {
-    const vMeta* organization = card.FindContent("org");
+void pimTranslatorVcard::ReadOrganization(const vMeta* organization, const vMeta* titleLine,
+                                          pimContact& contact) const {
     const LibString company = organization ? organization->FindValue("name") : LibString();
     const LibString department = organization ? JoinedParts(*organization, "unit") : LibString();
-    const LibString title = ValueOf(card, "title");
+    const LibString title = titleLine ? titleLine->Value() : LibString();
     if (company.IsBlank() && department.IsBlank() && title.IsBlank())
         return;
     const uint32 kind = OfficeKind();

@@ -111,6 +111,18 @@ TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
                                                    "address Home: w|||||\n\n");
 }
 
+TEST_F(Vcard, KeepsWhatTheCardHasNoPlaceForAsNotes) {
+    const char* card =
+        "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann\nTITLE:\nTITLE:Chair\nTITLE:Treasurer\n"
+        "ORG:Acme;Research\nORG:Solent Rowing Club;;Committee\nBDAY:in May\nEND:VCARD";
+    EXPECT_EQ(ImportText(translator, card, Describe),
+              "name: Lee|Ann||||Chair\n"
+              "address Office: |||||\n"
+              "note 1: From vCard|Note|Title: Treasurer\n"
+              "note 2: From vCard|Note|Organization: Solent Rowing Club, Committee\n"
+              "note 3: From vCard|Note|Birthday: in May\n\n");
+}
+
 TEST_F(Vcard, AnExtensionFollowsTheDigitsOfTheNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"+1 555 0100 x12", "+1 555 0100|12"},
