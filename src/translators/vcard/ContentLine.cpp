@@ -18,34 +18,29 @@ std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
 } // namespace
 
 std::string ContentLine::Text() const {
-    bool isConverted = false;
-    const std::string text = Readable(isConverted);
-    return Decode(text, isConverted);
+    const std::optional<std::string> converted = Converted();
+    return Decode(converted ? *converted : value, converted.has_value());
 }
 
 std::vector<std::string> ContentLine::Parts(size_t limit) const {
-    bool isConverted = false;
-    const std::string readable = Readable(isConverted);
-    const std::string_view text = readable;
+    const std::optional<std::string> converted = Converted();
+    const std::string_view text = converted ? *converted : value;
     std::vector<std::string> parts;
     for (size_t start = 0; start < text.size() && parts.size() < limit;) {
         size_t end = start;
         while (end < text.size() && text[end] != ';')
             end += IsEscapeAt(text, end) ? 2 : 1;
-        parts.push_back(Decode(text.substr(start, end - start), isConverted));
+        parts.push_back(Decode(text.substr(start, end - start), converted.has_value()));
         start = end + 1;
     }
     return parts;
 }
 
-std::string ContentLine::Readable(bool& isConverted) const {
+std::optional<std::string> ContentLine::Converted() const {
     const std::string_view charset = Charset();
-    isConverted = false;
     if (encoding != Encoding::kNone || charset.empty())
-        return value;
-    std::optional<std::string> text = ConvertToUtf8(value, charset);
-    isConverted = text.has_value();
-    return text ? std::move(*text) : value;
+        return std::nullopt;
+    return ConvertToUtf8(value, charset);
 }
 
 // Escapes are undone first, so that an encoded backslash or semicolon is only ever itself.

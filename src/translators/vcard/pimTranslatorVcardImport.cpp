@@ -223,18 +223,17 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
         if (!HoldsText(*property))
             continue;
         const LibString& type = property->Name();
-        const bool isPreferred = IsPreferred(*property);
         if (type == "tel") {
             pimPhoneNumber* phone = ReadPhone(*property, contact);
-            if (phone && isPreferred && !hasDefaultPhone)
+            if (phone && !hasDefaultPhone && IsPreferred(*property))
                 phone->SetDefault(hasDefaultPhone = true);
         } else if (type == "email") {
             pimEmail* email = ReadEmail(*property, contact);
-            if (email && isPreferred && !hasDefaultEmail)
+            if (email && !hasDefaultEmail && IsPreferred(*property))
                 email->SetDefault(hasDefaultEmail = true);
         } else if (type == "adr") {
             const pimAddress* address = ReadAddress(*property, contact);
-            if (address && isPreferred && !hasDefaultAddress) {
+            if (address && !hasDefaultAddress && IsPreferred(*property)) {
                 contact.Addresses().SetDefault(address->Uid());
                 hasDefaultAddress = true;
             }
