@@ -1,6 +1,5 @@
 #include "model/store/podInterface.h"
 
-#include "foundation/files/LibFile.h"
 #include "foundation/time/LibDateTime.h"
 #include "model/store/RecordStream.h"
 #include "platform/app/BApplication.h"
@@ -113,12 +112,13 @@ status_t podInterface::Checked() {
     if (status != B_OK) {
         const std::lock_guard lock(m_serverLock);
         m_openPath = m_openPathBeforeChecking;
+        m_openFile = std::move(m_openFileBeforeChecking);
     }
     return status;
 }
 
 status_t podInterface::OpenFile(const char* path, const char* mimeType, bool backup,
-                                bool checkLater) {
+                                bool checkLater, bool sameFile) {
     if (!Server().IsValid()) {
         if (const status_t status = Connect(); status != B_OK)
             return status;
@@ -130,6 +130,11 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
     request.AddBool("backup", backup);
     if (checkLater)
         request.AddBool("later", true);
+    if (sameFile) {
+        const std::lock_guard lock(m_serverLock);
+        request.AddInt64("device", static_cast<int64>(m_openFile.Device()));
+        request.AddInt64("inode", static_cast<int64>(m_openFile.Inode()));
+    }
     BMessage reply;
     const status_t status = Ask(request, reply, kWholeFileTimeout);
     m_checking = status == B_OK && reply.FindBool("checking");
@@ -137,10 +142,18 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
         m_failureReported = false;
         m_reviveDue = true;
         m_lostChanges = B_OK;
+        // The server holds it by now, so the name still leads to the file that it opened.
+        FollowedFile opened;
+        if (!sameFile)
+            opened.Follow(path);
         const std::lock_guard lock(m_serverLock);
         m_openPathBeforeChecking = m_openPath;
         m_openPath = path;
         m_mimeType = mimeType;
+        if (!sameFile) {
+            m_openFileBeforeChecking = std::move(m_openFile);
+            m_openFile = std::move(opened);
+        }
     }
     return status;
 }
@@ -152,33 +165,53 @@ void podInterface::ServerEnded(team_id team) {
 }
 
 status_t podInterface::Reconnect() {
-    LibString path;
     LibString mimeType;
+    LibString lastPath;
     {
         const std::lock_guard lock(m_serverLock);
-        path = m_openPath;
+        if (m_openPath.IsEmpty())
+            return DB_NO_FILE;
         mimeType = m_mimeType;
+        lastPath = m_openPath;
     }
-    if (path.IsEmpty())
-        return DB_NO_FILE;
     // The registration of a server that is ending may outlast its answers for a moment.
     status_t status = B_BAD_PORT_ID;
+    std::string path;
     for (int attempt = 0; attempt < kReconnectAttempts && status == B_BAD_PORT_ID; ++attempt) {
         if (attempt > 0)
             snooze(kReconnectPause);
-        if (!LibExists(path))
+        // Found by what it is: its old name may lead to another file by now, or to none, where the
+        // server would make a new one.
+        {
+            const std::lock_guard lock(m_serverLock);
+            path = m_openFile.Path();
+        }
+        if (path.empty())
             return DB_FILE_GONE;
-        status = Open(path, mimeType, false);
+        status = OpenFile(path.c_str(), mimeType, false, false, true);
     }
-    if (status == B_OK)
-        ++m_reconnections;
-    return status;
+    if (status != B_OK)
+        return status;
+    ++m_reconnections;
+    if (path != lastPath.String())
+        ReportMove(path);
+    return B_OK;
+}
+
+void podInterface::ReportMove(const std::string& path) {
+    if (!be_app)
+        return;
+    BMessage moved(MSG_DB_NOTIFICATION);
+    moved.AddInt32("action", DB_MOVED);
+    moved.AddString("path", path.c_str());
+    be_app->PostMessage(&moved);
 }
 
 void podInterface::Close() {
     {
         const std::lock_guard lock(m_serverLock);
         m_openPath = "";
+        m_openFile = FollowedFile();
     }
     Post(DB_CLOSE);
 }

@@ -4,6 +4,7 @@
 #include "foundation/text/LibString.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
+#include "platform/storage/FollowedFile.h"
 
 #include <atomic>
 #include <functional>
@@ -51,8 +52,10 @@ public:
     void UnSubscribe();
 
     void SetCatchUp(CatchUp catchUp);
-    /// Launches a server when none runs, and has it open the file that was open last. Fails when
-    /// that file is no longer there: a new one would stand in its place.
+    /// Launches a server when none runs, and has it open the file that was open last, under
+    /// whatever name it now has; the application is told a new name as by the server. Fails with
+    /// `DB_FILE_GONE` when that file is no longer to be found: neither a new one nor another file
+    /// under its old name may stand in its place.
     [[nodiscard]] status_t Reconnect();
     /// Told by whoever watches programs end: the next change will not be sent to that one, which
     /// may still take requests while it goes.
@@ -112,7 +115,11 @@ public:
 private:
     /// The outcome of the launch.
     status_t Connect();
-    status_t OpenFile(const char* path, const char* mimeType, bool backup, bool checkLater);
+    /// With `sameFile`, the server opens only the file that was open before.
+    status_t OpenFile(const char* path, const char* mimeType, bool backup, bool checkLater,
+                      bool sameFile = false);
+    /// Tells the application where the file now lies.
+    void ReportMove(const std::string& path);
     BMessenger Server();
     void Post(const BMessage& request);
     /// True when a new server has taken over.
@@ -124,11 +131,14 @@ private:
     std::mutex m_serverLock;
     BMessenger m_server;
     LibString m_openPath; ///< Guarded by `m_serverLock`; empty while no file is open.
+    /// The file that is open, wherever it moves. Guarded by `m_serverLock`.
+    FollowedFile m_openFile;
     LibString m_mimeType;
     /// The server answered the opening before its checks.
     std::atomic<bool> m_checking = false;
     /// Open again should those checks fail. Guarded by `m_serverLock`.
     LibString m_openPathBeforeChecking;
+    FollowedFile m_openFileBeforeChecking;
     std::atomic<bool> m_failureReported = false;
     CatchUp m_catchUp;
     /// Cleared by a failed attempt, so that the rest of that change does not try again.

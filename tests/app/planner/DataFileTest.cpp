@@ -319,6 +319,64 @@ TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
 }
 
+struct Move {
+    const char* name;
+    bool told;    // The server saw the rename before it ended.
+    bool deleted; // Then the file itself went.
+};
+
+class MovedDataFile : public DataFile, public testing::WithParamInterface<Move> {};
+
+// A server that takes over after another ended opens the file by what it is, not by its old name.
+TEST_P(MovedDataFile, IsOpenedWhereverItLiesAndNeverAnotherUnderItsOldName) {
+    const Move& move = GetParam();
+    Write("Mine", People({"Lee", "Roy"}));
+    Write("Other", People({"Dahl"}));
+    Start("Mine");
+    if (!move.told)
+        kill(planner.Server().Id(), SIGSTOP);
+    fs::rename(folder + "Mine", folder + "Mine-moved");
+    if (move.told) {
+        EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Mine-moved"; }));
+    }
+    if (move.deleted)
+        fs::remove(folder + "Mine-moved");
+    fs::rename(folder + "Other", folder + "Mine");
+    planner.Server().Stop(SIGKILL);
+
+    if (move.deleted) {
+        const std::string warning = AnswerAlert("OK");
+        EXPECT_TRUE(warning.starts_with("Your changes are not being saved to 'Mine-moved'."))
+            << warning;
+        EXPECT_NE(warning.find("deleted"), warning.npos) << warning;
+        EXPECT_NE(warning.find("Save As"), warning.npos) << warning;
+        Open("Mine");
+        const std::string question = AnswerAlert("Don't Save");
+        EXPECT_NE(question.find("Save As"), question.npos) << question;
+    } else {
+        EXPECT_TRUE(WaitUntil([] { return be_roster->IsRunning(kQuarrySignature); }));
+        EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Mine-moved"; }));
+        TypeIntoCell(planner, 1, "last", "Berg");
+        planner.Window()->FinishCellEdits();
+        planner.Settle();
+        EXPECT_EQ(FindAlert(), nullptr);
+        EXPECT_EQ(StoredName(planner, 1), "Berg");
+        EXPECT_EQ(StoredName(planner, 2), "Roy");
+        Open("Mine");
+    }
+    EXPECT_EQ(Title(), "Tidewater Planner : Mine");
+    EXPECT_EQ(Rows(planner), Texts{"Dahl"});
+    if (!move.deleted) {
+        Open("Mine-moved");
+        EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MovedDataFile,
+                         testing::Values(Move{"Told", true, false}, Move{"NotTold", false, false},
+                                         Move{"ThenDeleted", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // No server can be started, and Save As is the way out.
 TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
     Write("Work", People({"Lee", "Roy"}));
