@@ -2,6 +2,7 @@
 
 #include "codes/Codes.h"
 #include "foundation/text/LibString.h"
+#include "model/store/SeenVersions.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 #include "platform/storage/FollowedFile.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 class LibDateTime;
 
@@ -90,6 +92,18 @@ public:
     [[nodiscard]] status_t Obtain(uint32 kind, uint32 uid, BMessage& record);
     /// Positions count from 0; `DB_NOT_HELD` ends the kind.
     [[nodiscard]] status_t ObtainNext(uint32 kind, int32 position, uint32& uid, BMessage& record);
+    /// A record that another program put into the file; see `FindForeign`.
+    struct ForeignRecord {
+        uint32 uid = 0;
+        BMessage record;
+        /// This program has changed or made a record of that uid since it read the file.
+        bool overOurs = false;
+    };
+    /// After `Reconnect`, before anything is stored: the contacts or events of the file that this
+    /// program neither read from it nor sent to it, as another program saved them while no server
+    /// held the file for this one.
+    [[nodiscard]] status_t FindForeign(uint32 kind, std::vector<ForeignRecord>& found);
+
     /// Hands over every record of the kind, in order, at far less than a request each. After a
     /// failure some may be missing.
     [[nodiscard]] status_t ObtainAll(uint32 kind,
@@ -147,6 +161,11 @@ private:
     std::atomic<status_t> m_reviveStatus = B_OK;
     std::atomic<uint32> m_reconnections = 0;
     std::atomic<status_t> m_lostChanges = B_OK;
+    /// Of the file that is open, and of the one before it while the new one is checked.
+    SeenVersions m_seen;
+    SeenVersions m_seenBeforeChecking;
+    /// The file opened last is not the one before it. Guarded by `m_serverLock`.
+    bool m_seenReplaced = false;
 };
 
 /// Why a request failed, as a sentence for an error box.

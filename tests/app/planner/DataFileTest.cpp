@@ -11,11 +11,13 @@
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
+#include "servers/quarry/DataFile.h"
 #include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -303,6 +305,10 @@ TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
 TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     Write("Work", People({"Lee", "Roy"}));
     Start("Work");
+    // A version that it saved before is not taken for another program's.
+    TypeIntoCell(planner, 1, "last", "Dahl");
+    planner.Window()->FinishCellEdits();
+    planner.Settle();
     kill(planner.Server().Id(), SIGSTOP);
     TypeIntoCell(planner, 1, "last", "Berg");
     planner.Window()->FinishCellEdits();
@@ -376,6 +382,53 @@ INSTANTIATE_TEST_SUITE_P(, MovedDataFile,
                          testing::Values(Move{"Told", true, false}, Move{"NotTold", false, false},
                                          Move{"ThenDeleted", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Between two servers another program may take the file and save records in it: the catch-up
+// takes theirs over, and what this planner made under their uids meanwhile goes under free ones.
+TEST_F(DataFile, WhatAnotherSavedBetweenTwoServersOutlivesTheCatchUp) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    const std::string programs = BuildPath("bin");
+    setenv("TIDEWATER_PROGRAM_DIR", folder.c_str(), 1);
+    planner.Server().Stop(SIGKILL);
+    AnswerAlert("OK");
+    planner.Post(BMessage(MSG_NEW_CONTACT));
+    Click(WaitForWindow("ZuraruvWin"), "last_name");
+    Type("Berg\n");
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
+    ASSERT_EQ(planner.Locked([&] { return planner->contacts.FindByUid(3) != nullptr; }), true);
+
+    {
+        pimContact lee = planner.Locked([&] { return *planner->contacts.FindByUid(1); });
+        lee.Name().SetLast("Lind");
+        pimContact dahl;
+        dahl.SetUid(3);
+        dahl.Name().SetLast("Dahl");
+        ::DataFile other;
+        ASSERT_EQ(other.Open(folder + "Work"), B_OK);
+        for (const pimContact* contact : {&lee, &dahl}) {
+            BMessage archive;
+            contact->Archive(archive);
+            other.Store({KIND_CONTACT, contact->Uid()}, archive.Flattened());
+        }
+        ASSERT_EQ(other.Commit(), B_OK);
+    }
+
+    setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
+    TypeIntoCell(planner, 2, "last", "Moe");
+    planner.Window()->FinishCellEdits();
+    planner.Settle();
+    EXPECT_EQ(FindAlert(), nullptr);
+    const auto sorted = [](Texts names) {
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(sorted(Rows(planner)), (Texts{"Berg", "Dahl", "Lind", "Moe"}));
+    planner.Restart();
+    EXPECT_EQ(sorted(Rows(planner)), (Texts{"Berg", "Dahl", "Lind", "Moe"}));
+    EXPECT_EQ(StoredName(planner, 3), "Dahl");
+    EXPECT_EQ(StoredName(planner, 4), "Berg");
+}
 
 // No server can be started, and Save As is the way out.
 TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
