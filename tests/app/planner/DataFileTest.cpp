@@ -351,14 +351,28 @@ TEST_P(MovedDataFile, IsOpenedWhereverItLiesAndNeverAnotherUnderItsOldName) {
     planner.Server().Stop(SIGKILL);
 
     if (move.deleted) {
+        // Where the name that the planner knows is free, a new file there stands in for the
+        // copy. Another file there is never written to.
+        const std::string known = move.told ? "Mine-moved" : "Mine";
         const std::string warning = AnswerAlert("OK");
-        EXPECT_TRUE(warning.starts_with("Your changes are not being saved to 'Mine-moved'."))
+        EXPECT_TRUE(warning.starts_with("Your changes are not being saved to '" + known + "'."))
             << warning;
         EXPECT_NE(warning.find("deleted"), warning.npos) << warning;
         EXPECT_NE(warning.find("Save As"), warning.npos) << warning;
-        Open("Mine");
-        const std::string question = AnswerAlert("Don't Save");
-        EXPECT_NE(question.find("Save As"), question.npos) << question;
+        SaveAs("Rescued");
+        if (move.told) {
+            EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Rescued"; }));
+            EXPECT_EQ(Rows(planner), (Texts{"Lee", "Roy"}));
+            Open("Mine");
+        } else {
+            const std::string refused = AnswerAlert("OK");
+            EXPECT_TRUE(refused.starts_with("The file could not be saved as 'Rescued'."))
+                << refused;
+            EXPECT_FALSE(fs::exists(folder + "Rescued"));
+            Open("Mine");
+            const std::string question = AnswerAlert("Don't Save");
+            EXPECT_NE(question.find("Save As"), question.npos) << question;
+        }
     } else {
         EXPECT_TRUE(WaitUntil([] { return be_roster->IsRunning(kQuarrySignature); }));
         EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Mine-moved"; }));
@@ -380,7 +394,8 @@ TEST_P(MovedDataFile, IsOpenedWhereverItLiesAndNeverAnotherUnderItsOldName) {
 
 INSTANTIATE_TEST_SUITE_P(, MovedDataFile,
                          testing::Values(Move{"Told", true, false}, Move{"NotTold", false, false},
-                                         Move{"ThenDeleted", true, true}),
+                                         Move{"ThenDeleted", true, true},
+                                         Move{"NotToldThenDeleted", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Between two servers another program may take the file and save records in it: the catch-up
