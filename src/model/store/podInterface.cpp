@@ -174,8 +174,11 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
         m_seenReplaced = !sameFile && !(opened.IsFollowing() && m_openFile.IsFollowing() &&
                                         opened.Device() == m_openFile.Device() &&
                                         opened.Inode() == m_openFile.Inode());
-        if (m_seenReplaced)
-            m_seenBeforeChecking = m_seen.Exchange({});
+        if (m_seenReplaced) {
+            SeenVersions before = m_seen.Exchange({});
+            // Only checks that fail bring the file before back.
+            m_seenBeforeChecking = m_checking ? std::move(before) : SeenVersions();
+        }
         m_openPathBeforeChecking = m_openPath;
         m_openPath = path;
         m_mimeType = mimeType;
