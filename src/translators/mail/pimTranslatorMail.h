@@ -2,6 +2,8 @@
 
 #include "translators/pimTranslator.h"
 
+class qMail;
+
 /// Makes a contact of a mail file's sender. It only imports.
 class pimTranslatorMail : public pimTranslator {
 public:
@@ -24,10 +26,15 @@ public:
     float Supported(const char* path) override;
 
     using pimTranslator::Import;
-    /// Always appends one contact, whatever the file holds.
+    /// Appends a contact for each card that came with the mail, or for the sender of a mail
+    /// without one.
     int32 Import(const char* path, pimObjects& records) override;
 
 private:
+    /// Returns the number of cards that could not be read.
+    int32 ImportMail(const qMail& mail, const BMessage& parts, const char* path,
+                     pimObjects& records) const;
+
     uint32 m_email = 1;
     bool m_attachEmail = true;
     bool m_processVcard = true;
