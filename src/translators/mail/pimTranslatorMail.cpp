@@ -12,6 +12,7 @@
 #include "platform/storage/FindDirectory.h"
 #include "platform/support/Encoding.h"
 #include "platform/support/FileDescriptor.h"
+#include "services/mail/Mailbox.h"
 #include "services/mail/qMail.h"
 #include "translators/ImportText.h"
 #include "translators/MappedField.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr float kScoreToExceed = 0.9f;
+constexpr size_t kMailboxMarkSize = 5;
 
 struct Sender {
     LibString name;
@@ -171,10 +173,26 @@ float pimTranslatorMail::Supported(const char* path) {
 
 int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
     const ContactData lock;
-    qMail mail;
-    BMessage parts;
-    mail.Read(path, parts);
-    SetSkipped(ImportMail(mail, parts, path, records));
+    int32 skipped = 0;
+    std::string start;
+    // A mailbox holds many mails, each with a header of its own.
+    if (LoadFile(path, &start, kMailboxMarkSize) == B_OK && IsMailbox(start)) {
+        std::string text;
+        if (LoadFile(path, &text) == B_OK) {
+            for (const std::string& message : MailboxMessages(text)) {
+                qMail mail;
+                BMessage parts;
+                mail.ReadMessage(message, parts);
+                skipped += ImportMail(mail, parts, path, records);
+            }
+        }
+    } else {
+        qMail mail;
+        BMessage parts;
+        mail.Read(path, parts);
+        skipped = ImportMail(mail, parts, path, records);
+    }
+    SetSkipped(skipped);
     return records.Size();
 }
 

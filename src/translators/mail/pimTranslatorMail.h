@@ -26,8 +26,8 @@ public:
     float Supported(const char* path) override;
 
     using pimTranslator::Import;
-    /// Appends a contact for each card that came with the mail, or for the sender of a mail
-    /// without one.
+    /// Appends a contact for each card that came with each mail of the file, or for the sender of
+    /// a mail without one. A mailbox file holds several mails.
     int32 Import(const char* path, pimObjects& records) override;
 
 private:
