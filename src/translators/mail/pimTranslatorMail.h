@@ -4,7 +4,7 @@
 
 class qMail;
 
-/// Makes a contact of a mail file's sender. It only imports.
+/// Makes contacts of the cards that came with a mail, or of its sender. It only imports.
 class pimTranslatorMail : public pimTranslator {
 public:
     pimTranslatorMail() : pimTranslator(kMailFormat) {}
