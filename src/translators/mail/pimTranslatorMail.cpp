@@ -87,6 +87,15 @@ std::string DecodedContent(const BMessage& part) {
     return std::string(content);
 }
 
+bool HasCard(const BMessage& parts) {
+    BMessage part;
+    for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
+        if (IsCard(part))
+            return true;
+    }
+    return false;
+}
+
 /// Appends a contact for every card of every vCard among the parts, and returns how many cards
 /// could not be read.
 int32 ReadAttachedCards(const BMessage& parts, pimObjects& cards) {
@@ -183,7 +192,11 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
                 qMail mail;
                 BMessage parts;
                 mail.ReadMessage(message, parts);
-                skipped += ImportMail(mail, parts, path, records);
+                // A line "From " that its writer did not quote may have cut a mail in two.
+                if (mail.From().IsEmpty() && !HasCard(parts))
+                    ++skipped;
+                else
+                    skipped += ImportMail(mail, parts, path, records);
             }
         }
     } else {

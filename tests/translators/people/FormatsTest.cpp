@@ -341,4 +341,19 @@ TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
     }
 }
 
+// A writer that leaves a line "From " of a text unquoted cuts its mail in two, and the second half
+// is no mail.
+TEST_F(Formats, AMailboxGivesTheSenderOfEachMail) {
+    const ContactData lock;
+    const std::string path = HomePath("Inbox");
+    WriteFile(path, "From a@b Tue Mar  4 10:00:00 2025\nFrom: Ann Lee <a@b>\nSubject: Hi\n\nHi\n\n"
+                    "From the harbour we sailed.\n\n"
+                    "From c@d Tue Mar  4 11:00:00 2025\nFrom: Cy Oak <c@d>\nSubject: Ho\n\nHo\n");
+    pimTranslatorMail mail;
+    mail.SetAttacheEmail(false);
+    EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n"
+                                    "name: |Cy||Oak|\nemail Home: c@d|default\n\n");
+    EXPECT_EQ(mail.Skipped(), 1);
+}
+
 } // namespace
