@@ -2,6 +2,7 @@
 
 #include "card/CardCommands.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedContactData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
@@ -42,6 +43,12 @@ int32 IndexOf(const BMenuItem* item) {
 LibString FurtherLabel(const char* name, int32 index) {
     LibString label;
     return label.Formatted("%s (%d)", name, static_cast<int>(index + 1));
+}
+
+/// The location that the card shows for a new contact; empty when the user chose none.
+LibString NewContactsLocation() {
+    const ContactData lock;
+    return ContactData::data->contactDefaults.Defaults().AddressKind();
 }
 
 /// A view's hiding counts, so the label is hidden only once however often it is asked.
@@ -159,6 +166,10 @@ void ZuraruvView::ShowFirstAddress() {
         while (m_addresses.NthOfKind(first->Uid(), nth) != first)
             ++nth;
         MarkLocation(first->Uid(), nth);
+    } else if (!locations.FindByUid(m_addresses.DefaultUid()) &&
+               !locations.Find(NewContactsLocation())) {
+        // Without an address, a contact opens where a new one would.
+        MarkLocation(locations.DefaultUid());
     }
     ChangeAddress();
 }

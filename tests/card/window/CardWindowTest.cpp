@@ -289,6 +289,7 @@ TEST_F(Card, ShowsTheCompanyAndSecondStreetThatAnAddressHolds) {
 
 // Never on an empty location that the card showed before.
 TEST_F(Card, OpensOnTheDefaultAddressOrTheFirstThatHoldsText) {
+    store.Locked([&] { store->addressKinds.Kinds().SetDefault("Home"); });
     const auto onlyAt = [](uint32 kind, uint32 defaultKind) {
         pimContact contact;
         contact.Addresses().Add(kHome);
@@ -296,17 +297,18 @@ TEST_F(Card, OpensOnTheDefaultAddressOrTheFirstThatHoldsText) {
         contact.Addresses().SetDefault(defaultKind);
         return contact;
     };
-    const std::tuple<const char*, pimContact, const char*> cases[] = {
-        {"Parcel", onlyAt(kOffice, 0), "Office"},
-        {"Home", onlyAt(3, kHome), "Postal"},
-        {"Parcel", ContactWithEveryPart(), "Office"},
-        {"Home", onlyAt(kOffice, kHome), "Office"},
+    const std::tuple<const char*, pimContact, const char*, const char*> cases[] = {
+        {"Parcel", onlyAt(kOffice, 0), "Office", "Salem"},
+        {"Home", onlyAt(3, kHome), "Postal", "Salem"},
+        {"Parcel", ContactWithEveryPart(), "Office", "Toronto"},
+        {"Home", onlyAt(kOffice, kHome), "Office", "Salem"},
+        {"Parcel", pimContact(), "Home", ""},
     };
-    for (const auto& [before, contact, expected] : cases) {
+    for (const auto& [before, contact, expected, city] : cases) {
         ChooseForAddress(before);
         Load(contact);
         EXPECT_EQ(TextOf<LibMenuField>("address_name"), expected) << before;
-        EXPECT_NE(TextOf("city"), "") << expected;
+        EXPECT_EQ(TextOf("city"), city) << expected;
     }
 }
 
