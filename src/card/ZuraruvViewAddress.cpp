@@ -6,6 +6,7 @@
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/KindLabel.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditEntry.h"
@@ -37,12 +38,6 @@ uint32 LocationOf(const BMenuItem* item) {
 /// Which address of its location an item shows: 0 for the first.
 int32 IndexOf(const BMenuItem* item) {
     return item && item->Message() ? item->Message()->FindInt32("nth") : 0;
-}
-
-/// "Home (2)" for a contact's second home address.
-LibString FurtherLabel(const char* name, int32 index) {
-    LibString label;
-    return label.Formatted("%s (%d)", name, static_cast<int>(index + 1));
 }
 
 /// The location that the card shows for a new contact; empty when the user chose none.
@@ -85,7 +80,7 @@ void ZuraruvView::UpdateAddresses(bool showDefault) {
             auto* further = new BMessage(MSG_ADDRESS_LOCATION);
             further->AddInt32("uid", static_cast<int32>(location->Uid()));
             further->AddInt32("nth", index);
-            m_locationMenu->Add(FurtherLabel(location->Name(), index), further);
+            m_locationMenu->Add(KindLabel(location->Name(), index), further);
             SetLastBitmap(false);
         }
     }
