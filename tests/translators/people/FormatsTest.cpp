@@ -3,6 +3,7 @@
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/BNode.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -126,6 +129,34 @@ TEST_F(Formats, LdifWritesEveryLineOfARecord) {
               "pagerphone: \ncellphone: \nhomeurl: \nmail: other@b\nobjectclass: top\n"
               "objectclass: person\n\n");
     EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
+}
+
+// The lines of a kind hold its default or first number; a second one is a second value of the
+// kind's own attribute, not of another's.
+TEST_F(Formats, LdifWritesEachNumberOfAKindUnderTheKindsAttribute) {
+    const ContactData lock;
+    const uint32 portable = store->phoneKinds.Kinds().Find("Portable")->Uid();
+    pimContact& contact = Add("Ann Lee");
+    for (const auto& [kind, number, isDefault] : {std::tuple{portable, "1", false},
+                                                  {portable, "2", true},
+                                                  {kOfficePhone, "3", false},
+                                                  {kOfficePhone, "4", false}})
+        contact.PhoneNumbers().Add(kind, number, "", isDefault);
+    contact.Emails().Add(HomeKind(kEmail), "a@x", false);
+    contact.Emails().Add(HomeKind(kEmail), "b@x", true);
+    pimTranslatorLDIF ldif = MappedLdif();
+    ldif.SetCellularPhone(portable);
+
+    std::vector<std::string> lines;
+    std::istringstream text(ExportText(ldif, records));
+    for (std::string line; std::getline(text, line);) {
+        for (const char* name : {"cellphone: ", "telephonenumber: ", "mail: "}) {
+            if (line.starts_with(name) && line != name)
+                lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"mail: b@x", "telephonenumber: 3", "cellphone: 2",
+                                               "mail: a@x", "cellphone: 1", "telephonenumber: 4"}));
 }
 
 TEST_F(Formats, LdifListsTheAttributesOfAFileInItsOrder) {
