@@ -33,3 +33,7 @@ void vCard::ParseValue(vMeta& property, const ContentLine& line) {
         }
     }
 }
+
+vObject* vCard::NewBlock(std::string_view name) const {
+    return name == "vcard" ? new vCard : vObject::NewBlock(name);
+}

@@ -115,6 +115,7 @@ TEST(FileTypes, ComeFromNameAndContent) {
         {"unmarked wide calendar", std::string("\0B\0E\0G\0I\0N\0:\0V\0C\0A\0L\0E\0N\0D\0A\0R", 30),
          kVcalendarType},
         {"mail", "From someone\nFrom: a@example.org\nSubject: x\n\nHello", kMailType},
+        {"Club.mbox", "", kMailType},
         {"letter", "From: me\n\nSubject: none", kPlainTextType},
         {"Contacts.txt", database + "TWPD", kDataFileType},
         {"foreign", database + "ABCD", kUnknownFileType},
