@@ -59,7 +59,7 @@ std::string TypeByName(std::string_view name) {
 }
 
 const char* TypeByContent(std::string_view bytes) {
-    const std::string text = FromMarkedUtf16(std::string(bytes));
+    const std::string text = FromUtf16(std::string(bytes));
     std::string_view sample = text;
     if (sample.starts_with("RIFF") && sample.find("WAVE") == 8) {
         return "audio/x-wav";

@@ -41,7 +41,6 @@ public:
 private:
     void ReadEntry(const vObject& entry, bool endDateIsExcluded, pimEvent& event) const;
     void ReadReminders(const vObject& entry, pimEvent& event) const;
-    void ReportUnused(const vObject& entry) const;
     void WriteEntry(const pimEvent& event, const char* host, FILE* file) const;
     void WriteReminders(const pimEvent& event, FILE* file) const;
 

@@ -9,7 +9,6 @@
 #include "translators/vcard/vCalendar.h"
 
 #include <algorithm>
-#include <cinttypes>
 
 namespace {
 
@@ -142,7 +141,6 @@ void pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExclu
         event.SetPriority(*priority);
     if (const vMeta* rule = entry.FindContent("rrule"))
         ApplyCalendarRule(rule->Value().View(), event);
-    ReportUnused(entry);
 }
 
 void pimTranslatorVcalendar::ReadReminders(const vObject& entry, pimEvent& event) const {
@@ -155,17 +153,4 @@ void pimTranslatorVcalendar::ReadReminders(const vObject& entry, pimEvent& event
         reminder.Alert().SetActive(true);
         reminder.SetNotifyMinutes(LeadMinutes(entry, "dalarm", event));
     }
-}
-
-void pimTranslatorVcalendar::ReportUnused(const vObject& entry) const {
-    if (const vMeta* attachment = entry.FindContent("attach"); attachment && m_processAttachments) {
-        for (size_t left = attachment->Parameters().size(); left > 0; --left)
-            std::fprintf(stderr, "VCALENDAR_ATTACH (%s)\n", attachment->Value().String());
-    }
-    if (const auto count = NumberOf(entry, "rnum"))
-        std::fprintf(stderr, "VCALENDAR_NUMBER_RECURRENCES %" PRId32 "\n", *count);
-    if (const vMeta* dates = entry.FindContent("rdate"))
-        std::fprintf(stderr, "VCALENDAR_RECURRENCE_DATE (%s)\n", dates->Value().String());
-    if (const auto sequence = NumberOf(entry, "sequence"))
-        std::fprintf(stderr, "VCALENDAR_SEQUENCE_NUMBER %" PRId32 "\n", *sequence);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -12,12 +13,15 @@ constexpr std::string_view kExpected = ".expected.jsonl";
 
 struct Outcome {
     std::string output;
+    /// What the tool says as the windows would, and whatever else reached the terminal.
+    std::string errors;
     int status = -1;
 };
 
 Outcome Translate(const std::string& arguments) {
+    const std::string errors = HomePath("errors");
     const std::string command =
-        "timeout 120 " + BuildPath("bin/translate") + ' ' + arguments + " 2>/dev/null";
+        "timeout 120 " + BuildPath("bin/translate") + ' ' + arguments + " 2>" + errors;
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -27,7 +31,21 @@ Outcome Translate(const std::string& arguments) {
         outcome.output.append(buffer.data(), size);
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.errors = ReadFile(errors);
     return outcome;
+}
+
+/// The lines that reached the terminal beside what the import and export windows would say, which
+/// names the file or counts what was written.
+std::string Chatter(const Outcome& outcome, const std::filesystem::path& input) {
+    const std::string named = "'" + input.filename().string() + "'";
+    std::string chatter;
+    std::istringstream lines(outcome.errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(named) == line.npos && !line.ends_with(" have been exported"))
+            chatter += line + '\n';
+    }
+    return chatter;
 }
 
 std::string Quoted(const std::filesystem::path& path) {
@@ -51,10 +69,24 @@ TEST(FormatSamples, EachFileGivesTheRecordsExpectedBesideIt) {
             const Outcome outcome = Translate("import " + Quoted(input));
             EXPECT_EQ(outcome.output, expected) << input;
             EXPECT_EQ(outcome.status, expected.empty() ? 1 : 0) << input;
+            if (!expected.empty()) {
+                EXPECT_EQ(Chatter(outcome, input), "") << input;
+            }
             ++files;
         }
     }
     EXPECT_GT(files, 0);
+}
+
+/// Our own XML has no folder of samples from other programs, and its own tests read it in-process.
+TEST(FormatSamples, AnImportOfOurOwnXmlWritesNothingElse) {
+    for (const char* file :
+         {"tests/translators/xml/data/contacts.xml", "tests/translators/xml/data/events.xml"}) {
+        const std::filesystem::path input = SourcePath(file);
+        const Outcome outcome = Translate("import " + Quoted(input));
+        EXPECT_EQ(outcome.status, 0) << input;
+        EXPECT_EQ(Chatter(outcome, input), "") << input;
+    }
 }
 
 /// Reads an export as another program would, and finds in it every field of the records that
@@ -160,6 +192,7 @@ TEST(FormatSamples, ComeBackWholeFromTheirExport) {
             if (first.output.empty())
                 continue;
             ASSERT_EQ(first.status, 0) << input;
+            EXPECT_EQ(Chatter(first, input), "") << input;
             WriteFile(records, first.output);
             const std::string reader = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + check +
                                        ' ' + exported + ' ' + records;
