@@ -129,6 +129,39 @@ if os.path.exists("/usr/bin/ldapadd"):
     subprocess.run(["ldapadd", "-n", "-f", sys.argv[1]], check=True, stdout=subprocess.DEVNULL)
 )";
 
+/// The entries of a vCalendar export: kind, texts, times, rule, access and the alarms' run times.
+constexpr char kVcalendarCheck[] = R"(import datetime, json, sys, vobject
+# As for cards: in 1.0 a comma is only a comma.
+text = open(sys.argv[1], encoding="utf-8").read().replace(",", "\\,")
+calendars = list(vobject.readComponents(text))
+assert len(calendars) == 1, len(calendars)
+entries = [e for e in calendars[0].getChildren() if e.name in ("VEVENT", "VTODO")]
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+assert len(entries) == len(records), (len(entries), len(records))
+def value(entry, name):
+    found = entry.contents[name][0].value if name in entry.contents else None
+    return ",".join(found) if isinstance(found, list) else found
+moment = lambda text: datetime.datetime.strptime(text, "%Y%m%dT%H%M%S")
+for entry, record in zip(entries, records):
+    assert (entry.name == "VTODO") == (record["type"] == "To Do"), (entry.name, record)
+    for name, key in (("summary", "title"), ("location", "location"), ("categories", "category"),
+                      ("rrule", "rule")):
+        assert value(entry, name) == record.get(key), (name, value(entry, name), record)
+    text = value(entry, "description")
+    assert (text.replace("\r\n", "\n") if text else None) == record.get("description"), text
+    assert value(entry, "class").lower() == record["access"].lower(), value(entry, "class")
+    assert value(entry, "dtstart") == moment(record["start"]), value(entry, "dtstart")
+    end = value(entry, "due" if entry.name == "VTODO" else "dtend")
+    assert end == moment(record["end"]), (end, record["end"])
+    reminder = record.get("reminder", {})
+    run = moment(record["start"]) - datetime.timedelta(minutes=reminder.get("minutes", 0))
+    for name, key in (("aalarm", "sound"), ("dalarm", "alert")):
+        alarm = value(entry, name)
+        assert (alarm is not None) == reminder.get(key, False), (name, alarm, reminder)
+        if alarm:
+            assert moment(alarm.split(";")[0]) == run, (name, alarm, run)
+)";
+
 struct RoundTrip {
     const char* folder;
     const char* format;
@@ -139,6 +172,7 @@ struct RoundTrip {
 constexpr RoundTrip kRoundTrips[] = {
     {"vcard", "vcard", kVcardCheck},
     {"ldif", "ldif", kLdifCheck},
+    {"vcalendar", "vcalendar", kVcalendarCheck},
 };
 
 /// Every record of a sample is exported, read by an independent reader, and imported again with
