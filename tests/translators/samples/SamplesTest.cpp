@@ -162,17 +162,66 @@ for entry, record in zip(entries, records):
             assert moment(alarm.split(";")[0]) == run, (name, alarm, run)
 )";
 
+/// A delimited export, by Python's own reader: the line of labels, and every field that it holds of
+/// each contact. The file comes back with the numbers in the order of its columns, so the records
+/// read from it again are compared here, lists in any order.
+constexpr char kDelimitedCheck[] = R"(import csv, json, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+again = [json.loads(line) for line in open(sys.argv[3], encoding="utf-8")]
+labels, rows = rows[0], rows[1:]
+assert len(rows) == len(records), (len(rows), len(records))
+first = lambda items, kind: next((i for i in items if i.get("kind") == kind), {})
+for row, record in zip(rows, records):
+    assert len(row) == len(labels), row
+    field = dict(zip(labels, row))
+    name = record.get("name", {})
+    expected = {"First Name": name.get("first", ""), "Middle Name": name.get("middle", ""),
+                "Last Name": name.get("last", ""), "Name Prefix": name.get("prefix", ""),
+                "Name Suffix": name.get("suffix", "")}
+    phones = record.get("phoneNumbers", [])
+    for kind, label in (("Home", "Home Phone"), ("Office", "Business Phone"),
+                        ("Portable", "Mobile Phone"), ("Home FAX", "Home Fax"),
+                        ("Office FAX", "Business Fax"), ("Pager", "Pager")):
+        phone = first(phones, kind)
+        expected[label] = phone.get("number", "") + (" x " + phone["extension"]
+                                                     if "extension" in phone else "")
+    emails = record.get("emails", [])
+    expected["E-mail Address"] = first(emails, "Home").get("address", "")
+    expected["E-mail 2 Address"] = first(emails, "Office").get("address", "")
+    addresses = record.get("addresses", [])
+    for kind, word in (("Home", "Home"), ("Office", "Business")):
+        place = first(addresses, kind)
+        for key, label in (("street1", "Street"), ("street2", "Street 2"), ("city", "City"),
+                           ("state", "State"), ("postalCode", "Postal Code"),
+                           ("country", "Country")):
+            expected[word + " " + label] = place.get(key, "")
+    expected["Company"] = first(addresses, "Office").get("company", "")
+    expected["Web Page"] = (record.get("urls") or [{}])[0].get("address", "")
+    expected["Notes"] = (record.get("notes") or [{}])[0].get("text", "").replace("\n", " ")
+    for label, value in expected.items():
+        assert field[label] == value, (label, field[label], value)
+ordered = lambda value: (sorted((ordered(v) for v in value), key=json.dumps)
+                         if isinstance(value, list) else
+                         {k: ordered(v) for k, v in value.items()} if isinstance(value, dict)
+                         else value)
+assert [ordered(r) for r in again] == [ordered(r) for r in records], again
+)";
+
 struct RoundTrip {
     const char* folder;
     const char* format;
-    /// Run with the export and the records as its arguments.
+    /// Run with the export, the records and the records read from the export as its arguments.
     const char* check;
+    /// Whether the records come back in the order of their lists too.
+    bool keepsOrder = true;
 };
 
 constexpr RoundTrip kRoundTrips[] = {
     {"vcard", "vcard", kVcardCheck},
     {"ldif", "ldif", kLdifCheck},
     {"vcalendar", "vcalendar", kVcalendarCheck},
+    {"text", "deliminated_contact", kDelimitedCheck, false},
 };
 
 /// Every record of a sample is exported, read by an independent reader, and imported again with
@@ -180,8 +229,9 @@ constexpr RoundTrip kRoundTrips[] = {
 TEST(FormatSamples, ComeBackWholeFromTheirExport) {
     const std::string exported = HomePath("exported");
     const std::string records = HomePath("records.jsonl");
+    const std::string again = HomePath("again.jsonl");
     const std::string check = HomePath("check.py");
-    for (const auto& [folder, format, script] : kRoundTrips) {
+    for (const auto& [folder, format, script, keepsOrder] : kRoundTrips) {
         WriteFile(check, script);
         const auto path =
             std::filesystem::path(SourcePath("tests/translators/samples/data")) / folder;
@@ -195,10 +245,14 @@ TEST(FormatSamples, ComeBackWholeFromTheirExport) {
                 continue;
             ASSERT_EQ(first.status, 0) << input;
             WriteFile(records, first.output);
+            const std::string second = Translate("import " + exported).output;
+            WriteFile(again, second);
             const std::string reader = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + check +
-                                       ' ' + exported + ' ' + records;
+                                       ' ' + exported + ' ' + records + ' ' + again;
             EXPECT_EQ(std::system(reader.c_str()), 0) << input << '\n' << ReadFile(exported);
-            EXPECT_EQ(Translate("import " + exported).output, first.output) << input;
+            if (keepsOrder) {
+                EXPECT_EQ(second, first.output) << input;
+            }
         }
     }
 }
