@@ -225,8 +225,9 @@ std::vector<int32> FieldsNamedBy(const delimited::Fields& labels) {
     for (const std::string& label : labels) {
         const std::optional<Field> field = FieldNamed(Normalized(label));
         int32 code = field ? CodeOf(*field) : 0;
-        // A second number or part of one kind would replace the first; e-mail addresses add up.
-        if (code != 0 && CategoryOf(code) != kEmail && !taken.insert(code).second)
+        // The panel holds one column for each field, and a second number or part of one kind
+        // would replace the first.
+        if (code != 0 && !taken.insert(code).second)
             code = 0;
         codes.push_back(code);
     }

@@ -10,7 +10,8 @@ class pimTranslatorDelim;
 namespace contact_field {
 
 /// The code of the data field that each label names, as the import panel lists them; 0 where a
-/// label names none, or a field that an earlier column has taken already. Empty when fewer than
+/// label names none, or a field that an earlier column has taken already, which the user may
+/// still assign. Empty when fewer than
 /// two labels name a field, for then the line holds data, not labels.
 std::vector<int32> FieldsNamedBy(const delimited::Fields& labels);
 

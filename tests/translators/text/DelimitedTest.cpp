@@ -368,7 +368,7 @@ TEST_F(Delimited, ColumnsAreFoundByTheLabelsOfOtherPrograms) {
          {first, last, 0, email("Home"), phone("Portable"), address("Home", kPostalCode),
           address("Office", kCity), address("Office", kCompany), 0}},
         {{"Given Name", "Family Name", "Mobile Phone", "Home Street", "E-mail", "E-mail"},
-         {first, last, phone("Portable"), address("Home", kStreet1), email("Home"), email("Home")}},
+         {first, last, phone("Portable"), address("Home", kStreet1), email("Home"), 0}},
         {{"Display Name", "E-mail"}, {kName + static_cast<int32>(kFull), email("Home")}},
         {{"First Name", "Birthday"}, {}},
         {{"Ann", "Lee", "ann@example.org"}, {}},
