@@ -70,6 +70,8 @@ TEST(DelimitedReader, GuessesTheSeparatorOutsideQuotes) {
         {"\"Lee, Ann\",b\n", ',', 2},
         {"\ta\t\t\n", '\t', 4},
         {" \n\t\n", ',', 0},
+        {"Vorname;Nachname;\"Straße; Nr.\"\r\n", ';', 3},
+        {"a;b,c\n", ',', 2},
     };
     for (const auto& [text, separator, columns] : cases) {
         EXPECT_EQ(delimited::GuessSeparator(text), separator) << text;
