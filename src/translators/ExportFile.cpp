@@ -2,7 +2,6 @@
 
 #include "foundation/files/LibFile.h"
 #include "platform/storage/FileContents.h"
-
 #include "platform/support/StatusText.h"
 
 #include <cstdlib>

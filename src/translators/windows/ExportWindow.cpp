@@ -7,7 +7,6 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BRadioButton.h"
-#include "platform/support/StatusText.h"
 #include "preferences/LibPreferenceView.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditFrame.h"
