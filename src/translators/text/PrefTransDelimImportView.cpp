@@ -130,6 +130,8 @@ bool PrefTransDelimImportView::Validate(const char* path) {
         ShowSeparator(delimited::GuessSeparator(m_text));
     m_currentRecord = 0;
     FindRecords();
+    if (pimTranslatorDelim proposal; ProposeColumns(m_text, proposal))
+        Restore(&proposal);
     return exists;
 }
 

@@ -105,6 +105,11 @@ void pimTranslatorDelim::ExportRow(
     std::fwrite(row.data(), 1, row.size(), stream);
 }
 
+bool pimTranslatorDelim::HasExportedColumn() const {
+    return std::ranges::any_of(
+        m_columns, [](const pimTranslateColumn* column) { return column->location != 0; });
+}
+
 LibString pimTranslatorDelim::OnOneLine(LibString text) {
     text.ReplaceAll('\n', ' ');
     return text;

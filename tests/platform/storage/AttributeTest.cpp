@@ -99,6 +99,9 @@ TEST(FileTypes, ComeFromNameAndContent) {
     } cases[] = {
         {"a.VCF", "", kVcardType},
         {"a.ics", "", kVcalendarType},
+        {"calendar.vcf", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\n", kVcalendarType},
+        {"cards.vcs", "\r\nbegin:vcard\r\n", kVcardType},
+        {"notes.vcf", "Not a card", kVcardType},
         {"a.ldif", "", kLdifType},
         {"a.xml", "", kXmlType},
         {"a.csv", "a,b", kPlainTextType},

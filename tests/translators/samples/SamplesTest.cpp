@@ -161,16 +161,99 @@ if os.path.exists("/usr/bin/ldapadd"):
     subprocess.run(["ldapadd", "-n", "-f", sys.argv[1]], check=True, stdout=subprocess.DEVNULL)
 )";
 
+/// The entries of a vCalendar export: kind, texts, times, rule, access and the alarms' run times.
+constexpr char kVcalendarCheck[] = R"(import datetime, json, sys, vobject
+# As for cards: in 1.0 a comma is only a comma.
+text = open(sys.argv[1], encoding="utf-8").read().replace(",", "\\,")
+calendars = list(vobject.readComponents(text))
+assert len(calendars) == 1, len(calendars)
+entries = [e for e in calendars[0].getChildren() if e.name in ("VEVENT", "VTODO")]
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+assert len(entries) == len(records), (len(entries), len(records))
+def value(entry, name):
+    found = entry.contents[name][0].value if name in entry.contents else None
+    return ",".join(found) if isinstance(found, list) else found
+moment = lambda text: datetime.datetime.strptime(text, "%Y%m%dT%H%M%S")
+for entry, record in zip(entries, records):
+    assert (entry.name == "VTODO") == (record["type"] == "To Do"), (entry.name, record)
+    for name, key in (("summary", "title"), ("location", "location"), ("categories", "category"),
+                      ("rrule", "rule")):
+        assert value(entry, name) == record.get(key), (name, value(entry, name), record)
+    text = value(entry, "description")
+    assert (text.replace("\r\n", "\n") if text else None) == record.get("description"), text
+    assert value(entry, "class").lower() == record["access"].lower(), value(entry, "class")
+    assert value(entry, "dtstart") == moment(record["start"]), value(entry, "dtstart")
+    end = value(entry, "due" if entry.name == "VTODO" else "dtend")
+    assert end == moment(record["end"]), (end, record["end"])
+    reminder = record.get("reminder", {})
+    run = moment(record["start"]) - datetime.timedelta(minutes=reminder.get("minutes", 0))
+    for name, key in (("aalarm", "sound"), ("dalarm", "alert")):
+        alarm = value(entry, name)
+        assert (alarm is not None) == reminder.get(key, False), (name, alarm, reminder)
+        if alarm:
+            assert moment(alarm.split(";")[0]) == run, (name, alarm, run)
+)";
+
+/// A delimited export, by Python's own reader: the line of labels, and every field that it holds of
+/// each contact. The file comes back with the numbers in the order of its columns, so the records
+/// read from it again are compared here, lists in any order.
+constexpr char kDelimitedCheck[] = R"(import csv, json, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))
+records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+again = [json.loads(line) for line in open(sys.argv[3], encoding="utf-8")]
+labels, rows = rows[0], rows[1:]
+assert len(rows) == len(records), (len(rows), len(records))
+first = lambda items, kind: next((i for i in items if i.get("kind") == kind), {})
+for row, record in zip(rows, records):
+    assert len(row) == len(labels), row
+    field = dict(zip(labels, row))
+    name = record.get("name", {})
+    expected = {"First Name": name.get("first", ""), "Middle Name": name.get("middle", ""),
+                "Last Name": name.get("last", ""), "Name Prefix": name.get("prefix", ""),
+                "Name Suffix": name.get("suffix", "")}
+    phones = record.get("phoneNumbers", [])
+    for kind, label in (("Home", "Home Phone"), ("Office", "Business Phone"),
+                        ("Portable", "Mobile Phone"), ("Home FAX", "Home Fax"),
+                        ("Office FAX", "Business Fax"), ("Pager", "Pager")):
+        phone = first(phones, kind)
+        expected[label] = phone.get("number", "") + (" x " + phone["extension"]
+                                                     if "extension" in phone else "")
+    emails = record.get("emails", [])
+    expected["E-mail Address"] = first(emails, "Home").get("address", "")
+    expected["E-mail 2 Address"] = first(emails, "Office").get("address", "")
+    addresses = record.get("addresses", [])
+    for kind, word in (("Home", "Home"), ("Office", "Business")):
+        place = first(addresses, kind)
+        for key, label in (("street1", "Street"), ("street2", "Street 2"), ("city", "City"),
+                           ("state", "State"), ("postalCode", "Postal Code"),
+                           ("country", "Country")):
+            expected[word + " " + label] = place.get(key, "")
+    expected["Company"] = first(addresses, "Office").get("company", "")
+    expected["Web Page"] = (record.get("urls") or [{}])[0].get("address", "")
+    expected["Notes"] = (record.get("notes") or [{}])[0].get("text", "").replace("\n", " ")
+    for label, value in expected.items():
+        assert field[label] == value, (label, field[label], value)
+ordered = lambda value: (sorted((ordered(v) for v in value), key=json.dumps)
+                         if isinstance(value, list) else
+                         {k: ordered(v) for k, v in value.items()} if isinstance(value, dict)
+                         else value)
+assert [ordered(r) for r in again] == [ordered(r) for r in records], again
+)";
+
 struct RoundTrip {
     const char* folder;
     const char* format;
-    /// Run with the export and the records as its arguments.
+    /// Run with the export, the records and the records read from the export as its arguments.
     const char* check;
+    /// Whether the records come back in the order of their lists too.
+    bool keepsOrder = true;
 };
 
 constexpr RoundTrip kRoundTrips[] = {
     {"vcard", "vcard", kVcardCheck},
     {"ldif", "ldif", kLdifCheck},
+    {"vcalendar", "vcalendar", kVcalendarCheck},
+    {"text", "deliminated_contact", kDelimitedCheck, false},
 };
 
 /// Every record of a sample is exported, read by an independent reader, and imported again with
@@ -178,8 +261,9 @@ constexpr RoundTrip kRoundTrips[] = {
 TEST(FormatSamples, ComeBackWholeFromTheirExport) {
     const std::string exported = HomePath("exported");
     const std::string records = HomePath("records.jsonl");
+    const std::string again = HomePath("again.jsonl");
     const std::string check = HomePath("check.py");
-    for (const auto& [folder, format, script] : kRoundTrips) {
+    for (const auto& [folder, format, script, keepsOrder] : kRoundTrips) {
         WriteFile(check, script);
         const auto path =
             std::filesystem::path(SourcePath("tests/translators/samples/data")) / folder;
@@ -194,10 +278,14 @@ TEST(FormatSamples, ComeBackWholeFromTheirExport) {
             ASSERT_EQ(first.status, 0) << input;
             EXPECT_EQ(Chatter(first, input), "") << input;
             WriteFile(records, first.output);
+            const std::string second = Translate("import " + exported).output;
+            WriteFile(again, second);
             const std::string reader = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + check +
-                                       ' ' + exported + ' ' + records;
+                                       ' ' + exported + ' ' + records + ' ' + again;
             EXPECT_EQ(std::system(reader.c_str()), 0) << input << '\n' << ReadFile(exported);
-            EXPECT_EQ(Translate("import " + exported).output, first.output) << input;
+            if (keepsOrder) {
+                EXPECT_EQ(second, first.output) << input;
+            }
         }
     }
 }
