@@ -125,7 +125,8 @@ TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
     WriteFile(events, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
                       "END:VTODO\nEND:VCALENDAR\n");
     Drop(planner, {list, people, events});
-    EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
+    EXPECT_EQ(AnswerAlert("OK"),
+              "No contacts could be read from 'list.ldif'. Skipped: 1 item that is not a contact.");
     EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
     planner.Settle();
     EXPECT_EQ(Rows(planner), Texts{"Lee"});

@@ -99,11 +99,24 @@ for card, record in zip(cards, records):
 )";
 
 /// The entries of an LDIF export, by another program's parser and, where it is installed, by the
-/// directory's own loader in its dry run: every number, e-mail address, note, link, city and group.
-constexpr char kLdifCheck[] = R"(import json, os, subprocess, sys, ldif
+/// directory's own loader in its dry run: every number, e-mail address, note, link, city and group,
+/// and nothing that a directory refuses: no empty value, and every entry's name its own and made
+/// of values that the entry holds.
+constexpr char kLdifCheck[] = R"(import json, os, subprocess, sys, ldif, ldap.dn
 reader = ldif.LDIFRecordList(open(sys.argv[1], "rb"))
 reader.parse()
 records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+names = set()
+for dn, entry in reader.all_records:
+    assert dn, entry
+    parts = ldap.dn.str2dn(dn)
+    name = tuple(tuple(sorted((k.lower(), v.lower()) for k, v, _ in rdn)) for rdn in parts)
+    assert name not in names, dn
+    names.add(name)
+    for key, value, _ in parts[0]:
+        assert value.encode() in entry.get(key.lower(), []), (dn, key)
+    for key, found in entry.items():
+        assert all(found), (dn, key)
 lists = [(dn, entry) for dn, entry in reader.all_records
          if b"groupOfNames" in entry.get("objectclass", [])]
 people = [(dn, entry) for dn, entry in reader.all_records if (dn, entry) not in lists]
@@ -129,16 +142,31 @@ if os.path.exists("/usr/bin/ldapadd"):
     subprocess.run(["ldapadd", "-n", "-f", sys.argv[1]], check=True, stdout=subprocess.DEVNULL)
 )";
 
+/// Whether two lists of records hold the same, in any order within each record: an LDIF entry's
+/// attributes and values have none that a directory keeps.
+constexpr char kSameInAnyOrder[] = R"(import json, sys
+def plain(value):
+    if isinstance(value, dict):
+        return {key: plain(part) for key, part in value.items()}
+    if isinstance(value, list):
+        return sorted((plain(part) for part in value), key=lambda part: json.dumps(part))
+    return value
+read = lambda path: [plain(json.loads(line)) for line in open(path, encoding="utf-8")]
+assert read(sys.argv[1]) == read(sys.argv[2]), (read(sys.argv[1]), read(sys.argv[2]))
+)";
+
 struct RoundTrip {
     const char* folder;
     const char* format;
     /// Run with the export and the records as its arguments.
     const char* check;
+    /// Whether the records come back in the order of the sample's lines.
+    bool keepsOrder;
 };
 
 constexpr RoundTrip kRoundTrips[] = {
-    {"vcard", "vcard", kVcardCheck},
-    {"ldif", "ldif", kLdifCheck},
+    {"vcard", "vcard", kVcardCheck, true},
+    {"ldif", "ldif", kLdifCheck, false},
 };
 
 /// Every record of a sample is exported, read by an independent reader, and imported again with
@@ -147,7 +175,10 @@ TEST(FormatSamples, ComeBackWholeFromTheirExport) {
     const std::string exported = HomePath("exported");
     const std::string records = HomePath("records.jsonl");
     const std::string check = HomePath("check.py");
-    for (const auto& [folder, format, script] : kRoundTrips) {
+    const std::string again = HomePath("again.jsonl");
+    const std::string same = HomePath("same.py");
+    WriteFile(same, kSameInAnyOrder);
+    for (const auto& [folder, format, script, keepsOrder] : kRoundTrips) {
         WriteFile(check, script);
         const auto path =
             std::filesystem::path(SourcePath("tests/translators/samples/data")) / folder;
@@ -164,7 +195,15 @@ TEST(FormatSamples, ComeBackWholeFromTheirExport) {
             const std::string reader = "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + check +
                                        ' ' + exported + ' ' + records;
             EXPECT_EQ(std::system(reader.c_str()), 0) << input << '\n' << ReadFile(exported);
-            EXPECT_EQ(Translate("import " + exported).output, first.output) << input;
+            const std::string output = Translate("import " + exported).output;
+            if (keepsOrder) {
+                EXPECT_EQ(output, first.output) << input;
+                continue;
+            }
+            WriteFile(again, output);
+            const std::string compare =
+                "timeout 60 /usr/bin/python3 " + same + ' ' + again + ' ' + records;
+            EXPECT_EQ(std::system(compare.c_str()), 0) << input << '\n' << output;
         }
     }
 }
