@@ -371,9 +371,10 @@ void pimTranslatorLDIF::ReadPostalAddress(std::string_view value, uint32 kind,
                                           pimContact& contact) {
     const LdifPostal postal = LdifPostal::Read(value);
     pimAddress parts(kind);
+    // The card shows a street's first line alone, so the lines beyond the second share it.
     std::string further;
     for (size_t index = 1; index < postal.streets.size(); ++index)
-        further.append(further.empty() ? "" : "\n").append(postal.streets[index]);
+        further.append(further.empty() ? "" : ", ").append(postal.streets[index]);
     parts.SetStreet1(postal.streets.empty() ? "" : postal.streets.front().c_str());
     parts.SetStreet2(further.c_str());
     parts.SetCity(postal.city.c_str());

@@ -112,7 +112,7 @@ TEST_F(Formats, LdifReadsWrittenOutAddressesAndKeepsSecondValues) {
          "address Home: |||Pier 4|Toronto|Ontario|M5V2T6|\n"
          "address Home: |||PO Box 7 $ 12|Springfield|Illinois|62705-0007|\n"},
         {"postalAddress: 9 Lock Lane$Henley-on-Thames$RG9 1AA",
-         "address Home: |||9 Lock Lane¶Henley-on-Thames¶RG9 1AA||||\n"},
+         "address Home: |||9 Lock Lane¶Henley-on-Thames, RG9 1AA||||\n"},
         {"postalAddress: Springfield IL 62701$", "address Home: |||Springfield IL 62701||||\n"},
         {"o: Tide Mill\no: TIDE MILL\no: Pilots\nst: IL\nst: Illinois\nst: Ohio",
          "address Home: Tide Mill|||||Illinois||\nnote: Company: Pilots¶State / Province: Ohio\n"},
