@@ -11,14 +11,11 @@ namespace {
 constexpr std::string_view kListClasses[] = {"groupofnames", "groupofuniquenames"};
 constexpr std::string_view kMemberAttributes[] = {"member", "uniquemember"};
 
-// The classes of a directory's own structure, of roles and of things. An entry of one of them
-// holds no person, even where it has a name and a number.
+// The classes of a directory's own structure and of its policies. An entry of one of them holds no
+// person, even where it has a name and a number: a policy is often a person in name only.
 constexpr std::string_view kNoPersonClasses[] = {
-    "organizationalunit", "organization", "domain",
-    "dcobject",           "dnsdomain",    "referral",
-    "pwdpolicy",          "country",      "locality",
-    "organizationalrole", "device",       "alias",
-    "subentry",           "posixgroup",   "applicationprocess",
+    "organizationalunit", "organization", "domain", "dcobject",  "dnsdomain",  "country",
+    "locality",           "referral",     "alias",  "pwdpolicy", "posixgroup",
 };
 
 bool HasClass(const std::vector<LdifEntry::Attribute>& attributes,
