@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -33,6 +34,18 @@ PrivateHome::PrivateHome() : m_path("/tmp/tw-XXXXXX") {
         std::perror("cannot make a private home");
         std::abort();
     }
+    Populate();
+}
+
+PrivateHome::PrivateHome(std::string path) : m_path(std::move(path)) {
+    if (mkdir(m_path.c_str(), 0700) != 0) {
+        std::perror(("cannot make the private home " + m_path).c_str());
+        std::abort();
+    }
+    Populate();
+}
+
+void PrivateHome::Populate() {
     setenv("HOME", m_path.c_str(), 1);
     for (const Folder& folder : kFolders) {
         const std::string path = m_path + "/" + folder.name;

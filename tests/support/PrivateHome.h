@@ -7,11 +7,17 @@
 class PrivateHome {
 public:
     PrivateHome();
+    /// At this path, which must not exist yet.
+    explicit PrivateHome(std::string path);
     ~PrivateHome();
     PrivateHome(const PrivateHome&) = delete;
     PrivateHome& operator=(const PrivateHome&) = delete;
 
+    const std::string& Path() const { return m_path; }
+
 private:
+    void Populate();
+
     std::string m_path;
 };
 

@@ -7,10 +7,14 @@
 ///
 ///     SCENE(find) {
 ///         const auto window = driver::Show(new FindWindow);
-///         gallery::Save(window.get());              // find.png
+///         gallery::Save(window.get());              // find.png and find.txt
 ///         driver::Click(window.get(), "more");
-///         gallery::Save(window.get(), "expanded");  // find-expanded.png
+///         gallery::Save(window.get(), "expanded");  // find-expanded.png and find-expanded.txt
 ///     }
+///
+/// Beside each picture lies a description of the window (see `driver::Describe`). Given a folder
+/// of expected descriptions, the program compares each with the `.expected` file of its name there,
+/// shows the difference and fails when one is not the same.
 #define SCENE(name)                                                                                \
     static void Scene_##name();                                                                    \
     static const bool kRegistered_##name = gallery::Register(#name, Scene_##name);                 \
@@ -22,6 +26,9 @@ bool Register(const char* name, void (*scene)());
 
 /// Where the running scene's picture of that state belongs.
 std::string PicturePath(const std::string& state = {});
+/// The picture of the window and of any menu or tip open over it, and their description.
 void Save(BWindow* window, const std::string& state = {});
+/// Keeps a description of something that is not a window, such as a printed page.
+void SaveDescription(const std::string& description, const std::string& state = {});
 
 } // namespace gallery

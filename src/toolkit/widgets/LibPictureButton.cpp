@@ -98,7 +98,7 @@ void LibPictureButton::MouseMoved(BPoint, uint32 transit, const BMessage*) {
 }
 
 void LibPictureButton::RequestTip(bool show) {
-    if (m_tip.IsEmpty() || !Window() || !Window()->IsActive())
+    if (m_tip.IsEmpty() || !be_app || !Window() || !Window()->IsActive())
         return;
     BMessage request(m_tipCode);
     request.AddBool("show", show);

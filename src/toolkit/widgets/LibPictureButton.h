@@ -19,6 +19,8 @@ public:
 
     /// `code` is the command of the requests to the application, normally `MSG_SHOW_TIP`.
     void AddTip(uint32 code, const char* text);
+    /// Empty when the button has none.
+    const char* Tip() const { return m_tip.String(); }
 
     void MouseDown(BPoint where) override;
     void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;

@@ -16,6 +16,9 @@ void CancelPrintDialog();
 
 /// The text of a PDF in its layout, with a form feed after each page. Empty when there is no file.
 std::string PdfText(const std::string& pdfPath);
+/// The words of one page, counted from 1, each with its box in points, as plain text that a test
+/// may compare with one kept beside it.
+std::string DescribePdfPage(const std::string& pdfPath, int32 page);
 /// Saves one page, counted from 1, as a picture.
 void SavePdfPage(const std::string& pdfPath, int32 page, const std::string& pngPath);
 

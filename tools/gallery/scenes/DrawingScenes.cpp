@@ -154,4 +154,5 @@ SCENE(drawing) {
     job.DrawView(&sampler, sampler.Bounds(), job.PrintableRect().LeftTop());
     job.CommitJob();
     driver::SavePdfPage(pdf, 1, gallery::PicturePath("printed"));
+    gallery::SaveDescription(driver::DescribePdfPage(pdf, 1), "printed");
 }

@@ -5,6 +5,7 @@
 #include "model/settings/SharedContactList.h"
 #include "printing/content/PageContactItem.h"
 #include "printing/pages/PrintProgressWindow.h"
+#include "support/driver/PrintDriver.h"
 #include "support/planner/Printout.h"
 
 using namespace page_template;
@@ -27,6 +28,7 @@ void Save(const RunningPlanner& planner, Printout printout, const std::string& n
     printout.layout.SetString(kFooterTexts.right, kDateTag);
     printout.Print(planner, 1, 1);
     driver::SavePdfPage(Printout::PdfPath(), 1, gallery::PicturePath(name));
+    gallery::SaveDescription(driver::DescribePdfPage(Printout::PdfPath(), 1), name);
 }
 
 /// Each way of aligning a contact, on four pages.

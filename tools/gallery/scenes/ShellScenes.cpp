@@ -3,6 +3,7 @@
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/storage/FindDirectory.h"
 #include "support/TestPaths.h"
+#include "support/driver/Describe.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "toolkit/shell/LibApp.h"
@@ -34,6 +35,8 @@ SCENE(generic_about) {
     gallery::Save(Open(MSG_SHOW_ABOUT, "AboutWindow"));
 
     BWindow* system = Open(MSG_SHOW_SYSTEM_INFO, "AboutSysWindow");
+    driver::DescribeAsMachineFacts({"hostname", "platform", "kernel_built", "kernel_version",
+                                    "nbr_cpu", "cpu_type", "cpu_revision", "cpu_clock_speed"});
     auto* tabs = driver::Get<BTabView>(system, "tab_view");
     for (int32 index = 0; index < tabs->CountTabs(); ++index) {
         driver::Change(system, [&] { tabs->Select(index); });

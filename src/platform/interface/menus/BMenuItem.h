@@ -33,6 +33,8 @@ public:
 
     void SetShortcut(char shortcut, uint32 modifiers);
     char Shortcut(uint32* modifiers = nullptr) const;
+    /// The shortcut as the menu shows it, such as "Ctrl+Shift+N"; empty when there is none.
+    std::string ShortcutText() const;
 
     BMenu* Submenu() const { return m_submenu; }
     BMenu* Menu() const { return m_menu; }
@@ -62,7 +64,6 @@ private:
     friend class BMenuBar;
 
     void ReplaceTarget(const BMessenger& from, const BMessenger& to);
-    std::string ShortcutText() const;
     void DrawDecorations();
 
     std::string m_label;
