@@ -76,6 +76,9 @@ std::vector<LdifEntry> ReadEntries(pimLdifFile& file) {
         }
         if (name.View().starts_with('#'))
             continue;
+        // "cn;lang-de" is a name in one language, read as a further value of "cn".
+        if (const size_t options = name.View().find(';'); options != std::string_view::npos)
+            name.SetTo(name.View().substr(0, options));
         name.ToLowerCase();
         if (isOpen && (isEnded || name == "dn"))
             entries.emplace_back();
