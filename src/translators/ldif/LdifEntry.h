@@ -10,7 +10,7 @@ class pimLdifFile;
 /// line, so that the entries of a file without "dn" lines are told apart as well.
 struct LdifEntry {
     struct Attribute {
-        /// In lower case.
+        /// In lower case, without its options: "cn;lang-de" is "cn".
         LibString name;
         LibString value;
     };
