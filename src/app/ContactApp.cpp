@@ -137,15 +137,19 @@ bool ContactApp::QuitRequested() {
     // The user's word on changes that were lost holds for this quit alone: an edit saved from the
     // card below is another change, and a quit cancelled there asks again next time.
     m_mayLoseChanges = false;
-    const EditsSettled card = m_mainWindow->SettleCardEdits();
-    const EditsSettled event = card == EditsSettled::kKept ? card : SettleEventEdits();
-    if (!GoesOn({card, event}, BMessage(B_QUIT_REQUESTED)))
+    if (!EditsLetGoOn(BMessage(B_QUIT_REQUESTED)))
         return false;
     SaveWindowState();
     m_eventWindow.Hide();
     m_mainWindow->Hide();
     ShutDown();
     return true;
+}
+
+bool ContactApp::EditsLetGoOn(const BMessage& then) {
+    const EditsSettled card = m_mainWindow->SettleCardEdits();
+    const EditsSettled event = card == EditsSettled::kKept ? card : SettleEventEdits();
+    return GoesOn({card, event}, then);
 }
 
 bool ContactApp::GoesOn(std::initializer_list<EditsSettled> settled, const BMessage& then) {

@@ -84,6 +84,9 @@ private:
     /// True when what the user was asked about lets the program go on with `then`. After edits
     /// were applied, `then` is posted again instead, so that it follows their storing.
     bool GoesOn(std::initializer_list<EditsSettled> settled, const BMessage& then);
+    /// Asks about what the card and the event editor hold and have not applied, as their window
+    /// would lose it; then as `GoesOn`.
+    bool EditsLetGoOn(const BMessage& then);
     void ShutDown();
 
     // ContactAppCommands.cpp
@@ -144,6 +147,8 @@ private:
     /// What is to happen once the user has answered the question about changes that were lost.
     enum class AfterQuestion { kQuit, kOpen };
     static constexpr uint32 kUnsavedChangesAnswer = 'unsa';
+    /// {"path", "create"}: the opening that waited for edits to be applied.
+    static constexpr uint32 kOpenAfterEdits = 'opae';
 
     /// Has the server open the file that the start will open first, and fetch its records, while
     /// the main window is being built. Only a file that would be opened without a question.

@@ -45,6 +45,8 @@ void ContactApp::MessageReceived(BMessage* message) {
         return FileSelection(message);
     case kUnsavedChangesAnswer:
         return UnsavedChangesAnswered(message);
+    case kOpenAfterEdits:
+        return OpenChosenFile(message->FindString("path"), message->FindBool("create"));
     case MSG_NEW_FILE_CHOSEN:
         return NewSelectedFile(message);
     case MSG_OPEN_FILE_CHOSEN:

@@ -179,6 +179,9 @@ void ContactApp::SaveToSelectedFile(const BMessage* message) {
     ContactData::data->database.GetPath(openPath);
     if (IsSameFile(path, openPath.IsEmpty() ? m_path : openPath))
         return LibInfoNoWait("Unable to save database to itself.");
+    // The work goes on in the copy, which is to hold what was applied from them.
+    if (!EditsLetGoOn(*message))
+        return;
 
     if (const status_t status = CopyDatabase(path); status != B_OK) {
         LibError("The file could not be saved as '%s'.\n\n%s", BPath(path).Leaf(),
@@ -205,6 +208,13 @@ void ContactApp::OpenChosenFile(const LibString& path, bool mayCreate, bool aske
         if (AskAboutUnsavedChanges(AfterQuestion::kOpen, path, mayCreate))
             return;
     }
+    // What the card and the event editor hold belongs to the file that is open, and is dropped
+    // with it.
+    BMessage again(kOpenAfterEdits);
+    again.AddString("path", path.String());
+    again.AddBool("create", mayCreate);
+    if (!EditsLetGoOn(again))
+        return;
     if (DoneOpeningFile(path, mayCreate))
         AddToRecentlyOpened(path);
     else if (m_path.IsEmpty())

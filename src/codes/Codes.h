@@ -96,3 +96,6 @@ constexpr status_t DB_NAME_TAKEN = 9;
 /// Made by the client, never sent: the server could not be started, since the folder where the
 /// programs find each other is full.
 constexpr status_t DB_RUNTIME_FULL = 100;
+/// Made by the client, never sent: the server could not be started, since something other than a
+/// file, such as a pipe or a folder, lies where it would register in that folder.
+constexpr status_t DB_RUNTIME_BLOCKED = 101;

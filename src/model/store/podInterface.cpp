@@ -9,6 +9,8 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr bigtime_t kTimeout = 5'000'000;
@@ -35,6 +37,22 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
     BMessage request = KindRequest(what, kind);
     request.AddInt32("u", static_cast<int32>(uid));
     return request;
+}
+
+/// What kind of thing lies at the path, for a sentence.
+const char* WhatLiesAt(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return "something";
+    if (S_ISFIFO(info.st_mode))
+        return "a pipe (FIFO)";
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "a device";
+    return "something other than a file";
 }
 
 } // namespace
@@ -73,6 +91,8 @@ status_t podInterface::Connect() {
     Subscribe();
     if (status == B_OK || Server().IsValid())
         return B_OK;
+    if (status == B_BAD_TYPE)
+        return DB_RUNTIME_BLOCKED;
     return status == B_DEVICE_FULL ? DB_RUNTIME_FULL : status;
 }
 
@@ -346,9 +366,11 @@ LibString DatabaseStatusText(status_t status) {
                "with another file through the same database server. Only one planner at a time "
                "can have a file open: quit the other one first.";
     case DB_STRAY_JOURNAL:
+        // Without its own journal a file may be damaged, so nothing here may advise moving one.
         return "Beside it lies a journal, under its name with \"-journal\" or \"-wal\" added, "
-               "that does not belong to it. The file was left as it is: move that journal "
-               "elsewhere and open the file again.";
+               "that cannot be told to be its own. The file and the journal were left as they "
+               "are. If another program left the journal, open the file in that program first; "
+               "keep both together until then.";
     case DB_NAME_TAKEN:
         return "The name is that of another file's journal, or a journal under that name with "
                "\"-journal\" or \"-wal\" added lies beside it. Choose another name.";
@@ -361,6 +383,13 @@ LibString DatabaseStatusText(status_t status) {
         return text.Formatted("The database server could not be started, because the folder '%s' "
                               "is full. Make room there, or on the disk that holds it.",
                               be_roster->RuntimeFolderPath().c_str());
+    }
+    case DB_RUNTIME_BLOCKED: {
+        const std::string path = be_roster->RegistrationPath(kQuarrySignature);
+        LibString text;
+        return text.Formatted("The database server could not be started: %s lies where it "
+                              "registers, '%s', in place of a file. Move it elsewhere.",
+                              WhatLiesAt(path), path.c_str());
     }
     case B_TIMED_OUT:
         return "The database server does not answer.";

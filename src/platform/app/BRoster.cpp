@@ -64,9 +64,12 @@ status_t LaunchProgram(const BPath& executable, const char* signature, const BMe
         if (signature)
             team = AwaitRegistration(signature, team);
         // Our programs end when they cannot register, most often for want of room.
+        if (team < 0 && signature && ::RuntimeFolder::CheckRoom() == B_DEVICE_FULL)
+            return B_DEVICE_FULL;
+        if (team < 0 && signature && Registration::IsBlocked(signature))
+            return B_BAD_TYPE;
         if (team < 0)
-            return signature && ::RuntimeFolder::CheckRoom() == B_DEVICE_FULL ? B_DEVICE_FULL
-                                                                              : B_LAUNCH_FAILED;
+            return B_LAUNCH_FAILED;
     }
     if (launched)
         *launched = team;
@@ -125,6 +128,10 @@ status_t BRoster::Launch(const entry_ref* executable, const BMessage* message,
         return BEntry(InstalledPrograms::Find(signature).Path(), true) == program;
     });
     return LaunchProgram(path, own == std::end(kOwnSignatures) ? nullptr : *own, message, team);
+}
+
+std::string BRoster::RegistrationPath(const char* signature) const {
+    return Registration::PathOf(signature);
 }
 
 std::string BRoster::RuntimeFolderPath() const {

@@ -29,7 +29,8 @@ public:
 
     /// Returns once one of our programs can be sent messages. When it is already running it only
     /// gets the message, and the result is `B_ALREADY_RUNNING`; when the runtime folder is too
-    /// full for it to register, `B_DEVICE_FULL`.
+    /// full for it to register, `B_DEVICE_FULL`; when something other than a file, such as a pipe
+    /// or a folder, lies where it registers (`RegistrationPath`), `B_BAD_TYPE`.
     status_t Launch(const char* signature, const BMessage* message = nullptr,
                     team_id* team = nullptr) const;
     status_t Launch(const entry_ref* executable, const BMessage* message = nullptr,
@@ -41,6 +42,8 @@ public:
                            uint32 events = B_REQUEST_LAUNCHED | B_REQUEST_QUIT) const;
     status_t StopWatching(BMessenger target) const;
 
+    /// The file in the runtime folder by which a program of this signature is found.
+    std::string RegistrationPath(const char* signature) const;
     /// Where this user's programs find each other; empty when there is no such folder.
     std::string RuntimeFolderPath() const;
 };

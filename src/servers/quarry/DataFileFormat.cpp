@@ -30,6 +30,15 @@ bool IsUnfinishedCopy(const std::string& name) {
     return name.ends_with(kUnfinishedSuffix) || (name.starts_with('.') && name.ends_with(".part"));
 }
 
+/// Whether a file under such a name is one that a server made for a copy: a file of this user that
+/// nobody else may read, as `CreatePrivateFile` makes it. What it holds says nothing, since a copy
+/// cut short may not have come to write its first page.
+bool IsMadeLikeACopy(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 /// Any change to one eight-byte word changes the sum. Stored in files: do not alter.
 int64 Checksum(RecordKey key, std::string_view bytes) {
     constexpr uint64 kMultiplier = 0x9e3779b97f4a7c15;
@@ -239,9 +248,7 @@ void RemoveUnfinishedCopies(const std::string& folder) {
          entry.increment(error)) {
         const std::string path = entry->path();
         std::shared_ptr<FileLock> lock;
-        std::error_code ignored;
-        if (!IsUnfinishedCopy(entry->path().filename()) || entry->is_symlink(ignored) ||
-            !entry->is_regular_file(ignored) || CheckFileHeader(path) != B_OK ||
+        if (!IsUnfinishedCopy(entry->path().filename()) || !IsMadeLikeACopy(path) ||
             FileLock::TakeAlone(path, lock) != B_OK)
             continue;
         // Another server may have given the copy its name meanwhile.

@@ -36,5 +36,6 @@
 [[nodiscard]] status_t WriteCopy(Database* source, const std::string& path,
                                  const Changes& changes = {});
 
-/// Removes what copies that were cut short left in the folder, unless they are still being made.
+/// Removes what copies that were cut short left in the folder, whatever they hold, unless another
+/// server still holds one while it makes it. A copy is known by its name and by being private.
 void RemoveUnfinishedCopies(const std::string& folder);

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr uint8 kLoggedVersion = 2;
 
 constexpr uint8 kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr size_t kRecordCountOffset = 8;
+constexpr size_t kNonceOffset = 12;
 constexpr size_t kOriginalPagesOffset = 16;
 constexpr size_t kSectorSizeOffset = 20;
 constexpr size_t kJournalPageSizeOffset = 24;
@@ -71,6 +73,75 @@ bool IsPowerOfTwoBetween(uint32 value, uint32 least, uint32 most) {
     return value >= least && value <= most && (value & (value - 1)) == 0;
 }
 
+bool IsMarked(const uint8* header) {
+    return std::memcmp(header, kJournalMagic, sizeof kJournalMagic) == 0;
+}
+
+/// The sum that SQLite keeps beside each page of a journal.
+uint32 PageChecksum(const std::vector<uint8>& page, uint32 nonce) {
+    uint32 sum = nonce;
+    for (auto at = static_cast<int64>(page.size()) - 200; at > 0; at -= 200)
+        sum += page[at];
+    return sum;
+}
+
+/// What a journal holds of the file as it was when its transaction began.
+struct SavedFirstPage {
+    bool found = false;
+    bool sound = false; ///< The first page of a data file with this page size.
+    uint32 changeCounter = 0;
+};
+
+/// Walks every part of the journal: SQLite begins another, with a header of its own, each time it
+/// has to write pages into the file before the transaction ends, and marks the last one only once
+/// it is written whole. That last one is read too, as it may hold the first page all the same.
+SavedFirstPage FindFirstPage(int journal, off_t journalSize, uint32 pageSize, uint32 sectorSize,
+                             uint32& markedRecords) {
+    SavedFirstPage saved;
+    const off_t recordSize = off_t{pageSize} + 8;
+    std::vector<uint8> page(pageSize);
+    for (off_t part = 0; part + off_t{kJournalHeaderSize} <= journalSize;) {
+        std::array<uint8, kJournalHeaderSize> header{};
+        if (!ReadAt(journal, header.data(), header.size(), part))
+            break;
+        const bool marked = IsMarked(header.data());
+        uint32 records = BigEndian32(&header[kRecordCountOffset]);
+        const uint32 nonce = BigEndian32(&header[kNonceOffset]);
+        const bool countedBySize = !marked || records == kCountedBySize;
+        if (countedBySize)
+            records = static_cast<uint32>((journalSize - part - sectorSize) / recordSize);
+        if (marked)
+            markedRecords += records;
+        off_t at = part + sectorSize;
+        for (uint32 index = 0; index < records; ++index, at += recordSize) {
+            uint8 number[4] = {};
+            if (!ReadAt(journal, number, sizeof number, at))
+                break;
+            if (BigEndian32(number) != 1)
+                continue;
+            // SQLite takes a record whose sum is wrong for the end of the journal, as what
+            // follows was never written whole, or is left from an earlier one.
+            uint8 sum[4] = {};
+            if (!ReadAt(journal, page.data(), pageSize, at + 4) ||
+                !ReadAt(journal, sum, sizeof sum, at + 4 + pageSize) ||
+                BigEndian32(sum) != PageChecksum(page, nonce))
+                return saved;
+            saved.found = true;
+            const uint32 savedPageSize =
+                uint32{page[kPageSizeOffset]} << 8 | page[kPageSizeOffset + 1];
+            saved.sound = BigEndian32(&page[kApplicationIdOffset]) == kDataFileApplicationId &&
+                          (savedPageSize == 1 ? 65536 : savedPageSize) == pageSize;
+            saved.changeCounter = BigEndian32(&page[kChangeCounterOffset]);
+            return saved;
+        }
+        if (countedBySize)
+            break;
+        // The next part begins at the first sector after the records of this one.
+        part = (at + sectorSize - 1) / sectorSize * sectorSize;
+    }
+    return saved;
+}
+
 /// Whether rolling the journal back leaves the file as it was at its last commit. The journal
 /// holds the pages as they were before the transaction, the first page among them, whose change
 /// counter the transaction raised by one, if it came to write it at all.
@@ -83,10 +154,9 @@ bool JournalBelongs(int journal, off_t journalSize, const FileState& file) {
     if (std::all_of(header.begin(), header.begin() + sizeof kJournalMagic,
                     [](uint8 byte) { return byte == 0; }))
         return true;
-    if (std::memcmp(header.data(), kJournalMagic, sizeof kJournalMagic) != 0)
+    if (!IsMarked(header.data()))
         return false;
 
-    uint32 records = BigEndian32(&header[kRecordCountOffset]);
     const uint32 originalPages = BigEndian32(&header[kOriginalPagesOffset]);
     const uint32 sectorSize = BigEndian32(&header[kSectorSizeOffset]);
     const uint32 pageSize = BigEndian32(&header[kJournalPageSizeOffset]);
@@ -97,27 +167,19 @@ bool JournalBelongs(int journal, off_t journalSize, const FileState& file) {
         return originalPages == 0;
     if (pageSize != file.pageSize)
         return false;
-    // Nothing to roll back; the file is only cut to its former size.
-    if (records == 0)
-        return off_t{originalPages} * pageSize >= file.size;
 
-    const off_t recordSize = off_t{pageSize} + 8;
-    if (records == kCountedBySize)
-        records = static_cast<uint32>((journalSize - sectorSize) / recordSize);
-    for (uint32 index = 0; index < records; ++index) {
-        const off_t at = sectorSize + index * recordSize;
-        uint8 number[4] = {};
-        if (!ReadAt(journal, number, sizeof number, at))
-            break;
-        if (BigEndian32(number) != 1)
-            continue;
-        uint8 page[kFileHeaderSize] = {};
-        if (!ReadAt(journal, page, sizeof page, at + sizeof number))
-            return false;
-        const uint32 counter = BigEndian32(&page[kChangeCounterOffset]);
-        return BigEndian32(&page[kApplicationIdOffset]) == kDataFileApplicationId &&
-               (counter == file.changeCounter || counter + 1 == file.changeCounter);
+    // The first page as it was tells whose journal it is: the file's own, when the file is that
+    // page's, or one commit on.
+    uint32 markedRecords = 0;
+    const SavedFirstPage first =
+        FindFirstPage(journal, journalSize, pageSize, sectorSize, markedRecords);
+    if (first.found) {
+        return first.sound && (first.changeCounter == file.changeCounter ||
+                               first.changeCounter + 1 == file.changeCounter);
     }
+    // Nothing to roll back; the file is only cut to its former size.
+    if (markedRecords == 0)
+        return off_t{originalPages} * pageSize >= file.size;
     // Only a transaction that began on an empty file leaves its first page out, and only the
     // file's first commit can have been that one.
     return originalPages == 0 && file.changeCounter <= 1;

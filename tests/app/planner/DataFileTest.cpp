@@ -18,9 +18,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace driver;
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -357,6 +359,8 @@ TEST_F(DataFile, WithoutAServerEachEditSaysItWasLostAndQuitOrOpenAsksFirst) {
 
     setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
     SaveFileAs(folder + "Copy");
+    // The work goes on in the copy, and the card is asked about first, as Quit does.
+    EXPECT_EQ(AnswerAlert("Don't Save"), "Do you wish to save the changes to 'Moe'?");
     EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
     planner.Restart("Don't Save");
     EXPECT_EQ(FindAlert(), nullptr);
@@ -409,6 +413,74 @@ TEST_F(DataFile, OnceAServerCanBeStartedTheNextEditStartsOne) {
     EXPECT_EQ(FindAlert(), nullptr);
     planner.Restart();
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+// Whatever the way in which another file opens: File > Open, a second launch that hands its file
+// over, and Save As, which goes on in the copy.
+TEST_F(DataFile, OpeningAnotherAsksAboutWhatTheCardHoldsAndNotApplied) {
+    Write("Work", People({"Berg"}));
+    Write("Home", People({"Dahl"}));
+    Start("Work");
+    const auto retype = [&](uint32 uid, const char* last) {
+        planner.Post(WithUid(MSG_EDIT_CONTACT, uid));
+        BWindow* card = WaitForWindow("ZuraruvWin");
+        Click(card, "last_name");
+        PressKey('a', B_COMMAND_KEY);
+        Type(last);
+        return card;
+    };
+    const auto openByPanel = [&](const char* name) {
+        PickMenuItem(planner.Window(), {"File", "Open…"});
+        ChooseFile(folder + name);
+    };
+
+    BWindow* card = retype(1, "Lee");
+    openByPanel("Home");
+    EXPECT_EQ(AnswerAlert("Cancel"), "Do you wish to save the changes to 'Lee'?");
+    EXPECT_EQ(Title(), "Tidewater Planner : Work");
+    Inspect(card, [&] { EXPECT_FALSE(card->IsHidden()); });
+    openByPanel("Home");
+    EXPECT_EQ(AnswerAlert("Save"), "Do you wish to save the changes to 'Lee'?");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Home"; }));
+    EXPECT_EQ(Rows(planner), Texts{"Dahl"});
+
+    retype(1, "Moe");
+    ProgramProcess secondLaunch("TidewaterPlanner", kPlannerSignature, folder + "Work");
+    EXPECT_EQ(AnswerAlert("Don't Save"), "Do you wish to save the changes to 'Moe'?");
+    EXPECT_TRUE(secondLaunch.Wait());
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Work"; }));
+    EXPECT_EQ(Rows(planner), Texts{"Lee"});
+
+    retype(1, "Holm");
+    SaveAs("Copy");
+    EXPECT_EQ(AnswerAlert("Save"), "Do you wish to save the changes to 'Holm'?");
+    EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Copy"; }));
+    EXPECT_EQ(Rows(planner), Texts{"Holm"});
+}
+
+// What the server's registration file is found to be, in the folder where the programs meet.
+TEST_F(DataFile, WhatLiesInPlaceOfTheServersRegistrationIsNamedAndHoldsNothingUp) {
+    Write("Work", People({"Lee"}));
+    planner.Server().Stop();
+    const std::string registration = be_roster->RegistrationPath(kQuarrySignature);
+    const struct {
+        const char* found;
+        void (*make)(const std::string&);
+    } cases[] = {
+        {"a pipe (FIFO)",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const auto& [found, make] : cases) {
+        fs::remove_all(registration);
+        make(registration);
+        planner.Start(folder + "Work");
+        const std::string said = AnswerAlert("OK");
+        EXPECT_NE(said.find("The database server could not be started"), said.npos) << said;
+        EXPECT_NE(said.find(found + " lies where it registers, '"s + registration + "'"), said.npos)
+            << said;
+        planner.Quit("Don't Save");
+    }
 }
 
 TEST_F(DataFile, ASecondLaunchHandsItOverAndAMoveIsFollowed) {

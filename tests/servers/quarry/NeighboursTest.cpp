@@ -5,6 +5,8 @@
 #include "servers/quarry/DataFileFormat.h"
 #include "servers/quarry/Database.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -54,6 +56,20 @@ std::string ForeignDatabase() {
     return ReadFile(path);
 }
 
+/// Has the sqlite3 shell run the statements in one transaction on the file, with few pages kept in
+/// memory, and then kill itself before the commit, as another program may stop on a file.
+void KillShellInTransaction(const std::string& path, const std::string& settings,
+                            const std::string& statements) {
+    const std::string script = HomePath("script.sql");
+    WriteFile(script, settings + "PRAGMA cache_size = 5;\nBEGIN;\n" + statements +
+                          "\n.system kill -KILL $PPID\nCOMMIT;\n");
+    const std::string command = "sqlite3 '" + path + "' < '" + script + "' > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL))
+        << "the sqlite3 shell is needed: " << command;
+    fs::remove(script);
+}
+
 } // namespace
 
 TEST_F(QuarryTest, OnlyAJournalOfTheFileItselfIsRolledIntoIt) {
@@ -92,6 +108,42 @@ TEST_F(QuarryTest, OnlyAJournalOfTheFileItselfIsRolledIntoIt) {
     ASSERT_EQ(Open(m_path), B_OK);
     EXPECT_EQ(Contacts(), "1=one ");
     EXPECT_FALSE(fs::exists(journal));
+}
+
+TEST_F(QuarryTest, AJournalThatAnotherProgramLeftOnTheFileIsRolledBack) {
+    std::string committed;
+    for (uint32 uid = 1; uid <= 60; ++uid) {
+        Store(uid, std::to_string(uid) + std::string(4000, 'x'));
+        committed += std::to_string(uid) + "=" + std::to_string(uid) + std::string(4000, 'x') + " ";
+    }
+    Commit();
+    m_client.Close();
+    const std::string journal = m_path + "-journal";
+    constexpr const char* kChange = "UPDATE records SET checksum = checksum + 1, kind = kind;";
+    constexpr const char* kGrowth = "INSERT INTO records SELECT kind, uid + 1000, 0, "
+                                    "randomblob(4000) FROM records;";
+    const struct {
+        const char* name;
+        const char* settings;
+        std::string statements;
+    } cases[] = {
+        // The first page is saved only after other pages went into the file.
+        {"pages written before the first was saved", "", std::string(kChange) + kGrowth},
+        {"the first page saved first", "", std::string(kGrowth) + kChange},
+        // A journal that is never synchronised is one part, its records counted by its size.
+        {"without synchronising", "PRAGMA synchronous = OFF;\n", std::string(kChange) + kGrowth},
+    };
+    for (const auto& [name, settings, statements] : cases) {
+        const std::string before = ReadFile(m_path);
+        KillShellInTransaction(m_path, settings, statements);
+        ASSERT_TRUE(fs::exists(journal)) << name;
+        ASSERT_FALSE(ReadFile(m_path) == before) << name << ": nothing reached the file";
+        ASSERT_EQ(Open(m_path), B_OK) << name;
+        EXPECT_EQ(Contacts(), committed) << name;
+        EXPECT_FALSE(fs::exists(journal)) << name;
+        m_client.Close();
+        EXPECT_EQ(ContactsIn(m_path), committed) << name;
+    }
 }
 
 TEST_F(QuarryTest, SaveAsLeavesAFileNamedLikeAJournalAndTakesNoJournalsName) {
@@ -146,23 +198,34 @@ TEST_F(QuarryTest, AFileKeptWithALogIsWholeAgainOnceOpen) {
 TEST_F(QuarryTest, WhatCopiesCutShortLeftIsClearedAwayByTheNextCopyOrOpen) {
     Store(1, "one");
     Commit();
-    const std::string begun = ReadFile(m_path).substr(0, kPageSize);
+    const std::string file = ReadFile(m_path);
+    const std::string begun = file.substr(0, kPageSize);
+    // The pages after the first, which a copy may write before it.
+    const std::string headless = std::string(kPageSize, '\0') + file.substr(kPageSize);
+    // The user's own file under such a name, which others may read.
     const std::string mine = HomePath("Letter.copying");
     WriteFile(mine, "Dear diary");
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
     for (const bool byCopy : {true, false}) {
-        // Cut short before anything was written, halfway, and by an earlier version.
+        // Cut short before anything was written, halfway, before its first page was written, and
+        // by an earlier version, each made as a server makes them.
         const std::string leftovers[] = {HomePath("Copy1.copying"), HomePath("Copy2.copying"),
-                                         HomePath(".Copy3.part")};
-        WriteFile(leftovers[0], "");
-        WriteFile(leftovers[1], begun);
-        WriteFile(leftovers[2], begun);
+                                         HomePath("Copy3.copying"), HomePath(".Copy4.part")};
+        for (const auto& [leftover, content] : {std::pair{leftovers[0], std::string()},
+                                                {leftovers[1], begun},
+                                                {leftovers[2], headless},
+                                                {leftovers[3], begun}}) {
+            ASSERT_EQ(CreatePrivateFile(leftover), B_OK);
+            WriteFile(leftover, content);
+        }
         if (byCopy)
-            ASSERT_EQ(m_client.CopyTo(HomePath("Copy4").c_str()), B_OK);
+            ASSERT_EQ(m_client.CopyTo(HomePath("Copy5").c_str()), B_OK);
         else
             ASSERT_EQ(Open(m_path), B_OK);
         for (const std::string& leftover : leftovers)
             EXPECT_FALSE(fs::exists(leftover)) << leftover << (byCopy ? " by copy" : " by open");
         EXPECT_EQ(ReadFile(mine), "Dear diary");
     }
-    EXPECT_EQ(ContactsIn(HomePath("Copy4")), "1=one ");
+    EXPECT_EQ(ContactsIn(HomePath("Copy5")), "1=one ");
 }

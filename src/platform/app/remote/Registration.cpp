@@ -48,9 +48,27 @@ void WakeWatchers(const FileDescriptor& file) {
     futimens(file.Get(), nullptr);
 }
 
+/// Opens what lies at the path only when it is a file: a pipe or a device would hold the caller
+/// until someone else opened it too. `B_BAD_TYPE` for anything else.
+status_t OpenFile(const std::string& path, int flags, FileDescriptor& file) {
+    file = FileDescriptor(
+        open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    struct stat info {};
+    if (!file.IsOpen())
+        return errno == EISDIR || errno == ENXIO ? B_BAD_TYPE : StatusFromErrno(errno);
+    if (fstat(file.Get(), &info) != 0)
+        return StatusFromErrno(errno);
+    if (!S_ISREG(info.st_mode)) {
+        file = FileDescriptor();
+        return B_BAD_TYPE;
+    }
+    return B_OK;
+}
+
 /// The file holds the team, the signature and the executable, with line feeds between them.
 std::optional<app_info> Read(const std::string& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file;
+    OpenFile(path, O_RDONLY, file);
     char buffer[2 * PATH_MAX];
     const ssize_t size =
         file.IsOpen() && IsReady(file) ? read(file.Get(), buffer, sizeof buffer) : 0;
@@ -68,10 +86,10 @@ std::optional<app_info> Read(const std::string& path) {
 status_t Registration::Claim(const char* signature, std::unique_ptr<Registration>* registration) {
     if (RuntimeFolder::Path().empty())
         return B_PERMISSION_DENIED;
-    FileDescriptor file(
-        open(PathFor(signature).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!file.IsOpen())
-        return StatusFromErrno(errno);
+    FileDescriptor file;
+    if (const status_t status = OpenFile(PathFor(signature), O_RDWR | O_CREAT, file);
+        status != B_OK)
+        return status;
     if (!SetLock(file, F_WRLCK, kClaimByte))
         return errno == EAGAIN || errno == EACCES ? B_ALREADY_RUNNING : StatusFromErrno(errno);
 
@@ -96,6 +114,16 @@ Registration::~Registration() {
 
 std::optional<app_info> Registration::Find(const char* signature) {
     return signature && !RuntimeFolder::Path().empty() ? Read(PathFor(signature)) : std::nullopt;
+}
+
+std::string Registration::PathOf(const char* signature) {
+    return RuntimeFolder::Path().empty() ? std::string() : PathFor(signature);
+}
+
+bool Registration::IsBlocked(const char* signature) {
+    struct stat info {};
+    return !RuntimeFolder::Path().empty() && stat(PathFor(signature).c_str(), &info) == 0 &&
+           !S_ISREG(info.st_mode);
 }
 
 std::vector<app_info> Registration::All() {
