@@ -141,9 +141,8 @@ int Import(const Options& options) {
     if (read <= 0)
         return 1;
     const uint32 kind = translator->Kind();
-    const AdoptedRecords adopted = kind == KIND_EVENT
-                                       ? AdoptEvents(records, nullptr)
-                                       : AdoptContacts(records, nullptr, translator->KeepsKinds());
+    const AdoptedRecords adopted =
+        kind == KIND_EVENT ? AdoptEvents(records, nullptr) : AdoptContacts(records, nullptr);
     ContactDataLooper& store = *ContactData::data;
     for (const uint32* uid : adopted.added) {
         const pimObject* record = kind == KIND_EVENT

@@ -28,6 +28,7 @@ constexpr TypeRule kEndings[] = {
     {".ics", kVcalendarType}, {".ldif", kLdifType},     {".ldi", kLdifType},
     {".xml", kXmlType},       {".csv", kPlainTextType}, {".tsv", kPlainTextType},
     {".tab", kPlainTextType}, {".txt", kPlainTextType}, {".eml", kMailType},
+    {".mbox", kMailType},
 };
 
 constexpr TypeRule kBeginnings[] = {

@@ -43,6 +43,9 @@ public:
     void Export(const pimContact* contact, FILE* file) const;
 
 private:
+    /// Appends the card's contact, and one for each card that it holds, an agent's. Returns the
+    /// number of cards held too deep to be read.
+    int32 ReadCardAndAgents(const vCard& card, pimObjects& records, int depth) const;
     void ReadCard(const vCard& card, pimContact& contact) const;
     void ReadPhone(const vMeta& property, pimContact& contact) const;
     void ReadEmail(const vMeta& property, pimContact& contact) const;

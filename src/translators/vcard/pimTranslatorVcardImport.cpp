@@ -125,13 +125,12 @@ void ReadBirthdayDate(const LibDate& date, pimContact& contact) {
 } // namespace
 
 int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
-    const bool isValid = ReadBlocks<vCard>(path, [&](const vCard& card) {
-        auto* contact = new pimContact;
-        records.Insert(contact);
-        ReadCard(card, *contact);
-    });
+    int32 skipped = 0;
+    const bool isValid = ReadBlocks<vCard>(
+        path, [&](const vCard& card) { skipped += ReadCardAndAgents(card, records, 0); });
     if (!isValid)
         std::fputs("vCard is not valid format\n", stderr);
+    SetSkipped(skipped);
     return records.Size();
 }
 

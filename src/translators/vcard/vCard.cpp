@@ -27,3 +27,7 @@ void vCard::ParseValue(vMeta& property, const ContentLine& line) {
             property.Add(*partName++, part);
     }
 }
+
+vObject* vCard::NewBlock(std::string_view name) const {
+    return name == "vcard" ? new vCard : vObject::NewBlock(name);
+}

@@ -50,8 +50,12 @@ protected:
     /// several parts is only reported.
     virtual void ParseValue(vMeta& property, const ContentLine& line);
 
+    /// The object that a block of this name within this one is read into.
+    virtual vObject* NewBlock(std::string_view name) const;
+
 private:
     void ParseBlock(ContentLineReader& lines, int depth);
+    void ParseNested(std::string name, ContentLineReader& lines, int depth);
     void AddLine(const ContentLine& line);
 
     LibString m_name;

@@ -111,6 +111,7 @@ TEST(FileTypes, ComeFromNameAndContent) {
          kVcardType},
         {"wide text", std::string("\xFE\xFF\0a\0,\0b", 8), kPlainTextType},
         {"mail", "From someone\nFrom: a@example.org\nSubject: x\n\nHello", kMailType},
+        {"Club.mbox", "", kMailType},
         {"letter", "From: me\n\nSubject: none", kPlainTextType},
         {"Contacts.txt", database + "TWPD", kDataFileType},
         {"foreign", database + "ABCD", kUnknownFileType},

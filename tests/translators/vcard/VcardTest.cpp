@@ -213,6 +213,29 @@ TEST_F(Vcard, SurvivesEndlessNestingAndFolding) {
     EXPECT_EQ(ImportText(translator, card, Describe), "name: Lee|||||\n\n");
 }
 
+// A card carries its agent's card in one of two ways: on the lines after "AGENT:", or escaped into
+// that line. Either is a contact of its own, as far down as anyone nests them, and the rest is
+// counted; the file is read in one pass however deep it goes.
+TEST_F(Vcard, TheCardOfAnAgentIsAContactOfItsOwn) {
+    std::string nested = "BEGIN:VCARD\nN:A0\n";
+    std::string expected = "name: A0|||||\n\n";
+    for (int depth = 1; depth < 200'000; ++depth) {
+        nested += "AGENT:\nBEGIN:VCARD\nN:A" + std::to_string(depth) + "\n";
+        if (depth <= 8)
+            expected += "name: A" + std::to_string(depth) + "|||||\n\n";
+    }
+    for (int depth = 0; depth < 200'000; ++depth)
+        nested += "END:VCARD\n";
+    EXPECT_EQ(ImportText(translator, nested, Describe), expected);
+    EXPECT_EQ(translator.Skipped(), 1);
+
+    const std::string escaped = "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann\nAGENT:BEGIN:VCARD\\nN:Oak\\;"
+                                "Cy\\nEMAIL:cy@b\\nEND:VCARD\nEMAIL:ann@b\nEND:VCARD\n";
+    EXPECT_EQ(ImportText(translator, escaped, Describe),
+              "name: Lee|Ann||||\ne-mail Home: ann@b\n\nname: Oak|Cy||||\ne-mail Home: cy@b\n\n");
+    EXPECT_EQ(translator.Skipped(), 0);
+}
+
 TEST(VcardFile, IsKnownByItsFirstAndLastLine) {
     const std::pair<const char*, bool> cases[] = {
         {"begin:vcard\nend:vcard\n\n", true},
