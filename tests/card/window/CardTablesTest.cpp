@@ -171,6 +171,17 @@ TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
     EXPECT_EQ(AppliedEmails(), (Lines{"2 unseen@x", "1 shown@x"}));
 }
 
+// A mail without a sender gives a default address without text, which marks its row still.
+TEST_F(CardTables, MarksTheRowOfADefaultAddressWithoutText) {
+    pimContact contact;
+    contact.Emails().Add(2, "", true);
+    contact.Emails().Add(1, "home@x", false);
+    Load(contact);
+    PickFromContextMenu(Row("email_list", 1), {"Edit"});
+    Type("office@x\t");
+    EXPECT_EQ(AppliedEmails(), (Lines{"1 home@x", "2 office@x*"}));
+}
+
 TEST_F(CardTables, TakesTheSenderOfADroppedMail) {
     const std::string path = store.Path() + ".eml";
     std::ofstream(path) << "From: Ann Lee <ann@example.org>\r\nSubject: Hello\r\n\r\nHello\r\n";
