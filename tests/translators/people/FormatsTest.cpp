@@ -18,6 +18,7 @@
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -244,6 +245,41 @@ TEST_F(Formats, PeopleReadsBackWhatItWrote) {
     attr_info empty;
     EXPECT_EQ(file.GetAttrInfo("META:fax", &empty), B_OK);
     EXPECT_EQ(empty.size, 1);
+}
+
+// A new file's People files hold the numbers and the company, not the name and e-mail alone.
+TEST_F(Formats, PeopleWritesTheUsualFieldsWithTheSettingsOfANewFile) {
+    const ContactData lock;
+    pimContact& contact = Add("Ann Lee");
+    const auto kind = [&](const auto& kinds, const char* name) { return kinds.Find(name)->Uid(); };
+    const pimPhoneLocaleList& phones = store->phoneKinds.Kinds();
+    contact.PhoneNumbers().Add(kind(phones, "Home"), "555 0100", "", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office"), "555 0101", "7", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office FAX"), "555 0102", "", false);
+    const pimAddressLocationList& places = store->addressKinds.Kinds();
+    contact.Addresses().FindByUid(kind(places, "Office"), true)->SetCompany("Lee Rigging");
+    contact.Addresses().FindByUid(kind(places, "Home"), true)->SetCity("Oslo");
+    contact.Emails().Add(kind(store->emailKinds.Kinds(), "Home"), "ann@example.org", false);
+
+    pimTranslatorPeople people;
+    people.SetDefault();
+    const std::string folder = HomePath("new file");
+    ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
+    const BNode file((folder + "/Ann Lee").c_str());
+    std::map<std::string, std::string> written;
+    for (const char* name :
+         {"META:company", "META:city", "META:hphone", "META:wphone", "META:fax", "META:email"}) {
+        std::string text;
+        EXPECT_EQ(file.ReadAttrString(name, &text), B_OK) << name;
+        written[name] = text;
+    }
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"META:company", "Lee Rigging"},
+                                                           {"META:city", "Oslo"},
+                                                           {"META:hphone", "555 0100"},
+                                                           {"META:wphone", "555 0101 x 7"},
+                                                           {"META:fax", "555 0102"},
+                                                           {"META:email", "ann@example.org"}}));
+    EXPECT_EQ(Imported(people, folder), DescribeAll(records));
 }
 
 TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {
