@@ -263,6 +263,7 @@ TEST_F(Panels, ALayoutKeepsItsNewNameWhenAnotherRowIsClicked) {
         table.Remove(0);
     preferences.Save();
     EXPECT_EQ(AnswerAlert("OK"), "At least one layout needs to be defined. Please enter one.");
+    EXPECT_EQ(LayoutNames(), (Texts{"Default", "Default copy", "Wide"}));
     table.Add("Narrow");
     preferences.Save();
     EXPECT_EQ(LayoutNames(), Texts{"Narrow"});
