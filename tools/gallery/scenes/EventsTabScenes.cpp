@@ -91,6 +91,12 @@ SCENE(events_tab) {
     Click({grid, BPoint(150, grid->TimeLocale(6 * 60))}, B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(window.get(), "daily-menu");
     CloseMenus();
+
+    // Below the rows, with none of them selected.
+    Click(window.get(), "table_button");
+    Click({Get(window.get(), "task_list"), BPoint(60, 300)}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "list-menu");
+    CloseMenus();
 }
 
 /// A series counted from a later date gets another preset in its Repeat cell, and keeps that date.
