@@ -48,6 +48,10 @@ file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.txt packages)
 string(REGEX MATCH "# Running[^\n]*\n([^#]+)" section "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" needed)
 string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${needed}")
+# Text falls back to another font of the system for a letter that ours lacks.
+string(REGEX MATCH "# Recommended[^\n]*\n([^#]+)" section "${packages}")
+string(STRIP "${CMAKE_MATCH_1}" wanted)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${wanted}")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tidewater-planner)

@@ -63,7 +63,7 @@ public:
     bool ImportContact(pimTranslator* translator, const entry_ref& file,
                        bool showProgress) override;
     /// For contacts that have been read already; takes them out of the list.
-    bool ImportContacts(pimObjects& contacts, bool showProgress, bool keepKinds = false);
+    bool ImportContacts(pimObjects& contacts, bool showProgress);
     bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;
     void AddNewEvents(pimObjects& events) override;
 
@@ -182,7 +182,7 @@ private:
     void Import(uint32 command);
     void ShowExportWindow();
     /// With both locks held.
-    bool AddContacts(pimObjects& contacts, ProgressWin* progress, bool keepKinds);
+    bool AddContacts(pimObjects& contacts, ProgressWin* progress);
 
     // ContactAppLoading.cpp
     /// Brings every edit that has been made as far as the server. No lock may be held.

@@ -91,21 +91,21 @@ bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
         const BAutolock windowLock(m_mainWindow);
         const ContactData lock;
         pimObjects contacts = Read(*translator, file, progress, count);
-        complete = AddContacts(contacts, progress.Window(), translator->KeepsKinds());
+        complete = AddContacts(contacts, progress.Window());
     }
     TellWhatWasRead(file, KIND_CONTACT, count);
     return complete;
 }
 
-bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress, bool keepKinds) {
+bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress) {
     ScopedProgress progress(showProgress, kImportingLabel, contacts.Size());
     const BAutolock windowLock(m_mainWindow);
     const ContactData lock;
-    return AddContacts(contacts, progress.Window(), keepKinds);
+    return AddContacts(contacts, progress.Window());
 }
 
-bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress, bool keepKinds) {
-    AdoptedRecords adopted = AdoptContacts(contacts, progress, keepKinds);
+bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
+    AdoptedRecords adopted = AdoptContacts(contacts, progress);
     UpdateRows(*m_mainWindow->Table(), adopted);
 
     // One request is one transaction: no contact is gone before its replacement is stored.

@@ -3,6 +3,7 @@
 #include "app/ContactWin.h"
 #include "app/FileRecords.h"
 #include "app/Queues.h"
+#include "foundation/files/LibFile.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
@@ -77,7 +78,12 @@ status_t ContactApp::CopyDatabase(const LibString& path) {
     ContactDataLooper& store = *ContactData::data;
     const bool serverEnded = ServedPath().IsEmpty() && !m_path.IsEmpty();
     if (serverEnded) {
-        if (const status_t status = store.database.Open(m_path, kDataFileType, false))
+        // The file that was open, wherever it lies. Only where it left its name free may a new one
+        // stand in for it, to be copied from.
+        status_t status = store.CatchUp();
+        if (status == DB_FILE_GONE && !LibExists(m_path))
+            status = store.database.Open(m_path, kDataFileType, false);
+        if (status != B_OK)
             return status;
     }
     // A server that has ended or stalled never got the changes made meanwhile.

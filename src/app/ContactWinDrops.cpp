@@ -87,7 +87,7 @@ bool ContactWin::FindDropped(const entry_ref& first, int32 count) {
     pimTranslator* translator = ContactTranslatorFor(first);
     pimObjects read;
     if (translator && !FindContact(translator, first, read))
-        Importer().ImportContacts(read, true, translator->KeepsKinds());
+        Importer().ImportContacts(read, true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/KindLabel.h"
 #include "platform/interface/menus/BMenu.h"
 
 #include <cstdio>
@@ -96,15 +97,14 @@ void PhoneTable::SetTo(const pimPhoneNumberList& numbers) {
             continue;
         }
         TableListItem* row = rows.back();
-        // A second number of a kind gets a row of its own, so that none is hidden.
+        // A second number of a kind gets a row of its own, "Office (2)" after "Office", so that
+        // none is hidden.
         if (!rowsFilled.insert(row).second) {
-            TableListItem* heading = Superitem(rows.front());
-            row = new TableListItem(row->Uid(), this, heading ? 1 : 0, false, false, kRowHeight);
-            row->SetString(kLocationColumn, rows.front()->CellAt(kLocationColumn).Text());
-            if (heading)
-                AddUnder(row, heading);
-            else
-                AddItem(row);
+            const int32 level = Superitem(rows.front()) ? 1 : 0;
+            row = new TableListItem(row->Uid(), this, level, false, false, kRowHeight);
+            row->SetString(kLocationColumn, KindLabel(rows.front()->CellAt(kLocationColumn).Text(),
+                                                      static_cast<int32>(rows.size())));
+            AddItem(row, FullListIndexOf(rows.back()) + 1);
             rowsFilled.insert(row);
         }
         row->SetString(kNumberColumn, number->Number());

@@ -138,6 +138,8 @@ private:
 
     // ZuraruvViewAddress.cpp
     void ChangeAddress();
+    /// The default address when it holds text, else the first that does.
+    void ShowFirstAddress();
     void ShowFieldsOf(const pimAddressLocation& location);
     void DisplayAddress();
     void ShowAddress(const pimAddress& address);

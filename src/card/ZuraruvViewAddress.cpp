@@ -2,9 +2,11 @@
 
 #include "card/CardCommands.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedContactData.h"
 #include "model/settings/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/KindLabel.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditEntry.h"
@@ -38,16 +40,17 @@ int32 IndexOf(const BMenuItem* item) {
     return item && item->Message() ? item->Message()->FindInt32("nth") : 0;
 }
 
-/// "Home (2)" for a contact's second home address.
-LibString FurtherLabel(const char* name, int32 index) {
-    LibString label;
-    return label.Formatted("%s (%d)", name, static_cast<int>(index + 1));
+/// The location that the card shows for a new contact; empty when the user chose none.
+LibString NewContactsLocation() {
+    const ContactData lock;
+    return ContactData::data->contactDefaults.Defaults().AddressKind();
 }
 
+/// A view's hiding counts, so the label is hidden only once however often it is asked.
 void SetShown(BView* view, bool shown) {
     if (shown)
         view->Show();
-    else
+    else if (!view->IsHidden(view))
         view->Hide();
 }
 
@@ -77,7 +80,7 @@ void ZuraruvView::UpdateAddresses(bool showDefault) {
             auto* further = new BMessage(MSG_ADDRESS_LOCATION);
             further->AddInt32("uid", static_cast<int32>(location->Uid()));
             further->AddInt32("nth", index);
-            m_locationMenu->Add(FurtherLabel(location->Name(), index), further);
+            m_locationMenu->Add(KindLabel(location->Name(), index), further);
             SetLastBitmap(false);
         }
     }
@@ -135,16 +138,45 @@ void ZuraruvView::ChangeAddress() {
     if (location) {
         m_currentLocation = location->Uid();
         MarkLocation(m_currentLocation, m_currentIndex);
-        ShowFieldsOf(*location);
     }
     DisplayAddress();
+    if (location)
+        ShowFieldsOf(*location);
 }
 
-// A hidden entry still holds its text, so the address keeps it.
+// An empty location that the card showed before tells nothing of this contact.
+void ZuraruvView::ShowFirstAddress() {
+    const pimAddressLocationList locations = CopyOfLocations();
+    const auto isShown = [&](const pimAddress* address) {
+        return address && address->IsFilled() && locations.FindByUid(address->Uid());
+    };
+    const pimAddress* first = m_addresses.ShownOfKind(m_addresses.DefaultUid());
+    for (const pimAddress* address : m_addresses) {
+        if (isShown(first))
+            break;
+        first = address;
+    }
+    if (isShown(first)) {
+        int32 nth = 0;
+        while (m_addresses.NthOfKind(first->Uid(), nth) != first)
+            ++nth;
+        MarkLocation(first->Uid(), nth);
+    } else if (!locations.FindByUid(m_addresses.DefaultUid()) &&
+               !locations.Find(NewContactsLocation())) {
+        // Without an address, a contact opens where a new one would.
+        MarkLocation(locations.DefaultUid());
+    }
+    ChangeAddress();
+}
+
+// A location that shows no company or second street still shows one that its address holds, so
+// that nothing that was read or typed is out of sight. A hidden entry still holds its text, so
+// the address keeps it.
 void ZuraruvView::ShowFieldsOf(const pimAddressLocation& location) {
-    SetShown(m_companyLabel, location.ShowCompany());
-    SetShown(m_company, location.ShowCompany());
-    SetShown(m_street2, location.Show2ndAddress());
+    const bool showsCompany = location.ShowCompany() || *m_company->Text() != '\0';
+    SetShown(m_companyLabel, showsCompany);
+    SetShown(m_company, showsCompany);
+    SetShown(m_street2, location.Show2ndAddress() || *m_street2->Text() != '\0');
 }
 
 void ZuraruvView::DisplayAddress() {
@@ -162,6 +194,13 @@ void ZuraruvView::ShowAddress(const pimAddress& address) {
     m_state->SetText(address.State());
     m_zip->SetText(address.PostalCode());
     m_country->SetText(address.Country());
+    // What another contact's address brings must not go unseen either.
+    if (*m_company->Text() != '\0') {
+        SetShown(m_companyLabel, true);
+        SetShown(m_company, true);
+    }
+    if (*m_street2->Text() != '\0')
+        SetShown(m_street2, true);
 }
 
 void ZuraruvView::SetCurrentAddress() {

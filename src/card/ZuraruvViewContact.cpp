@@ -81,7 +81,7 @@ void ZuraruvView::SetTo(pimContact& contact) {
 
     m_addresses = contact.Addresses();
     UpdateAddresses(true);
-    ChangeAddress();
+    ShowFirstAddress();
 
     m_emails->SetTo(contact.Emails());
     m_phones->SetTo(contact.PhoneNumbers());

@@ -150,18 +150,28 @@ void ContactTable::FillKindCells(TableListItem& row, const pimContact& contact) 
                 row.SetString(column.index, text(*column.key.field));
         }
     };
+    // Of several entries of a kind, the cell shows the default or first one.
     const pimAddressLocationList& addressKinds = ContactData::data->addressKinds.Kinds();
-    for (const pimAddress* address : contact.Addresses()) {
+    const pimAddressList& addresses = contact.Addresses();
+    for (const pimAddress* address : addresses) {
+        if (addresses.ShownOfKind(address->Uid()) != address)
+            continue;
         show(m_addressColumns, addressKinds.FindByUid(address->Uid()),
              [&](const KindField& field) { return (address->*field.get)().String(); });
     }
     const pimPhoneLocaleList& phoneKinds = ContactData::data->phoneKinds.Kinds();
-    for (const pimPhoneNumber* number : contact.PhoneNumbers()) {
+    const pimPhoneNumberList& numbers = contact.PhoneNumbers();
+    for (const pimPhoneNumber* number : numbers) {
+        if (numbers.ShownOfKind(number->Uid()) != number)
+            continue;
         show(m_phoneColumns, phoneKinds.FindByUid(number->Uid()),
              [&](const KindField&) { return number->Number().String(); });
     }
     const pimEmailAccountList& emailKinds = ContactData::data->emailKinds.Kinds();
-    for (const pimEmail* email : contact.Emails()) {
+    const pimEmailList& emails = contact.Emails();
+    for (const pimEmail* email : emails) {
+        if (emails.ShownOfAccount(email->Account()) != email)
+            continue;
         show(m_emailColumns, emailKinds.FindByUid(email->Account()),
              [&](const KindField&) { return email->Address().String(); });
     }

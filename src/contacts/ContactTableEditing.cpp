@@ -17,15 +17,16 @@ using namespace contact_columns;
 // Each of the functions that store a cell answers whether the contact changed.
 namespace {
 
-/// The entry that a kind's cell shows, which is the last of several. Editing any other would
-/// overwrite it with the text of this one.
-template <typename Entry, typename Kind, typename KindUid>
+/// The entry that a kind's cell shows, which is the default or first of several (`ShownOf`).
+/// Editing any other would overwrite it with the text of this one.
+template <typename Entry, typename Kind, typename KindUid, typename ShownOf>
 Entry* ShownEntry(const LinkList<Entry>& entries, KindUid kindUid, const pimObjectList<Kind>& kinds,
-                  const LibString& kindName) {
+                  const LibString& kindName, ShownOf shownOf) {
     Entry* shown = nullptr;
     for (Entry* entry : entries) {
-        const Kind* kind = kinds.FindByUid(std::invoke(kindUid, entry));
-        if (kind && kind->Name() == kindName)
+        const uint32 uid = std::invoke(kindUid, entry);
+        const Kind* kind = kinds.FindByUid(uid);
+        if (kind && kind->Name() == kindName && shownOf(uid) == entry)
             shown = entry;
     }
     return shown;
@@ -36,7 +37,8 @@ bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
     const pimAddressLocation* kind = kinds.Find(key.kind);
     if (!kind)
         return false;
-    pimAddress* address = ShownEntry(addresses, &pimAddress::Uid, kinds, key.kind);
+    pimAddress* address = ShownEntry(addresses, &pimAddress::Uid, kinds, key.kind,
+                                     [&](uint32 uid) { return addresses.ShownOfKind(uid); });
     if (!address)
         address = addresses.FindByUid(kind->Uid(), false);
     // Passing through an empty cell adds no address: the contact is not saved for it.
@@ -51,7 +53,8 @@ bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
 bool StoreEmail(pimEmailList& emails, const Key& key, const char* text) {
     const pimEmailAccountList& kinds = ContactData::data->emailKinds.Kinds();
     const pimEmailAccount* kind = kinds.Find(key.kind);
-    pimEmail* email = ShownEntry(emails, &pimEmail::Account, kinds, key.kind);
+    pimEmail* email = ShownEntry(emails, &pimEmail::Account, kinds, key.kind,
+                                 [&](uint32 uid) { return emails.ShownOfAccount(uid); });
     if (!kind || (email && email->Address() == text))
         return false;
     if (email)
@@ -64,7 +67,8 @@ bool StoreEmail(pimEmailList& emails, const Key& key, const char* text) {
 bool StorePhoneNumber(pimPhoneNumberList& numbers, const Key& key, const char* text) {
     const SharedPhoneLocaleData& settings = ContactData::data->phoneKinds;
     const pimPhoneLocale* kind = settings.Kinds().Find(key.kind);
-    pimPhoneNumber* number = ShownEntry(numbers, &pimPhoneNumber::Uid, settings.Kinds(), key.kind);
+    pimPhoneNumber* number = ShownEntry(numbers, &pimPhoneNumber::Uid, settings.Kinds(), key.kind,
+                                        [&](uint32 uid) { return numbers.ShownOfKind(uid); });
     // The cell shows no extension, so storing an untouched one would drop it.
     if (!kind || (number ? number->Number().View() : "") == text)
         return false;

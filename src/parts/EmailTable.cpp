@@ -4,6 +4,7 @@
 #include "foundation/files/LibNode.h"
 #include "model/Commands.h"
 #include "model/records/pimEmailAccountList.h"
+#include "parts/KindLabel.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/menus/BMenu.h"
 #include "platform/storage/entry_ref.h"
@@ -112,7 +113,8 @@ void EmailTable::SetTo(const pimEmailList& emails) {
         if (!row) {
             row = new TableListItem(static_cast<int32>(email->Account()), this, 0, false, false,
                                     kRowHeight);
-            row->SetString(kLocation, rows.front()->CellAt(kLocation).Text());
+            row->SetString(kLocation, KindLabel(rows.front()->CellAt(kLocation).Text(),
+                                                static_cast<int32>(rows.size())));
             AddItem(row, IndexOf(rows.back()) + 1);
         }
         row->SetString(kAddress, email->Address());

@@ -1,6 +1,7 @@
 #include "parts/pimInfoView.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/records/pimContact.h"
 #include "model/settings/SharedDateData.h"
@@ -8,6 +9,7 @@
 #include "model/settings/SharedTimeData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
+#include "parts/KindLabel.h"
 #include "platform/interface/Theme.h"
 #include "toolkit/Colors.h"
 
@@ -65,10 +67,12 @@ void AddEmailPages(Pages& pages, const pimEmailList& emails) {
 
 void AddTelephonePages(Pages& pages, const pimPhoneNumberList& numbers) {
     const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
+    std::unordered_map<uint32, int32> ofKind;
     for (int32 index = 0; const pimPhoneNumber* number : numbers) {
         auto& rows = RowsFor(pages, "Telephone", index++);
         if (const pimPhoneLocale* kind = kinds.FindByUid(number->Uid()))
-            rows.push_back({kind->Name(), number->GetNumber('x')});
+            rows.push_back(
+                {KindLabel(kind->Name(), ofKind[kind->Uid()]++), number->GetNumber('x')});
     }
 }
 

@@ -5,7 +5,6 @@
 #include "model/settings/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/RecordProgress.h"
-#include "translators/SpreadKinds.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/windows/ReplaceContactAlert.h"
 
@@ -47,7 +46,7 @@ bool SettleDuplicate(const pimContact& contact, pimContact*& toReplace) {
 
 } // namespace
 
-AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress, bool keepKinds) {
+AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
     SharedContactList& contacts = ContactData::data->contacts;
     const uint32 lastOldUid = contacts.LastUid();
     AdoptedRecords result;
@@ -62,8 +61,6 @@ AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress, bool k
             if (toReplace->Uid() <= lastOldUid)
                 result.replaced.Insert(new uint32(toReplace->Uid()));
         }
-        if (!keepKinds)
-            SpreadKinds(*static_cast<pimContact*>(imported.First()));
         AdoptFirst(imported, contacts, result.added);
     }
     return result;

@@ -17,7 +17,7 @@ struct AdoptedRecords {
 };
 
 /// Settles each duplicate as the translator settings say, which may mean waiting for the user.
-/// A contact's numbers, e-mail addresses and addresses of one kind are spread over free kinds,
-/// unless the file named the kinds itself (`pimTranslator::KeepsKinds`).
-AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress, bool keepKinds = false);
+/// Every number, e-mail address and address keeps the kind that its file gave it, also beside
+/// another of that kind.
+AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress);
 AdoptedRecords AdoptEvents(pimObjects& imported, ProgressWin* progress);

@@ -54,25 +54,25 @@ uint32 KindOrFirst(const auto& kinds, uint32 uid) {
 
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) {
     if (field == kPhone) {
-        const pimPhoneNumber* phone = contact.PhoneNumbers().FindByUid(kind);
+        const pimPhoneNumber* phone = contact.PhoneNumbers().ShownOfKind(kind);
         return phone ? phone->GetNumber('x') : LibString();
     }
     if (field == kEmail) {
-        const pimEmail* email = contact.Emails().FindByAccount(kind);
+        const pimEmail* email = contact.Emails().ShownOfAccount(kind);
         return email ? email->Address() : LibString();
     }
     if (field == kUrl)
         return contact.Urls().IsEmpty() ? LibString() : (*contact.Urls().begin())->Address();
     if (field == kNote)
         return contact.Notes().IsEmpty() ? LibString() : (*contact.Notes().begin())->Text();
-    const pimAddress* address = contact.Addresses().FindByUid(kind);
+    const pimAddress* address = contact.Addresses().ShownOfKind(kind);
     return address ? (address->*PartFor(field).get)() : LibString();
 }
 
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
     if (field == kPhone) {
-        // A second number of the kind is kept beside the first, for the import to spread. Our own
-        // exports write "555-1234 x 12"; the extension comes back as one.
+        // A second number of the kind is kept beside the first. Our own exports write
+        // "555-1234 x 12"; the extension comes back as one.
         const char mark = ContactData::data->phoneKinds.ExtensionMark();
         if (!contact.PhoneNumbers().FindByUid(kind))
             contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text, mark);

@@ -27,12 +27,13 @@ inline constexpr char kImportedNoteType[] = "Notes";
 
 // `kind` is the uid of a kind of address, telephone number or e-mail address. A link has none.
 
-/// Empty when the contact has none. Of several e-mail addresses, links or notes, the first.
+/// Empty when the contact has none. Of several numbers, e-mail addresses or addresses of the kind,
+/// the default or first; of several links or notes, the first.
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
 
 /// Creates the address when it is missing, and appends an e-mail address, a link or a note. A
-/// number of a kind that the contact holds already is added beside it, which `SpreadKinds` moves
-/// to a free kind of its type. Cities and companies join their lists, so it needs the store lock.
+/// number of a kind that the contact holds already is added beside it, under the same kind.
+/// Cities and companies join their lists, so it needs the store lock.
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
 
 /// The kind itself, unless it is one of address or e-mail address that the open file lacks; then

@@ -35,10 +35,6 @@ public:
     /// Needs the store lock. A translator that is only constructed converts to no kind.
     virtual void SetDefault() {}
 
-    /// Whether the file names the user's own kinds of its numbers, e-mail addresses and addresses,
-    /// which an import then keeps as they are.
-    virtual bool KeepsKinds() const { return false; }
-
     /// From 0, cannot read the file, to 1, certainly its format.
     virtual float Supported(const char* path) { return 0; }
 

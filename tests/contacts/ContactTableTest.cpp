@@ -145,15 +145,30 @@ TEST_F(ContactTableTest, PassingThroughAPhoneCellKeepsTheExtension) {
     EXPECT_EQ(ann.PhoneNumbers().FindByUid(OfficePhone())->Extension(), "12");
 }
 
-TEST_F(ContactTableTest, OfSeveralEntriesTheShownOneIsEdited) {
+// A cell of a kind shows, and edits, the default of several entries of the kind, or else the first.
+TEST_F(ContactTableTest, OfSeveralEntriesTheDefaultOrFirstIsShownAndEdited) {
     pimContact& ann = Add("Ann", "Lee");
-    const pimEmail* first = ann.Emails().Add(HomeEmail(), "first@example.org", false);
-    const pimEmail* second = ann.Emails().Add(HomeEmail(), "second@example.org", false);
+    pimEmail* first = ann.Emails().Add(HomeEmail(), "first@example.org", false);
+    pimEmail* second = ann.Emails().Add(HomeEmail(), "second@example.org", false);
+    const uint32 office = store->phoneKinds.Kinds().Find("Office")->Uid();
+    ann.PhoneNumbers().Add(office, "", "", false);
+    ann.PhoneNumbers().Add(office, "555-0101", "", false);
+    pimPhoneNumber* marked = ann.PhoneNumbers().Add(office, "555-0102", "", true);
     Open();
+    EXPECT_EQ(Column("email_loc/Home"), Texts{"first@example.org"});
+    EXPECT_EQ(Column("phone_loc/Office"), Texts{"555-0102"});
     EXPECT_FALSE(Edit(ann, "email_loc/Home", ""));
     EXPECT_TRUE(Edit(ann, "email_loc/Home", "new@example.org"));
-    EXPECT_EQ(first->Address(), "first@example.org");
-    EXPECT_EQ(second->Address(), "new@example.org");
+    EXPECT_EQ(first->Address(), "new@example.org");
+    EXPECT_EQ(second->Address(), "second@example.org");
+
+    second->SetDefault(true);
+    marked->SetDefault(false);
+    Refresh({ann.Uid()});
+    EXPECT_EQ(Column("email_loc/Home"), Texts{"second@example.org"});
+    EXPECT_EQ(Column("phone_loc/Office"), Texts{"555-0101"});
+    EXPECT_TRUE(Edit(ann, "phone_loc/Office", "555-0199"));
+    EXPECT_EQ(ann.PhoneNumbers().Get(1)->Number(), "555-0199");
 }
 
 TEST_F(ContactTableTest, AKindsNameDoesNotChooseTheField) {

@@ -56,7 +56,7 @@ TEST_F(SummaryTest, TheCornerTurnsThroughAllPagesAndWraps) {
               (Texts{"Company=", "Address=", "=", "City, State=Oslo, ", "Postal, Country=, "}));
     for (int count = 0; count < 3; ++count)
         Turn();
-    EXPECT_EQ(Rows(), (Texts{"Office=555 x 12", "Office=555 x 12"}));
+    EXPECT_EQ(Rows(), (Texts{"Office=555 x 12", "Office (2)=555 x 12"}));
 }
 
 TEST_F(SummaryTest, StaysOnTheSameTitleWhereTheNextContactHasIt) {

@@ -22,3 +22,23 @@ T* FirstNamed(const LinkList<T>& list, const char* name, bool ignoreCase = false
     return FirstMatch(list,
                       [&](const T& item) { return item.Name().Compare(name, ignoreCase) == 0; });
 }
+
+/// Of the items that `isOfKind(const T&)` accepts, the one that stands for them all where there is
+/// room for one: a marked one that holds text, else the first that holds text, else the first.
+template <typename T, typename IsOfKind, typename IsMarked, typename HoldsText>
+T* ShownMatch(const LinkList<T>& list, IsOfKind isOfKind, IsMarked isMarked, HoldsText holdsText) {
+    T* first = nullptr;
+    T* firstWithText = nullptr;
+    for (T* item : list) {
+        if (!isOfKind(*item))
+            continue;
+        const bool hasText = holdsText(*item);
+        if (hasText && isMarked(*item))
+            return item;
+        if (!first)
+            first = item;
+        if (hasText && !firstWithText)
+            firstWithText = item;
+    }
+    return firstWithText ? firstWithText : first;
+}

@@ -36,6 +36,14 @@ void pimAddressList::Swap(uint32 firstUid, uint32 secondUid) {
     }
 }
 
+pimAddress* pimAddressList::ShownOfKind(uint32 kindUid) const {
+    // The first of a kind is its default, so no other is marked.
+    return ShownMatch(
+        *this, [&](const pimAddress& address) { return address.Uid() == kindUid; },
+        [](const pimAddress&) { return true; },
+        [](const pimAddress& address) { return address.IsFilled(); });
+}
+
 int32 pimAddressList::CountOfKind(uint32 kindUid) const {
     int32 count = 0;
     for (const pimAddress* address : *this)

@@ -22,6 +22,11 @@ public:
     /// kind without any gets an empty one first.
     void Swap(uint32 firstUid, uint32 secondUid);
 
+    /// The address that stands for its kind where there is room for one, as in a column of the
+    /// contact table: the first of the kind that holds text, else its first. Null when there is
+    /// none of the kind.
+    pimAddress* ShownOfKind(uint32 kindUid) const;
+
     int32 CountOfKind(uint32 kindUid) const;
     /// The `index`th address of a kind, 0 being the one `FindByUid` finds; null when there are
     /// fewer.

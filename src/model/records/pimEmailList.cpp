@@ -27,6 +27,13 @@ const pimEmail* pimEmailList::FindByAccount(uint32 account) const {
     return FirstOfAccount(*this, account);
 }
 
+pimEmail* pimEmailList::ShownOfAccount(uint32 account) const {
+    return ShownMatch(
+        *this, [&](const pimEmail& email) { return email.Account() == account; },
+        [](const pimEmail& email) { return email.Default(); },
+        [](const pimEmail& email) { return !email.Address().IsEmpty(); });
+}
+
 pimEmail* pimEmailList::FindDefault(int32 index) const {
     return NthMatch(*this, index, [](const pimEmail& email) { return email.Default(); });
 }

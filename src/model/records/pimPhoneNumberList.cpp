@@ -1,5 +1,7 @@
 #include "model/records/pimPhoneNumberList.h"
 
+#include "model/records/ListSearch.h"
+
 pimPhoneNumber* pimPhoneNumberList::Add(uint32 kindUid, const char* text, char separator,
                                         bool isDefault) {
     pimPhoneNumber* phone = Add(kindUid, "", "", isDefault);
@@ -15,4 +17,13 @@ pimPhoneNumber* pimPhoneNumberList::Add(uint32 kindUid, const char* number, cons
     phone->SetDefault(isDefault);
     Insert(phone);
     return phone;
+}
+
+pimPhoneNumber* pimPhoneNumberList::ShownOfKind(uint32 kindUid) const {
+    return ShownMatch(
+        *this, [&](const pimPhoneNumber& phone) { return phone.Uid() == kindUid; },
+        [](const pimPhoneNumber& phone) { return phone.Default(); },
+        [](const pimPhoneNumber& phone) {
+            return !phone.Number().IsEmpty() || !phone.Extension().IsEmpty();
+        });
 }

@@ -3,6 +3,7 @@
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "model/store/podInterface.h"
+#include "platform/app/BApplication.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/BAutolock.h"
 
@@ -54,6 +55,18 @@ void StoreList(const List& list, uint32 kind, podInterface& database) {
             StoreRecord(*record, batch);
     }
     database.ResumeNotification(kind);
+}
+
+/// As the server tells of a record that another program stored.
+void AnnounceStored(uint32 kind, uint32 uid, const BMessage& record) {
+    if (!be_app)
+        return;
+    BMessage notification(MSG_DB_NOTIFICATION);
+    notification.AddInt32("action", static_cast<int32>(DB_STORE));
+    notification.AddInt64("k", kind);
+    notification.AddInt32("u", static_cast<int32>(uid));
+    notification.AddMessage("d", &record);
+    be_app->PostMessage(&notification);
 }
 
 uint32 KindOf(const BMessage& request) {
@@ -154,10 +167,46 @@ void ContactDataLooper::StoreEverything() {
 
 status_t ContactDataLooper::CatchUp() {
     const BAutolock lock(this);
-    const status_t status = database.Reconnect();
+    status_t status = database.Reconnect();
+    if (status == B_OK)
+        status = TakeForeignRecords(contacts, KIND_CONTACT);
+    if (status == B_OK)
+        status = TakeForeignRecords(events, KIND_EVENT);
     if (status == B_OK)
         StoreEverything();
     return status;
+}
+
+// Another program may have had the file between the two servers, and saved records in it under
+// uids of its own choosing. Theirs keep those uids, as that program knows them by them; a record
+// that this program made or changed under the same uid meanwhile goes under a new one.
+template <typename List>
+status_t ContactDataLooper::TakeForeignRecords(List& list, uint32 kind) {
+    std::vector<podInterface::ForeignRecord> found;
+    if (const status_t status = database.FindForeign(kind, found); status != B_OK)
+        return status;
+    for (const podInterface::ForeignRecord& foreign : found)
+        list.ReserveUid(foreign.uid);
+
+    podInterface::Batch moved(database, kind);
+    for (const podInterface::ForeignRecord& foreign : found) {
+        auto* ours = list.FindByUid(foreign.uid, false);
+        if (ours && foreign.overOurs) {
+            const uint32 uid = list.NextUid();
+            BMessage archive;
+            ours->Archive(archive);
+            archive.ReplaceInt32("uid", static_cast<int32>(uid));
+            moved.Store(uid, archive);
+            AnnounceStored(kind, uid, archive);
+        }
+        // Those new to the list join it with their rows, when the application hears of them.
+        if (ours) {
+            ours->Restore(foreign.record);
+            ours->SetUid(foreign.uid);
+        }
+        AnnounceStored(kind, foreign.uid, foreign.record);
+    }
+    return B_OK;
 }
 
 SharedData* ContactDataLooper::Preference(uint32 notifyCode) const {

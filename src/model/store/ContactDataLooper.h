@@ -85,7 +85,10 @@ public:
     /// For a server that has missed changes: all settings and records, in one transaction. The
     /// caller holds the store lock.
     void StoreEverything();
-    /// Has a new server open the file after the last one ended, and sends it everything.
+    /// Has a new server open the file after the last one ended, and sends it everything. What
+    /// another program saved in the file meanwhile is taken over first, and a record of this one
+    /// that another saved over moves to a free uid: the application hears of both as of records
+    /// stored by another program.
     [[nodiscard]] status_t CatchUp();
 
     /// The settings object that data files hold under this notify code; null for any other code.
@@ -139,6 +142,9 @@ private:
     Object& OwnPreference(uint32 notifyCode);
 
     void Adopt(SharedData& settings, const BMessage* record);
+    /// Of the catch-up. The caller holds the store lock.
+    template <typename List>
+    [[nodiscard]] status_t TakeForeignRecords(List& list, uint32 kind);
     void Store(const SharedData& settings);
 
     std::unique_ptr<podInterface> m_database;

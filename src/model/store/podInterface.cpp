@@ -1,6 +1,5 @@
 #include "model/store/podInterface.h"
 
-#include "foundation/files/LibFile.h"
 #include "foundation/time/LibDateTime.h"
 #include "model/store/RecordStream.h"
 #include "platform/app/BApplication.h"
@@ -10,6 +9,7 @@
 #include "platform/support/StatusText.h"
 
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 
@@ -39,6 +39,23 @@ BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
     return request;
 }
 
+/// Of the record that a request or reply holds at this index, as it travels.
+uint64 HashOfRecord(const BMessage& message, int32 index) {
+    const void* bytes = nullptr;
+    ssize_t size = 0;
+    if (message.FindData("d", B_MESSAGE_TYPE, index, &bytes, &size) != B_OK)
+        return 0;
+    return SeenVersions::Hash(bytes, static_cast<size_t>(size));
+}
+
+/// Notes the records of a reply as read.
+void NoteRead(SeenVersions& seen, uint32 kind, const BMessage& reply) {
+    for (int32 index = 0; reply.HasInt32("u", index) && reply.HasData("d", B_MESSAGE_TYPE, index);
+         ++index)
+        seen.Read(kind, static_cast<uint32>(reply.FindInt32("u", index)),
+                  HashOfRecord(reply, index));
+}
+
 /// What kind of thing lies at the path, for a sentence.
 const char* WhatLiesAt(const std::string& path) {
     struct stat info {};
@@ -60,6 +77,8 @@ const char* WhatLiesAt(const std::string& path) {
 void podInterface::Batch::Store(uint32 uid, const BMessage& record) {
     m_request.AddInt32("u", static_cast<int32>(uid));
     m_request.AddMessage("d", &record);
+    if (SeenVersions::Tracks(m_kind))
+        m_database.m_seen.Sent(m_kind, uid, HashOfRecord(m_request, m_request.CountItems("d") - 1));
     if (m_request.FlattenedSize() >= kFullBatch)
         Flush();
 }
@@ -133,12 +152,15 @@ status_t podInterface::Checked() {
     if (status != B_OK) {
         const std::lock_guard lock(m_serverLock);
         m_openPath = m_openPathBeforeChecking;
+        m_openFile = std::move(m_openFileBeforeChecking);
+        if (m_seenReplaced)
+            m_seen = std::move(m_seenBeforeChecking);
     }
     return status;
 }
 
 status_t podInterface::OpenFile(const char* path, const char* mimeType, bool backup,
-                                bool checkLater) {
+                                bool checkLater, bool sameFile) {
     if (!Server().IsValid()) {
         if (const status_t status = Connect(); status != B_OK)
             return status;
@@ -150,6 +172,11 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
     request.AddBool("backup", backup);
     if (checkLater)
         request.AddBool("later", true);
+    if (sameFile) {
+        const std::lock_guard lock(m_serverLock);
+        request.AddInt64("device", static_cast<int64>(m_openFile.Device()));
+        request.AddInt64("inode", static_cast<int64>(m_openFile.Inode()));
+    }
     BMessage reply;
     const status_t status = Ask(request, reply, kWholeFileTimeout);
     m_checking = status == B_OK && reply.FindBool("checking");
@@ -157,10 +184,27 @@ status_t podInterface::OpenFile(const char* path, const char* mimeType, bool bac
         m_failureReported = false;
         m_reviveDue = true;
         m_lostChanges = B_OK;
+        // The server holds it by now, so the name still leads to the file that it opened.
+        FollowedFile opened;
+        if (!sameFile)
+            opened.Follow(path);
         const std::lock_guard lock(m_serverLock);
+        // What was seen of a file holds for as long as it is open, whatever it is opened by.
+        m_seenReplaced = !sameFile && !(opened.IsFollowing() && m_openFile.IsFollowing() &&
+                                        opened.Device() == m_openFile.Device() &&
+                                        opened.Inode() == m_openFile.Inode());
+        if (m_seenReplaced) {
+            SeenVersions before = m_seen.Exchange({});
+            // Only checks that fail bring the file before back.
+            m_seenBeforeChecking = m_checking ? std::move(before) : SeenVersions();
+        }
         m_openPathBeforeChecking = m_openPath;
         m_openPath = path;
         m_mimeType = mimeType;
+        if (!sameFile) {
+            m_openFileBeforeChecking = std::move(m_openFile);
+            m_openFile = std::move(opened);
+        }
     }
     return status;
 }
@@ -172,33 +216,53 @@ void podInterface::ServerEnded(team_id team) {
 }
 
 status_t podInterface::Reconnect() {
-    LibString path;
     LibString mimeType;
+    LibString lastPath;
     {
         const std::lock_guard lock(m_serverLock);
-        path = m_openPath;
+        if (m_openPath.IsEmpty())
+            return DB_NO_FILE;
         mimeType = m_mimeType;
+        lastPath = m_openPath;
     }
-    if (path.IsEmpty())
-        return DB_NO_FILE;
     // The registration of a server that is ending may outlast its answers for a moment.
     status_t status = B_BAD_PORT_ID;
+    std::string path;
     for (int attempt = 0; attempt < kReconnectAttempts && status == B_BAD_PORT_ID; ++attempt) {
         if (attempt > 0)
             snooze(kReconnectPause);
-        if (!LibExists(path))
+        // Found by what it is: its old name may lead to another file by now, or to none, where the
+        // server would make a new one.
+        {
+            const std::lock_guard lock(m_serverLock);
+            path = m_openFile.Path();
+        }
+        if (path.empty())
             return DB_FILE_GONE;
-        status = Open(path, mimeType, false);
+        status = OpenFile(path.c_str(), mimeType, false, false, true);
     }
-    if (status == B_OK)
-        ++m_reconnections;
-    return status;
+    if (status != B_OK)
+        return status;
+    ++m_reconnections;
+    if (path != lastPath.String())
+        ReportMove(path);
+    return B_OK;
+}
+
+void podInterface::ReportMove(const std::string& path) {
+    if (!be_app)
+        return;
+    BMessage moved(MSG_DB_NOTIFICATION);
+    moved.AddInt32("action", DB_MOVED);
+    moved.AddString("path", path.c_str());
+    be_app->PostMessage(&moved);
 }
 
 void podInterface::Close() {
     {
         const std::lock_guard lock(m_serverLock);
         m_openPath = "";
+        m_openFile = FollowedFile();
     }
     Post(DB_CLOSE);
 }
@@ -206,6 +270,8 @@ void podInterface::Close() {
 void podInterface::Store(uint32 kind, uint32 uid, const BMessage& record) {
     BMessage request = RecordRequest(DB_STORE, kind, uid);
     request.AddMessage("d", &record);
+    if (SeenVersions::Tracks(kind))
+        m_seen.Sent(kind, uid, HashOfRecord(request, 0));
     Post(request);
 }
 
@@ -228,6 +294,8 @@ void podInterface::ResumeNotification(uint32 kind) {
 status_t podInterface::Obtain(uint32 kind, uint32 uid, BMessage& record) {
     BMessage reply;
     const status_t status = Ask(RecordRequest(DB_OBTAIN, kind, uid), reply, kTimeout);
+    if (status == B_OK && SeenVersions::Tracks(kind))
+        m_seen.Read(kind, uid, HashOfRecord(reply, 0));
     return status == B_OK ? reply.FindMessage("d", &record) : status;
 }
 
@@ -236,6 +304,8 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
     request.AddInt32("occ", position);
     BMessage reply;
     status_t status = Ask(request, reply, kTimeout);
+    if (status == B_OK && SeenVersions::Tracks(kind))
+        NoteRead(m_seen, kind, reply);
     if (status == B_OK)
         status = reply.FindMessage("d", &record);
     return status == B_OK ? reply.FindInt32("u", &uid) : status;
@@ -250,14 +320,49 @@ status_t podInterface::ObtainAll(uint32 kind,
 }
 
 status_t podInterface::ObtainAllInRuns(uint32 kind, const TakeRun& take) {
+    // Noted as each reply comes, on the thread that waited for it.
     const auto ask = [this, kind](int32 position, int32 count, BMessage& reply) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
         request.AddInt32("count", count);
-        return Ask(request, reply, kTimeout);
+        const status_t status = Ask(request, reply, kTimeout);
+        if (status == B_OK && SeenVersions::Tracks(kind))
+            NoteRead(m_seen, kind, reply);
+        return status;
     };
     RecordStream stream(ask, kRecordsPerRequest);
     return stream.HandOverRuns(take);
+}
+
+status_t podInterface::FindForeign(uint32 kind, std::vector<ForeignRecord>& found) {
+    std::mutex hashesLock;
+    std::unordered_map<uint32, uint64> hashes;
+    const auto ask = [&](int32 position, int32 count, BMessage& reply) {
+        BMessage request = KindRequest(DB_OBTAIN, kind);
+        request.AddInt32("occ", position);
+        request.AddInt32("count", count);
+        const status_t status = Ask(request, reply, kTimeout);
+        const std::lock_guard lock(hashesLock);
+        for (int32 index = 0; status == B_OK && reply.HasInt32("u", index); ++index)
+            hashes[static_cast<uint32>(reply.FindInt32("u", index))] = HashOfRecord(reply, index);
+        return status;
+    };
+    RecordStream stream(ask, kRecordsPerRequest);
+    const status_t status =
+        stream.HandOverRuns([&](const uint32* uids, const BMessage* records, int32 count) {
+            const std::lock_guard lock(hashesLock);
+            for (int32 index = 0; index < count; ++index) {
+                const uint64 hash = hashes[uids[index]];
+                const SeenVersions::Origin origin = m_seen.OriginOf(kind, uids[index], hash);
+                if (origin != SeenVersions::Origin::Here)
+                    found.push_back({uids[index], records[index],
+                                     origin == SeenVersions::Origin::ElsewhereOverOurs});
+            }
+        });
+    // Only once all are told apart, since the walk may ask for some twice.
+    for (const auto& [uid, hash] : hashes)
+        m_seen.Read(kind, uid, hash);
+    return status;
 }
 
 status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,

@@ -2,12 +2,15 @@
 
 #include "codes/Codes.h"
 #include "foundation/text/LibString.h"
+#include "model/store/SeenVersions.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
+#include "platform/storage/FollowedFile.h"
 
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 class LibDateTime;
 
@@ -51,8 +54,10 @@ public:
     void UnSubscribe();
 
     void SetCatchUp(CatchUp catchUp);
-    /// Launches a server when none runs, and has it open the file that was open last. Fails when
-    /// that file is no longer there: a new one would stand in its place.
+    /// Launches a server when none runs, and has it open the file that was open last, under
+    /// whatever name it now has; the application is told a new name as by the server. Fails with
+    /// `DB_FILE_GONE` when that file is no longer to be found: neither a new one nor another file
+    /// under its old name may stand in its place.
     [[nodiscard]] status_t Reconnect();
     /// Told by whoever watches programs end: the next change will not be sent to that one, which
     /// may still take requests while it goes.
@@ -87,6 +92,18 @@ public:
     [[nodiscard]] status_t Obtain(uint32 kind, uint32 uid, BMessage& record);
     /// Positions count from 0; `DB_NOT_HELD` ends the kind.
     [[nodiscard]] status_t ObtainNext(uint32 kind, int32 position, uint32& uid, BMessage& record);
+    /// A record that another program put into the file; see `FindForeign`.
+    struct ForeignRecord {
+        uint32 uid = 0;
+        BMessage record;
+        /// This program has changed or made a record of that uid since it read the file.
+        bool overOurs = false;
+    };
+    /// After `Reconnect`, before anything is stored: the contacts or events of the file that this
+    /// program neither read from it nor sent to it, as another program saved them while no server
+    /// held the file for this one.
+    [[nodiscard]] status_t FindForeign(uint32 kind, std::vector<ForeignRecord>& found);
+
     /// Hands over every record of the kind, in order, at far less than a request each. After a
     /// failure some may be missing.
     [[nodiscard]] status_t ObtainAll(uint32 kind,
@@ -112,7 +129,11 @@ public:
 private:
     /// The outcome of the launch.
     status_t Connect();
-    status_t OpenFile(const char* path, const char* mimeType, bool backup, bool checkLater);
+    /// With `sameFile`, the server opens only the file that was open before.
+    status_t OpenFile(const char* path, const char* mimeType, bool backup, bool checkLater,
+                      bool sameFile = false);
+    /// Tells the application where the file now lies.
+    void ReportMove(const std::string& path);
     BMessenger Server();
     void Post(const BMessage& request);
     /// True when a new server has taken over.
@@ -124,11 +145,14 @@ private:
     std::mutex m_serverLock;
     BMessenger m_server;
     LibString m_openPath; ///< Guarded by `m_serverLock`; empty while no file is open.
+    /// The file that is open, wherever it moves. Guarded by `m_serverLock`.
+    FollowedFile m_openFile;
     LibString m_mimeType;
     /// The server answered the opening before its checks.
     std::atomic<bool> m_checking = false;
     /// Open again should those checks fail. Guarded by `m_serverLock`.
     LibString m_openPathBeforeChecking;
+    FollowedFile m_openFileBeforeChecking;
     std::atomic<bool> m_failureReported = false;
     CatchUp m_catchUp;
     /// Cleared by a failed attempt, so that the rest of that change does not try again.
@@ -137,6 +161,11 @@ private:
     std::atomic<status_t> m_reviveStatus = B_OK;
     std::atomic<uint32> m_reconnections = 0;
     std::atomic<status_t> m_lostChanges = B_OK;
+    /// Of the file that is open, and of the one before it while the new one is checked.
+    SeenVersions m_seen;
+    SeenVersions m_seenBeforeChecking;
+    /// The file opened last is not the one before it. Guarded by `m_serverLock`.
+    bool m_seenReplaced = false;
 };
 
 /// Why a request failed, as a sentence for an error box.

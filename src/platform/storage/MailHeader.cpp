@@ -142,7 +142,11 @@ AttributeMap MailAttributesOf(const char* path) {
     if (LoadFile(path, &text, kMaxHeaderSize) != B_OK || BNode(path).GetSize(&fileSize) != B_OK) {
         return {};
     }
-    Header header = ParseHeader(text);
+    return MailAttributesOfText(text, fileSize);
+}
+
+AttributeMap MailAttributesOfText(std::string_view text, off_t fileSize) {
+    Header header = ParseHeader(text.substr(0, kMaxHeaderSize));
     AttributeMap attributes;
     for (const TextField& entry : kTextFields) {
         if (header.fields.contains(entry.field)) {

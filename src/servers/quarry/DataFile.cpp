@@ -88,17 +88,23 @@ DataFile::~DataFile() {
         m_check.wait();
 }
 
-status_t DataFile::Open(const std::string& path, bool checkLater) {
+status_t DataFile::Open(const std::string& path, bool checkLater,
+                        const std::optional<Identity>& expected) {
     m_path = path;
     m_realPath = RealPath(path);
     m_changes = Changes(fs::path(m_realPath).parent_path());
     const bool exists = access(m_realPath.c_str(), F_OK) == 0;
+    if (expected && !exists)
+        return DB_FILE_GONE;
     status_t status = exists ? CheckFileHeader(m_realPath) : CheckNewName(m_realPath);
     if (status == B_OK && !exists)
         status = CreatePrivateFile(m_realPath);
     // Before SQLite reads anything, which would roll in a journal that lies beside the file.
     if (status == B_OK)
         status = FileLock::Take(m_realPath, m_lock);
+    // Told by the descriptor that holds the lock, since the name may lead elsewhere by now.
+    if (status == B_OK && expected && !IsFile(*expected))
+        status = DB_FILE_GONE;
     if (status == B_OK)
         status = CheckJournals(m_realPath, m_lock->Descriptor());
     if (status == B_OK)
@@ -182,6 +188,12 @@ void DataFile::StartBackup() {
 void DataFile::FinishBackup() {
     if (m_backup.joinable())
         m_backup.join();
+}
+
+bool DataFile::IsFile(const Identity& identity) const {
+    struct stat ours {};
+    return m_lock && fstat(m_lock->Descriptor(), &ours) == 0 && ours.st_dev == identity.device &&
+           ours.st_ino == identity.inode;
 }
 
 bool DataFile::IsAt(const std::string& path) const {

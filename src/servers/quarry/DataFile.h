@@ -5,6 +5,8 @@
 
 #include <ctime>
 #include <future>
+#include <optional>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -21,6 +23,12 @@ public:
         std::time_t modified = 0;
     };
 
+    /// Which file a name must lead to, as the device and inode of the file system.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
     DataFile() = default;
     /// Waits for the backup and the checks. Changes that were not committed are dropped.
     ~DataFile();
@@ -33,7 +41,11 @@ public:
     /// With `checkLater`, a file with records is checked on threads of its own, and may be read
     /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch` and `UidAt` may be
     /// called, and nothing read may be used for more than to be thrown away after a failure.
-    [[nodiscard]] status_t Open(const std::string& path, bool checkLater = false);
+    ///
+    /// With `expected`, the path must lead to that very file: when it leads to none, it is not
+    /// created, and when it leads to another, that one is not touched; both are `DB_FILE_GONE`.
+    [[nodiscard]] status_t Open(const std::string& path, bool checkLater = false,
+                                const std::optional<Identity>& expected = std::nullopt);
     /// Waits for the checks that `Open` left running, and answers theirs or a later outcome. After
     /// a failure, the file is to be let go of as it is.
     [[nodiscard]] status_t FinishCheck();
@@ -47,6 +59,7 @@ public:
     /// The path as it was given, or as it is since the file moved.
     const std::string& Path() const { return m_path; }
     bool IsAt(const std::string& path) const;
+    bool IsFile(const Identity& identity) const;
     /// Whether both hold the one file, wherever it lies.
     bool SharesFileWith(const DataFile& other) const { return m_lock && m_lock == other.m_lock; }
     /// Goes on under the file's new name when it was renamed, and says whether it was.

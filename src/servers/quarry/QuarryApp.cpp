@@ -69,6 +69,14 @@ const char* PathOf(const BMessage& request) {
     return path && path[0] == '/' ? path : nullptr;
 }
 
+/// The file that a planner which had it open before asks for again, wherever it now lies.
+std::optional<DataFile::Identity> ExpectedFile(const BMessage& request) {
+    if (!request.HasInt64("device") || !request.HasInt64("inode"))
+        return std::nullopt;
+    return DataFile::Identity{static_cast<dev_t>(request.FindInt64("device")),
+                              static_cast<ino_t>(request.FindInt64("inode"))};
+}
+
 } // namespace
 
 QuarryApp::QuarryApp() : BApplication(kQuarrySignature) {}
@@ -199,7 +207,7 @@ status_t QuarryApp::Open(const BMessage& request, BMessage& reply) {
     // all that the server held of it before.
     const bool checkLater = request.FindBool("later") && (!m_file || m_file->IsAt(path));
     auto file = std::make_unique<DataFile>();
-    if (const status_t status = file->Open(path, checkLater); status != B_OK)
+    if (const status_t status = file->Open(path, checkLater, ExpectedFile(request)); status != B_OK)
         return status;
     // The name may lead to another file by now.
     const bool sameFile = m_file && file->SharesFileWith(*m_file);

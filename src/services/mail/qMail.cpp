@@ -5,8 +5,10 @@
 #include "platform/app/BMessage.h"
 #include "platform/device/BMailMessage.h"
 #include "platform/storage/FileContents.h"
+#include "platform/storage/MailHeader.h"
 #include "platform/support/Encoding.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -14,15 +16,25 @@ namespace {
 constexpr size_t kLongestAttribute = 128;
 constexpr int kDeepestParts = 8;
 
-void ReadTextAttribute(const BNode& node, const char* name, LibString& text) {
-    std::string value;
-    if (node.ReadAttrString(name, &value) != B_OK)
-        return;
+void SetShortText(const std::string& value, LibString& text) {
     size_t length = std::min(value.size(), kLongestAttribute);
     // Never cut through a UTF-8 character.
     while (length > 0 && (value[length] & 0xC0) == 0x80)
         --length;
     text.SetTo({value.data(), length});
+}
+
+void ReadTextAttribute(const BNode& node, const char* name, LibString& text) {
+    if (std::string value; node.ReadAttrString(name, &value) == B_OK)
+        SetShortText(value, text);
+}
+
+void ReadTextAttribute(const AttributeMap& attributes, const char* name, LibString& text) {
+    const auto attribute = attributes.find(name);
+    if (attribute == attributes.end())
+        return;
+    const std::string& value = attribute->second.value;
+    SetShortText(value.substr(0, value.find('\0')), text);
 }
 
 /// Removes the first line from `text` and returns it with its line end.
@@ -251,6 +263,19 @@ void qMail::Read(const char* path, BMessage& parts) {
     const size_t bodyStart = lastHeaderByte == file.npos ? 0 : lastHeaderByte + 1;
     const std::string_view text = file;
     AddParts(text.substr(0, bodyStart), text.substr(bodyStart), parts);
+}
+
+void qMail::ReadMessage(std::string_view message, BMessage& parts) {
+    const AttributeMap attributes = MailAttributesOfText(message, message.size());
+    ReadTextAttribute(attributes, "MAIL:to", m_to);
+    ReadTextAttribute(attributes, "MAIL:from", m_from);
+    ReadTextAttribute(attributes, "MAIL:subject", m_subject);
+    int32 headerLength = 0;
+    if (const auto length = attributes.find("MAIL:header_length");
+        length != attributes.end() && length->second.value.size() == sizeof headerLength)
+        std::memcpy(&headerLength, length->second.value.data(), sizeof headerLength);
+    const size_t bodyStart = std::min(static_cast<size_t>(headerLength), message.size());
+    AddParts(message.substr(0, bodyStart), message.substr(bodyStart), parts);
 }
 
 void qMail::ProcessLine(std::string_view line, LibString& target, bool append) {

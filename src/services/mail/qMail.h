@@ -28,6 +28,8 @@ public:
     /// `parts` for each part of its body: a string for each header line, named as it is written,
     /// and "content". A blank line ends a part, and only lines that end in CR LF can be blank.
     void Read(const char* path, BMessage& parts);
+    /// The same of a mail held in memory, whose own header gives recipient, sender and subject.
+    void ReadMessage(std::string_view message, BMessage& parts);
 
     /// Sets or extends `target`, and removes its line end.
     static void ProcessLine(std::string_view line, LibString& target, bool append);

@@ -308,23 +308,27 @@ void pimTranslatorLDIF::Export(const pimContact* contact, FILE* file) const {
 
 // What the lines above leave out: every further e-mail address, number, link and note.
 void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const {
-    const pimEmail* first = contact.Emails().FindByAccount(m_email);
+    const pimEmail* first = contact.Emails().ShownOfAccount(m_email);
     for (const pimEmail* email : contact.Emails()) {
         if (email != first)
             WriteField(file, "mail", email->Address());
     }
-    const uint32 written[] = {m_workPhone, m_homePhone, m_fax, m_pager, m_cellular};
     const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
     for (const pimPhoneNumber* phone : contact.PhoneNumbers()) {
-        // The lines above hold the first number of each of their kinds, and only that one.
-        const bool isWritten = std::ranges::find(written, phone->Uid()) != std::end(written) &&
-                               contact.PhoneNumbers().FindByUid(phone->Uid()) == phone;
-        if (isWritten)
+        const auto ownAttribute = std::ranges::find_if(kAttributes, [&](const Attribute& row) {
+            return row.field == kPhone && row.written != Written::kNever && this->*row.kind != 0 &&
+                   this->*row.kind == phone->Uid();
+        });
+        const bool hasOwn = ownAttribute != std::end(kAttributes);
+        // The lines above hold the default or first number of each of their kinds; a second one
+        // of a kind is a second value of the kind's attribute.
+        if (hasOwn && contact.PhoneNumbers().ShownOfKind(phone->Uid()) == phone)
             continue;
         const pimPhoneLocale* kind = kinds.FindByUid(phone->Uid());
         const auto type = kind ? kind->Type() : pimPhoneLocale::kVoice;
         WriteField(file,
-                   type == pimPhoneLocale::kFax     ? "facsimiletelephonenumber"
+                   hasOwn                           ? ownAttribute->name
+                   : type == pimPhoneLocale::kFax   ? "facsimiletelephonenumber"
                    : type == pimPhoneLocale::kPager ? "pagerphone"
                                                     : "telephonenumber",
                    phone->GetNumber('x'));

@@ -12,6 +12,7 @@
 #include "platform/storage/FindDirectory.h"
 #include "platform/support/Encoding.h"
 #include "platform/support/FileDescriptor.h"
+#include "services/mail/Mailbox.h"
 #include "services/mail/qMail.h"
 #include "translators/ImportText.h"
 #include "translators/MappedField.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr float kScoreToExceed = 0.9f;
+constexpr size_t kMailboxMarkSize = 5;
 
 struct Sender {
     LibString name;
@@ -39,11 +41,12 @@ Sender SplitSender(std::string_view text) {
     return {ascii::Trim(name.View()), rest.substr(0, rest.find('>'))};
 }
 
-void ImportCardText(std::string_view text, pimObjects& cards) {
+/// Appends each card of the text, and returns how many it held that could not be read.
+int32 ImportCardText(std::string_view text, pimObjects& cards) {
     pimTranslator* translator = pimTranslatorManager::Live().FindByName(kVcardFormat.key);
     if (!translator) {
         std::fputs("no vCard translator available\n", stderr);
-        return;
+        return 0;
     }
     // The file name that the mail suggests is the sender's choice, and could be that of any file.
     BPath folder;
@@ -54,12 +57,16 @@ void ImportCardText(std::string_view text, pimObjects& cards) {
     if (isWritten)
         LibSetMimeType(path.c_str(), kVcardType);
 
-    if (isWritten && translator->Supported(path.c_str()) > kScoreToExceed)
+    int32 skipped = 0;
+    if (isWritten && translator->Supported(path.c_str()) > kScoreToExceed) {
         translator->Import(path.c_str(), cards);
-    else
+        skipped = translator->Skipped();
+    } else {
         std::fputs("E-mail can not process attached vCard\n", stderr);
+    }
     if (file.IsOpen())
         BEntry(path.c_str()).Remove();
+    return skipped;
 }
 
 bool IsCard(const BMessage& part) {
@@ -80,32 +87,79 @@ std::string DecodedContent(const BMessage& part) {
     return std::string(content);
 }
 
-/// Leaves `contact` alone, and is false, unless the first vCard among the parts holds one.
-bool ReadAttachedCard(const BMessage& parts, pimContact& contact) {
+bool HasCard(const BMessage& parts) {
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
-        if (!IsCard(part))
-            continue;
-        pimObjects cards;
-        ImportCardText(DecodedContent(part), cards);
-        const pimObject* first = cards.First();
-        if (first)
-            contact = static_cast<const pimContact&>(*first);
-        return first != nullptr;
+        if (IsCard(part))
+            return true;
     }
     return false;
 }
 
-/// Whether the mail's display name names the card, in either order and with or without a middle
-/// name: "Lee, Ann" and "Ann M. Lee" are both Ann Lee.
+/// Appends a contact for every card of every vCard among the parts, and returns how many cards
+/// could not be read.
+int32 ReadAttachedCards(const BMessage& parts, pimObjects& cards) {
+    int32 skipped = 0;
+    BMessage part;
+    for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
+        if (IsCard(part))
+            skipped += ImportCardText(DecodedContent(part), cards);
+    }
+    return skipped;
+}
+
+bool IsSameWord(const LibString& word, const LibString& other) {
+    return !word.IsBlank() && ascii::EqualIgnoringCase(word.View(), other.View());
+}
+
+/// Whether the mail's display name names the card, in either order, with or without a middle
+/// name, or by one of its names alone: "Lee, Ann", "Ann M. Lee", "Lee Ann" and "Ann" are all
+/// Ann Lee.
 bool NamesCard(const LibString& display, const pimName& card) {
+    if (display.IsBlank())
+        return false;
     if (card.GetFullName() == display)
         return true;
     const pimName sender(display, display.Contain(',') ? pimName::kLastFirstMiddle
                                                        : pimName::kFirstMiddleLast);
-    return !sender.First().IsBlank() && !sender.Last().IsBlank() &&
-           ascii::EqualIgnoringCase(sender.First().View(), card.First().View()) &&
-           ascii::EqualIgnoringCase(sender.Last().View(), card.Last().View());
+    const LibString word = ascii::Trim(sender.Last().View());
+    if (sender.First().IsBlank())
+        return IsSameWord(word, card.First()) || IsSameWord(word, card.Last());
+    return (IsSameWord(sender.First(), card.First()) && IsSameWord(word, card.Last())) ||
+           (IsSameWord(sender.First(), card.Last()) && IsSameWord(word, card.First()));
+}
+
+pimEmail* FindAddress(pimContact& contact, const LibString& address) {
+    for (pimEmail* email : contact.Emails()) {
+        if (!address.IsBlank() && email->Address().Compare(address, true) == 0)
+            return email;
+    }
+    return nullptr;
+}
+
+/// The card that is the sender's own: the one that names the sender or holds the sender's
+/// address. A lone card is the sender's also when the mail or the card gives no name to tell.
+pimContact* SendersCard(pimObjects& cards, const Sender& sender) {
+    for (pimObject* record : cards) {
+        auto& card = static_cast<pimContact&>(*record);
+        if (NamesCard(sender.name, card.Name()) || FindAddress(card, sender.address))
+            return &card;
+    }
+    auto* lone = static_cast<pimContact*>(cards.First());
+    const bool isNameless =
+        sender.name.IsBlank() || sender.name.Contain('@') || lone->Name().GetFullName().IsBlank();
+    return cards.Size() == 1 && isNameless ? lone : nullptr;
+}
+
+/// Files the sender's address under the kind unless the card has an address of that kind, or
+/// this address under another, which is then made the default.
+void AddSenderAddress(pimContact& card, uint32 kind, const LibString& address) {
+    if (card.Emails().FindByAccount(kind))
+        return;
+    if (pimEmail* same = FindAddress(card, address))
+        same->SetDefault(true);
+    else
+        card.Emails().Add(kind, address, true);
 }
 
 } // namespace
@@ -128,31 +182,61 @@ float pimTranslatorMail::Supported(const char* path) {
 
 int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
     const ContactData lock;
-    qMail mail;
-    BMessage parts;
-    mail.Read(path, parts);
+    int32 skipped = 0;
+    std::string start;
+    // A mailbox holds many mails, each with a header of its own.
+    if (LoadFile(path, &start, kMailboxMarkSize) == B_OK && IsMailbox(start)) {
+        std::string text;
+        if (LoadFile(path, &text) == B_OK) {
+            for (const std::string& message : MailboxMessages(text)) {
+                qMail mail;
+                BMessage parts;
+                mail.ReadMessage(message, parts);
+                // A line "From " that its writer did not quote may have cut a mail in two.
+                if (mail.From().IsEmpty() && !HasCard(parts))
+                    ++skipped;
+                else
+                    skipped += ImportMail(mail, parts, path, records);
+            }
+        }
+    } else {
+        qMail mail;
+        BMessage parts;
+        mail.Read(path, parts);
+        skipped = ImportMail(mail, parts, path, records);
+    }
+    SetSkipped(skipped);
+    return records.Size();
+}
 
-    auto* contact = new pimContact;
-    records.Insert(contact);
-    const bool isCard = m_processVcard && ReadAttachedCard(parts, *contact);
+int32 pimTranslatorMail::ImportMail(const qMail& mail, const BMessage& parts, const char* path,
+                                    pimObjects& records) const {
+    pimObjects cards;
+    const int32 skipped = m_processVcard ? ReadAttachedCards(parts, cards) : 0;
+    if (cards.IsEmpty())
+        cards.Insert(new pimContact);
 
     const Sender sender = SplitSender(ToUtf8(mail.From().View()));
-    if (contact->Name().GetFullName().IsEmpty())
-        contact->Name().SetName(sender.name);
-    // A card may be of anyone, and the sender's address belongs to it only when it is the
-    // sender's own.
-    const bool isSender = !isCard || NamesCard(sender.name, contact->Name());
     const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
-    if (pimEmail* known = contact->Emails().FindByAccount(kind))
-        known->SetDefault(true);
-    else if (isSender)
-        contact->Emails().Add(kind, sender.address, true);
-
-    if (m_attachEmail) {
-        auto* attachment = new pimAttachment(KIND_FILE);
-        attachment->SetName(path);
-        attachment->SetDescription(ToUtf8(mail.Subject().View()).c_str());
-        contact->Attachments().Insert(attachment);
+    // A card may be of anyone, and the sender's name and address belong to it only when it is
+    // the sender's own.
+    if (pimContact* own = SendersCard(cards, sender)) {
+        if (own->Name().GetFullName().IsEmpty())
+            own->Name().SetName(sender.name);
+        AddSenderAddress(*own, kind, sender.address);
     }
-    return records.Size();
+    cards.First();
+    while (pimObject* record = cards.UnLinkNext()) {
+        auto* contact = static_cast<pimContact*>(record);
+        if (pimEmail* known = contact->Emails().FindByAccount(kind))
+            known->SetDefault(true);
+        if (m_attachEmail) {
+            auto* attachment = new pimAttachment(KIND_FILE);
+            attachment->SetName(path);
+            attachment->SetDescription(ToUtf8(mail.Subject().View()).c_str());
+            contact->Attachments().Insert(attachment);
+        }
+        records.Insert(contact);
+    }
+    return skipped;
 }

@@ -2,7 +2,9 @@
 
 #include "translators/pimTranslator.h"
 
-/// Makes a contact of a mail file's sender. It only imports.
+class qMail;
+
+/// Makes contacts of the cards that came with a mail, or of its sender. It only imports.
 class pimTranslatorMail : public pimTranslator {
 public:
     pimTranslatorMail() : pimTranslator(kMailFormat) {}
@@ -24,10 +26,15 @@ public:
     float Supported(const char* path) override;
 
     using pimTranslator::Import;
-    /// Always appends one contact, whatever the file holds.
+    /// Appends a contact for each card that came with each mail of the file, or for the sender of
+    /// a mail without one. A mailbox file holds several mails.
     int32 Import(const char* path, pimObjects& records) override;
 
 private:
+    /// Returns the number of cards that could not be read.
+    int32 ImportMail(const qMail& mail, const BMessage& parts, const char* path,
+                     pimObjects& records) const;
+
     uint32 m_email = 1;
     bool m_attachEmail = true;
     bool m_processVcard = true;

@@ -5,6 +5,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/text/ContactFields.h"
+#include "translators/text/ContactLabels.h"
 
 using namespace contact_field;
 
@@ -93,7 +94,7 @@ LibString NameValue(const pimName& name, uint32 part) {
 
 LibString AddressValue(const pimAddressList& addresses, uint32 uid) {
     const TextPart<pimAddress>* part = AddressPartOf(uid);
-    const pimAddress* address = addresses.FindByUid(uid % kAddressPartStep);
+    const pimAddress* address = addresses.ShownOfKind(uid % kAddressPartStep);
     return part && address ? (address->*part->get)() : LibString();
 }
 
@@ -123,6 +124,10 @@ LibString Joined(const LibStringList& words) {
 }
 
 } // namespace
+
+void pimTranslatorDelimContact::SetDefault() {
+    SetExportDefaults(*this);
+}
 
 pimObject* pimTranslatorDelimContact::CreateObject() {
     return new pimContact;
@@ -169,11 +174,11 @@ LibString pimTranslatorDelimContact::Value(const pimContact& contact,
     case kName:
         return NameValue(contact.Name(), column.uid);
     case kEmail: {
-        const pimEmail* email = contact.Emails().FindByAccount(column.uid);
+        const pimEmail* email = contact.Emails().ShownOfAccount(column.uid);
         return email ? email->Address() : LibString();
     }
     case kPhone: {
-        const pimPhoneNumber* number = contact.PhoneNumbers().FindByUid(column.uid);
+        const pimPhoneNumber* number = contact.PhoneNumbers().ShownOfKind(column.uid);
         return number ? number->GetNumber(kExportedExtensionMark) : LibString();
     }
     case kNote:

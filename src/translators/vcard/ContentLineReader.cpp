@@ -24,14 +24,17 @@ bool IsLaterVersion(std::string_view version) {
 }
 
 /// A card may say which version it is anywhere before its END line, even after N, so the rules of
-/// its version are found before its first line is decoded. Without a VERSION line it is 2.1.
+/// its version are found before its first line is decoded. Without a VERSION line it is 2.1. The
+/// search ends at a card within the card too, so that cards nested deep are read in one pass.
 bool DeclaresLaterVersion(std::string_view rest, std::string_view block) {
     const std::string end = "end:" + std::string(block);
+    const std::string begin = "begin:" + std::string(block);
     while (!rest.empty()) {
         const std::string_view line = ascii::Trim(TakeLine(rest));
         if (ascii::EqualIgnoringCase(line.substr(0, 8), "version:"))
             return IsLaterVersion(line.substr(8));
-        if (ascii::EqualIgnoringCase(line.substr(0, end.size()), end))
+        if (ascii::EqualIgnoringCase(line.substr(0, end.size()), end) ||
+            ascii::EqualIgnoringCase(line.substr(0, begin.size()), begin))
             return false;
     }
     return false;

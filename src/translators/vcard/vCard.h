@@ -2,7 +2,8 @@
 
 #include "translators/vcard/vObject.h"
 
-/// The outermost block of a card. It splits the values of N, ORG and ADR into named parts.
+/// A card, the outermost block of its file or one within another card. It splits the values of N,
+/// ORG and ADR into named parts.
 class vCard : public vObject {
 public:
     using vObject::IsValid;
@@ -10,4 +11,6 @@ public:
 
 protected:
     void ParseValue(vMeta& property, const ContentLine& line) override;
+    /// A card within a card, an agent's, is a card too.
+    vObject* NewBlock(std::string_view name) const override;
 };

@@ -28,6 +28,10 @@ std::string BlockName(const ContentLine& begin) {
     return AsciiLower(ascii::Trim(begin.value));
 }
 
+bool OpensCard(const ContentLine& line) {
+    return line.name == "agent" && ascii::EqualIgnoringCase(ascii::Trim(line.value), "begin:vcard");
+}
+
 } // namespace
 
 bool vObject::Parse(const BPath& path) {
@@ -57,19 +61,31 @@ void vObject::ParseBlock(ContentLineReader& lines, int depth) {
     while (const ContentLine* line = lines.Next()) {
         if (line->name == "end")
             return;
-        if (line->name != "begin") {
-            AddLine(*line);
-        } else if (m_name.IsEmpty()) {
+        if (line->name == "begin" && m_name.IsEmpty()) {
             m_name = BlockName(*line);
-        } else if (depth == kDeepestBlock) {
-            SkipBlock(lines);
+        } else if (line->name == "begin") {
+            ParseNested(BlockName(*line), lines, depth);
+        } else if (OpensCard(*line)) {
+            // Some programs write the agent's card on the lines after "AGENT:BEGIN:VCARD".
+            AddContent(line->name, {});
+            ParseNested("vcard", lines, depth);
         } else {
-            auto* nested = new vObject;
-            m_objects.Insert(nested);
-            nested->m_name = BlockName(*line);
-            nested->ParseBlock(lines, depth + 1);
+            AddLine(*line);
         }
     }
+}
+
+void vObject::ParseNested(std::string name, ContentLineReader& lines, int depth) {
+    if (depth == kDeepestBlock)
+        return SkipBlock(lines);
+    vObject* nested = NewBlock(name);
+    m_objects.Insert(nested);
+    nested->m_name = std::move(name);
+    nested->ParseBlock(lines, depth + 1);
+}
+
+vObject* vObject::NewBlock(std::string_view) const {
+    return new vObject;
 }
 
 void vObject::AddLine(const ContentLine& line) {
@@ -77,13 +93,6 @@ void vObject::AddLine(const ContentLine& line) {
     for (const std::string& parameter : line.parameters)
         property->AddParameter(parameter);
     ParseValue(*property, line);
-}
-
-void vObject::ParseValue(vMeta& property, const ContentLine&) {
-    if (property.Value().Contain(';')) {
-        std::fprintf(stderr, "need to parse (%s)=(%s)\n", property.Name().String(),
-                     property.Value().String());
-    }
 }
 
 vMeta* vObject::AddContent(LibString name, LibString value) {

@@ -35,8 +35,6 @@ public:
 
     void Archive(BMessage& archive) const override { m_parts.Archive(archive); }
     void Restore(const BMessage& archive) override { m_parts.Restore(archive); }
-    /// The file is this program's own, with the user's kinds.
-    bool KeepsKinds() const override { return true; }
 
     using pimTranslatorXml::Import;
     status_t Export(pimObjects& records, const char* path, ProgressWin* progress) override;

@@ -181,7 +181,10 @@ void pimTranslatorXmlContact::WriteAddresses(FILE* file, const pimContact& conta
         if (!address->IsFilled())
             continue;
         OpenTagWithId(file, "ADDRESS", address->Uid());
-        if (address->Uid() == contact.Addresses().DefaultUid())
+        // The default names a kind, whose first address is the default one.
+        const pimAddressList& addresses = contact.Addresses();
+        if (address->Uid() == addresses.DefaultUid() &&
+            addresses.ShownOfKind(address->Uid()) == address)
             std::fputs(" DEFAULT=\"TRUE\"", file);
         std::fputs(">\n", file);
         for (const auto& field : kAddressFields)

@@ -11,11 +11,13 @@
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
+#include "servers/quarry/DataFile.h"
 #include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
 #include "toolkit/widgets/LibMenuButton.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
@@ -305,6 +307,10 @@ TEST_F(DataFile, SaveAsRescuesChangesThatCouldNotBeSaved) {
 TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     Write("Work", People({"Lee", "Roy"}));
     Start("Work");
+    // A version that it saved before is not taken for another program's.
+    TypeIntoCell(planner, 1, "last", "Dahl");
+    planner.Window()->FinishCellEdits();
+    planner.Settle();
     kill(planner.Server().Id(), SIGSTOP);
     TypeIntoCell(planner, 1, "last", "Berg");
     planner.Window()->FinishCellEdits();
@@ -319,6 +325,126 @@ TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     planner.Restart();
     EXPECT_EQ(FindAlert(), nullptr);
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+struct Move {
+    const char* name;
+    bool told;    // The server saw the rename before it ended.
+    bool deleted; // Then the file itself went.
+};
+
+class MovedDataFile : public DataFile, public testing::WithParamInterface<Move> {};
+
+// A server that takes over after another ended opens the file by what it is, not by its old name.
+TEST_P(MovedDataFile, IsOpenedWhereverItLiesAndNeverAnotherUnderItsOldName) {
+    const Move& move = GetParam();
+    Write("Mine", People({"Lee", "Roy"}));
+    Write("Other", People({"Dahl"}));
+    Start("Mine");
+    if (!move.told)
+        kill(planner.Server().Id(), SIGSTOP);
+    fs::rename(folder + "Mine", folder + "Mine-moved");
+    if (move.told) {
+        EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Mine-moved"; }));
+    }
+    if (move.deleted)
+        fs::remove(folder + "Mine-moved");
+    fs::rename(folder + "Other", folder + "Mine");
+    planner.Server().Stop(SIGKILL);
+
+    if (move.deleted) {
+        // Where the name that the planner knows is free, a new file there stands in for the
+        // copy. Another file there is never written to.
+        const std::string known = move.told ? "Mine-moved" : "Mine";
+        const std::string warning = AnswerAlert("OK");
+        EXPECT_TRUE(warning.starts_with("Your changes are not being saved to '" + known + "'."))
+            << warning;
+        EXPECT_NE(warning.find("deleted"), warning.npos) << warning;
+        EXPECT_NE(warning.find("Save As"), warning.npos) << warning;
+        SaveAs("Rescued");
+        if (move.told) {
+            EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Rescued"; }));
+            EXPECT_EQ(Rows(planner), (Texts{"Lee", "Roy"}));
+            Open("Mine");
+        } else {
+            const std::string refused = AnswerAlert("OK");
+            EXPECT_TRUE(refused.starts_with("The file could not be saved as 'Rescued'."))
+                << refused;
+            EXPECT_FALSE(fs::exists(folder + "Rescued"));
+            Open("Mine");
+            const std::string question = AnswerAlert("Don't Save");
+            EXPECT_NE(question.find("Save As"), question.npos) << question;
+        }
+    } else {
+        EXPECT_TRUE(WaitUntil([] { return be_roster->IsRunning(kQuarrySignature); }));
+        EXPECT_TRUE(WaitUntil([&] { return Title() == "Tidewater Planner : Mine-moved"; }));
+        TypeIntoCell(planner, 1, "last", "Berg");
+        planner.Window()->FinishCellEdits();
+        planner.Settle();
+        EXPECT_EQ(FindAlert(), nullptr);
+        EXPECT_EQ(StoredName(planner, 1), "Berg");
+        EXPECT_EQ(StoredName(planner, 2), "Roy");
+        Open("Mine");
+    }
+    EXPECT_EQ(Title(), "Tidewater Planner : Mine");
+    EXPECT_EQ(Rows(planner), Texts{"Dahl"});
+    if (!move.deleted) {
+        Open("Mine-moved");
+        EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MovedDataFile,
+                         testing::Values(Move{"Told", true, false}, Move{"NotTold", false, false},
+                                         Move{"ThenDeleted", true, true},
+                                         Move{"NotToldThenDeleted", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Between two servers another program may take the file and save records in it: the catch-up
+// takes theirs over, and what this planner made under their uids meanwhile goes under free ones.
+TEST_F(DataFile, WhatAnotherSavedBetweenTwoServersOutlivesTheCatchUp) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    const std::string programs = BuildPath("bin");
+    setenv("TIDEWATER_PROGRAM_DIR", folder.c_str(), 1);
+    planner.Server().Stop(SIGKILL);
+    AnswerAlert("OK");
+    planner.Post(BMessage(MSG_NEW_CONTACT));
+    Click(WaitForWindow("ZuraruvWin"), "last_name");
+    Type("Berg\n");
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved"));
+    ASSERT_EQ(planner.Locked([&] { return planner->contacts.FindByUid(3) != nullptr; }), true);
+
+    {
+        pimContact lee = planner.Locked([&] { return *planner->contacts.FindByUid(1); });
+        lee.Name().SetLast("Lind");
+        pimContact dahl;
+        dahl.SetUid(3);
+        dahl.Name().SetLast("Dahl");
+        ::DataFile other;
+        ASSERT_EQ(other.Open(folder + "Work"), B_OK);
+        for (const pimContact* contact : {&lee, &dahl}) {
+            BMessage archive;
+            contact->Archive(archive);
+            other.Store({KIND_CONTACT, contact->Uid()}, archive.Flattened());
+        }
+        ASSERT_EQ(other.Commit(), B_OK);
+    }
+
+    setenv("TIDEWATER_PROGRAM_DIR", programs.c_str(), 1);
+    TypeIntoCell(planner, 2, "last", "Moe");
+    planner.Window()->FinishCellEdits();
+    planner.Settle();
+    EXPECT_EQ(FindAlert(), nullptr);
+    const auto sorted = [](Texts names) {
+        std::ranges::sort(names);
+        return names;
+    };
+    EXPECT_EQ(sorted(Rows(planner)), (Texts{"Berg", "Dahl", "Lind", "Moe"}));
+    planner.Restart();
+    EXPECT_EQ(sorted(Rows(planner)), (Texts{"Berg", "Dahl", "Lind", "Moe"}));
+    EXPECT_EQ(StoredName(planner, 3), "Dahl");
+    EXPECT_EQ(StoredName(planner, 4), "Berg");
 }
 
 // No server can be started, and Save As is the way out.

@@ -150,12 +150,17 @@ TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
     const std::string events = HomePath("drop/regatta.vcs");
     WriteFile(events, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
                       "END:VTODO\nEND:VCALENDAR\n");
-    Drop(planner, {list, people, events});
+    // A calendar saved under a card's name is still a calendar.
+    const std::string saved = HomePath("drop/Calendar.vcf");
+    WriteFile(saved, "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nSUMMARY:Crew meeting\r\n"
+                     "DTSTART:20250412T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    Drop(planner, {list, people, events, saved});
     EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
     EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
     planner.Settle();
     EXPECT_EQ(Rows(planner), Texts{"Lee"});
     EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 1)).Title(), "Varnish the oars");
+    EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 2)).Title(), "Crew meeting");
 
     Drop(planner, {events}, B_COMMAND_KEY);
     EXPECT_EQ(AnswerAlert("OK"), "'regatta.vcs' holds events, not contacts.");

@@ -97,22 +97,36 @@ TEST_F(CardTables, GivesEachContactItsOwnNumberUnderACollapsedHeading) {
     EXPECT_EQ(AppliedNumbers(), Lines{"Office FAX 222"});
 }
 
+// A second number of a kind is labelled as one, beside the first, and keeps its kind.
 TEST_F(CardTables, ShowsEachNumberOfAKindOnARowOfItsOwn) {
     PhoneTable* table = Phones();
-    const auto count = [&] {
-        int32 rows = 0;
-        Inspect(card, [&] { rows = table->FullListCountItems(); });
-        return rows;
+    const auto labels = [&] {
+        Lines texts;
+        Inspect(card, [&] {
+            for (int32 index = 0; index < table->FullListCountItems(); ++index)
+                texts.push_back(table->FullListItemAt(index)->CellAt("phone_loc").Text());
+        });
+        return texts;
     };
-    const int32 rows = count();
+    const Lines empty = labels();
     pimContact contact;
-    contact.PhoneNumbers().Add(PhoneKind("Pager"), "111", "", false);
-    contact.PhoneNumbers().Add(PhoneKind("Pager"), "222", "9", false);
+    for (const auto& [kind, number] : {std::pair{"Office", "111"},
+                                       {"Portable", "222"},
+                                       {"Office", "333"},
+                                       {"Portable", "444"},
+                                       {"Pager", "555"},
+                                       {"Pager", "666"}})
+        contact.PhoneNumbers().Add(PhoneKind(kind), number, "", false);
     Load(contact);
-    EXPECT_EQ(count(), rows + 1);
-    EXPECT_EQ(AppliedNumbers(), (Lines{"Pager 111", "Pager 222"}));
+    Lines expected = empty;
+    for (const char* kind : {"Office", "Portable", "Pager"})
+        expected.insert(std::find(expected.rbegin(), expected.rend(), kind).base(),
+                        kind + std::string(" (2)"));
+    EXPECT_EQ(labels(), expected);
+    EXPECT_EQ(AppliedNumbers(), (Lines{"Office 111", "Portable 222", "Office 333", "Portable 444",
+                                       "Pager 555", "Pager 666"}));
     Load(pimContact());
-    EXPECT_EQ(count(), rows);
+    EXPECT_EQ(labels(), empty);
 }
 
 TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
@@ -124,6 +138,10 @@ TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
     contact.Emails().Add(2, "unseen@x", true);
     contact.Emails().Add(99, "of-no-kind@x", false);
     Load(contact);
+    Inspect(card, [&] {
+        auto* table = Get<TableListView>(card, "email_list");
+        EXPECT_STREQ(table->ItemAt(2)->CellAt("email_loc").Text(), "Office (2)");
+    });
     PickFromContextMenu(Row("email_list", 2), {"Send…"});
     EXPECT_STREQ(Sent(MSG_EMAIL_TO).FindString("mailto"), "unseen@x");
 

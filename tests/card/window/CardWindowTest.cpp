@@ -269,6 +269,49 @@ TEST_F(Card, ShowsAndKeepsEveryAddressOfALocation) {
     EXPECT_STREQ(addresses.NthOfKind(kOffice, 1)->Street1(), "2 Elm Road");
 }
 
+// The factory's Home shows neither a company nor a second street line of its own.
+TEST_F(Card, ShowsTheCompanyAndSecondStreetThatAnAddressHolds) {
+    pimContact contact;
+    pimAddress& home = *contact.Addresses().Add(kHome);
+    home.SetStreet1("12 Elm St");
+    home.SetStreet2("Unit 4");
+    home.SetCompany("Berg & Söhne");
+    Load(contact);
+    EXPECT_EQ(TextOf<LibMenuField>("address_name"), "Home");
+    EXPECT_TRUE(Shows("street2") && Shows("company") && Shows("company_label"));
+    EXPECT_EQ(TextOf("street2"), "Unit 4");
+    ChooseForAddress("Postal");
+    EXPECT_FALSE(Shows("street2") || Shows("company"));
+    ChooseForAddress("Home");
+    EXPECT_TRUE(Shows("street2") && Shows("company"));
+    EXPECT_EQ(Apply()->Addresses().FindByUid(kHome)->Street2(), "Unit 4");
+}
+
+// Never on an empty location that the card showed before.
+TEST_F(Card, OpensOnTheDefaultAddressOrTheFirstThatHoldsText) {
+    store.Locked([&] { store->addressKinds.Kinds().SetDefault("Home"); });
+    const auto onlyAt = [](uint32 kind, uint32 defaultKind) {
+        pimContact contact;
+        contact.Addresses().Add(kHome);
+        contact.Addresses().Add(kind)->SetCity("Salem");
+        contact.Addresses().SetDefault(defaultKind);
+        return contact;
+    };
+    const std::tuple<const char*, pimContact, const char*, const char*> cases[] = {
+        {"Parcel", onlyAt(kOffice, 0), "Office", "Salem"},
+        {"Home", onlyAt(3, kHome), "Postal", "Salem"},
+        {"Parcel", ContactWithEveryPart(), "Office", "Toronto"},
+        {"Home", onlyAt(kOffice, kHome), "Office", "Salem"},
+        {"Parcel", pimContact(), "Home", ""},
+    };
+    for (const auto& [before, contact, expected, city] : cases) {
+        ChooseForAddress(before);
+        Load(contact);
+        EXPECT_EQ(TextOf<LibMenuField>("address_name"), expected) << before;
+        EXPECT_EQ(TextOf("city"), city) << expected;
+    }
+}
+
 TEST_F(Card, FillsAnAddressFromAnotherContact) {
     store.Locked([&] { store->contacts.Insert(new pimContact(ContactWithEveryPart())); });
     const auto fill = [&] {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -159,6 +161,20 @@ TEST(Drawing, TextEndsWhereItsWidthSays) {
             EXPECT_NEAR(lastInk + 1.0, surface.StringWidth(text), 2) << size << " at " << scale;
             EXPECT_EQ(surface.PenLocation(), BPoint(surface.StringWidth(text), 15));
         }
+    }
+}
+
+// Our own font has no Chinese or Japanese letters; another font of the system draws them, where a
+// missing letter would be the same empty box for each.
+TEST(Drawing, LettersThatTheFontLacksComeFromAnotherFont) {
+    const char* letters[] = {"山", "田", "太", "郎", "张", "伟", "ひ", "カ", "한"};
+    std::set<std::string> pictures;
+    for (const char* letter : letters) {
+        Surface surface(20, 20);
+        surface.SetFontSize(14);
+        surface.DrawString(letter, BPoint(2, 16));
+        EXPECT_GT(surface.StringWidth(letter), 7) << letter;
+        EXPECT_TRUE(pictures.insert(surface.Picture()).second) << letter;
     }
 }
 

@@ -4,10 +4,12 @@
 #include "platform/storage/BMimeType.h"
 #include "platform/storage/FileContents.h"
 #include "platform/storage/FindDirectory.h"
+#include "platform/storage/FollowedFile.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "support/TestPaths.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -137,4 +139,21 @@ TEST(InstalledPrograms, AreFoundByFixedPathAndByHint) {
     ASSERT_EQ(type.SetAppHint(&self), B_OK);
     EXPECT_STREQ(InstalledPrograms::Find("application/x-vnd.example-program").Path(), self.Path());
     EXPECT_FALSE(BMimeType::IsValid("../escape"));
+}
+
+TEST(FollowedFile, IsFoundUnderItsNewNameAndNeverTakesAnotherForIt) {
+    const std::string path = HomePath("followed/Mine");
+    WriteFile(path, "ours");
+    FollowedFile file;
+    ASSERT_TRUE(file.Follow(path));
+    EXPECT_EQ(file.Path(), path);
+
+    std::filesystem::rename(path, path + "-moved");
+    WriteFile(path, "another");
+    EXPECT_EQ(file.Path(), path + "-moved");
+    std::filesystem::remove(path + "-moved");
+    WriteFile(path + "-moved", "another again");
+    EXPECT_EQ(file.Path(), "");
+    EXPECT_FALSE(FollowedFile().Follow(HomePath("followed/missing")));
+    EXPECT_FALSE(FollowedFile().Follow(HomePath("followed")));
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -70,6 +71,38 @@ TEST_F(QuarryTest, RefusesUnsoundFilesAndKeepsTheOpenOne) {
     }
     EXPECT_EQ(Open(HomePath("")), DB_NOT_A_DATA_FILE);
     EXPECT_EQ(Open(HomePath("missing/Work")), B_ENTRY_NOT_FOUND);
+}
+
+// A planner that had a file open asks for that very file again: another file under its name is
+// left as it is, and none is made where it went.
+TEST_F(QuarryTest, AnOpenOfAKnownFileTakesNoOtherFileForItAndMakesNone) {
+    Store(1, "ours");
+    Commit();
+    struct stat known {};
+    ASSERT_EQ(stat(m_path.c_str(), &known), 0);
+    const auto openKnown = [&](const std::string& path) {
+        BMessage request(DB_OPEN);
+        request.AddString("path", path.c_str());
+        request.AddString("mime", kDataFileType);
+        request.AddInt64("device", static_cast<int64>(known.st_dev));
+        request.AddInt64("inode", static_cast<int64>(known.st_ino));
+        BMessage reply;
+        EXPECT_EQ(m_client.PostToServer(request, &reply), B_OK);
+        return reply.FindInt32("status");
+    };
+
+    const std::string moved = m_path + "-moved";
+    fs::rename(m_path, moved);
+    const std::string other = ReadFile(moved);
+    WriteFile(m_path, other);
+    EXPECT_EQ(openKnown(m_path), DB_FILE_GONE);
+    EXPECT_TRUE(ReadFile(m_path) == other);
+    fs::remove(m_path);
+    EXPECT_EQ(openKnown(m_path), DB_FILE_GONE);
+    EXPECT_FALSE(fs::exists(m_path));
+    EXPECT_EQ(openKnown(moved), B_OK);
+    EXPECT_EQ(OpenPath(), moved);
+    EXPECT_EQ(Contacts(), "1=ours ");
 }
 
 // Records may be read while the file is checked, but nothing may reach the file or its backup

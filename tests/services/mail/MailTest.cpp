@@ -5,6 +5,7 @@
 #include "parts/EmailTable.h"
 #include "platform/interface/controls/BButton.h"
 #include "services/mail/ContactEmailer.h"
+#include "services/mail/Mailbox.h"
 #include "services/mail/qMail.h"
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"
@@ -19,12 +20,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 /// Each part as "Content-Type|content".
-Texts PartsOf(const std::string& body, qMail& mail, const std::string& header = "") {
-    const std::string path = HomePath("letter");
-    WriteFile(path, "From: Ann <ann@x.org>\r\nTo: bob@y.org\r\nSubject: Hello\r\n" + header +
-                        "\r\n" + body);
-    BMessage output;
-    mail.Read(path.c_str(), output);
+Texts PartTexts(const BMessage& output) {
     Texts parts;
     BMessage part;
     while (output.FindMessage("attachment", static_cast<int32>(parts.size()), &part) == B_OK) {
@@ -32,6 +28,15 @@ Texts PartsOf(const std::string& body, qMail& mail, const std::string& header = 
         parts.push_back(std::string(type.View()) + '|' + part.FindString("content"));
     }
     return parts;
+}
+
+Texts PartsOf(const std::string& body, qMail& mail, const std::string& header = "") {
+    const std::string path = HomePath("letter");
+    WriteFile(path, "From: Ann <ann@x.org>\r\nTo: bob@y.org\r\nSubject: Hello\r\n" + header +
+                        "\r\n" + body);
+    BMessage output;
+    mail.Read(path.c_str(), output);
+    return PartTexts(output);
 }
 
 TEST(Mail, DividesTheBodyIntoParts) {
@@ -75,6 +80,37 @@ TEST(Mail, FollowsThePartsThatTheMailDeclares) {
     qMail mail;
     for (const auto& [header, body, expected] : cases)
         EXPECT_EQ(PartsOf(body, mail, header), expected) << body;
+}
+
+// A "From " line begins a mail only at the start or after a blank line, and a quoted one is a
+// line of the text.
+TEST(Mail, ReadsEachMailOfAMailbox) {
+    const std::string mailbox =
+        "From ann@x.org Tue Mar  4 10:00:00 2025\n"
+        "From: =?UTF-8?B?Wm/DqyBBc2g=?= <zoe@x.org>\nContent-Type: text/plain\n\n"
+        ">From here\n>>From there\nFrom now on\n\n"
+        "From bob@y.org Tue Mar  4 11:00:00 2025\r\n"
+        "From: Bob <bob@y.org>\r\nSubject: Two\r\nContent-Type: text/x-vcard\r\n\r\n"
+        "BEGIN:VCARD\r\nEND:VCARD\r\n";
+    ASSERT_TRUE(IsMailbox(mailbox));
+    EXPECT_FALSE(IsMailbox("From: bob@y.org\n\n"));
+    const std::vector<std::string> messages = MailboxMessages(mailbox);
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0],
+              "From: =?UTF-8?B?Wm/DqyBBc2g=?= <zoe@x.org>\nContent-Type: text/plain\n\n"
+              "From here\n>From there\nFrom now on\n");
+
+    const std::pair<const char*, Texts> expected[] = {
+        {"Zoë Ash <zoe@x.org>", {"text/plain|From here\n>From there\nFrom now on\n"}},
+        {"Bob <bob@y.org>", {"text/x-vcard|BEGIN:VCARD\nEND:VCARD\n"}},
+    };
+    for (size_t index = 0; index < messages.size(); ++index) {
+        qMail mail;
+        BMessage output;
+        mail.ReadMessage(messages[index], output);
+        EXPECT_STREQ(mail.From(), expected[index].first);
+        EXPECT_EQ(PartTexts(output), expected[index].second) << index;
+    }
 }
 
 TEST(Mail, SendsOnlyWithARecipient) {

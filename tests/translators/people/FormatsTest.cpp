@@ -3,6 +3,7 @@
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
+#include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/BNode.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
@@ -17,7 +18,10 @@
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -128,6 +132,34 @@ TEST_F(Formats, LdifWritesEveryLineOfARecord) {
     EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
 }
 
+// The lines of a kind hold its default or first number; a second one is a second value of the
+// kind's own attribute, not of another's.
+TEST_F(Formats, LdifWritesEachNumberOfAKindUnderTheKindsAttribute) {
+    const ContactData lock;
+    const uint32 portable = store->phoneKinds.Kinds().Find("Portable")->Uid();
+    pimContact& contact = Add("Ann Lee");
+    for (const auto& [kind, number, isDefault] : {std::tuple{portable, "1", false},
+                                                  {portable, "2", true},
+                                                  {kOfficePhone, "3", false},
+                                                  {kOfficePhone, "4", false}})
+        contact.PhoneNumbers().Add(kind, number, "", isDefault);
+    contact.Emails().Add(HomeKind(kEmail), "a@x", false);
+    contact.Emails().Add(HomeKind(kEmail), "b@x", true);
+    pimTranslatorLDIF ldif = MappedLdif();
+    ldif.SetCellularPhone(portable);
+
+    std::vector<std::string> lines;
+    std::istringstream text(ExportText(ldif, records));
+    for (std::string line; std::getline(text, line);) {
+        for (const char* name : {"cellphone: ", "telephonenumber: ", "mail: "}) {
+            if (line.starts_with(name) && line != name)
+                lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"mail: b@x", "telephonenumber: 3", "cellphone: 2",
+                                               "mail: a@x", "cellphone: 1", "telephonenumber: 4"}));
+}
+
 TEST_F(Formats, LdifListsTheAttributesOfAFileInItsOrder) {
     WriteFile(HomePath("a.ldif"), "dn: cn=Ann\ncn:   Ann Lee\nmail:a@b\ncn: Ann\n");
     BMessage attributes;
@@ -215,6 +247,41 @@ TEST_F(Formats, PeopleReadsBackWhatItWrote) {
     EXPECT_EQ(empty.size, 1);
 }
 
+// A new file's People files hold the numbers and the company, not the name and e-mail alone.
+TEST_F(Formats, PeopleWritesTheUsualFieldsWithTheSettingsOfANewFile) {
+    const ContactData lock;
+    pimContact& contact = Add("Ann Lee");
+    const auto kind = [&](const auto& kinds, const char* name) { return kinds.Find(name)->Uid(); };
+    const pimPhoneLocaleList& phones = store->phoneKinds.Kinds();
+    contact.PhoneNumbers().Add(kind(phones, "Home"), "555 0100", "", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office"), "555 0101", "7", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office FAX"), "555 0102", "", false);
+    const pimAddressLocationList& places = store->addressKinds.Kinds();
+    contact.Addresses().FindByUid(kind(places, "Office"), true)->SetCompany("Lee Rigging");
+    contact.Addresses().FindByUid(kind(places, "Home"), true)->SetCity("Oslo");
+    contact.Emails().Add(kind(store->emailKinds.Kinds(), "Home"), "ann@example.org", false);
+
+    pimTranslatorPeople people;
+    people.SetDefault();
+    const std::string folder = HomePath("new file");
+    ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
+    const BNode file((folder + "/Ann Lee").c_str());
+    std::map<std::string, std::string> written;
+    for (const char* name :
+         {"META:company", "META:city", "META:hphone", "META:wphone", "META:fax", "META:email"}) {
+        std::string text;
+        EXPECT_EQ(file.ReadAttrString(name, &text), B_OK) << name;
+        written[name] = text;
+    }
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"META:company", "Lee Rigging"},
+                                                           {"META:city", "Oslo"},
+                                                           {"META:hphone", "555 0100"},
+                                                           {"META:wphone", "555 0101 x 7"},
+                                                           {"META:fax", "555 0102"},
+                                                           {"META:email", "ann@example.org"}}));
+    EXPECT_EQ(Imported(people, folder), DescribeAll(records));
+}
+
 TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {
     const ContactData lock;
     const std::string longName(300, 'n');
@@ -278,7 +345,7 @@ TEST_F(Formats, MailSplitsTheSender) {
     EXPECT_EQ(pimTranslatorManager::Live().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
 }
 
-TEST_F(Formats, MailTakesTheFirstAttachedCardAndTouchesNoOtherFile) {
+TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
     const ContactData lock;
     BMessage mapping;
     mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
@@ -298,12 +365,62 @@ TEST_F(Formats, MailTakesTheFirstAttachedCardAndTouchesNoOtherFile) {
                     "BEGIN:VCARD\r\nN:Oak\r\nEND:VCARD\r\n--x--\r\n");
     pimTranslatorMail mail;
     mail.SetAttacheEmail(false);
-    EXPECT_EQ(Imported(mail, path), "name: |Zoe||Berg|\nemail Home: z@b|default\n\n");
+    EXPECT_EQ(Imported(mail, path),
+              "name: |Zoe||Berg|\nemail Home: z@b|default\n\nname: |||Oak|\n\n");
     EXPECT_EQ(ReadFile(victim), "precious");
     EXPECT_EQ(Entries(temporary.Path()), before);
 
     mail.SetProcessVcard(false);
     EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+}
+
+/// The sender's name and address go to the one card that is the sender's own, and to no other.
+TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
+    const ContactData lock;
+    const uint32 office = ContactData::data->emailKinds.Kinds().Find("Office")->Uid();
+    BMessage mapping;
+    mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
+    mapping.AddInt32("email_work_uid", static_cast<int32>(office));
+    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    const std::string lee = "BEGIN:VCARD\r\nN:Lee;Ann\r\nEND:VCARD\r\n";
+    const std::string ash = "BEGIN:VCARD\r\nN:Ash;Dee\r\nEND:VCARD\r\n";
+    const std::string nameless = "BEGIN:VCARD\r\nTEL;CELL:1\r\nEND:VCARD\r\n";
+    const std::string own = "name: |Ann||Lee|\nemail Home: a@b|default\n\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Lee Ann <a@b>", lee, own},
+        {"Ann <a@b>", lee, own},
+        {"a@b", lee, own},
+        {"\"a@b\" <a@b>", lee, own},
+        {"Ann Lee <a@b>", ash + lee, "name: |Dee||Ash|\n\n" + own},
+        {"a@b", ash + lee, "name: |Dee||Ash|\n\nname: |Ann||Lee|\n\n"},
+        {"Bo Berg <a@b>", ash, "name: |Dee||Ash|\n\n"},
+        {"Ann Lee <a@b>", nameless, own},
+        {"Ann Lee <A@b>", "BEGIN:VCARD\r\nN:Oak;Cy\r\nEMAIL;WORK:a@b\r\nEND:VCARD\r\n",
+         "name: |Cy||Oak|\nemail Office: a@b|default\n\n"},
+    };
+    const std::string path = HomePath("cards.eml");
+    pimTranslatorMail mail;
+    mail.SetAttacheEmail(false);
+    for (const auto& [sender, cards, expected] : cases) {
+        WriteFile(path, "From: " + sender +
+                            "\r\nSubject: Cards\r\nContent-Type: text/x-vcard\r\n\r\n" + cards);
+        EXPECT_EQ(Imported(mail, path), expected) << sender << '\n' << cards;
+    }
+}
+
+// A writer that leaves a line "From " of a text unquoted cuts its mail in two, and the second half
+// is no mail.
+TEST_F(Formats, AMailboxGivesTheSenderOfEachMail) {
+    const ContactData lock;
+    const std::string path = HomePath("Inbox");
+    WriteFile(path, "From a@b Tue Mar  4 10:00:00 2025\nFrom: Ann Lee <a@b>\nSubject: Hi\n\nHi\n\n"
+                    "From the harbour we sailed.\n\n"
+                    "From c@d Tue Mar  4 11:00:00 2025\nFrom: Cy Oak <c@d>\nSubject: Ho\n\nHo\n");
+    pimTranslatorMail mail;
+    mail.SetAttacheEmail(false);
+    EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n"
+                                    "name: |Cy||Oak|\nemail Home: c@d|default\n\n");
+    EXPECT_EQ(mail.Skipped(), 1);
 }
 
 } // namespace

@@ -117,7 +117,33 @@ TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
     EXPECT_EQ(vcard.AddressMap().FindByName("intl"), 0u);
 }
 
-TEST(AdoptContacts, SpreadsWhatSharesAKindUnlessTheFileNamedTheKinds) {
+// As a drop or the import window finds them.
+TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
+    pimTranslatorManager::Install();
+    const RunningStore store;
+    const ContactData lock;
+    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+    const struct {
+        const char* name;
+        const char* contents;
+        const char* translator;
+    } cases[] = {
+        {"Calendar.vcf", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n", "vcalendar"},
+        {"Contacts.vcs", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jo\r\nEND:VCARD\r\n", "vcard"},
+        {"Contacts.vcf", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jo\r\nEND:VCARD\r\n", "vcard"},
+        {"Calendar.vcs", "", "vcalendar"},
+    };
+    for (const auto& [name, contents, key] : cases) {
+        const std::string path = HomePath(name);
+        WriteFile(path, contents);
+        const pimTranslator* found =
+            registry.Find(path.c_str(), pimTranslatorManager::kDropThreshold);
+        EXPECT_EQ(found ? found->Name().String() : "", std::string(key)) << name;
+    }
+}
+
+// A second work number is a work number still, not a home one; a second mobile is no car phone.
+TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     const RunningStore store;
     const ContactData lock;
     const auto phone = [&](const char* name) {
@@ -126,29 +152,26 @@ TEST(AdoptContacts, SpreadsWhatSharesAKindUnlessTheFileNamedTheKinds) {
     const auto email = [&](const char* name) {
         return store->emailKinds.Kinds().Find(name)->Uid();
     };
-    const auto adopted = [&](bool keepKinds) {
-        pimObjects imported;
-        auto* contact = new pimContact;
-        imported.Insert(contact);
-        for (const char* number : {"1", "2", "3"})
-            contact->PhoneNumbers().Add(phone("Home"), number, "", false);
-        contact->PhoneNumbers().Add(phone("Pager"), "4", "", false);
-        contact->PhoneNumbers().Add(phone("Pager"), "5", "", false);
-        for (const char* address : {"a@x", "b@x", "c@x"})
-            contact->Emails().Add(email("Home"), address, false);
-        const uint32 uid = *AdoptContacts(imported, nullptr, keepKinds).added.First();
-        std::string kinds;
-        const pimContact& result = *store->contacts.FindByUid(uid, false);
-        for (const pimPhoneNumber* number : result.PhoneNumbers())
-            kinds += std::string(store->phoneKinds.Kinds().FindByUid(number->Uid())->Name()) + ',';
-        for (const pimEmail* address : result.Emails())
-            kinds +=
-                std::string(store->emailKinds.Kinds().FindByUid(address->Account())->Name()) + ',';
-        return kinds;
-    };
-    // Pagers have one kind only, so the second shares it; e-mail addresses have two.
-    EXPECT_EQ(adopted(false), "Home,Home Office,Office,Pager,Pager,Home,Office,Home,");
-    EXPECT_EQ(adopted(true), "Home,Home,Home,Pager,Pager,Home,Home,Home,");
+    pimObjects imported;
+    auto* contact = new pimContact;
+    imported.Insert(contact);
+    for (const char* kind : {"Office", "Office", "Portable", "Portable", "Pager"})
+        contact->PhoneNumbers().Add(phone(kind), "1", "", false);
+    for (const char* address : {"a@x", "b@x"})
+        contact->Emails().Add(email("Office"), address, false);
+    contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
+    contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
+
+    const uint32 uid = *AdoptContacts(imported, nullptr).added.First();
+    std::string kinds;
+    const pimContact& result = *store->contacts.FindByUid(uid, false);
+    for (const pimPhoneNumber* number : result.PhoneNumbers())
+        kinds += std::string(store->phoneKinds.Kinds().FindByUid(number->Uid())->Name()) + ',';
+    for (const pimEmail* address : result.Emails())
+        kinds += std::string(store->emailKinds.Kinds().FindByUid(address->Account())->Name()) + ',';
+    for (const pimAddress* address : result.Addresses())
+        kinds += std::string(store->addressKinds.Kinds().FindByUid(address->Uid())->Name()) + ',';
+    EXPECT_EQ(kinds, "Office,Office,Portable,Portable,Pager,Office,Office,Office,Office,");
 }
 
 TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {

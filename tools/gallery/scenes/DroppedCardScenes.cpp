@@ -79,3 +79,17 @@ SCENE(dropped_card_yearless) {
     Click(Spot(notes, {40, second.top + 6}));
     gallery::Save(card, "notes");
 }
+
+// A Japanese phone's card, with two mobile, two office numbers and two office addresses: the name
+// is drawn in a font that has its characters, and each number keeps its kind.
+SCENE(dropped_card_japanese) {
+    const RunningPlanner planner;
+    BWindow* card = DropAndOpen(planner, "phone-android-21-japanese.vcf", "山田 太郎", true);
+    gallery::Save(card);
+    Click(card, "phone_button");
+    gallery::Save(card, "phone");
+    Click(Get<BMenuField>(card, "address_name")->MenuBar());
+    gallery::Save(card, "menu");
+    PickFromOpenMenu({"Office (2)"});
+    gallery::Save(card, "office-2");
+}

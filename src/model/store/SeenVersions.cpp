@@ -1,0 +1,69 @@
+#include "model/store/SeenVersions.h"
+
+#include "codes/Codes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+bool SeenVersions::Tracks(uint32 kind) {
+    return kind == KIND_CONTACT || kind == KIND_EVENT;
+}
+
+// Only told apart from other versions of the same record, and never stored.
+uint64 SeenVersions::Hash(const void* bytes, size_t size) {
+    constexpr uint64 kMultiplier = 0x9e3779b97f4a7c15;
+    const auto* at = static_cast<const char*>(bytes);
+    uint64 sum = size;
+    for (size_t offset = 0; offset < size; offset += sizeof(uint64)) {
+        uint64 word = 0;
+        std::memcpy(&word, at + offset, std::min(sizeof word, size - offset));
+        sum = std::rotl((sum ^ word) * kMultiplier, 31);
+    }
+    return sum;
+}
+
+void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
+    const std::lock_guard lock(m_lock);
+    m_read[Key(kind, uid)] = hash;
+}
+
+void SeenVersions::Sent(uint32 kind, uint32 uid, uint64 hash) {
+    const std::lock_guard lock(m_lock);
+    std::vector<uint64>& sent = m_sent[Key(kind, uid)];
+    if (std::ranges::find(sent, hash) == sent.end())
+        sent.push_back(hash);
+}
+
+SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash) const {
+    const std::lock_guard lock(m_lock);
+    const uint64 key = Key(kind, uid);
+    if (const auto read = m_read.find(key); read != m_read.end() && read->second == hash)
+        return Origin::Here;
+    const auto sent = m_sent.find(key);
+    if (sent == m_sent.end())
+        return Origin::Elsewhere;
+    return std::ranges::find(sent->second, hash) != sent->second.end() ? Origin::Here
+                                                                       : Origin::ElsewhereOverOurs;
+}
+
+SeenVersions::SeenVersions(SeenVersions&& other) noexcept {
+    *this = std::move(other);
+}
+
+SeenVersions& SeenVersions::operator=(SeenVersions&& other) noexcept {
+    if (this == &other)
+        return *this;
+    const std::scoped_lock lock(m_lock, other.m_lock);
+    m_read = std::move(other.m_read);
+    m_sent = std::move(other.m_sent);
+    other.m_read.clear();
+    other.m_sent.clear();
+    return *this;
+}
+
+SeenVersions SeenVersions::Exchange(SeenVersions other) {
+    SeenVersions before = std::move(*this);
+    *this = std::move(other);
+    return before;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/support/Types.h"
+
+#include <cstddef>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+/// The versions of each contact and event that the open file may hold by this program's doing: the
+/// one that it read from the file, and each that it sent since. What the file holds beyond them was
+/// put there by another program. Any thread may call it.
+class SeenVersions {
+public:
+    /// Where a version that the file holds came from.
+    enum class Origin {
+        Here,
+        /// Another program, over a record that this one has not changed.
+        Elsewhere,
+        /// Another program, over a record that this one has changed since it read it, or made.
+        ElsewhereOverOurs,
+    };
+
+    static bool Tracks(uint32 kind);
+    static uint64 Hash(const void* bytes, size_t size);
+
+    void Read(uint32 kind, uint32 uid, uint64 hash);
+    void Sent(uint32 kind, uint32 uid, uint64 hash);
+    Origin OriginOf(uint32 kind, uint32 uid, uint64 hash) const;
+
+    /// Forgets everything, as for another file; returns what was known.
+    SeenVersions Exchange(SeenVersions other);
+
+    SeenVersions() = default;
+    SeenVersions(SeenVersions&& other) noexcept;
+    SeenVersions& operator=(SeenVersions&& other) noexcept;
+
+private:
+    static uint64 Key(uint32 kind, uint32 uid) { return uint64{kind} << 32 | uid; }
+
+    mutable std::mutex m_lock;
+    std::unordered_map<uint64, uint64> m_read;
+    std::unordered_map<uint64, std::vector<uint64>> m_sent;
+};
