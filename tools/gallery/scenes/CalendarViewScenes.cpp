@@ -91,6 +91,11 @@ SCENE(month_view) {
         gallery::Save(window.get(), state);
         driver::CloseMenus();
     }
+
+    // Over a day of this month that holds no event.
+    driver::Click({month, BPoint(660, 135)}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "empty-menu");
+    driver::CloseMenus();
 }
 
 SCENE(week_view) {
