@@ -155,7 +155,8 @@ TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
     WriteFile(saved, "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nSUMMARY:Crew meeting\r\n"
                      "DTSTART:20250412T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     Drop(planner, {list, people, events, saved});
-    EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
+    EXPECT_EQ(AnswerAlert("OK"),
+              "No contacts could be read from 'list.ldif'. Skipped: 1 item that is not a contact.");
     EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
     planner.Settle();
     EXPECT_EQ(Rows(planner), Texts{"Lee"});
