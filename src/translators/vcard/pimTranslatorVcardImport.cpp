@@ -62,6 +62,18 @@ bool IsPreferred(const vMeta& property) {
            });
 }
 
+/// A default names the first address of its kind, so a preferred later one takes that place.
+void MakeDefault(pimAddressList& addresses, const pimAddress& address) {
+    const uint32 kind = address.Uid();
+    for (int32 index = 0; const pimAddress* each = addresses.NthOfKind(kind, index); ++index) {
+        if (each == &address) {
+            addresses.MakeFirstOfKind(kind, index);
+            break;
+        }
+    }
+    addresses.SetDefault(kind);
+}
+
 struct DialledNumber {
     std::string_view number;
     std::string_view extension;
@@ -233,7 +245,7 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
         } else if (type == "adr") {
             const pimAddress* address = ReadAddress(*property, contact);
             if (address && !hasDefaultAddress && IsPreferred(*property)) {
-                contact.Addresses().SetDefault(address->Uid());
+                MakeDefault(contact.Addresses(), *address);
                 hasDefaultAddress = true;
             }
         } else if (type == "url") {

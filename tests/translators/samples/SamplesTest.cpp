@@ -131,11 +131,24 @@ for card, record in zip(cards, records):
 )";
 
 /// The entries of an LDIF export, by another program's parser and, where it is installed, by the
-/// directory's own loader in its dry run: every number, e-mail address, note, link, city and group.
-constexpr char kLdifCheck[] = R"(import json, os, subprocess, sys, ldif
+/// directory's own loader in its dry run: every number, e-mail address, note, link, city and group,
+/// and nothing that a directory refuses: no empty value, and every entry's name its own and made
+/// of values that the entry holds.
+constexpr char kLdifCheck[] = R"(import json, os, subprocess, sys, ldif, ldap.dn
 reader = ldif.LDIFRecordList(open(sys.argv[1], "rb"))
 reader.parse()
 records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
+names = set()
+for dn, entry in reader.all_records:
+    assert dn, entry
+    parts = ldap.dn.str2dn(dn)
+    name = tuple(tuple(sorted((k.lower(), v.lower()) for k, v, _ in rdn)) for rdn in parts)
+    assert name not in names, dn
+    names.add(name)
+    for key, value, _ in parts[0]:
+        assert value.encode() in entry.get(key.lower(), []), (dn, key)
+    for key, found in entry.items():
+        assert all(found), (dn, key)
 lists = [(dn, entry) for dn, entry in reader.all_records
          if b"groupOfNames" in entry.get("objectclass", [])]
 people = [(dn, entry) for dn, entry in reader.all_records if (dn, entry) not in lists]
@@ -159,6 +172,14 @@ for (dn, entry), record in zip(people, records):
         assert any(values(e, "cn") == [group] and dn in values(e, "member") for _, e in lists), group
 if os.path.exists("/usr/bin/ldapadd"):
     subprocess.run(["ldapadd", "-n", "-f", sys.argv[1]], check=True, stdout=subprocess.DEVNULL)
+# A directory keeps no order of an entry's attributes or values, so the records read from the
+# export again hold the same in any order.
+ordered = lambda value: (sorted((ordered(v) for v in value), key=json.dumps)
+                         if isinstance(value, list) else
+                         {k: ordered(v) for k, v in value.items()} if isinstance(value, dict)
+                         else value)
+again = [json.loads(line) for line in open(sys.argv[3], encoding="utf-8")]
+assert [ordered(r) for r in again] == [ordered(r) for r in records], again
 )";
 
 /// The entries of a vCalendar export: kind, texts, times, rule, access and the alarms' run times.
@@ -251,7 +272,7 @@ struct RoundTrip {
 
 constexpr RoundTrip kRoundTrips[] = {
     {"vcard", "vcard", kVcardCheck},
-    {"ldif", "ldif", kLdifCheck},
+    {"ldif", "ldif", kLdifCheck, false},
     {"vcalendar", "vcalendar", kVcalendarCheck},
     {"text", "deliminated_contact", kDelimitedCheck, false},
 };
