@@ -2,8 +2,15 @@
 
 #include "foundation/files/LibFile.h"
 #include "platform/storage/FileContents.h"
+#include "platform/support/StatusText.h"
 
 #include <cstdlib>
+
+const char* ExportStatusText(status_t status) {
+    return status == kNoFieldToExport
+               ? "No data field is chosen to be exported. Turn on at least one in its panel."
+               : StatusText(status);
+}
 
 ExportFile::ExportFile() : m_stream(open_memstream(&m_text, &m_size)) {}
 

@@ -5,6 +5,13 @@
 
 #include <cstdio>
 
+/// What an export returns when it would write no field of the records; the window says so, and no
+/// file is written.
+inline constexpr status_t kNoFieldToExport = -1001;
+
+/// For an error box: `StatusText`, or what `kNoFieldToExport` means.
+const char* ExportStatusText(status_t status);
+
 /// The text of an export. It is gathered in memory and then replaces the file in one step, so a
 /// failed export leaves an earlier one whole.
 class ExportFile {

@@ -61,7 +61,7 @@ bool LoadImportBytes(const char* path, std::string& bytes, size_t limit) {
     bytes.clear();
     if (!path || LoadFile(path, &bytes, limit) != B_OK)
         return false;
-    bytes = FromMarkedUtf16(std::move(bytes));
+    bytes = FromUtf16(std::move(bytes));
     if (bytes.starts_with(kByteOrderMark))
         bytes.erase(0, kByteOrderMark.size());
     return true;

@@ -16,8 +16,12 @@
 #include "support/TestPaths.h"
 #include "translate/RecordJson.h"
 #include "translators/AdoptRecords.h"
+#include "translators/ExportFile.h"
 #include "translators/ImportReport.h"
+#include "translators/ImportText.h"
 #include "translators/pimTranslatorManager.h"
+#include "translators/text/ContactLabels.h"
+#include "translators/text/pimTranslatorDelim.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -113,12 +117,24 @@ int WriteAll(pimTranslator& translator, const std::string& path) {
     const status_t status = translator.Export(records, path.c_str(), nullptr);
     records.UnLinkAll();
     if (status != B_OK) {
-        std::fprintf(stderr, "Unable to export to '%s'.\n\n%s\n", path.c_str(), StatusText(status));
+        std::fprintf(stderr, "Unable to export to '%s'.\n\n%s\n", path.c_str(),
+                     ExportStatusText(status));
         return 1;
     }
     std::fprintf(stderr, "%d %s have been exported\n", static_cast<int>(count),
                  events ? "events" : "contacts");
     return 0;
+}
+
+/// As the import panel shows a file: with the columns that its first line names, or none.
+void MapColumns(pimTranslator& translator, const std::string& path) {
+    auto* delimited = dynamic_cast<pimTranslatorDelim*>(&translator);
+    if (!delimited)
+        return;
+    const std::string text = LoadImportText(path.c_str());
+    if (translator.Kind() == KIND_CONTACT && contact_field::ProposeColumns(text, *delimited))
+        return;
+    delimited->ClearColumns();
 }
 
 int Import(const Options& options) {
@@ -132,8 +148,13 @@ int Import(const Options& options) {
         std::fprintf(stderr, "%s\n", translator ? kUsage : kNoTranslator);
         return translator ? 2 : 1;
     }
+    // The panel's map reaches the export too, which has its own in the window.
+    BMessage settings;
+    translator->Archive(settings);
+    MapColumns(*translator, path);
     pimObjects records;
     const int32 read = translator->Import(path.c_str(), records);
+    translator->Restore(settings);
     const LibString report = ImportReport(std::filesystem::path(path).filename().c_str(),
                                           translator->Kind(), read, translator->Skipped());
     if (!report.IsEmpty())

@@ -59,7 +59,7 @@ std::string TypeByName(std::string_view name) {
 }
 
 const char* TypeByContent(std::string_view bytes) {
-    const std::string text = FromMarkedUtf16(std::string(bytes));
+    const std::string text = FromUtf16(std::string(bytes));
     std::string_view sample = text;
     if (sample.starts_with("RIFF") && sample.find("WAVE") == 8) {
         return "audio/x-wav";
@@ -80,6 +80,10 @@ const char* TypeByContent(std::string_view bytes) {
     return !sample.empty() && IsText(sample) ? kPlainTextType : kUnknownFileType;
 }
 
+bool IsCardOrCalendar(std::string_view type) {
+    return type == kVcardType || type == kVcalendarType;
+}
+
 std::string GuessPlainFileType(const char* path) {
     std::string sample;
     if (LoadFile(path, &sample, kSampleSize) == B_OK) {
@@ -91,7 +95,11 @@ std::string GuessPlainFileType(const char* path) {
         }
     }
     const std::string type = TypeByName(BPath(path).Leaf());
-    return type.empty() ? TypeByContent(sample) : type;
+    if (type.empty())
+        return TypeByContent(sample);
+    // Calendars are saved under a card's ending as well, and the other way round.
+    const std::string content = TypeByContent(sample);
+    return IsCardOrCalendar(type) && IsCardOrCalendar(content) ? content : type;
 }
 
 bool IsVolumeRoot(const char* path) {

@@ -4,13 +4,33 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 namespace {
 
+/// Programs that name a set mostly write the larger one that extends it; the sets of East Asia
+/// as the converter knows them under these names would also read a backslash as a yen sign.
+constexpr std::pair<std::string_view, const char*> kWrittenAs[] = {
+    {"iso-8859-1", "windows-1252"},
+    {"latin1", "windows-1252"},
+    {"iso8859-1", "windows-1252"},
+    {"shift_jis", "cp932"},
+    {"shift-jis", "cp932"},
+    {"sjis", "cp932"},
+    {"x-sjis", "cp932"},
+    {"gb2312", "gb18030"},
+    {"gbk", "gb18030"},
+    {"euc-kr", "cp949"},
+    {"ks_c_5601-1987", "cp949"},
+    {"big5", "big5-hkscs"},
+};
+
 std::string ConverterName(std::string_view charset) {
-    std::string name = AsciiLower(charset);
-    if (name == "iso-8859-1" || name == "latin1" || name == "iso8859-1")
-        return "windows-1252";
+    const std::string name = AsciiLower(charset);
+    for (const auto& [written, converter] : kWrittenAs) {
+        if (name == written)
+            return converter;
+    }
     return name;
 }
 

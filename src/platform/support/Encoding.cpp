@@ -23,7 +23,46 @@ void AppendUtf8(std::string& text, char32_t code) {
     }
 }
 
+/// Text of the Latin letters, digits and signs in UTF-16 has a zero byte in nearly every unit,
+/// in the high half; text in any other set has none. A control character other than a line's ends
+/// and a tab tells bytes that are not text.
+bool IsUnmarkedUtf16(std::string_view sample, bool isLittleEndian) {
+    constexpr size_t kFewestUnits = 2;
+    size_t units = 0;
+    size_t zeroHigh = 0;
+    size_t zeroLow = 0;
+    for (size_t at = 0; at + 1 < sample.size(); at += 2) {
+        const auto low = static_cast<uint8>(sample[at + (isLittleEndian ? 0 : 1)]);
+        const auto high = static_cast<uint8>(sample[at + (isLittleEndian ? 1 : 0)]);
+        if (high == 0 && low < ' ' && low != '\t' && low != '\n' && low != '\r') {
+            return false;
+        }
+        ++units;
+        zeroHigh += high == 0;
+        zeroLow += low == 0;
+    }
+    return units >= kFewestUnits && zeroHigh * 4 >= units && zeroHigh > zeroLow * 4;
+}
+
 } // namespace
+
+Utf16Order Utf16OrderOf(std::string_view bytes) {
+    constexpr size_t kSampleSize = 1024;
+    if (bytes.starts_with("\xFF\xFE")) {
+        return Utf16Order::kLittleEndian;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        return Utf16Order::kBigEndian;
+    }
+    const std::string_view sample = bytes.substr(0, kSampleSize);
+    if (sample.find('\0') == sample.npos) {
+        return Utf16Order::kNone;
+    }
+    if (IsUnmarkedUtf16(sample, true)) {
+        return Utf16Order::kLittleEndian;
+    }
+    return IsUnmarkedUtf16(sample, false) ? Utf16Order::kBigEndian : Utf16Order::kNone;
+}
 
 std::string AsciiLower(std::string_view text) {
     std::string lower(text);
@@ -90,11 +129,13 @@ std::string DecodeQuotedPrintable(std::string_view text, bool softBreaks) {
     return bytes;
 }
 
-std::string FromMarkedUtf16(std::string bytes) {
-    const bool isLittleEndian = bytes.starts_with("\xFF\xFE");
-    if (!isLittleEndian && !bytes.starts_with("\xFE\xFF")) {
+std::string FromUtf16(std::string bytes) {
+    const Utf16Order order = Utf16OrderOf(bytes);
+    if (order == Utf16Order::kNone) {
         return bytes;
     }
+    const bool isLittleEndian = order == Utf16Order::kLittleEndian;
+    const size_t start = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ? 2 : 0;
     const auto unitAt = [&](size_t at) -> char32_t {
         const auto first = static_cast<uint8>(bytes[at]);
         const auto second = static_cast<uint8>(bytes[at + 1]);
@@ -102,7 +143,7 @@ std::string FromMarkedUtf16(std::string bytes) {
     };
     std::string text;
     text.reserve(bytes.size());
-    for (size_t at = 2; at + 1 < bytes.size(); at += 2) {
+    for (size_t at = start; at + 1 < bytes.size(); at += 2) {
         char32_t code = unitAt(at);
         const bool isHigh = code >= 0xD800 && code <= 0xDBFF;
         const bool isLow = code >= 0xDC00 && code <= 0xDFFF;

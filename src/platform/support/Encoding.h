@@ -16,9 +16,15 @@ std::string DecodeBase64(std::string_view text);
 /// at the end of a line joins the line to the next, as in the body of a mail.
 std::string DecodeQuotedPrintable(std::string_view text, bool softBreaks = false);
 
-/// Text that begins with a UTF-16 byte-order mark, of either byte order, as UTF-8 without the
-/// mark; any other text as it is. A lone surrogate becomes U+FFFD, an odd last byte is dropped.
-std::string FromMarkedUtf16(std::string bytes);
+enum class Utf16Order { kNone, kLittleEndian, kBigEndian };
+
+/// Told by a byte-order mark or, as some programs write it without one, by the zero bytes of its
+/// first characters.
+Utf16Order Utf16OrderOf(std::string_view bytes);
+
+/// Text in UTF-16 of either byte order (`Utf16OrderOf`) as UTF-8 without a mark; any other text
+/// as it is. A lone surrogate becomes U+FFFD, an odd last byte is dropped.
+std::string FromUtf16(std::string bytes);
 
 /// Writes every byte as %XX, except ASCII letters, digits and those in `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept);

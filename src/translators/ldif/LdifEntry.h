@@ -6,23 +6,29 @@
 
 class pimLdifFile;
 
-/// The attributes of one entry of an LDIF file, from its "dn" line to the next one.
+/// The attributes of one entry of an LDIF file. An entry ends at a blank line or at the next "dn"
+/// line, so that the entries of a file without "dn" lines are told apart as well.
 struct LdifEntry {
     struct Attribute {
-        /// In lower case.
+        /// In lower case, without its options: "cn;lang-de" is "cn".
         LibString name;
         LibString value;
     };
 
-    /// Empty for the lines before the first "dn" line as well.
+    /// Empty where the entry has no "dn" line.
     LibString dn;
     /// In the order of the file, without those that have an empty value.
     std::vector<Attribute> attributes;
 
+    /// Whether it stands for anything: the version line, and the result that a search writes after
+    /// its entries, do not.
+    bool IsItem() const;
     /// A list of people, whose members name other entries.
     bool IsList() const;
     /// A change to an entry elsewhere rather than an entry of its own.
     bool IsChange() const;
+    /// A directory's own entry, such as a unit, a domain or a policy, which is no person.
+    bool IsNoPerson() const;
     /// The names of the entries that a list holds.
     std::vector<LibString> Members() const;
 };

@@ -13,11 +13,14 @@
 #include "translators/MappedField.h"
 #include "translators/ldif/LdifEntry.h"
 #include "translators/ldif/LdifName.h"
+#include "translators/ldif/LdifPostal.h"
 #include "translators/ldif/pimLdifFile.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -32,7 +35,10 @@ bool IsPlain(std::string_view value) {
                value, [](uint8 byte) { return byte == '\n' || byte == '\r' || byte >= 0x80; });
 }
 
+/// A directory refuses an empty value, so there is no line for one.
 void WriteField(FILE* file, const char* name, const LibString& value) {
+    if (value.IsEmpty())
+        return;
     if (IsPlain(value.View()))
         std::fprintf(file, "%s: %s\n", name, value.String());
     else
@@ -80,6 +86,95 @@ void ReadLabeledLink(std::string_view text, pimUrlList& links) {
     links.Add(name, address);
 }
 
+/// The names of the entries of one file, which a directory needs to be unique. Where one would
+/// repeat, or be empty, a number tells it apart: "uid=2+cn=Ann Lee", with a "uid" line of 2.
+class EntryNames {
+public:
+    struct Name {
+        LibString dn;
+        /// Empty when the name needs no number.
+        LibString uid;
+    };
+
+    Name Unique(const LibString& name) {
+        Name unique{name, {}};
+        for (int number = name.IsEmpty() ? 1 : 2;
+             unique.dn.IsEmpty() || !m_used.insert(ComparableName(unique.dn.View())).second;
+             ++number) {
+            unique.uid = LibString(std::to_string(number));
+            unique.dn = LibString("uid=" + std::to_string(number) + (name.IsEmpty() ? "" : "+") +
+                                  name.String());
+        }
+        return unique;
+    }
+
+private:
+    std::unordered_set<std::string> m_used;
+};
+
+void WriteName(FILE* file, const EntryNames::Name& name) {
+    WriteField(file, "dn", name.dn);
+    WriteField(file, "uid", name.uid);
+}
+
+void WriteClasses(FILE* file, const EntryNames::Name& name, const char* objectClass) {
+    std::fprintf(file, "objectclass: top\nobjectclass: %s\n", objectClass);
+    if (!name.uid.IsEmpty())
+        std::fputs("objectclass: uidObject\n", file);
+    std::fputs("\n", file);
+}
+
+struct AddressPart {
+    MappedField field;
+    /// As the card labels it.
+    const char* label;
+};
+
+constexpr AddressPart kAddressParts[] = {
+    {kCompany, "Company"},        {kTitle, "Title"},         {kDepartment, "Department"},
+    {kStreet, "Street"},          {kStreet2, "Street"},      {kCity, "City"},
+    {kState, "State / Province"}, {kPostalCode, "Zip Code"}, {kCountry, "Country"},
+};
+
+const AddressPart* AddressPartOf(MappedField field) {
+    const auto* part = std::ranges::find(kAddressParts, field, &AddressPart::field);
+    return part == std::end(kAddressParts) ? nullptr : part;
+}
+
+/// A value that one of the address's parts holds already is the same when only its case or its
+/// spelling as a code differ.
+bool IsSame(MappedField field, LibString value, const LibString& held) {
+    if (field == kState)
+        pimTranslator::VerifyState(value);
+    else if (field == kCountry)
+        pimTranslator::VerifyCountry(value);
+    return ascii::EqualIgnoringCase(value.View(), held.View());
+}
+
+/// The parts of a written-out address that the card shows, streets first.
+struct PostalPart {
+    const LibString& (pimAddress::*get)() const;
+    void (pimAddress::*set)(const char*);
+};
+
+constexpr PostalPart kPostalParts[] = {
+    {&pimAddress::Street1, &pimAddress::SetStreet1},
+    {&pimAddress::Street2, &pimAddress::SetStreet2},
+    {&pimAddress::City, &pimAddress::SetCity},
+    {&pimAddress::State, &pimAddress::SetState},
+    {&pimAddress::PostalCode, &pimAddress::SetPostalCode},
+};
+
+/// Whether the one address can take every part of the other without losing one of its own.
+bool Fits(const pimAddress& parts, const pimAddress& address) {
+    return std::ranges::all_of(kPostalParts, [&](const PostalPart& part) {
+        const LibString& text = (parts.*part.get)();
+        const LibString& held = (address.*part.get)();
+        return text.IsEmpty() || held.IsEmpty() ||
+               ascii::EqualIgnoringCase(text.View(), held.View());
+    });
+}
+
 LibString Timestamp(const LibDateTime& moment) {
     LibString text;
     moment.GetIso8601(text);
@@ -102,26 +197,23 @@ const Ldif::Setting pimTranslatorLDIF::kSettings[] = {
     {"haddr", &Ldif::m_homeAddress},
 };
 
-/// Whether export writes the attribute: always, as readers of our older files expect, only with a
-/// value, or never, for the names of other programs that import reads beside ours.
-enum class Written { kAlways, kWithValue, kNever };
-
 struct pimTranslatorLDIF::Attribute {
     const char* name;
     MappedField field;
     uint32 Ldif::*kind;
-    Written written = Written::kAlways;
+    /// False for the names of other programs, which import reads beside ours.
+    bool exported = true;
 };
 
 // In the order in which they are written. The home address comes first, as address books write
 // it, so that it is the first address again when the file is read.
 const Ldif::Attribute pimTranslatorLDIF::kAttributes[] = {
-    {"mozillahomestreet", kStreet, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomestreet2", kStreet2, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomelocalityname", kCity, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomestate", kState, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomepostalcode", kPostalCode, &Ldif::m_homeAddress, Written::kWithValue},
-    {"mozillahomecountryname", kCountry, &Ldif::m_homeAddress, Written::kWithValue},
+    {"mozillahomestreet", kStreet, &Ldif::m_homeAddress},
+    {"mozillahomestreet2", kStreet2, &Ldif::m_homeAddress},
+    {"mozillahomelocalityname", kCity, &Ldif::m_homeAddress},
+    {"mozillahomestate", kState, &Ldif::m_homeAddress},
+    {"mozillahomepostalcode", kPostalCode, &Ldif::m_homeAddress},
+    {"mozillahomecountryname", kCountry, &Ldif::m_homeAddress},
     {"o", kCompany, &Ldif::m_workAddress},
     {"title", kTitle, &Ldif::m_workAddress},
     {"ou", kDepartment, &Ldif::m_workAddress},
@@ -135,16 +227,16 @@ const Ldif::Attribute pimTranslatorLDIF::kAttributes[] = {
     {"facsimiletelephonenumber", kPhone, &Ldif::m_fax},
     {"pagerphone", kPhone, &Ldif::m_pager},
     {"cellphone", kPhone, &Ldif::m_cellular},
-    {"mozillaworkstreet2", kStreet2, &Ldif::m_address, Written::kWithValue},
-    {"street", kStreet, &Ldif::m_address, Written::kNever},
-    {"l", kCity, &Ldif::m_address, Written::kNever},
-    {"c", kCountry, &Ldif::m_address, Written::kNever},
-    {"mobile", kPhone, &Ldif::m_cellular, Written::kNever},
-    {"pager", kPhone, &Ldif::m_pager, Written::kNever},
-    {"mozillasecondemail", kEmail, &Ldif::m_email, Written::kNever},
-    {"description", kNote, nullptr, Written::kNever},
-    {"mozillaworkurl", kUrl, nullptr, Written::kNever},
-    {"mozillahomeurl", kUrl, nullptr, Written::kNever},
+    {"mozillaworkstreet2", kStreet2, &Ldif::m_address},
+    {"street", kStreet, &Ldif::m_address, false},
+    {"l", kCity, &Ldif::m_address, false},
+    {"c", kCountry, &Ldif::m_address, false},
+    {"mobile", kPhone, &Ldif::m_cellular, false},
+    {"pager", kPhone, &Ldif::m_pager, false},
+    {"mozillasecondemail", kEmail, &Ldif::m_email, false},
+    {"description", kNote, nullptr, false},
+    {"mozillaworkurl", kUrl, nullptr, false},
+    {"mozillahomeurl", kUrl, nullptr, false},
 };
 
 void pimTranslatorLDIF::Archive(BMessage& archive) const {
@@ -177,19 +269,20 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
     std::vector<const LdifEntry*> lists;
     int32 skipped = 0;
     for (const LdifEntry& entry : entries) {
+        if (!entry.IsItem())
+            continue;
         if (entry.IsList()) {
             lists.push_back(&entry);
             continue;
         }
-        if (entry.IsChange()) {
+        auto contact = std::make_unique<pimContact>();
+        // A directory's units, domains and policies would only be contacts without a name.
+        if (entry.IsChange() || entry.IsNoPerson() || !ReadEntry(entry, *contact)) {
             ++skipped;
             continue;
         }
-        auto contact = std::make_unique<pimContact>();
-        // Before the first "dn" line files often hold only their version.
-        if (!ReadEntry(entry, *contact) && &entry == &entries.front())
-            continue;
-        byName.try_emplace(ComparableName(entry.dn.View()), contact.get());
+        if (!entry.dn.IsEmpty())
+            byName.try_emplace(ComparableName(entry.dn.View()), contact.get());
         records.Insert(contact.release());
     }
 
@@ -200,11 +293,16 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
             name.Read(attribute.View(), value);
         pimName groupName;
         name.Apply(groupName);
+        bool holdsPeople = false;
         for (const LibString& member : list->Members()) {
             const auto found = byName.find(ComparableName(member.View()));
-            if (found != byName.end() && !member.IsEmpty())
-                found->second->Groups().Add(run.GroupUid(groupName.GetFullName()));
+            if (found == byName.end() || member.IsEmpty())
+                continue;
+            found->second->Groups().Add(run.GroupUid(groupName.GetFullName()));
+            holdsPeople = true;
         }
+        // A list of the directory's own entries, or of people that the file lacks, gives nothing.
+        skipped += holdsPeople ? 0 : 1;
     }
     SetSkipped(skipped);
     return records.Size();
@@ -212,17 +310,34 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
 
 bool pimTranslatorLDIF::ReadEntry(const LdifEntry& entry, pimContact& contact) const {
     LdifName person;
+    std::vector<std::string> unshown;
     bool holdsSomething = false;
     for (const auto& [attribute, value] : entry.attributes) {
-        const bool isName = person.Read(attribute.View(), value);
-        holdsSomething = (isName || ReadField(attribute.View(), value, contact)) || holdsSomething;
+        if (!person.Read(attribute.View(), value))
+            holdsSomething = ReadField(attribute.View(), value, contact, unshown) || holdsSomething;
     }
     person.Apply(contact.Name());
-    return holdsSomething;
+    // What the card has no room for, a second name or company among them, is kept in a note.
+    std::vector<std::string> lines = person.Unshown(contact.Name());
+    lines.insert(lines.end(), unshown.begin(), unshown.end());
+    std::string text;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (std::find(lines.begin(), line, *line) == line)
+            text.append(text.empty() ? "" : "\n").append(*line);
+    }
+    if (!text.empty())
+        SetMappedText(contact, kNote, 0, LibString(text));
+    return holdsSomething || !person.IsEmpty();
 }
 
 bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& value,
-                                  pimContact& contact) const {
+                                  pimContact& contact, std::vector<std::string>& unshown) const {
+    if (attribute == "postaladdress" || attribute == "homepostaladdress") {
+        const uint32 kind = attribute == "postaladdress" ? m_address : m_homeAddress;
+        if (kind != 0)
+            ReadPostalAddress(value.View(), kind, contact);
+        return kind != 0;
+    }
     if (attribute == "mail" && m_email != 0) {
         SetMappedText(contact, kEmail, m_email, value);
         return true;
@@ -235,13 +350,53 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
         ReadLabeledLink(value.View(), contact.Urls());
         return true;
     }
-    for (const auto& [name, field, kind, written] : kAttributes) {
-        if (attribute == name && (!kind || this->*kind != 0)) {
+    for (const auto& [name, field, kind, exported] : kAttributes) {
+        if (attribute != name || (kind && this->*kind == 0))
+            continue;
+        const AddressPart* part = AddressPartOf(field);
+        const LibString held = part ? MappedText(contact, field, this->*kind) : LibString();
+        // An address has room for one company, title or city: the first value has it.
+        if (held.IsEmpty())
             SetMappedText(contact, field, kind ? this->*kind : 0, value);
-            return true;
-        }
+        else if (!IsSame(field, value, held))
+            unshown.push_back(std::string(part->label) + ": " + value.String());
+        return true;
     }
     return false;
+}
+
+// An address that agrees with the one of its kind that the entry's other lines began completes
+// it; another is a further address of the kind.
+void pimTranslatorLDIF::ReadPostalAddress(std::string_view value, uint32 kind,
+                                          pimContact& contact) {
+    const LdifPostal postal = LdifPostal::Read(value);
+    pimAddress parts(kind);
+    // The card shows a street's first line alone, so the lines beyond the second share it.
+    std::string further;
+    for (size_t index = 1; index < postal.streets.size(); ++index)
+        further.append(further.empty() ? "" : ", ").append(postal.streets[index]);
+    parts.SetStreet1(postal.streets.empty() ? "" : postal.streets.front().c_str());
+    parts.SetStreet2(further.c_str());
+    parts.SetCity(postal.city.c_str());
+    LibString state(postal.state);
+    VerifyState(state);
+    parts.SetState(state);
+    parts.SetPostalCode(postal.postalCode.c_str());
+    if (!parts.IsFilled())
+        return;
+    VerifyCity(parts.City());
+
+    pimAddress* address = contact.Addresses().FindByUid(kind);
+    if (address && !Fits(parts, *address)) {
+        address = new pimAddress(kind);
+        contact.Addresses().Insert(address);
+    } else if (!address) {
+        address = contact.Addresses().FindByUid(kind, true);
+    }
+    for (const auto& [get, set] : kPostalParts) {
+        if ((address->*get)().IsEmpty())
+            (address->*set)((parts.*get)());
+    }
 }
 
 void pimTranslatorLDIF::GetAttributes(const char* path, BMessage& attributes) {
@@ -254,16 +409,17 @@ void pimTranslatorLDIF::GetAttributes(const char* path, BMessage& attributes) {
 
 status_t pimTranslatorLDIF::Export(pimObjects& records, const char* path, ProgressWin* progress) {
     ExportFile file;
+    EntryNames names;
     // A list entry for each group, in the order in which the contacts first name them.
     std::vector<std::pair<uint32, std::vector<LibString>>> lists;
     file.WriteEach<pimContact>(records, progress, [&](const pimContact* contact) {
-        Export(contact, file.Stream());
-        const LibString name = ContactName(*contact);
+        const EntryNames::Name name = names.Unique(ContactName(*contact));
+        Export(contact, name.dn, name.uid, file.Stream());
         for (const uint32* group : contact->Groups()) {
             auto list = std::ranges::find(lists, *group, &decltype(lists)::value_type::first);
             if (list == lists.end())
                 list = lists.insert(list, {*group, {}});
-            list->second.push_back(name);
+            list->second.push_back(name.dn);
         }
     });
     const pimGroupList& groups = ContactData::data->groups.Groups();
@@ -271,11 +427,12 @@ status_t pimTranslatorLDIF::Export(pimObjects& records, const char* path, Progre
         const pimGroup* group = groups.FindByUid(uid);
         if (!group)
             continue;
-        WriteField(file.Stream(), "dn", DistinguishedName(group->Name().View(), {}));
+        const EntryNames::Name name = names.Unique(DistinguishedName(group->Name().View(), {}));
+        WriteName(file.Stream(), name);
         WriteField(file.Stream(), "cn", group->Name());
         for (const LibString& member : members)
             WriteField(file.Stream(), "member", member);
-        std::fputs("objectclass: top\nobjectclass: groupOfNames\n\n", file.Stream());
+        WriteClasses(file.Stream(), name, "groupOfNames");
     }
     return file.Commit(path, kLdifType);
 }
@@ -285,25 +442,24 @@ LibString pimTranslatorLDIF::ContactName(const pimContact& contact) const {
                              MappedText(contact, kEmail, m_email).View());
 }
 
-void pimTranslatorLDIF::Export(const pimContact* contact, FILE* file) const {
+void pimTranslatorLDIF::Export(const pimContact* contact, const LibString& dn, const LibString& uid,
+                               FILE* file) const {
     const LibString fullName = contact->Name().GetFullName();
     const LibString email = MappedText(*contact, kEmail, m_email);
-    WriteField(file, "dn", ContactName(*contact));
+    const EntryNames::Name name{dn, uid};
+    WriteName(file, name);
     WriteField(file, "modifytimestamp", Timestamp(contact->LastModified()));
     WriteField(file, "cn", fullName);
     WriteField(file, "mail", email);
     WriteField(file, "givenname", contact->Name().First());
     WriteField(file, "sn", contact->Name().Last());
-    for (const auto& [name, field, kind, written] : kAttributes) {
-        const LibString text = written == Written::kNever || this->*kind == 0
-                                   ? LibString()
-                                   : MappedText(*contact, field, this->*kind);
-        if (written == Written::kAlways || !text.IsEmpty())
-            WriteField(file, name, text);
+    for (const auto& [attribute, field, kind, exported] : kAttributes) {
+        if (exported && this->*kind != 0)
+            WriteField(file, attribute, MappedText(*contact, field, this->*kind));
     }
     WriteField(file, "homeurl", MappedText(*contact, kUrl, 0));
     ExportMore(*contact, file);
-    std::fputs("objectclass: top\nobjectclass: person\n\n", file);
+    WriteClasses(file, name, "person");
 }
 
 // What the lines above leave out: every further e-mail address, number, link and note.
@@ -316,7 +472,7 @@ void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const 
     const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
     for (const pimPhoneNumber* phone : contact.PhoneNumbers()) {
         const auto ownAttribute = std::ranges::find_if(kAttributes, [&](const Attribute& row) {
-            return row.field == kPhone && row.written != Written::kNever && this->*row.kind != 0 &&
+            return row.field == kPhone && row.exported && this->*row.kind != 0 &&
                    this->*row.kind == phone->Uid();
         });
         const bool hasOwn = ownAttribute != std::end(kAttributes);

@@ -3,6 +3,8 @@
 #include "translators/pimTranslator.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class pimContact;
 struct LdifEntry;
@@ -48,7 +50,9 @@ public:
 
     [[nodiscard]] status_t Export(pimObjects& records, const char* path,
                                   ProgressWin* progress) override;
-    void Export(const pimContact* contact, FILE* file) const;
+    /// Writes one contact's entry under the name `dn`, which holds `uid` unless that is empty.
+    void Export(const pimContact* contact, const LibString& dn, const LibString& uid,
+                FILE* file) const;
 
 private:
     struct Setting;
@@ -59,7 +63,11 @@ private:
     /// False when the entry holds nothing that a contact keeps.
     bool ReadEntry(const LdifEntry& entry, pimContact& contact) const;
     /// False for an attribute that is not converted.
-    bool ReadField(std::string_view attribute, const LibString& value, pimContact& contact) const;
+    /// What the contact has no room for is added to `unshown`, as "Company: Tide Mill".
+    bool ReadField(std::string_view attribute, const LibString& value, pimContact& contact,
+                   std::vector<std::string>& unshown) const;
+    /// "12 Main St$Springfield, IL 62701", into the address of `kind`.
+    static void ReadPostalAddress(std::string_view value, uint32 kind, pimContact& contact);
     void ExportMore(const pimContact& contact, FILE* file) const;
     /// The name of the contact's entry, which the entries of its groups refer to.
     LibString ContactName(const pimContact& contact) const;

@@ -11,6 +11,7 @@
 #include "platform/storage/BEntry.h"
 #include "platform/storage/BFile.h"
 #include "platform/storage/FileTypes.h"
+#include "translators/FactoryKinds.h"
 #include "translators/ImportRun.h"
 #include "translators/ImportText.h"
 #include "translators/MappedField.h"
@@ -106,6 +107,16 @@ const pimTranslatorPeople::Attribute pimTranslatorPeople::kAttributes[] = {
     {"META:fax", kPhone, &pimTranslatorPeople::m_fax},
     {"META:email", kEmail, &pimTranslatorPeople::m_email},
 };
+
+// Without these a new file's People files held the name and the home e-mail address alone.
+void pimTranslatorPeople::SetDefault() {
+    SetAddress(AddressKindNamed("Home"));
+    SetCompany(AddressKindNamed("Office"));
+    SetHomePhone(PhoneKindNamed("Home"));
+    SetWorkPhone(PhoneKindNamed("Office"));
+    SetFax(PhoneKindNamed("Office FAX"));
+    SetEmail(EmailKindNamed("Home"));
+}
 
 void pimTranslatorPeople::Archive(BMessage& archive) const {
     archive.AddInt32("norder", m_nameOrder);

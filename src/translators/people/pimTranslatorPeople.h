@@ -30,6 +30,9 @@ public:
     uint32 Email() const { return m_email; }
     void SetEmail(uint32 kind) { m_email = kind; }
 
+    /// The home address, the office's company and the numbers of their names.
+    void SetDefault() override;
+
     void Archive(BMessage& archive) const override;
     void Restore(const BMessage& archive) override;
 

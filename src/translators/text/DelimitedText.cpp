@@ -132,6 +132,9 @@ int32 CountFields(std::string_view text, char separator) {
 }
 
 char GuessSeparator(std::string_view text) {
+    const int32 semicolons = CountFields(text, kSemicolon);
+    if (semicolons > std::max(CountFields(text, kTab), CountFields(text, kComma)))
+        return kSemicolon;
     const Row row = FirstRow(text, {kTab, kComma});
     int32 tabsAhead = 0;
     // The fields lie in the text, so each but the first follows its separator.

@@ -12,6 +12,8 @@ namespace delimited {
 
 constexpr char kTab = '\t';
 constexpr char kComma = ',';
+/// As spreadsheets write delimited text where the comma marks decimals.
+constexpr char kSemicolon = ';';
 
 using Fields = std::vector<std::string>;
 

@@ -46,4 +46,30 @@ struct Choice {
     const char* name;
 };
 
+/// What an export can write, in the order of a new data file, which writes all of them. Each name
+/// is also the label of its column.
+inline constexpr Choice kExportChoices[] = {
+    {kTitle, "Title"},
+    {kStartDate, "Start Date"},
+    {kStartTime, "Start Time"},
+    {kEndDate, "End Date"},
+    {kEndTime, "End Time"},
+    {kStatus, "Status"},
+    {kUnavailable, "Unavailable"},
+    {kType, "Type"},
+    {kCategory, "Category"},
+    {kAccess, "Access"},
+    {kLocation, "Location"},
+    {kNotes, "Notes"},
+    {kPriority, "Priority"},
+    {kReminder + kAlert, "Reminder Alert"},
+    {kReminder + kAudio, "Reminder Audio"},
+    {kReminder + kAudioFile, "Reminder Audio File"},
+    {kReminder + kNotify, "Reminder Notify"},
+    {kReminder + kAutoForward, "Reminder Auto Forward"},
+    {kRepeat + kRepeatLabel, "Repeat Label"},
+    {kRepeat + kRepeatStart, "Repeat Start Date"},
+    {kRepeat + kRepeatDuration, "Repeat Duration"},
+};
+
 } // namespace event_field

@@ -2,6 +2,8 @@
 
 #include "toolkit/table/TableListView.h"
 #include "translators/text/ContactFields.h"
+#include "translators/text/ContactLabels.h"
+#include "translators/text/pimTranslatorDelim.h"
 
 #include <algorithm>
 
@@ -21,9 +23,18 @@ void PrefTransDelimExportContactView::Restore() {
     }
 }
 
+// The rows start as a new data file exports: its fields first, the others after them, left out.
 void PrefTransDelimExportContactView::AddFields() {
-    for (const auto& field : contact_field::Choices(contact_field::Direction::kExport))
-        AddItem(field.code, field.name, field.label);
+    const auto fields = contact_field::Choices(contact_field::Direction::kExport);
+    pimTranslatorDelim defaults;
+    contact_field::SetExportDefaults(defaults);
+    for (const pimTranslateColumn* column : defaults.Columns()) {
+        const auto field = std::ranges::find(fields, column->Code(), &contact_field::Choice::code);
+        if (field == fields.end())
+            continue;
+        TableListItem* row = AddItem(field->code, field->name, column->label);
+        row->SetBool(kExportColumn, column->location != 0);
+    }
 }
 
 int32 PrefTransDelimExportContactView::CategoryOf(int32 code) const {

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char kExportColumn[] = "export";
 constexpr char kLabelColumn[] = "label";
 
 } // namespace
@@ -26,10 +25,11 @@ PrefTransDelimExportView::PrefTransDelimExportView(const char* key, const char* 
     MarkFirstRecordOption();
 }
 
-void PrefTransDelimExportView::AddItem(int32 code, const char* name, const char* label) {
+TableListItem* PrefTransDelimExportView::AddItem(int32 code, const char* name, const char* label) {
     TableListItem* row = AddRow(code, name);
     row->SetBool(kExportColumn, true);
     row->SetString(kLabelColumn, label);
+    return row;
 }
 
 void PrefTransDelimExportView::Save() {

@@ -16,6 +16,8 @@ public:
 protected:
     PrefTransDelimExportView(const char* key, const char* label, const char* templateFolder);
 
-    void AddItem(int32 code, const char* name, const char* label);
+    /// The row is written until the user turns it off.
+    TableListItem* AddItem(int32 code, const char* name, const char* label);
+    static constexpr char kExportColumn[] = "export";
     virtual int32 CategoryOf(int32 code) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "translators/text/PrefTransDelimImportContactView.h"
 
 #include "translators/text/ContactFields.h"
+#include "translators/text/ContactLabels.h"
 #include "translators/text/pimTranslatorDelim.h"
 
 PrefTransDelimImportContactView::PrefTransDelimImportContactView(const char* key, const char* label)
@@ -11,6 +12,11 @@ PrefTransDelimImportContactView::PrefTransDelimImportContactView(const char* key
 void PrefTransDelimImportContactView::AddFields() {
     for (const auto& field : contact_field::Choices(contact_field::Direction::kImport))
         AddField(field.code, field.name);
+}
+
+bool PrefTransDelimImportContactView::ProposeColumns(std::string_view text,
+                                                     pimTranslatorDelim& translator) const {
+    return contact_field::ProposeColumns(text, translator);
 }
 
 void PrefTransDelimImportContactView::SaveRow(pimTranslatorDelim& translator, int32 location,

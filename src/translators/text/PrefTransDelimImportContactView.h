@@ -8,6 +8,7 @@ public:
 
 private:
     void AddFields() override;
+    bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator) const override;
     void SaveRow(pimTranslatorDelim& translator, int32 location, int32 code,
                  const char* name) const override;
 };

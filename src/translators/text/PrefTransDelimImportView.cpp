@@ -130,6 +130,8 @@ bool PrefTransDelimImportView::Validate(const char* path) {
         ShowSeparator(delimited::GuessSeparator(m_text));
     m_currentRecord = 0;
     FindRecords();
+    if (pimTranslatorDelim proposal; ProposeColumns(m_text, proposal))
+        Restore(&proposal);
     return exists;
 }
 
@@ -289,7 +291,6 @@ void PrefTransDelimImportView::Restore(pimTranslatorDelim* translator) {
 TableListItem* PrefTransDelimImportView::FindRow(int32 code, const LibString& name) const {
     if (TableListItem* row = Table()->ItemAtUid(code))
         return row;
-    std::fprintf(stderr, "Uid not found in list %" PRId32 " (%s)\n", code, name.String());
     TableListItem* row = FindByColumn(Table()->IndexOfColumn(kFieldColumn), name);
     if (!row)
         std::fprintf(stderr, "Still cound not find in list %" PRId32 " (%s)\n", code,

@@ -32,6 +32,11 @@ protected:
                              const char* templateFolder);
 
     void AddField(int32 code, const char* name);
+    /// Gives the translator the columns that the first line of the text names by their labels.
+    /// False when it names none; then every row starts unassigned.
+    virtual bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator) const {
+        return false;
+    }
     virtual void SaveRow(pimTranslatorDelim& translator, int32 location, int32 code,
                          const char* name) const = 0;
     void DeliminatorSelected() override;

@@ -14,7 +14,9 @@
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/pimTranslatorDelim.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,14 @@ enum Option : int32 { kFirstRecordOption, kQuotesOption };
 
 constexpr char kTabItem[] = "Tab";
 constexpr char kCommaItem[] = "Comma";
+constexpr char kSemicolonItem[] = "Semicolon";
+
+// In the order of the menu.
+constexpr std::pair<const char*, char> kSeparators[] = {
+    {kTabItem, delimited::kTab},
+    {kCommaItem, delimited::kComma},
+    {kSemicolonItem, delimited::kSemicolon},
+};
 
 constexpr int32 kButtonSize = 16;
 constexpr float kMinimumRowHeight = 10;
@@ -73,7 +83,7 @@ void PrefTransDelimView::AddTable(const char* name, float top) {
 
 void PrefTransDelimView::AddFormatMenus(const char* firstRecordOption, const char* quotesOption) {
     m_separatorMenu = AddMenu("deliminator", "Deliminator", kSeparatorRow, kMenuWidth);
-    for (const char* item : {kTabItem, kCommaItem})
+    for (const auto& [item, separator] : kSeparators)
         m_separatorMenu->AddItem(item, new BMessage(kSeparatorChosen));
 
     // Its right edge lines up with those of the table and the buttons.
@@ -152,15 +162,21 @@ TableListItem* PrefTransDelimView::FindByColumn(int32 cell, const LibString& tex
     return nullptr;
 }
 
+// Any other byte, such as that of a translator that no panel has saved yet, shows as a Tab.
 void PrefTransDelimView::ShowSeparator(char separator) {
-    const bool isComma = separator == delimited::kComma;
-    m_separator = isComma ? delimited::kComma : delimited::kTab;
-    m_separatorMenu->SetText(isComma ? kCommaItem : kTabItem);
+    const auto* shown =
+        std::ranges::find(kSeparators, separator, &std::pair<const char*, char>::second);
+    if (shown == std::end(kSeparators))
+        shown = std::begin(kSeparators);
+    m_separator = shown->second;
+    m_separatorMenu->SetText(shown->first);
 }
 
 void PrefTransDelimView::DeliminatorSelected() {
-    m_separator =
-        LibString(m_separatorMenu->Text()) == kCommaItem ? delimited::kComma : delimited::kTab;
+    const LibString chosen = m_separatorMenu->Text();
+    const auto* item =
+        std::ranges::find_if(kSeparators, [&](const auto& each) { return chosen == each.first; });
+    m_separator = item == std::end(kSeparators) ? delimited::kTab : item->second;
 }
 
 void PrefTransDelimView::MarkFirstRecordOption() {

@@ -6,7 +6,6 @@
 #include "translators/ImportText.h"
 
 #include <algorithm>
-#include <cinttypes>
 
 pimTranslatorDelim& pimTranslatorDelim::operator=(const pimTranslatorDelim& other) {
     pimTranslator::operator=(other);
@@ -69,13 +68,10 @@ void pimTranslatorDelim::ImportRecord(const delimited::Fields& values, int32 ind
     pimObject* record = CreateObject();
     if (!record)
         return;
+    // A record may be shorter than the columns that are mapped.
     for (const pimTranslateColumn* column : m_columns) {
-        if (column->location >= 0 && column->location < std::ssize(values)) {
+        if (column->location >= 0 && column->location < std::ssize(values))
             SetObject(record, values[column->location], *column);
-        } else {
-            std::fprintf(stderr, "fields %" PRId32 " not found in record %" PRId32 "\n",
-                         column->location, index);
-        }
     }
     CompleteObject(record);
     records.Insert(record);
@@ -107,6 +103,11 @@ void pimTranslatorDelim::ExportRow(
         row.pop_back();
     row += '\n';
     std::fwrite(row.data(), 1, row.size(), stream);
+}
+
+bool pimTranslatorDelim::HasExportedColumn() const {
+    return std::ranges::any_of(
+        m_columns, [](const pimTranslateColumn* column) { return column->location != 0; });
 }
 
 LibString pimTranslatorDelim::OnOneLine(LibString text) {

@@ -66,6 +66,8 @@ protected:
     template <typename Record>
     status_t ExportRecords(const pimObjects& records, const char* path, ProgressWin* progress,
                            auto valueOf) const {
+        if (!HasExportedColumn())
+            return kNoFieldToExport;
         ExportFile file;
         ExportLabel(file.Stream());
         file.WriteEach<Record>(records, progress, [&](const Record* record) {
@@ -76,6 +78,8 @@ protected:
     }
 
     static LibString OnOneLine(LibString text);
+    /// Whether any column is written.
+    bool HasExportedColumn() const;
 
 private:
     void ImportStarted() { m_run.emplace(); }

@@ -5,6 +5,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/text/ContactFields.h"
+#include "translators/text/ContactLabels.h"
 
 using namespace contact_field;
 
@@ -123,6 +124,10 @@ LibString Joined(const LibStringList& words) {
 }
 
 } // namespace
+
+void pimTranslatorDelimContact::SetDefault() {
+    SetExportDefaults(*this);
+}
 
 pimObject* pimTranslatorDelimContact::CreateObject() {
     return new pimContact;

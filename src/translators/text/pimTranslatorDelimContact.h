@@ -9,6 +9,9 @@ class pimTranslatorDelimContact : public pimTranslatorDelim {
 public:
     pimTranslatorDelimContact() : pimTranslatorDelim(kDelimContactFormat) {}
 
+    /// The fields that other programs read, under their labels.
+    void SetDefault() override;
+
     [[nodiscard]] status_t Export(pimObjects& records, const char* path,
                                   ProgressWin* progress) override;
 

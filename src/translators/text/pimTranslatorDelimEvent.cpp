@@ -114,6 +114,17 @@ LibString ReminderValue(const pimReminder& reminder, uint32 uid) {
 
 } // namespace
 
+void pimTranslatorDelimEvent::SetDefault() {
+    SetDeliminator(delimited::kComma);
+    SetFirstRecord(true);
+    SetQuotes(false);
+    ClearColumns();
+    for (const auto& [code, name] : event_field::kExportChoices) {
+        const int32 category = event_field::CategoryOf(code);
+        SetColumn(1, category, static_cast<uint32>(code - category), name);
+    }
+}
+
 pimObject* pimTranslatorDelimEvent::CreateObject() {
     m_endTimeSet = false;
     return new pimEvent;

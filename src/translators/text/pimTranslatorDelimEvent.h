@@ -9,6 +9,9 @@ class pimTranslatorDelimEvent : public pimTranslatorDelim {
 public:
     pimTranslatorDelimEvent() : pimTranslatorDelim(kDelimEventFormat) {}
 
+    /// Every field, after a line of their labels, as the export panel starts.
+    void SetDefault() override;
+
     [[nodiscard]] status_t Export(pimObjects& records, const char* path,
                                   ProgressWin* progress) override;
 

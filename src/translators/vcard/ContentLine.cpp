@@ -4,6 +4,9 @@
 #include "platform/support/Encoding.h"
 #include "translators/ImportText.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
@@ -15,31 +18,51 @@ std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
     return result.append(text);
 }
 
+/// Whether the bytes are one character of the set and not two.
+bool IsOneCharacter(std::string_view bytes, std::string_view charset) {
+    const std::optional<std::string> text = ConvertToUtf8(bytes, charset);
+    return text && !text->empty() &&
+           std::ranges::count_if(*text, [](char byte) { return (byte & 0xC0) != 0x80; }) == 1;
+}
+
 } // namespace
 
+std::string ContentLine::Text() const {
+    const std::optional<std::string> converted = Converted();
+    return Decode(converted ? *converted : value, converted.has_value());
+}
+
 std::vector<std::string> ContentLine::Parts(size_t limit) const {
-    const std::string_view text = value;
+    const std::optional<std::string> converted = Converted();
+    const std::string_view text = converted ? *converted : value;
     std::vector<std::string> parts;
     for (size_t start = 0; start < text.size() && parts.size() < limit;) {
         size_t end = start;
         while (end < text.size() && text[end] != ';')
             end += IsEscapeAt(text, end) ? 2 : 1;
-        parts.push_back(Decode(text.substr(start, end - start)));
+        parts.push_back(Decode(text.substr(start, end - start), converted.has_value()));
         start = end + 1;
     }
     return parts;
 }
 
+std::optional<std::string> ContentLine::Converted() const {
+    const std::string_view charset = Charset();
+    if (encoding != Encoding::kNone || charset.empty())
+        return std::nullopt;
+    return ConvertToUtf8(value, charset);
+}
+
 // Escapes are undone first, so that an encoded backslash or semicolon is only ever itself.
-std::string ContentLine::Decode(std::string_view encoded) const {
+std::string ContentLine::Decode(std::string_view encoded, bool isConverted) const {
     std::string bytes = Unescape(encoded);
     if (encoding == Encoding::kQuotedPrintable)
         bytes = WithLineFeeds(DecodeQuotedPrintable(bytes), "\r\n");
     else if (encoding == Encoding::kBase64)
         bytes = WithLineFeeds(DecodeBase64(bytes), "\r\n");
-    else if (name == "adr" || name == "note" || name == "description")
-        bytes = WithLineFeeds(bytes, "=0D=0A"); // Often written without declaring the encoding.
-    if (const std::string_view charset = Charset(); !charset.empty()) {
+    else if (!isLaterVersion && (name == "adr" || name == "note" || name == "description"))
+        bytes = WithLineFeeds(bytes, "=0D=0A"); // Older programs leave the encoding undeclared.
+    if (const std::string_view charset = Charset(); !charset.empty() && !isConverted) {
         if (std::optional<std::string> text = ConvertToUtf8(bytes, charset))
             return ToUtf8(*text);
     }
@@ -69,9 +92,31 @@ std::string_view ContentLine::Charset() const {
     return {};
 }
 
+// The older versions escape only the semicolon, and so a backslash that stands before one or at
+// the end of a value, where it would be taken for an escape, is written doubled.
 bool ContentLine::IsEscapeAt(std::string_view text, size_t at) const {
-    if (text[at] != '\\' || at + 1 == text.size())
+    if (text[at] != '\\' || at + 1 == text.size() || EndsEncodedCharacter(text, at))
         return false;
     const std::string_view escaped = isLaterVersion ? ";,:\\nN" : ";";
-    return escaped.find(text[at + 1]) != escaped.npos;
+    if (escaped.find(text[at + 1]) != escaped.npos)
+        return true;
+    if (isLaterVersion || text[at + 1] != '\\')
+        return false;
+    const size_t runEnd = text.find_first_not_of('\\', at);
+    return runEnd == text.npos || text[runEnd] == ';';
+}
+
+// Quoted-printable leaves the byte of a backslash as it is, also where it is the second byte of a
+// character whose first byte it encodes: "=83" and a backslash are a katakana of Shift_JIS, and no
+// escape.
+bool ContentLine::EndsEncodedCharacter(std::string_view text, size_t at) const {
+    if (encoding != Encoding::kQuotedPrintable || at < 3 || text[at - 3] != '=')
+        return false;
+    const std::string_view charset = Charset();
+    unsigned char lead = 0;
+    const char* digits = text.data() + at - 2;
+    if (charset.empty() || std::from_chars(digits, digits + 2, lead, 16).ptr != digits + 2 ||
+        lead < 0x80)
+        return false;
+    return IsOneCharacter(std::string{static_cast<char>(lead), '\\'}, charset);
 }

@@ -14,14 +14,22 @@ constexpr char kLineBreak[] = "=0D=0A";
 
 bool NeedsEncoding(std::string_view text) {
     const auto holds = [text](std::string_view sought) { return text.find(sought) != text.npos; };
-    return holds("\n") || holds("\r") || holds(kLineBreak) || holds("\\;") || text.ends_with('\\');
+    return holds("\n") || holds("\r") || holds(kLineBreak);
+}
+
+/// Whether the backslash at `at` stands in a run of them that a semicolon or the end of the part
+/// follows. Readers would take such a backslash for an escape, and so it is written doubled, as
+/// the later versions write every one; elsewhere it stands for itself.
+bool EndsEscapeRun(std::string_view part, size_t at) {
+    const size_t runEnd = part.find_first_not_of('\\', at);
+    return runEnd == part.npos || part[runEnd] == ';';
 }
 
 void AppendQuotedPrintable(std::string& line, unsigned char byte, bool endsLine) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     if (byte == '\n')
         line += kLineBreak;
-    else if (byte < ' ' || byte > '~' || byte == '=' || byte == '\\' || (byte == ' ' && endsLine))
+    else if (byte < ' ' || byte > '~' || byte == '=' || (byte == ' ' && endsLine))
         line += {'=', kDigits[byte >> 4], kDigits[byte & 0xF]};
     else
         line += static_cast<char>(byte);
@@ -35,11 +43,12 @@ void Write(FILE* file, std::string_view head, std::span<const std::string_view> 
         line += kEncodingParameters;
     for (const std::string_view& part : parts) {
         line += &part == &parts.front() ? ':' : ';';
-        for (const char& byte : part) {
-            if (byte == ';' && parts.size() > 1)
+        for (size_t at = 0; at < part.size(); ++at) {
+            const char byte = part[at];
+            if ((byte == ';' && parts.size() > 1) || (byte == '\\' && EndsEscapeRun(part, at)))
                 line += '\\';
             if (encoded)
-                AppendQuotedPrintable(line, byte, &part == &parts.back() && &byte == &part.back());
+                AppendQuotedPrintable(line, byte, &part == &parts.back() && at + 1 == part.size());
             else
                 line += byte;
         }

@@ -40,8 +40,9 @@ public:
 
 private:
     void ReadEntry(const vObject& entry, bool endDateIsExcluded, pimEvent& event) const;
-    void ReadReminders(const vObject& entry, pimEvent& event) const;
-    void ReportUnused(const vObject& entry) const;
+    /// An alarm of an entry without a date of its own gives it one; without a time of its own
+    /// too, the reminder is left out.
+    void ReadReminders(const vObject& entry, bool hasDate, pimEvent& event) const;
     void WriteEntry(const pimEvent& event, const char* host, FILE* file) const;
     void WriteReminders(const pimEvent& event, FILE* file) const;
 

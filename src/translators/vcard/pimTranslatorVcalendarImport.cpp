@@ -9,7 +9,6 @@
 #include "translators/vcard/vCalendar.h"
 
 #include <algorithm>
-#include <cinttypes>
 
 namespace {
 
@@ -25,18 +24,11 @@ std::optional<CalendarMoment> MomentOf(const vObject& entry, std::string_view na
     return ParseCalendarMoment(value.substr(0, value.find(';')));
 }
 
-/// Whether the entry gives its start, or a time that stands for it, as a to-do's due time does.
-bool HasStart(const vObject& entry) {
-    return std::ranges::any_of(
-        std::initializer_list<std::string_view>{"dtstart", "dtend", "due", "completed"},
-        [&entry](std::string_view name) { return entry.FindContent(name); });
-}
-
-/// How long before the start an alarm runs; a run time at or after the start is taken as the
-/// usual lead.
+/// How long before the start an alarm runs; a run time after the start, or none, is taken as the
+/// usual lead. A reminder at the start itself, as we write one, comes back as such.
 int32 LeadMinutes(const vObject& entry, std::string_view alarm, const pimEvent& event) {
     const auto runTime = MomentOf(entry, alarm);
-    const bool isAhead = runTime && HasStart(entry) && runTime->local < event.Start();
+    const bool isAhead = runTime && runTime->local <= event.Start();
     return isAhead ? event.Start().MinutesSince(runTime->local) : kUsualLeadMinutes;
 }
 
@@ -63,7 +55,8 @@ void ReadSyncSource(const vObject& entry, pimEvent& event) {
     event.AddSyncSource(source);
 }
 
-void ReadDates(const vObject& entry, bool endDateIsExcluded, pimEvent& event) {
+/// Whether the entry gives a date of its own. Without one it keeps the time of the import.
+bool ReadDates(const vObject& entry, bool endDateIsExcluded, pimEvent& event) {
     if (const auto created = MomentOf(entry, "dcreated"))
         event.SetCreated(created->local);
     if (const auto modified = MomentOf(entry, "last-modified"))
@@ -78,7 +71,7 @@ void ReadDates(const vObject& entry, bool endDateIsExcluded, pimEvent& event) {
     if (!end)
         end = MomentOf(entry, "completed");
     if (!start && !end)
-        return;
+        return false;
     if (!start)
         start = end;
     if (!end)
@@ -87,6 +80,7 @@ void ReadDates(const vObject& entry, bool endDateIsExcluded, pimEvent& event) {
     event.SetStart(start->local);
     event.SetNumberOfDays(end->local.DaysSince(start->local));
     event.SetEndTime(end->isBareDate ? LibTime(23, 59, 59) : end->local.Time());
+    return true;
 }
 
 void ReadTexts(const vObject& entry, pimEvent& event) {
@@ -131,9 +125,9 @@ void pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExclu
                                        pimEvent& event) const {
     event.SetType(entry.Name() == "vtodo" ? kEventToDo : kEventAppointment);
     ReadSyncSource(entry, event);
-    ReadDates(entry, endDateIsExcluded, event);
-    ReadReminders(entry, event);
+    const bool hasDate = ReadDates(entry, endDateIsExcluded, event);
     ReadTexts(entry, event);
+    ReadReminders(entry, hasDate, event);
     if (const auto access = CodeOf(entry, "class", kCalendarClasses))
         event.SetAccess(*access);
     if (const auto status = CodeOf(entry, "status", kCalendarStatuses))
@@ -142,30 +136,32 @@ void pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExclu
         event.SetPriority(*priority);
     if (const vMeta* rule = entry.FindContent("rrule"))
         ApplyCalendarRule(rule->Value().View(), event);
-    ReportUnused(entry);
 }
 
-void pimTranslatorVcalendar::ReadReminders(const vObject& entry, pimEvent& event) const {
+void pimTranslatorVcalendar::ReadReminders(const vObject& entry, bool hasDate,
+                                           pimEvent& event) const {
+    const bool sound = m_processAudioReminders && entry.FindContent("aalarm");
+    const bool alert = m_processAlertReminders && entry.FindContent("dalarm");
+    if (!sound && !alert)
+        return;
+    // Both destinations share one lead, and the alert's is the one that counts.
+    const std::string_view alarm = alert ? "dalarm" : "aalarm";
+    int32 lead = 0;
+    if (hasDate) {
+        lead = LeadMinutes(entry, alarm, event);
+    } else if (const auto runTime = MomentOf(entry, alarm)) {
+        // A phone's to-do without a due date: counted from the time of the import, its reminder
+        // would ring years away from where the phone rang it, so the entry goes to its alarm.
+        event.SetStart(runTime->local);
+        event.SetNumberOfDays(0);
+        event.SetEndTime(runTime->local.Time());
+    } else {
+        std::fprintf(stderr, "VCALENDAR_REMINDER_WITHOUT_TIME (%s) left out\n",
+                     event.Title().String());
+        return;
+    }
     pimReminder& reminder = event.Reminder();
-    if (m_processAudioReminders && entry.FindContent("aalarm")) {
-        reminder.Sound().SetActive(true);
-        reminder.SetNotifyMinutes(LeadMinutes(entry, "aalarm", event));
-    }
-    if (m_processAlertReminders && entry.FindContent("dalarm")) {
-        reminder.Alert().SetActive(true);
-        reminder.SetNotifyMinutes(LeadMinutes(entry, "dalarm", event));
-    }
-}
-
-void pimTranslatorVcalendar::ReportUnused(const vObject& entry) const {
-    if (const vMeta* attachment = entry.FindContent("attach"); attachment && m_processAttachments) {
-        for (size_t left = attachment->Parameters().size(); left > 0; --left)
-            std::fprintf(stderr, "VCALENDAR_ATTACH (%s)\n", attachment->Value().String());
-    }
-    if (const auto count = NumberOf(entry, "rnum"))
-        std::fprintf(stderr, "VCALENDAR_NUMBER_RECURRENCES %" PRId32 "\n", *count);
-    if (const vMeta* dates = entry.FindContent("rdate"))
-        std::fprintf(stderr, "VCALENDAR_RECURRENCE_DATE (%s)\n", dates->Value().String());
-    if (const auto sequence = NumberOf(entry, "sequence"))
-        std::fprintf(stderr, "VCALENDAR_SEQUENCE_NUMBER %" PRId32 "\n", *sequence);
+    reminder.Sound().SetActive(sound);
+    reminder.Alert().SetActive(alert);
+    reminder.SetNotifyMinutes(lead);
 }

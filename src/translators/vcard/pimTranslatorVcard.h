@@ -7,6 +7,8 @@
 
 class pimAddress;
 class pimContact;
+class pimEmail;
+class pimPhoneNumber;
 class vCard;
 class vMeta;
 
@@ -36,7 +38,9 @@ public:
 
     using pimTranslator::Import;
     int32 Import(const char* path, pimObjects& records) override;
-    static void AddContactAddress(pimContact* contact, uint32 kindUid, const vMeta* property);
+    /// Null when the kind is 0.
+    static pimAddress* AddContactAddress(pimContact* contact, uint32 kindUid,
+                                         const vMeta* property);
 
     [[nodiscard]] status_t Export(pimObjects& records, const char* path,
                                   ProgressWin* progress) override;
@@ -47,13 +51,17 @@ private:
     /// number of cards held too deep to be read.
     int32 ReadCardAndAgents(const vCard& card, pimObjects& records, int depth) const;
     void ReadCard(const vCard& card, pimContact& contact) const;
-    void ReadPhone(const vMeta& property, pimContact& contact) const;
-    void ReadEmail(const vMeta& property, pimContact& contact) const;
-    void ReadAddress(const vMeta& property, pimContact& contact) const;
+    // Each gives what it added; null when the card's type is not converted.
+    pimPhoneNumber* ReadPhone(const vMeta& property, pimContact& contact) const;
+    pimEmail* ReadEmail(const vMeta& property, pimContact& contact) const;
+    const pimAddress* ReadAddress(const vMeta& property, pimContact& contact) const;
     void ReadNote(const LibString& text, pimContact& contact) const;
+    /// "Title: Chair", for what the card has no other place to show.
+    void ReadLabelledNote(const char* label, const LibString& text, pimContact& contact) const;
     /// A birthday without its year cannot be a date, so it becomes a note that says it.
     void ReadBirthday(const vMeta& property, pimContact& contact) const;
-    void ReadOrganization(const vCard& card, pimContact& contact) const;
+    /// Of the first organization and title that hold text.
+    void ReadOrganization(const vMeta* organization, const vMeta* title, pimContact& contact) const;
     /// The address of the kind that the work type converts to, else of the default type's kind.
     const pimAddress* OfficeAddress(const pimContact& contact) const;
     uint32 OfficeKind() const;

@@ -107,9 +107,13 @@ void pimTranslatorVcard::Export(const pimContact* contact, FILE* file) const {
         WriteContentParts(file, "org", {office->Company().View(), office->Department().View()});
     WriteBirthday(file, *contact);
 
+    // The contact's defaults are the card's preferred number, e-mail address and address.
+    const auto preferred = [](std::string head, bool isDefault) {
+        return isDefault ? head.append(";pref") : head;
+    };
     for (const pimPhoneNumber* phone : contact->PhoneNumbers()) {
         if (!phone->Number().IsEmpty())
-            WriteContentLine(file, PhoneHead(m_phoneMap, phone->Uid()),
+            WriteContentLine(file, preferred(PhoneHead(m_phoneMap, phone->Uid()), phone->Default()),
                              phone->GetNumber(kExtensionMark).View());
     }
     for (const pimUrl* url : contact->Urls()) {
@@ -118,12 +122,19 @@ void pimTranslatorVcard::Export(const pimContact* contact, FILE* file) const {
     }
     for (const pimEmail* email : contact->Emails()) {
         if (!email->Address().IsEmpty())
-            WriteContentLine(file, EmailHead(m_emailMap, email->Account()),
+            WriteContentLine(file,
+                             preferred(EmailHead(m_emailMap, email->Account()), email->Default()),
                              email->Address().View());
     }
-    for (const pimAddress* address : contact->Addresses()) {
+    const pimAddressList& addresses = contact->Addresses();
+    const pimAddress* defaultAddress =
+        addresses.DefaultUid() != 0 ? addresses.GetDefault() : nullptr;
+    for (const pimAddress* address : addresses) {
         if (HasPlace(*address))
-            WriteAddress(file, Head("adr", m_addressMap.FindByUid(address->Uid())), *address);
+            WriteAddress(file,
+                         preferred(Head("adr", m_addressMap.FindByUid(address->Uid())),
+                                   address == defaultAddress),
+                         *address);
     }
     for (const pimNote* note : contact->Notes()) {
         if (!note->Text().IsEmpty())

@@ -1,3 +1,4 @@
+#include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/SharedDateData.h"
@@ -41,6 +42,87 @@ LibString ValueOf(const vCard& card, std::string_view name) {
 bool HoldsText(const vMeta& property) {
     // Some programs write every line they know of, filled or not.
     return property.Value().View().find_first_not_of("; ") != std::string_view::npos;
+}
+
+/// Of the properties with this name, the first that holds any text; null when none does.
+const vMeta* FirstWithText(const vCard& card, std::string_view name) {
+    for (const vMeta* property : card.Properties()) {
+        if (property->Name().View() == name && HoldsText(*property))
+            return property;
+    }
+    return nullptr;
+}
+
+/// The later versions say "TYPE=PREF" or, from 4.0 on, "PREF=1".
+bool IsPreferred(const vMeta& property) {
+    const std::vector<LibString> types = property.Types();
+    return std::ranges::any_of(types, [](const LibString& type) { return type == "pref"; }) ||
+           std::ranges::any_of(property.Parameters(), [](const LibString& parameter) {
+               return parameter.View().starts_with("pref=");
+           });
+}
+
+/// A default names the first address of its kind, so a preferred later one takes that place.
+void MakeDefault(pimAddressList& addresses, const pimAddress& address) {
+    const uint32 kind = address.Uid();
+    for (int32 index = 0; const pimAddress* each = addresses.NthOfKind(kind, index); ++index) {
+        if (each == &address) {
+            addresses.MakeFirstOfKind(kind, index);
+            break;
+        }
+    }
+    addresses.SetDefault(kind);
+}
+
+struct DialledNumber {
+    std::string_view number;
+    std::string_view extension;
+};
+
+/// The digits of an extension that begins at `at` with "x", "ext", "ext." or the user's own mark,
+/// perhaps followed by blanks, and ends the text; empty when there is none.
+std::string_view ExtensionAt(std::string_view text, size_t at, char mark) {
+    std::string_view rest = text.substr(at);
+    if (ascii::EqualIgnoringCase(rest.substr(0, 3), "ext"))
+        rest.remove_prefix(rest.substr(3).starts_with('.') ? 4 : 3);
+    else if (!rest.empty() && (ascii::ToLower(rest[0]) == 'x' || rest[0] == mark))
+        rest.remove_prefix(1);
+    else
+        return {};
+    rest = ascii::Trim(rest);
+    const bool isDigits = !rest.empty() && std::ranges::all_of(rest, ascii::IsDigit);
+    return isDigits ? rest : std::string_view();
+}
+
+/// "+1 555 0100 x12", "+44 20 7946 0000 ext. 9": an extension follows the number's digits and
+/// holds digits alone, so that a number written as words ("work fax") is kept whole.
+DialledNumber SplitExtension(std::string_view text, char mark) {
+    text = ascii::Trim(text);
+    const size_t firstDigit = std::ranges::find_if(text, ascii::IsDigit) - text.begin();
+    for (size_t at = firstDigit + 1; at < text.size(); ++at) {
+        if (ascii::IsAlpha(text[at - 1]))
+            continue;
+        if (const std::string_view extension = ExtensionAt(text, at, mark); !extension.empty())
+            return {ascii::TrimEnd(text.substr(0, at)), extension};
+    }
+    return {text, {}};
+}
+
+/// The filled parts of that name, "Research, Lab 3".
+LibString JoinedParts(const vMeta& property, std::string_view name) {
+    LibString text;
+    for (const LibString& part : property.FindValues(name)) {
+        if (!part.IsBlank())
+            text.Append(text.IsEmpty() ? "" : ", ").Append(part.View());
+    }
+    return text;
+}
+
+LibString OrganizationText(const vMeta& organization) {
+    LibString text = organization.FindValue("name");
+    if (const LibString units = JoinedParts(organization, "unit"); !units.IsEmpty())
+        text.Append(text.IsBlank() ? "" : ", ").Append(units.View());
+    return text;
 }
 
 void ReadName(const vMeta& property, pimName& name) {
@@ -140,26 +222,43 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
         ReadName(*structured, name);
     if (name.GetFullName().IsBlank())
         ReadFormattedName(ValueOf(card, "fn"), name);
-    name.SetTitle(ValueOf(card, "title"));
+    const vMeta* title = FirstWithText(card, "title");
+    const vMeta* organization = FirstWithText(card, "org");
+    name.SetTitle(title ? title->Value() : LibString());
 
+    // The first of each that a card prefers is the contact's default.
+    bool hasDefaultPhone = false;
+    bool hasDefaultEmail = false;
+    bool hasDefaultAddress = false;
     for (const vMeta* property : card.Properties()) {
         if (!HoldsText(*property))
             continue;
         const LibString& type = property->Name();
-        if (type == "tel")
-            ReadPhone(*property, contact);
-        else if (type == "email")
-            ReadEmail(*property, contact);
-        else if (type == "adr")
-            ReadAddress(*property, contact);
-        else if (type == "url")
+        if (type == "tel") {
+            pimPhoneNumber* phone = ReadPhone(*property, contact);
+            if (phone && !hasDefaultPhone && IsPreferred(*property))
+                phone->SetDefault(hasDefaultPhone = true);
+        } else if (type == "email") {
+            pimEmail* email = ReadEmail(*property, contact);
+            if (email && !hasDefaultEmail && IsPreferred(*property))
+                email->SetDefault(hasDefaultEmail = true);
+        } else if (type == "adr") {
+            const pimAddress* address = ReadAddress(*property, contact);
+            if (address && !hasDefaultAddress && IsPreferred(*property)) {
+                MakeDefault(contact.Addresses(), *address);
+                hasDefaultAddress = true;
+            }
+        } else if (type == "url") {
             contact.Urls().Add("", property->Value());
-        else if (type == "note")
+        } else if (type == "note") {
             ReadNote(property->Value(), contact);
+        } else if (type == "title" && property != title) {
+            ReadLabelledNote("Title", property->Value(), contact);
+        } else if (type == "org" && property != organization) {
+            ReadLabelledNote("Organization", OrganizationText(*property), contact);
+        }
     }
-    if (!card.FindContent("email"))
-        std::fprintf(stderr, "%s could not be found\n", "email");
-    ReadOrganization(card, contact);
+    ReadOrganization(organization, title, contact);
     if (const vMeta* birthday = card.FindContent("bday"); birthday && HoldsText(*birthday))
         ReadBirthday(*birthday, contact);
 }
@@ -169,14 +268,17 @@ void pimTranslatorVcard::ReadBirthday(const vMeta& property, pimContact& contact
         LibLocaleDate format = ContactData::data->date.Format();
         format.RemoveFormat('Y');
         format.RemoveFormat('W');
-        LibString text(kBirthdayLabel);
-        ReadNote(text.Append(": ").Append(format.Format(*dayAndMonth).View()), contact);
+        ReadLabelledNote(kBirthdayLabel, format.Format(*dayAndMonth), contact);
     } else if (const std::optional<LibDate> date = ReadDate(property.Value().View())) {
         ReadBirthdayDate(*date, contact);
+    } else {
+        // "sometime in May": the card's Birthday takes only a whole date, so it is kept as it was
+        // written.
+        ReadLabelledNote(kBirthdayLabel, property.Value(), contact);
     }
 }
 
-void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) const {
+pimPhoneNumber* pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) const {
     const std::vector<LibString> types = TypesOf(property);
     const vCardMap* row = m_phoneMap.FindBest(types);
     // A number of no type that the map knows is a voice number, as one without a type is; one of
@@ -187,7 +289,7 @@ void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) c
     if (kind == 0 && !isKnown)
         kind = m_phoneMap.FindDefault();
     if (kind == 0)
-        return;
+        return nullptr;
 
     // The later versions write a number as "tel:+1-418-656-9254;ext=102".
     constexpr std::string_view kScheme = "tel:";
@@ -200,26 +302,28 @@ void pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact& contact) c
         const std::string_view rest = extension == number.npos
                                           ? std::string_view()
                                           : number.substr(extension + kExtension.size());
-        contact.PhoneNumbers().Add(kind, LibString(digits).String(),
-                                   LibString(rest.substr(0, rest.find(';'))).String(), false);
-        return;
+        return contact.PhoneNumbers().Add(kind, LibString(digits).String(),
+                                          LibString(rest.substr(0, rest.find(';'))).String(),
+                                          false);
     }
-    const char extensionMark = ContactData::data->phoneKinds.ExtensionMark();
-    contact.PhoneNumbers().Add(kind, LibString(number).String(), extensionMark, false);
+    const auto [digits, extension] =
+        SplitExtension(number, ContactData::data->phoneKinds.ExtensionMark());
+    return contact.PhoneNumbers().Add(kind, LibString(digits).String(),
+                                      LibString(extension).String(), false);
 }
 
-void pimTranslatorVcard::ReadEmail(const vMeta& property, pimContact& contact) const {
+// An address of a type that the user chose not to convert stays out.
+pimEmail* pimTranslatorVcard::ReadEmail(const vMeta& property, pimContact& contact) const {
     const vCardMap* row = m_emailMap.FindBest(TypesOf(property));
-    if (const uint32 kind = row ? row->uid : m_emailMap.FindDefault(); kind != 0)
-        contact.Emails().Add(kind, property.Value(), false);
-    else
-        std::fprintf(stderr, "no uid found for email %s\n", property.Value().String());
+    const uint32 kind = row ? row->uid : m_emailMap.FindDefault();
+    return kind != 0 ? contact.Emails().Add(kind, property.Value(), false) : nullptr;
 }
 
 // One address, of the kind of its most telling type: "WORK;POSTAL;PARCEL" is one office.
-void pimTranslatorVcard::ReadAddress(const vMeta& property, pimContact& contact) const {
+const pimAddress* pimTranslatorVcard::ReadAddress(const vMeta& property,
+                                                  pimContact& contact) const {
     const vCardMap* row = m_addressMap.FindBest(TypesOf(property));
-    AddContactAddress(&contact, row ? row->uid : m_addressMap.FindDefault(), &property);
+    return AddContactAddress(&contact, row ? row->uid : m_addressMap.FindDefault(), &property);
 }
 
 void pimTranslatorVcard::ReadNote(const LibString& text, pimContact& contact) const {
@@ -229,13 +333,18 @@ void pimTranslatorVcard::ReadNote(const LibString& text, pimContact& contact) co
     note->SetText(text);
 }
 
+void pimTranslatorVcard::ReadLabelledNote(const char* label, const LibString& text,
+                                          pimContact& contact) const {
+    ReadNote(LibString(label).Append(": ").Append(text.View()), contact);
+}
+
 // Company, department and title belong to the office's address, which the card shows with the
 // company; without an office the default address takes them.
-void pimTranslatorVcard::ReadOrganization(const vCard& card, pimContact& contact) const {
-    const vMeta* organization = card.FindContent("org");
+void pimTranslatorVcard::ReadOrganization(const vMeta* organization, const vMeta* titleLine,
+                                          pimContact& contact) const {
     const LibString company = organization ? organization->FindValue("name") : LibString();
-    const LibString department = organization ? organization->FindValue("unit") : LibString();
-    const LibString title = ValueOf(card, "title");
+    const LibString department = organization ? JoinedParts(*organization, "unit") : LibString();
+    const LibString title = titleLine ? titleLine->Value() : LibString();
     if (company.IsBlank() && department.IsBlank() && title.IsBlank())
         return;
     const uint32 kind = OfficeKind();
@@ -253,12 +362,10 @@ uint32 pimTranslatorVcard::OfficeKind() const {
     return work != 0 ? work : m_addressMap.FindDefault();
 }
 
-void pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,
-                                           const vMeta* property) {
-    if (kindUid == 0) {
-        std::fputs("no uid found for address\n", stderr);
-        return;
-    }
+pimAddress* pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,
+                                                  const vMeta* property) {
+    if (kindUid == 0)
+        return nullptr; // Of a type that the user chose not to convert.
     auto* address = new pimAddress(kindUid);
     contact->Addresses().Insert(address);
 
@@ -287,4 +394,5 @@ void pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,
     LibString country = property->FindValue("country");
     VerifyCountry(country);
     address->SetCountry(country);
+    return address;
 }

@@ -2,13 +2,9 @@
 
 #include "translators/vcard/vObject.h"
 
-/// The outermost block of a calendar. Its entries are the blocks within it.
+/// The outermost block of a calendar. Its entries are the blocks within it; it splits no value.
 class vCalendar : public vObject {
 public:
     using vObject::IsValid;
     bool IsValid() const override { return Name() == "vcalendar"; }
-
-protected:
-    /// Splits nothing.
-    void ParseValue(vMeta& property, const ContentLine& line) override;
 };

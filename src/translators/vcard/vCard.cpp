@@ -2,6 +2,7 @@
 
 #include "translators/vcard/ContentLine.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -18,13 +19,18 @@ constexpr struct {
 
 } // namespace
 
+// An organization has as many units as it names, each a part "unit".
 void vCard::ParseValue(vMeta& property, const ContentLine& line) {
+    constexpr size_t kMostUnits = 64;
     for (const auto& [name, partNames] : kStructures) {
         if (name != line.name)
             continue;
-        auto partName = partNames.begin();
-        for (const std::string& part : line.Parts(partNames.size()))
-            property.Add(*partName++, part);
+        const size_t limit = name == "org" ? kMostUnits : partNames.size();
+        size_t index = 0;
+        for (const std::string& part : line.Parts(limit)) {
+            property.Add(partNames[std::min(index, partNames.size() - 1)], part);
+            ++index;
+        }
     }
 }
 

@@ -9,14 +9,14 @@ std::vector<LibString> vMeta::Types() const {
     constexpr std::string_view kTypeKey = "type=";
     std::vector<LibString> types;
     for (const LibString& parameter : m_parameters) {
-        if (!parameter.Contain('=')) {
-            types.push_back(parameter);
-        } else if (parameter.View().starts_with(kTypeKey)) {
-            LibStringIterator list(parameter.String() + kTypeKey.size());
-            list.RemoveAllChar('"');
-            for (LibString type; list.GetNextField(',', type);)
-                types.push_back(type);
-        }
+        // Some programs write the later versions' lists bare, "FAX,WORK".
+        const bool isBare = !parameter.Contain('=');
+        if (!isBare && !parameter.View().starts_with(kTypeKey))
+            continue;
+        LibStringIterator list(parameter.String() + (isBare ? 0 : kTypeKey.size()));
+        list.RemoveAllChar('"');
+        for (LibString type; list.GetNextField(',', type);)
+            types.push_back(type);
     }
     return types;
 }
@@ -31,6 +31,15 @@ const vMeta* vMeta::FindContent(std::string_view name) const {
             return part;
     }
     return nullptr;
+}
+
+std::vector<LibString> vMeta::FindValues(std::string_view name) const {
+    std::vector<LibString> values;
+    for (const vMeta* part : m_parts) {
+        if (part->m_name.View() == name)
+            values.push_back(part->m_value);
+    }
+    return values;
 }
 
 LibString vMeta::FindValue(std::string_view name) const {

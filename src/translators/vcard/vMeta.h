@@ -28,6 +28,8 @@ public:
     /// These two find parts only: "postal" is both a part and a type of an address.
     const vMeta* FindContent(std::string_view name) const;
     LibString FindValue(std::string_view name) const;
+    /// Of every part with this name, in their order.
+    std::vector<LibString> FindValues(std::string_view name) const;
     /// Whether a part or a parameter has this name.
     bool HasName(const char* name) const;
 

@@ -95,13 +95,6 @@ void vObject::AddLine(const ContentLine& line) {
     ParseValue(*property, line);
 }
 
-void vObject::ParseValue(vMeta& property, const ContentLine&) {
-    if (property.Value().Contain(';')) {
-        std::fprintf(stderr, "need to parse (%s)=(%s)\n", property.Name().String(),
-                     property.Value().String());
-    }
-}
-
 vMeta* vObject::AddContent(LibString name, LibString value) {
     auto* property = new vMeta(std::move(name), std::move(value));
     m_properties.Insert(property);

@@ -47,8 +47,8 @@ public:
 
 protected:
     /// Lets a subclass split the value of a line into the parts of its property. Here a value of
-    /// several parts is only reported.
-    virtual void ParseValue(vMeta& property, const ContentLine& line);
+    /// several parts is kept whole.
+    virtual void ParseValue(vMeta& property, const ContentLine& line) {}
 
     /// The object that a block of this name within this one is read into.
     virtual vObject* NewBlock(std::string_view name) const;

@@ -7,7 +7,6 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BRadioButton.h"
-#include "platform/support/StatusText.h"
 #include "preferences/LibPreferenceView.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditFrame.h"
@@ -15,6 +14,7 @@
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/widgets/LibMenuButton.h"
 #include "toolkit/widgets/LibPictureButton.h"
+#include "translators/ExportFile.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -65,7 +65,7 @@ bool Report(const ExportResult& result, const char* path, const ExportTexts& tex
     if (result.available == 0)
         LibWarning("%s", texts.nothingToExport);
     else if (result.status != B_OK)
-        LibError("Unable to export to '%s'.\n\n%s", path, StatusText(result.status));
+        LibError("Unable to export to '%s'.\n\n%s", path, ExportStatusText(result.status));
     else
         LibInfo(texts.done, result.chosen);
     return result.status == B_OK;

@@ -20,7 +20,6 @@ using namespace xml_values;
 namespace {
 
 constexpr size_t kLongestProlog = 16384;
-constexpr size_t kLongestTrace = 79;
 
 /// The name of the first element, behind any declarations and comments.
 std::string_view RootOf(std::string_view text) {
@@ -55,12 +54,6 @@ bool pimTranslatorXml::IsOwnDocument(std::string_view text) const {
 float pimTranslatorXml::Supported(const char* path) {
     if (HasFileType(path, kXmlType))
         return IsOwnDocument(LoadImportText(path, kLongestProlog)) ? 1 : 0;
-
-    if (HasFileType(path, kPlainTextType)) {
-        LibString firstWord;
-        if (LibString(LoadImportText(path, kLongestTrace)).Word(1, firstWord))
-            std::fprintf(stderr, "<%s>\n", firstWord.String());
-    }
     return 0;
 }
 

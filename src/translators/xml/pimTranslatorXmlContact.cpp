@@ -39,9 +39,7 @@ pimPhoneLocale::PhoneType PhoneTypeNamed(const LibString& word) {
 
 int16 PropertyTypeNamed(const LibString& word) {
     const auto type = CodeOfName(kPropertyTypes, word.String());
-    if (!type)
-        std::fprintf(stderr, "Unknown proprty type (%s)\n", word.String());
-    // As text, any value can still be seen.
+    // A type of no name that is known is read as text, in which any value can still be seen.
     return type.value_or(pimProperty::kText);
 }
 
@@ -121,7 +119,6 @@ void pimTranslatorXmlContact::ReadPhoneKinds(xmlElement& section) {
 }
 
 pimContact* pimTranslatorXmlContact::ReadContact(xmlElement& element) const {
-    std::fputs("CONTACT\n", stderr);
     auto* contact = new pimContact;
     ReadCommonFields(element, *contact);
     xmlElement* name = element.GetChild("NAME");

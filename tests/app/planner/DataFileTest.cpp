@@ -32,7 +32,12 @@ namespace {
 class DataFile : public testing::Test {
 protected:
     DataFile() { fs::create_directory(folder); }
-    ~DataFile() override { fs::remove_all(folder); }
+    // The server may still be clearing away a copy of its own in the folder, whose files can then
+    // go while they are being removed.
+    ~DataFile() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
 
     /// Only before the program is started.
     void Write(const std::string& name, const sample::Content& content) {

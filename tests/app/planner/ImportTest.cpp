@@ -5,6 +5,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStatusBar.h"
+#include "platform/storage/entry_ref.h"
 #include "support/TestPaths.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -115,6 +116,31 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
     EXPECT_EQ(driver::FindWindow("ProgressWin"), nullptr);
 }
 
+TEST(Import, ADragIsTakenWhenATranslatorReadsItsFirstFileAndImportsNothingYet) {
+    const RunningPlanner planner;
+    const std::string card = CardFile("crew", {{"Ann", "Lee"}});
+    const std::string picture = HomePath("cards/picture.bin");
+    WriteFile(picture, std::string(40, '\1'));
+    const std::pair<Texts, bool> drags[] = {
+        {{card}, true},           {{picture}, false}, {{card, picture}, true},
+        {{picture, card}, false}, {{}, false},
+    };
+    for (const auto& [paths, taken] : drags) {
+        BMessage drag(B_SIMPLE_DATA);
+        for (const std::string& path : paths) {
+            const entry_ref ref(path);
+            drag.AddRef("refs", &ref);
+        }
+        if (paths.empty())
+            drag.AddData("text/plain", B_MIME_TYPE, "Ann Lee", 7);
+        bool allowed = !taken;
+        Inspect(planner.Window(), [&] { allowed = planner.Window()->IsAllowed(&drag); });
+        EXPECT_EQ(allowed, taken) << paths.size() << (paths.empty() ? "" : paths[0]);
+    }
+    planner.Settle();
+    EXPECT_EQ(Rows(planner), Texts{});
+}
+
 TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
     const RunningPlanner planner;
     const std::string list = HomePath("drop/list.ldif");
@@ -124,12 +150,18 @@ TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {
     const std::string events = HomePath("drop/regatta.vcs");
     WriteFile(events, "BEGIN:VCALENDAR\nVERSION:1.0\nBEGIN:VTODO\nSUMMARY:Varnish the oars\n"
                       "END:VTODO\nEND:VCALENDAR\n");
-    Drop(planner, {list, people, events});
-    EXPECT_EQ(AnswerAlert("OK"), "No contacts could be read from 'list.ldif'.");
+    // A calendar saved under a card's name is still a calendar.
+    const std::string saved = HomePath("drop/Calendar.vcf");
+    WriteFile(saved, "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nSUMMARY:Crew meeting\r\n"
+                     "DTSTART:20250412T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    Drop(planner, {list, people, events, saved});
+    EXPECT_EQ(AnswerAlert("OK"),
+              "No contacts could be read from 'list.ldif'. Skipped: 1 item that is not a contact.");
     EXPECT_EQ(AnswerAlert("OK"), "Skipped in 'people.ldif': 1 item that is not a contact.");
     planner.Settle();
     EXPECT_EQ(Rows(planner), Texts{"Lee"});
     EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 1)).Title(), "Varnish the oars");
+    EXPECT_EQ(pimEvent(planner.Stored(KIND_EVENT, 2)).Title(), "Crew meeting");
 
     Drop(planner, {events}, B_COMMAND_KEY);
     EXPECT_EQ(AnswerAlert("OK"), "'regatta.vcs' holds events, not contacts.");

@@ -99,6 +99,9 @@ TEST(FileTypes, ComeFromNameAndContent) {
     } cases[] = {
         {"a.VCF", "", kVcardType},
         {"a.ics", "", kVcalendarType},
+        {"calendar.vcf", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\n", kVcalendarType},
+        {"cards.vcs", "\r\nbegin:vcard\r\n", kVcardType},
+        {"notes.vcf", "Not a card", kVcardType},
         {"a.ldif", "", kLdifType},
         {"a.xml", "", kXmlType},
         {"a.csv", "a,b", kPlainTextType},
@@ -110,6 +113,10 @@ TEST(FileTypes, ComeFromNameAndContent) {
                      24),
          kVcardType},
         {"wide text", std::string("\xFE\xFF\0a\0,\0b", 8), kPlainTextType},
+        // As some address books write it: no mark, and the zero bytes tell the order.
+        {"unmarked wide card", std::string("B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0", 22), kVcardType},
+        {"unmarked wide calendar", std::string("\0B\0E\0G\0I\0N\0:\0V\0C\0A\0L\0E\0N\0D\0A\0R", 30),
+         kVcalendarType},
         {"mail", "From someone\nFrom: a@example.org\nSubject: x\n\nHello", kMailType},
         {"Club.mbox", "", kMailType},
         {"letter", "From: me\n\nSubject: none", kPlainTextType},

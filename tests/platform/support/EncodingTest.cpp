@@ -17,13 +17,20 @@ TEST(Encoding, ReadsUtf16OfEitherOrderAndLeavesOtherTextAlone) {
          "\xEF\xBF\xBD"
          "A"},
         {"A\0B"s, "A\0B"s},
+        // Some programs write no mark; the zero bytes tell the order, also beside a character
+        // whose low byte is zero.
+        {"B\0E\0G\0\0\x4E:\0\r\0\n\0"s, "BEG一:\r\n"},
+        {"\0B\0E\0G\0I\0N\x4E\0\0:"s, "BEGIN一:"},
+        // Bytes with zeros that are not text: a wave file's header, a number.
+        {"RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0"s, "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0"s},
+        {"\x10\0\0\0"s, "\x10\0\0\0"s},
         {"\xEF\xBB\xBF"
          "A",
          "\xEF\xBB\xBF"
          "A"},
     };
     for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(FromMarkedUtf16(bytes), text);
+        EXPECT_EQ(FromUtf16(bytes), text);
 }
 
 TEST(Encoding, QuotedPrintableJoinsSoftBreaksOnlyWhenAsked) {

@@ -1,4 +1,5 @@
 #include "foundation/files/LibFile.h"
+#include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
@@ -18,6 +19,7 @@
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -101,6 +103,32 @@ TEST_F(Formats, LdifSamplesAndScores) {
     }
 }
 
+// A directory writes an address as its lines, and the parts again where it has them; a second
+// value of a part the card shows once is kept in a note.
+TEST_F(Formats, LdifReadsWrittenOutAddressesAndKeepsSecondValues) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    const std::pair<const char*, const char*> cases[] = {
+        {"street: 1 Main St\nl: springfield\npostalAddress: 1 MAIN ST$Springfield, IL 62701",
+         "address Home: |||1 Main St|springfield|Illinois|62701|\n"},
+        {"postalAddress: Pier 4$Toronto, ON M5V2T6\npostalAddress: PO Box 7 \\24 12$Springfield, "
+         "Illinois  62705-0007",
+         "address Home: |||Pier 4|Toronto|Ontario|M5V2T6|\n"
+         "address Home: |||PO Box 7 $ 12|Springfield|Illinois|62705-0007|\n"},
+        {"postalAddress: 9 Lock Lane$Henley-on-Thames$RG9 1AA",
+         "address Home: |||9 Lock Lane¶Henley-on-Thames, RG9 1AA||||\n"},
+        {"postalAddress: Springfield IL 62701$", "address Home: |||Springfield IL 62701||||\n"},
+        {"o: Tide Mill\no: TIDE MILL\no: Pilots\nst: IL\nst: Illinois\nst: Ohio",
+         "address Home: Tide Mill|||||Illinois||\nnote: Company: Pilots¶State / Province: Ohio\n"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        EXPECT_EQ(
+            ImportText<pimContact>(ldif, std::string("dn: cn=Ann\nsn: Lee\n") + lines, Describe),
+            "name: |||Lee|\n" + std::string(expected) + '\n')
+            << lines;
+    }
+}
+
 TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     const ContactData lock;
     pimTranslatorLDIF ldif;
@@ -111,7 +139,7 @@ TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     EXPECT_EQ(records.Size(), 2);
 }
 
-TEST_F(Formats, LdifWritesEveryLineOfARecord) {
+TEST_F(Formats, LdifWritesEveryValueOfARecordAndNoEmptyOne) {
     const ContactData lock;
     pimContact& contact = Add("Ann Lee");
     contact.Name().SetSuffix("Jr., MD");
@@ -123,12 +151,37 @@ TEST_F(Formats, LdifWritesEveryLineOfARecord) {
     pimTranslatorLDIF ldif = MappedLdif();
     EXPECT_EQ(ExportText(ldif, records),
               "dn: cn=Ann Lee Jr.\\, MD,mail=a\\+b@c\nmodifytimestamp: 20010805090703\n"
-              "cn: Ann Lee Jr., MD\nmail: a+b@c\ngivenname: Ann\nsn: Lee\no: \ntitle: \nou: \n"
-              "locality: \nst: \nstreetaddress:: YQpkbjogYg==\npostalcode: \ncountryname: \n"
-              "telephonenumber: 555-1234 x 12\nhomephone: \nfacsimiletelephonenumber: \n"
-              "pagerphone: \ncellphone: \nhomeurl: \nmail: other@b\nobjectclass: top\n"
-              "objectclass: person\n\n");
+              "cn: Ann Lee Jr., MD\nmail: a+b@c\ngivenname: Ann\nsn: Lee\n"
+              "streetaddress:: YQpkbjogYg==\ntelephonenumber: 555-1234 x 12\nmail: other@b\n"
+              "objectclass: top\nobjectclass: person\n\n");
     EXPECT_NE(ldif.Export(records, HomePath("no/folder").c_str(), nullptr), B_OK);
+}
+
+// A directory takes an entry only under a name that no other entry of the file has, and compares
+// names without regard to case.
+TEST_F(Formats, LdifGivesEveryEntryANameOfItsOwn) {
+    const ContactData lock;
+    for (const char* name : {"Ann Lee", "ann lee", "", "", "Ann Lee"}) {
+        pimContact& contact = Add(name);
+        if (*name)
+            SetMappedText(contact, kEmail, HomeKind(kEmail), "a@b");
+    }
+    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    pimTranslatorLDIF ldif = MappedLdif();
+    const std::string exported = ExportText(ldif, records);
+    std::string names;
+    for (std::string_view text = exported; !text.empty();) {
+        const std::string_view line = text.substr(0, text.find('\n') + 1);
+        if (line.starts_with("dn:") || line.starts_with("uid:") || line.ends_with("uidObject\n"))
+            names += line;
+        text.remove_prefix(line.size());
+    }
+    EXPECT_EQ(names, "dn: cn=Ann Lee,mail=a@b\n"
+                     "dn: uid=2+cn=ann lee,mail=a@b\nuid: 2\nobjectclass: uidObject\n"
+                     "dn: uid=1\nuid: 1\nobjectclass: uidObject\n"
+                     "dn: uid=2\nuid: 2\nobjectclass: uidObject\n"
+                     "dn: uid=3+cn=Ann Lee,mail=a@b\nuid: 3\nobjectclass: uidObject\n"
+                     "dn: mail=a@b\n");
 }
 
 // The lines of a kind hold its default or first number; a second one is a second value of the
@@ -179,7 +232,8 @@ TEST_F(Formats, LdifReadsBackWhatItWrote) {
     texts.insert(texts.end(), {":colon", "<angle", " #lead", std::string(300, 'l')});
     for (const std::string& text : texts) {
         pimContact& contact = Add("Ann Marie Lee");
-        contact.Name().SetLast(text.c_str());
+        // The blanks around a name are not part of it.
+        contact.Name().SetLast(LibString(ascii::Trim(text)));
         for (const MappedField field : {kCompany, kTitle, kDepartment, kStreet, kCity, kState,
                                         kPostalCode, kCountry, kEmail, kUrl})
             SetMappedText(contact, field, HomeKind(field), text);
@@ -202,15 +256,15 @@ TEST_F(Formats, AnotherProgramReadsTheLdifExport) {
     const std::string path = HomePath("people.ldif");
     WriteFile(path, ExportText(ldif, records));
 
-    // The entry's name must agree with its "cn" and "mail" lines.
+    // The entry's name must agree with its "cn", "mail" and "uid" lines.
     const std::string check = R"(import sys, ldif, ldap.dn
 reader = ldif.LDIFRecordList(open(sys.argv[1], "rb"))
 reader.parse()
 assert len(reader.all_records) == 4, reader.all_records
 for name, entry in reader.all_records:
     parts = {key: value for part in ldap.dn.str2dn(name) for key, value, _ in part}
-    for key in ("cn", "mail"):
-        assert parts.get(key, "") == entry[key][0].decode(), (name, key)
+    for key in ("cn", "mail", "uid"):
+        assert ([parts[key]] if key in parts else []) == [v.decode() for v in entry.get(key, [])]
 assert reader.all_records[3][1]["streetaddress"] == [b"1 Quay\nGate 2"]
 )";
     WriteFile(HomePath("check.py"), check);
@@ -244,6 +298,41 @@ TEST_F(Formats, PeopleReadsBackWhatItWrote) {
     attr_info empty;
     EXPECT_EQ(file.GetAttrInfo("META:fax", &empty), B_OK);
     EXPECT_EQ(empty.size, 1);
+}
+
+// A new file's People files hold the numbers and the company, not the name and e-mail alone.
+TEST_F(Formats, PeopleWritesTheUsualFieldsWithTheSettingsOfANewFile) {
+    const ContactData lock;
+    pimContact& contact = Add("Ann Lee");
+    const auto kind = [&](const auto& kinds, const char* name) { return kinds.Find(name)->Uid(); };
+    const pimPhoneLocaleList& phones = store->phoneKinds.Kinds();
+    contact.PhoneNumbers().Add(kind(phones, "Home"), "555 0100", "", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office"), "555 0101", "7", false);
+    contact.PhoneNumbers().Add(kind(phones, "Office FAX"), "555 0102", "", false);
+    const pimAddressLocationList& places = store->addressKinds.Kinds();
+    contact.Addresses().FindByUid(kind(places, "Office"), true)->SetCompany("Lee Rigging");
+    contact.Addresses().FindByUid(kind(places, "Home"), true)->SetCity("Oslo");
+    contact.Emails().Add(kind(store->emailKinds.Kinds(), "Home"), "ann@example.org", false);
+
+    pimTranslatorPeople people;
+    people.SetDefault();
+    const std::string folder = HomePath("new file");
+    ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
+    const BNode file((folder + "/Ann Lee").c_str());
+    std::map<std::string, std::string> written;
+    for (const char* name :
+         {"META:company", "META:city", "META:hphone", "META:wphone", "META:fax", "META:email"}) {
+        std::string text;
+        EXPECT_EQ(file.ReadAttrString(name, &text), B_OK) << name;
+        written[name] = text;
+    }
+    EXPECT_EQ(written, (std::map<std::string, std::string>{{"META:company", "Lee Rigging"},
+                                                           {"META:city", "Oslo"},
+                                                           {"META:hphone", "555 0100"},
+                                                           {"META:wphone", "555 0101 x 7"},
+                                                           {"META:fax", "555 0102"},
+                                                           {"META:email", "ann@example.org"}}));
+    EXPECT_EQ(Imported(people, folder), DescribeAll(records));
 }
 
 TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {

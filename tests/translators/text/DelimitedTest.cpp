@@ -11,8 +11,10 @@
 #include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 #include "support/store/RunningStore.h"
+#include "translators/ExportFile.h"
 #include "translators/ImportText.h"
 #include "translators/text/ContactFields.h"
+#include "translators/text/ContactLabels.h"
 #include "translators/text/EventFields.h"
 #include "translators/text/pimTranslatorDelimContact.h"
 #include "translators/text/pimTranslatorDelimEvent.h"
@@ -68,6 +70,8 @@ TEST(DelimitedReader, GuessesTheSeparatorOutsideQuotes) {
         {"\"Lee, Ann\",b\n", ',', 2},
         {"\ta\t\t\n", '\t', 4},
         {" \n\t\n", ',', 0},
+        {"Vorname;Nachname;\"Straße; Nr.\"\r\n", ';', 3},
+        {"a;b,c\n", ',', 2},
     };
     for (const auto& [text, separator, columns] : cases) {
         EXPECT_EQ(delimited::GuessSeparator(text), separator) << text;
@@ -296,6 +300,83 @@ TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
     }
 
     EXPECT_NE(translator.Export(records, (m_path + "/below a file").c_str(), nullptr), B_OK);
+}
+
+TEST_F(Delimited, ANewFileWritesTheUsualFieldsAndNoFieldIsRefused) {
+    const ContactData lock;
+    auto* contact = new pimContact;
+    contact->Name().SetName("Ann Lee");
+    contact->Emails().Add(m_store->emailKinds.Kinds().Find("Home")->Uid(), "ann@example.org",
+                          false);
+    contact->PhoneNumbers().Add(m_store->phoneKinds.Kinds().Find("Portable")->Uid(), "555 0101", "",
+                                false);
+    contact->Addresses()
+        .FindByUid(m_store->addressKinds.Kinds().Find("Office")->Uid(), true)
+        ->SetCompany("Lee, Lee & Lee");
+    pimObjects records;
+    records.Insert(contact);
+    pimTranslatorDelimContact translator;
+    translator.SetDefault();
+    const std::string text = Export(translator, records);
+    EXPECT_TRUE(text.starts_with("First Name,Middle Name,Last Name,Name Prefix,Name Suffix,Company,"
+                                 "E-mail Address,E-mail 2 Address,Home Phone,Business Phone,"
+                                 "Mobile Phone,"))
+        << text;
+    EXPECT_NE(text.find("\nAnn,,Lee,,,\"Lee, Lee & Lee\",ann@example.org,,,,555 0101,"),
+              std::string::npos)
+        << text;
+
+    std::filesystem::remove(m_path);
+    for (const bool any : {true, false}) {
+        translator.ClearColumns();
+        if (any)
+            translator.SetColumn(0, contact_field::kName, contact_field::kFirst, "First");
+        EXPECT_EQ(translator.Export(records, m_path.c_str(), nullptr), kNoFieldToExport);
+        EXPECT_FALSE(std::filesystem::exists(m_path));
+    }
+}
+
+// The labels of exports of web mail, mail programs and address books, in English and German.
+TEST_F(Delimited, ColumnsAreFoundByTheLabelsOfOtherPrograms) {
+    const ContactData lock;
+    const auto email = [&](const char* kind) {
+        return contact_field::kEmail +
+               static_cast<int32>(m_store->emailKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto phone = [&](const char* kind) {
+        return contact_field::kPhone +
+               static_cast<int32>(m_store->phoneKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto address = [&](const char* kind, uint32 part) {
+        return contact_field::kAddress +
+               static_cast<int32>(part * contact_field::kAddressPartStep +
+                                  m_store->addressKinds.Kinds().Find(kind)->Uid());
+    };
+    using namespace contact_field;
+    const int32 first = kName + static_cast<int32>(kFirst);
+    const int32 last = kName + static_cast<int32>(kLast);
+    const struct {
+        delimited::Fields labels;
+        std::vector<int32> codes;
+    } cases[] = {
+        {{"\xEF\xBB\xBF"
+          "First Name",
+          "Last Name", "E-mail Address", "E-mail Display Name", "Home Phone", "Home Phone 2",
+          "Business Street", "Home Country/Region"},
+         {first, last, email("Home"), 0, phone("Home"), 0, address("Office", kStreet1),
+          address("Home", kCountry)}},
+        {{"Vorname", "Nachname", "Anzeigename", "E-Mail-Adresse", "Mobiltelefon", "Privat: PLZ",
+          "Dienstlich: Ort", "Organisation", "Arbeitstitel"},
+         {first, last, 0, email("Home"), phone("Portable"), address("Home", kPostalCode),
+          address("Office", kCity), address("Office", kCompany), 0}},
+        {{"Given Name", "Family Name", "Mobile Phone", "Home Street", "E-mail", "E-mail"},
+         {first, last, phone("Portable"), address("Home", kStreet1), email("Home"), 0}},
+        {{"Display Name", "E-mail"}, {kName + static_cast<int32>(kFull), email("Home")}},
+        {{"First Name", "Birthday"}, {}},
+        {{"Ann", "Lee", "ann@example.org"}, {}},
+    };
+    for (const auto& [labels, codes] : cases)
+        EXPECT_EQ(FieldsNamedBy(labels), codes) << labels.front();
 }
 
 TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {

@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(DelimitedPanels, ColumnsAreAssignedByButtonsOrListAndReachTheTranslator) {
-    OpenImport("Last\tFirst\ta,b,c,d\t\t\n\"Lee\"\t\"Ann\nMarie\"\t\t\tlast\n");
+    OpenImport("Lee2\tAnn2\ta,b,c,d\t\t\n\"Lee\"\t\"Ann\nMarie\"\t\t\tlast\n");
     const auto* label = Get<BStringView>(m_window.get(), InPanel("record"));
     Inspect(m_window.get(), [&] { EXPECT_STREQ(label->Text(), "1 / 2"); });
     Assign(0, 7);
@@ -119,6 +119,29 @@ TEST_F(DelimitedPanels, ColumnsAreAssignedByButtonsOrListAndReachTheTranslator) 
     pimTranslatorManager::Live().FindByName(panel->Name())->Import(m_path.c_str(), records);
     ASSERT_EQ(records.Size(), 1);
     EXPECT_EQ(static_cast<pimContact*>(records.First())->Name().GetFullName(), "Ann\nMarie last");
+}
+
+TEST_F(DelimitedPanels, AFirstLineOfLabelsProposesTheColumns) {
+    OpenImport("\xEF\xBB\xBF\"First Name\",\"Last Name\",\"Display Name\",\"E-mail Address\"\r\n"
+               "Ann,Lee,Ann Lee (work),ann@example.org\r\n");
+    EXPECT_EQ((Texts{Value(0), Value(1), Value(5)}),
+              (Texts{"2) \"Last Name\"", "1) \"First Name\"", "0)"}));
+    Click("next_record");
+    EXPECT_EQ(Value(0), "2) Lee");
+    // Every row can still be changed.
+    Change(m_window.get(), [&] { m_table->Select(1); });
+    Click("prev_column");
+    EXPECT_EQ(Value(1), "0)");
+
+    auto* panel = Get<LibPreferenceView>(m_window.get(), kDelimContactFormat.key);
+    Change(m_window.get(), [&] { panel->Save(); });
+    const ContactData lock;
+    pimObjects records;
+    pimTranslatorManager::Live().FindByName(panel->Name())->Import(m_path.c_str(), records);
+    ASSERT_EQ(records.Size(), 1);
+    auto& contact = static_cast<pimContact&>(*records.First());
+    EXPECT_EQ(contact.Name().GetFullName(), "Lee");
+    EXPECT_EQ(contact.Emails().First()->Address(), "ann@example.org");
 }
 
 TEST_F(DelimitedPanels, AssignmentsOutlastAChangeOfSettings) {
@@ -189,9 +212,9 @@ TEST_F(DelimitedPanels, TheExportFollowsItsRowsAndTheirTemplate) {
     OpenExport();
 
     Name("New…", "Plain");
-    Drag(Cell(0, "field"), Cell(2, "field"));
-    driver::Click(Cell(1, "field"));
-    driver::Click(Cell(1, "export"));
+    Drag(Cell(2, "field"), Cell(0, "field"));
+    driver::Click(Cell(2, "field"));
+    driver::Click(Cell(2, "export"));
     driver::Click(Cell(0, "field"));
     driver::Click(Cell(0, "label"));
     PressKey('a', B_COMMAND_KEY);
@@ -202,8 +225,12 @@ TEST_F(DelimitedPanels, TheExportFollowsItsRowsAndTheirTemplate) {
     Pick("templates", "Mine");
 
     const std::string text = Export();
-    EXPECT_TRUE(text.starts_with("\"Name, family\",First,Prefix,Suffix,Full,E-mail ")) << text;
-    EXPECT_NE(text.find("\nSmith,Ann,,,Ann Marie Smith,"), std::string::npos) << text;
+    EXPECT_TRUE(text.starts_with("\"Name, family\",First Name,Name Prefix,Name Suffix,Company,"
+                                 "E-mail Address,"))
+        << text;
+    EXPECT_NE(text.find("\nSmith,Ann,,,,"), std::string::npos) << text;
+    // The fields that a new file leaves out are offered, in their places after the others.
+    EXPECT_EQ(text.find("Full"), std::string::npos) << text;
 }
 
 TEST_F(DelimitedPanels, TheExportFindsKindsThatHaveOtherUidsInAnotherFile) {

@@ -175,6 +175,35 @@ TEST_F(Vcalendar, LeavesOutTheRemindersThatAreTurnedOff) {
     EXPECT_EQ(ImportText(translator, withAlarms, Describe).find("reminder"), std::string::npos);
 }
 
+// A reminder is only kept where it rings at a time that the file gives.
+TEST_F(Vcalendar, CountsRemindersOnlyFromATimeThatTheFileGives) {
+    const struct {
+        const char* lines;
+        const char* start;
+        const char* reminder;
+    } cases[] = {
+        {"DUE:\r\nDALARM:20250301T090000;PT10M;2;Wake", "20250301T090000 to 20250301T090000",
+         "reminder: alert 0"},
+        {"DALARM:20250301T090000\r\nAALARM:20250301T083000", "20250301T090000 to 20250301T090000",
+         "reminder: alert sound 0"},
+        {"DUE:20250301T090000\r\nDALARM:20250301T090000", "", "reminder: alert 0"},
+        {"DUE:20250301T090000\r\nDALARM:20250301T091000", "", "reminder: alert 15"},
+        {"DUE:\r\nAALARM:;PT10M;2;", "", ""},
+    };
+    for (const auto& [lines, start, reminder] : cases) {
+        const std::string text =
+            ImportText(translator,
+                       "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VTODO\r\n" + std::string(lines) +
+                           "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                       Describe);
+        EXPECT_NE(text.find(start), std::string::npos) << lines << '\n' << text;
+        const size_t found = text.find("reminder");
+        const std::string line =
+            found == std::string::npos ? "" : text.substr(found, text.find('\n', found) - found);
+        EXPECT_EQ(line, reminder) << lines;
+    }
+}
+
 std::string Accepted(const char* rule) {
     pimEvent event;
     ApplyCalendarRule(rule, event);

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::string Label(const char* what, auto& settings, uint32 kind) {
     return std::string(what) + ' ' + settings.Kinds().FindByUid(kind)->Name().String();
 }
@@ -109,6 +111,39 @@ TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
                                                    "address Home: w|||||\n\n");
 }
 
+TEST_F(Vcard, KeepsWhatTheCardHasNoPlaceForAsNotes) {
+    const char* card =
+        "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann\nTITLE:\nTITLE:Chair\nTITLE:Treasurer\n"
+        "ORG:Acme;Research\nORG:Solent Rowing Club;;Committee\nBDAY:in May\nEND:VCARD";
+    EXPECT_EQ(ImportText(translator, card, Describe),
+              "name: Lee|Ann||||Chair\n"
+              "address Office: |||||\n"
+              "note 1: From vCard|Note|Title: Treasurer\n"
+              "note 2: From vCard|Note|Organization: Solent Rowing Club, Committee\n"
+              "note 3: From vCard|Note|Birthday: in May\n\n");
+}
+
+TEST_F(Vcard, AnExtensionFollowsTheDigitsOfTheNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"+1 555 0100 x12", "+1 555 0100|12"},
+        {"555-0100X 12", "555-0100|12"},
+        {"+44 20 7946 0000 ext. 9", "+44 20 7946 0000|9"},
+        {"+44 20 7946 0000 EXT9", "+44 20 7946 0000|9"},
+        {"work fax", "work fax|"},
+        {"fax 555 1234", "fax 555 1234|"},
+        {"555 0100 x", "555 0100 x|"},
+        {"555 0100 extra", "555 0100 extra|"},
+        {"1-800-FLOWERS", "1-800-FLOWERS|"},
+    };
+    for (const auto& [written, read] : cases) {
+        const std::string card =
+            "BEGIN:VCARD\nN:Lee\nTEL;WORK:" + std::string(written) + "\nEND:VCARD\n";
+        EXPECT_EQ(ImportText(translator, card, Describe),
+                  "name: Lee|||||\nphone Office: " + std::string(read) + "\n\n")
+            << written;
+    }
+}
+
 TEST_F(Vcard, WritesPlainLinesUnlessAValueNeedsEncoding) {
     pimContact& contact = AddContact("é;");
     contact.Addresses().First()->SetStreet2("");
@@ -166,9 +201,11 @@ TEST_F(Vcard, ReadsBackWhatItWrote) {
 }
 
 TEST_F(Vcard, AnotherProgramReadsWhatItWrote) {
-    // That reader takes commas and backslashes as the escapes of vCard 3.0, so these have none.
+    // That reader takes commas as the escapes of vCard 3.0, so these have none. A backslash before
+    // a semicolon or at the end of a part must not shift the parts after it.
     const std::string texts[] = {"Zoë 東京", "a;b \"c\": d", "two\nend:vcard\n end:vevent",
-                                 "=0D=0A=", "blank "};
+                                 "=0D=0A=",  "blank ",       "back\\",
+                                 "a\\;b\\",  "C:\\dir\\file"};
     std::string list;
     for (const std::string& text : texts) {
         AddContact(text.c_str());
@@ -237,11 +274,12 @@ TEST_F(Vcard, TheCardOfAnAgentIsAContactOfItsOwn) {
 }
 
 TEST(VcardFile, IsKnownByItsFirstAndLastLine) {
-    const std::pair<const char*, bool> cases[] = {
+    const std::pair<std::string, bool> cases[] = {
         {"begin:vcard\nend:vcard\n\n", true},
         {"\xEF\xBB\xBF"
          "BEGIN:VCALENDAR\r\nEnd:VCALENDAR\r\n",
          true},
+        {"B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0\r\0\n\0E\0N\0D\0:\0V\0C\0A\0R\0D\0\r\0\n\0"s, true},
         {"Begin:vcard\nend:vcard\n", false},
         {"begin:vcard\nend:vcard\nmore\n", false},
         {"", false},

@@ -117,6 +117,31 @@ TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
     EXPECT_EQ(vcard.AddressMap().FindByName("intl"), 0u);
 }
 
+// As a drop or the import window finds them.
+TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
+    pimTranslatorManager::Install();
+    const RunningStore store;
+    const ContactData lock;
+    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+    const struct {
+        const char* name;
+        const char* contents;
+        const char* translator;
+    } cases[] = {
+        {"Calendar.vcf", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n", "vcalendar"},
+        {"Contacts.vcs", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jo\r\nEND:VCARD\r\n", "vcard"},
+        {"Contacts.vcf", "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jo\r\nEND:VCARD\r\n", "vcard"},
+        {"Calendar.vcs", "", "vcalendar"},
+    };
+    for (const auto& [name, contents, key] : cases) {
+        const std::string path = HomePath(name);
+        WriteFile(path, contents);
+        const pimTranslator* found =
+            registry.Find(path.c_str(), pimTranslatorManager::kDropThreshold);
+        EXPECT_EQ(found ? found->Name().String() : "", std::string(key)) << name;
+    }
+}
+
 // A second work number is a work number still, not a home one; a second mobile is no car phone.
 TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     const RunningStore store;
