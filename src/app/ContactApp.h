@@ -191,8 +191,9 @@ private:
     [[nodiscard]] status_t CopyDatabase(const LibString& path);
     /// Puts the backup in the file's place first, when there is one to restore.
     [[nodiscard]] status_t ReadDatabase(const LibString& path, const LibString& restoreFrom = {});
-    /// Leaves no file open when the server cannot go back to this one.
-    void ReturnToFile(const LibString& path);
+    /// Leaves no file open when the server cannot go back to the one that was open, which it held
+    /// under this name; empty when it held none.
+    void ReturnToFile(const LibString& served);
     void ExchangeRecords(FileRecords& records);
     void MakeEmpty();
     void AnnounceSettings();

@@ -118,7 +118,7 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {
-            ReturnToFile(previous.IsEmpty() ? m_path : previous);
+            ReturnToFile(previous);
             fileChanged = m_path.IsEmpty();
             records.contacts.clear();
             records.events.clear();
@@ -133,10 +133,16 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
     return status;
 }
 
-void ContactApp::ReturnToFile(const LibString& path) {
+// A server that had ended held no file. The one that was open is then taken up as by a new server,
+// found by what it is, since another file may lie under the name that it had.
+void ContactApp::ReturnToFile(const LibString& served) {
     podInterface& database = ContactData::data->database;
-    if (path.IsEmpty() ||
-        (ServedPath() != path && database.Open(path, kDataFileType, false) != B_OK)) {
+    const bool returned =
+        !m_path.IsEmpty() &&
+        (served.IsEmpty()
+             ? ContactData::data->CatchUp() == B_OK
+             : ServedPath() == served || database.Open(served, kDataFileType, false) == B_OK);
+    if (!returned) {
         database.Close();
         SetDataFilePath("");
     }

@@ -299,6 +299,8 @@ void podInterface::Close() {
         m_openPath = "";
         m_openFile = FollowedFile();
     }
+    // What was lost went with the file, which no longer has changes to save.
+    m_lostChanges = B_OK;
     Post(DB_CLOSE);
 }
 

@@ -7,6 +7,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPriorityData.h"
+#include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "platform/interface/text/BTextView.h"
@@ -458,6 +459,34 @@ INSTANTIATE_TEST_SUITE_P(, MovedDataFile,
                                          Move{"ThenDeleted", true, true},
                                          Move{"NotToldThenDeleted", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An opening that fails goes back to the file that was open, never to another under its old name.
+TEST_F(DataFile, AFailedOpenAfterTheFileWentTakesNoOtherForIt) {
+    Write("Mine", People({"Lee", "Roy"}));
+    Write("Other", People({"Dahl"}));
+    WriteFile(folder + "Letter", "Dear Zoë");
+    Start("Mine");
+    kill(planner.Server().Id(), SIGSTOP);
+    fs::rename(folder + "Mine", folder + "Mine-moved");
+    fs::remove(folder + "Mine-moved");
+    fs::rename(folder + "Other", folder + "Mine");
+    planner.Server().Stop(SIGKILL);
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("Your changes are not being saved to 'Mine'."));
+
+    Open("Letter");
+    EXPECT_TRUE(
+        AnswerAlert("Don't Save").starts_with("Your changes to 'Mine' have not been saved."));
+    EXPECT_TRUE(AnswerAlert("OK").starts_with("The file 'Letter' could not be opened."));
+    LibString served;
+    planner->database.GetPath(served);
+    EXPECT_EQ(served, "");
+    AnswerAlert("Select");
+    WaitForFilePanel();
+    Open("Mine");
+    EXPECT_EQ(Title(), "Tidewater Planner : Mine");
+    EXPECT_EQ(Rows(planner), Texts{"Dahl"});
+    EXPECT_EQ(StoredName(planner, 1), "Dahl");
+}
 
 // Between two servers another program may take the file and save records in it: the catch-up
 // takes theirs over, and what this planner made under their uids meanwhile goes under free ones.
