@@ -4,14 +4,6 @@ namespace {
 
 constexpr std::string_view kSeparator = "From ";
 
-/// Removes the first line from `text` and returns it with its line end.
-std::string_view TakeLine(std::string_view& text) {
-    const size_t lineFeed = text.find('\n');
-    const std::string_view line = text.substr(0, lineFeed == text.npos ? lineFeed : lineFeed + 1);
-    text.remove_prefix(line.size());
-    return line;
-}
-
 bool IsBlank(std::string_view line) {
     return line == "\n" || line == "\r\n";
 }
@@ -31,6 +23,13 @@ void RemoveLastLineEnd(std::string& message) {
 
 } // namespace
 
+std::string_view mail::TakeLine(std::string_view& text) {
+    const size_t lineFeed = text.find('\n');
+    const std::string_view line = text.substr(0, lineFeed == text.npos ? lineFeed : lineFeed + 1);
+    text.remove_prefix(line.size());
+    return line;
+}
+
 bool IsMailbox(std::string_view text) {
     return text.starts_with(kSeparator);
 }
@@ -41,7 +40,7 @@ std::vector<std::string> MailboxMessages(std::string_view text) {
     // line of a mail that its writer did not quote.
     bool followsBlank = true;
     while (!text.empty()) {
-        const std::string_view line = TakeLine(text);
+        const std::string_view line = mail::TakeLine(text);
         if (followsBlank && line.starts_with(kSeparator)) {
             if (!messages.empty())
                 RemoveLastLineEnd(messages.back());

@@ -7,6 +7,7 @@
 #include "platform/storage/FileContents.h"
 #include "platform/storage/MailHeader.h"
 #include "platform/support/Encoding.h"
+#include "services/mail/Mailbox.h"
 
 #include <cstring>
 #include <vector>
@@ -37,20 +38,12 @@ void ReadTextAttribute(const AttributeMap& attributes, const char* name, LibStri
     SetShortText(value.substr(0, value.find('\0')), text);
 }
 
-/// Removes the first line from `text` and returns it with its line end.
-std::string_view TakeLine(std::string_view& text) {
-    const size_t lineFeed = text.find('\n');
-    const std::string_view line = text.substr(0, lineFeed == text.npos ? lineFeed : lineFeed + 1);
-    text.remove_prefix(line.size());
-    return line;
-}
-
 bool StartsWithBlankLine(std::string_view text) {
     return text.starts_with('\r') || text.starts_with('\n');
 }
 
 void TakeHeaderLine(std::string_view& text, BMessage& part) {
-    const std::string_view line = TakeLine(text);
+    const std::string_view line = mail::TakeLine(text);
     const size_t colon = line.find(':');
     if (colon == line.npos)
         return;
@@ -58,14 +51,14 @@ void TakeHeaderLine(std::string_view& text, BMessage& part) {
     qMail::ProcessLine(line.substr(colon + 1), value, false);
     value.StripLeadingSpaces();
     if (value.EndsWith(";") && !StartsWithBlankLine(text))
-        qMail::ProcessLine(TakeLine(text), value, true);
+        qMail::ProcessLine(mail::TakeLine(text), value, true);
     part.AddString(LibString(line.substr(0, colon)), value.String());
 }
 
 std::string TakeContent(std::string_view& text) {
     std::string content;
     while (!text.empty() && !StartsWithBlankLine(text)) {
-        content += TakeLine(text);
+        content += mail::TakeLine(text);
         if (content.ends_with("\r\n"))
             content.erase(content.size() - 2, 1);
     }
@@ -76,7 +69,7 @@ std::string TakeContent(std::string_view& text) {
 void AddPartsBetweenBlankLines(std::string_view body, BMessage& parts) {
     while (!body.empty()) {
         if (StartsWithBlankLine(body)) {
-            TakeLine(body);
+            mail::TakeLine(body);
             continue;
         }
         BMessage part;
@@ -84,7 +77,7 @@ void AddPartsBetweenBlankLines(std::string_view body, BMessage& parts) {
             TakeHeaderLine(body, part);
         if (body.empty())
             return;
-        TakeLine(body);
+        mail::TakeLine(body);
         part.AddString("content", TakeContent(body).c_str());
         parts.AddMessage("attachment", &part);
     }
@@ -96,14 +89,14 @@ std::vector<std::string> TakeHeader(std::string_view& text) {
     std::vector<std::string> lines;
     while (!text.empty() && !StartsWithBlankLine(text)) {
         LibString line;
-        qMail::ProcessLine(TakeLine(text), line, false);
+        qMail::ProcessLine(mail::TakeLine(text), line, false);
         if (!lines.empty() && (line.View().starts_with(' ') || line.View().starts_with('\t')))
             lines.back() += line.View();
         else
             lines.emplace_back(line.View());
     }
     if (!text.empty())
-        TakeLine(text);
+        mail::TakeLine(text);
     return lines;
 }
 
@@ -157,14 +150,14 @@ void AddPartsWithin(std::string_view body, const std::string& boundary, BMessage
     const std::string mark = "--" + boundary;
     std::string_view text = body;
     // What comes before the first boundary is only for readers that know no parts.
-    while (!text.empty() && !TakeLine(text).starts_with(mark)) {
+    while (!text.empty() && !mail::TakeLine(text).starts_with(mark)) {
     }
     while (!text.empty()) {
         const std::vector<std::string> header = TakeHeader(text);
         std::string content;
         bool isLast = true;
         while (!text.empty()) {
-            const std::string_view line = TakeLine(text);
+            const std::string_view line = mail::TakeLine(text);
             if (line.starts_with(mark)) {
                 isLast = line.substr(mark.size()).starts_with("--");
                 break;
