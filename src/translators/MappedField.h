@@ -2,6 +2,8 @@
 
 #include "foundation/text/LibString.h"
 
+#include <string_view>
+
 class pimContact;
 
 /// One text of a contact, for the formats that hold a flat list of named values.
@@ -26,6 +28,18 @@ inline constexpr char kImportedNoteSubject[] = "Imported note";
 inline constexpr char kImportedNoteType[] = "Notes";
 
 // `kind` is the uid of a kind of address, telephone number or e-mail address. A link has none.
+
+/// A number as it is dialled, and the digits of its extension.
+struct DialledNumber {
+    std::string_view number;
+    /// Empty when there is none.
+    std::string_view extension;
+};
+
+/// "+1 555 0100 x12", "+44 20 7946 0000 ext. 9": an extension follows the number's digits and
+/// holds digits alone, so that a number written as words ("work fax") is kept whole. `mark` is
+/// the user's own sign for one, beside "x" and "ext".
+DialledNumber SplitExtension(std::string_view text, char mark);
 
 /// Empty when the contact has none. Of several numbers, e-mail addresses or addresses of the kind,
 /// the default or first; of several links or notes, the first.

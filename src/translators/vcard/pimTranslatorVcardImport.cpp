@@ -5,6 +5,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactDataLooper.h"
+#include "translators/MappedField.h"
 #include "translators/vcard/ReadBlocks.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 #include "translators/vcard/vCard.h"
@@ -60,40 +61,6 @@ bool IsPreferred(const vMeta& property) {
            std::ranges::any_of(property.Parameters(), [](const LibString& parameter) {
                return parameter.View().starts_with("pref=");
            });
-}
-
-struct DialledNumber {
-    std::string_view number;
-    std::string_view extension;
-};
-
-/// The digits of an extension that begins at `at` with "x", "ext", "ext." or the user's own mark,
-/// perhaps followed by blanks, and ends the text; empty when there is none.
-std::string_view ExtensionAt(std::string_view text, size_t at, char mark) {
-    std::string_view rest = text.substr(at);
-    if (ascii::EqualIgnoringCase(rest.substr(0, 3), "ext"))
-        rest.remove_prefix(rest.substr(3).starts_with('.') ? 4 : 3);
-    else if (!rest.empty() && (ascii::ToLower(rest[0]) == 'x' || rest[0] == mark))
-        rest.remove_prefix(1);
-    else
-        return {};
-    rest = ascii::Trim(rest);
-    const bool isDigits = !rest.empty() && std::ranges::all_of(rest, ascii::IsDigit);
-    return isDigits ? rest : std::string_view();
-}
-
-/// "+1 555 0100 x12", "+44 20 7946 0000 ext. 9": an extension follows the number's digits and
-/// holds digits alone, so that a number written as words ("work fax") is kept whole.
-DialledNumber SplitExtension(std::string_view text, char mark) {
-    text = ascii::Trim(text);
-    const size_t firstDigit = std::ranges::find_if(text, ascii::IsDigit) - text.begin();
-    for (size_t at = firstDigit + 1; at < text.size(); ++at) {
-        if (ascii::IsAlpha(text[at - 1]))
-            continue;
-        if (const std::string_view extension = ExtensionAt(text, at, mark); !extension.empty())
-            return {ascii::TrimEnd(text.substr(0, at)), extension};
-    }
-    return {text, {}};
 }
 
 /// The filled parts of that name, "Research, Lab 3".

@@ -129,6 +129,27 @@ TEST_F(Formats, LdifReadsWrittenOutAddressesAndKeepsSecondValues) {
     }
 }
 
+// Directories write a number's extension in many ways; only digits after "x" or "ext" are one,
+// and a number that holds words is kept as it stands.
+TEST_F(Formats, LdifTakesAnExtensionOnlyWhereTheNumberHasOne) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    const std::pair<const char*, const char*> cases[] = {
+        {"555-1234 x 12", "555-1234|12"},
+        {"+44 20 7946 0000 ext. 9", "+44 20 7946 0000|9"},
+        {"+1 408 555 0100 (Max)", "+1 408 555 0100 (Max)|"},
+        {"+49 30 1234 5679 Durchwahl -0", "+49 30 1234 5679 Durchwahl -0|"},
+        {"1-800-FLOWERS", "1-800-FLOWERS|"},
+    };
+    for (const auto& [written, read] : cases) {
+        EXPECT_EQ(
+            ImportText<pimContact>(
+                ldif, std::string("dn: cn=Ann\nsn: Lee\ntelephoneNumber: ") + written, Describe),
+            "name: |||Lee|\nphone Office: " + std::string(read) + "\n\n")
+            << written;
+    }
+}
+
 TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     const ContactData lock;
     pimTranslatorLDIF ldif;
