@@ -265,6 +265,7 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
     if (!file.Open(path))
         return records.Size();
     std::vector<LdifEntry> entries = ReadEntries(file);
+    ApplyChanges(entries);
     std::unordered_map<std::string, pimContact*> byName;
     std::vector<const LdifEntry*> lists;
     int32 skipped = 0;

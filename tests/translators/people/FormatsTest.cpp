@@ -160,6 +160,27 @@ TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     EXPECT_EQ(records.Size(), 2);
 }
 
+// A directory's change log adds an entry and then changes it; the contact holds what the file
+// ends with. A change to an entry that the file does not hold is still skipped.
+TEST_F(Formats, LdifMakesTheChangesOfAChangeLogToTheEntriesItAdds) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    EXPECT_EQ(ImportText<pimContact>(ldif,
+                                     "dn: uid=ann,dc=x\nchangetype: add\nsn: Lee\n"
+                                     "telephoneNumber: 1\nmail: a@x\nmail: b@x\no: Mill\n\n"
+                                     "dn: UID=ann, DC=x\nchangetype: modify\n"
+                                     "replace: telephoneNumber\ntelephoneNumber: 2\n-\n"
+                                     "add: telephoneNumber\ntelephoneNumber: 3\n-\n"
+                                     "delete: mail\nmail: a@x\n-\ndelete: o\n-\n"
+                                     "add: title\ntitle;lang-da: Lods\n-\n\n"
+                                     "dn: uid=bo,dc=x\nchangetype: modify\nreplace: sn\n"
+                                     "sn: Bo\n-\n",
+                                     Describe),
+              "name: |||Lee|\naddress Home: |Lods||||||\nphone Office: 2|\nphone Office: 3|\n"
+              "email Home: b@x|\n\n");
+    EXPECT_EQ(ldif.Skipped(), 1);
+}
+
 TEST_F(Formats, LdifWritesEveryValueOfARecordAndNoEmptyOne) {
     const ContactData lock;
     pimContact& contact = Add("Ann Lee");
