@@ -3,8 +3,10 @@
 #include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/pimTranslator.h"
 
@@ -125,6 +127,32 @@ void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibStrin
         Verify(field, text);
         (contact.Addresses().FindByUid(kind, true)->*PartFor(field).set)(text);
     }
+}
+
+void SetBirthday(pimContact& contact, const LibDate& date) {
+    const ContactDataLooper& store = *ContactData::data;
+    for (const pimProperty* definition : store.properties.BuiltIn()) {
+        if (definition->Label() == kBirthdayLabel) {
+            auto* birthday = new pimProperty(*definition);
+            birthday->SetValue(store.date.Format().Format(date));
+            contact.Properties().Insert(birthday);
+            return;
+        }
+    }
+}
+
+std::optional<LibDate> BirthdayOf(const pimContact& contact) {
+    const SharedDateData& settings = ContactData::data->date;
+    for (const pimProperty* property : contact.Properties()) {
+        if (property->Label() != kBirthdayLabel || property->Value().IsBlank())
+            continue;
+        const LibDate date = settings.GetDate(property->Value().String());
+        if (settings.Format().Format(date) != property->Value() &&
+            LibLocaleDate().Format(date) != property->Value())
+            return std::nullopt;
+        return date;
+    }
+    return std::nullopt;
 }
 
 uint32 ExistingKind(MappedField field, uint32 kind) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr char kBirthdayLabel[] = "Birthday";
-
 /// Words that some programs write for a type of the map.
 constexpr std::pair<std::string_view, std::string_view> kTypeAliases[] = {
     {"iphone", "cell"},
@@ -146,19 +144,6 @@ std::optional<LibDate> ReadDayAndMonth(const vMeta& property) {
     return LibDate(day, month, kLeapYear);
 }
 
-/// Fills in the built-in birthday, which the card shows among the properties.
-void ReadBirthdayDate(const LibDate& date, pimContact& contact) {
-    const ContactDataLooper& store = *ContactData::data;
-    for (const pimProperty* definition : store.properties.BuiltIn()) {
-        if (definition->Label() == kBirthdayLabel) {
-            auto* birthday = new pimProperty(*definition);
-            birthday->SetValue(store.date.Format().Format(date));
-            contact.Properties().Insert(birthday);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
@@ -225,7 +210,7 @@ void pimTranslatorVcard::ReadBirthday(const vMeta& property, pimContact& contact
         format.RemoveFormat('W');
         ReadLabelledNote(kBirthdayLabel, format.Format(*dayAndMonth), contact);
     } else if (const std::optional<LibDate> date = ReadDate(property.Value().View())) {
-        ReadBirthdayDate(*date, contact);
+        SetBirthday(contact, *date);
     } else {
         // "sometime in May": the card's Birthday takes only a whole date, so it is kept as it was
         // written.

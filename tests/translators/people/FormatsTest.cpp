@@ -2,6 +2,7 @@
 #include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
@@ -147,6 +148,33 @@ TEST_F(Formats, LdifTakesAnExtensionOnlyWhereTheNumberHasOne) {
                 ldif, std::string("dn: cn=Ann\nsn: Lee\ntelephoneNumber: ") + written, Describe),
             "name: |||Lee|\nphone Office: " + std::string(read) + "\n\n")
             << written;
+    }
+}
+
+// Address books write a birthday as three attributes. The card's Birthday takes a whole date;
+// what makes none stays readable in a note.
+TEST_F(Formats, LdifReadsTheBirthdayOfAnAddressBook) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    WriteFile(HomePath("a.ldif"), "dn: cn=Ann\nsn: Lee\nbirthyear: 1984\nbirthmonth: 07\n"
+                                  "birthday: 21\n");
+    ldif.Import(HomePath("a.ldif").c_str(), records);
+    ASSERT_EQ(records.Size(), 1);
+    const auto& properties = static_cast<pimContact*>(*records.begin())->Properties();
+    ASSERT_EQ(properties.Size(), 1);
+    EXPECT_EQ((*properties.begin())->Label(), "Birthday");
+    EXPECT_EQ((*properties.begin())->Value(), store->date.Format().Format(LibDate(21, 7, 1984)));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"birthmonth: 2\nbirthday: 29", "29 Feb"},
+        {"birthyear: 1983\nbirthmonth: 2\nbirthday: 29", "1983-2-29"},
+        {"birthyear: 1984\nbirthmonth: July", "1984-July"},
+    };
+    for (const auto& [lines, note] : cases) {
+        EXPECT_EQ(
+            ImportText<pimContact>(ldif, std::string("dn: cn=Ann\nsn: Lee\n") + lines, Describe),
+            "name: |||Lee|\nnote: Birthday: " + std::string(note) + "\n\n")
+            << lines;
     }
 }
 
