@@ -8,6 +8,7 @@
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/store/ContactDataLooper.h"
+#include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
 #include "platform/storage/BMimeType.h"
 #include "platform/storage/FileTypes.h"
@@ -53,6 +54,8 @@ ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     RegisterTypes(*this);
     pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
+    ContactData::data->database.SetStallNotice(
+        [this](bool stalled) { m_serverNotice.Show(stalled); });
     if (launchFiles)
         StartReadingFirstFile(*launchFiles);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/OnDemandWindow.h"
+#include "app/ServerNotice.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
 #include "toolkit/shell/UnappliedEdits.h"
@@ -201,6 +202,8 @@ private:
     void DatabaseStore(const BMessage* message);
     void DatabaseDelete(const BMessage* message);
     void DatabaseFailure(const BMessage* message);
+    /// The server has saved every change that waited in it.
+    void DatabaseSaved();
 
     // ContactAppPreferences.cpp
     void InitPreferences();
@@ -238,6 +241,8 @@ private:
     bool m_welcomeShown = false;
     bool m_savingFailed = false; ///< Since the open file was read.
     LibString m_savingFailure;   ///< Why, as a sentence.
+    /// Some failure since then lost changes before they reached the server.
+    bool m_changesLostOnTheWay = false;
     /// A server that took the file over since then has been sent everything.
     uint32 m_reconnectionsAtFailure = 0;
     bool m_askingAboutChanges = false;
@@ -268,6 +273,8 @@ private:
     OnDemandWindow<DialWin> m_dialWindow;
     OnDemandWindow<qAboutWindow> m_aboutWindow;
     WindowHandle<LibPreferenceWindow> m_preferenceWindow;
+    /// Told by the store's client of the server, on a thread of its own.
+    ServerNotice m_serverNotice;
     /// Joined when the application ends, while the roster is still there.
     std::jthread m_companionLaunch;
 };

@@ -145,6 +145,7 @@ void ContactApp::ReturnToFile(const LibString& path) {
 // `records` keeps the previous records alive for the rows that other windows still have of them.
 void ContactApp::ExchangeRecords(FileRecords& records) {
     m_savingFailed = false;
+    m_changesLostOnTheWay = false;
     m_mainWindow->MakeEmpty();
     Exchange(ContactData::data->contacts, records.contacts);
     Exchange(ContactData::data->events, records.events);

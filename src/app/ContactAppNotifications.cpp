@@ -61,6 +61,8 @@ void ContactApp::DatabaseNotifcation(const BMessage* message) {
         return SetDataFilePath(message->FindString("path"));
     case DB_FAILED:
         return DatabaseFailure(message);
+    case DB_SAVED:
+        return DatabaseSaved();
     }
 }
 
@@ -97,6 +99,8 @@ void ContactApp::DatabaseFailure(const BMessage* message) {
         LibError("The file could not be compressed.\n\n%s", reason.String());
     } else if (!m_path.IsEmpty()) {
         m_savingFailed = true;
+        // Only the server can save what waits in it; what never reached it is lost.
+        m_changesLostOnTheWay |= !message->FindBool("waiting");
         m_savingFailure = reason;
         m_reconnectionsAtFailure = ContactData::data->database.Reconnections();
         LibError("Your changes are not being saved to '%s'.\n\n%s\n\nTo keep them, choose Save As "
@@ -105,4 +109,9 @@ void ContactApp::DatabaseFailure(const BMessage* message) {
     } else if (message->FindInt32("request") == DB_STORE) {
         LibError("Your changes are not being saved.\n\n%s", reason.String());
     }
+}
+
+void ContactApp::DatabaseSaved() {
+    if (!m_changesLostOnTheWay)
+        m_savingFailed = false;
 }

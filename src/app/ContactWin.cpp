@@ -13,6 +13,7 @@
 #include "platform/interface/Theme.h"
 #include "platform/storage/BPath.h"
 #include "platform/storage/FileTypes.h"
+#include "platform/support/BAutolock.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/menubar/MainMenuBar.h"
 #include "toolkit/widgets/LibTabBitmap.h"
@@ -144,6 +145,8 @@ ContactWin::Tab ContactWin::CurrentTab() const {
 }
 
 void ContactWin::SetPath(const char* path) {
+    const BAutolock lock(this);
+    m_path = path ? path : "";
     LibString title = ContactApp::kDisplayName;
     if (path)
         title.Formatted("%s : %s", ContactApp::kDisplayName, BPath(path).Leaf());
@@ -203,10 +206,9 @@ void ContactWin::ShowOpenFilePanel() {
     ShowFilePanel(kOpenPanel, nullptr);
 }
 
+// The path follows the file when it moves, so that the window need not wait for the server.
 void ContactWin::ShowSaveAsFilePanel() {
-    LibString path;
-    ContactData::data->database.GetPath(path);
-    LibString name = path.IsEmpty() ? "Untitled" : BPath(path).Leaf();
+    LibString name = m_path.IsEmpty() ? "Untitled" : BPath(m_path).Leaf();
     name += " Copy";
     ShowFilePanel(kSaveAsPanel, name);
 }

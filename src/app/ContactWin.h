@@ -203,6 +203,8 @@ private:
     uint32 m_appliedUid = 0;
 
     std::unique_ptr<LibFilePanel> m_filePanels[kFilePanelCount];
+    /// Of the open data file, as the title shows it; empty while there is none.
+    LibString m_path;
     OnDemandWindow<ZuraruvWindow> m_card;
     OnDemandWindow<GotoDateWin> m_gotoDateWindow;
     OnDemandWindow<TipOfDayWin> m_tipWindow;

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr char kOpenRecent[] = "Open Recent";
+/// The server answers at once, unless it is stalled or busy with a long commit.
+constexpr bigtime_t kMenuPatience = 500'000;
 
 enum Target { kWindow, kApplication };
 
@@ -210,8 +212,14 @@ void ContactWin::UpdateOpenRecentMenu() {
     menu->SetTargetForItems(this);
 }
 
+// A menu that waited for a server which does not answer would leave the window dead meanwhile.
 void ContactWin::UpdateCompressItem() {
-    const double share = FileStatistics().FractionUsed(1);
+    if (ContactData::data->database.IsStalled())
+        return;
+    const FileStatistics file(kMenuPatience);
+    if (file.status == B_TIMED_OUT)
+        return;
+    const double share = file.FractionUsed(1);
     m_compressItem->SetPercent(static_cast<float>(share));
     m_compressItem->SetEnabled(share < 1);
 }

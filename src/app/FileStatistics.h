@@ -8,14 +8,15 @@
 #include <optional>
 
 /// What the database server reports of the open data file when the object is made. The sizes stay
-/// 0 and the moments unknown when it does not answer.
+/// 0 and the moments unknown when it does not answer within the patience.
 struct FileStatistics {
-    FileStatistics() {
+    explicit FileStatistics(bigtime_t patience = podInterface::kPatience) {
         // Unread, a moment would be the present one.
         LibDateTime reportedCreated;
         LibDateTime reportedModified;
-        if (ContactData::data->database.GetStats(fileSize, dataSize, reportedCreated,
-                                                 reportedModified, version) == B_OK) {
+        status = ContactData::data->database.GetStats(fileSize, dataSize, reportedCreated,
+                                                      reportedModified, version, patience);
+        if (status == B_OK) {
             created = reportedCreated;
             modified = reportedModified;
         }
@@ -26,6 +27,7 @@ struct FileStatistics {
                             : ofEmptyFile;
     }
 
+    status_t status = B_OK;
     int64 fileSize = 0;
     int64 dataSize = 0;
     std::optional<LibDateTime> created;

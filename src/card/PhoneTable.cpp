@@ -54,6 +54,20 @@ TableListItem* PhoneTable::RowOfKind(uint32 uid) const {
     return nullptr;
 }
 
+// A kind may have several rows, so the uid alone does not tell which one was edited.
+TableListItem* PhoneTable::EditedRow(const BMessage& notice) const {
+    const int32 uid = notice.FindInt32("uid");
+    if (TableListItem* row = ItemAt(notice.FindInt32("item")); row && row->Uid() == uid)
+        return row;
+    // The rows may have moved since the edit ended: the one of the kind that holds the text is it.
+    const LibString text = notice.FindString("text");
+    for (TableListItem* row : RowsOfKind(static_cast<uint32>(uid))) {
+        if (text == row->CellAt(kNumberColumn).Text())
+            return row;
+    }
+    return nullptr;
+}
+
 std::vector<TableListItem*> PhoneTable::RowsOfKind(uint32 uid) const {
     std::vector<TableListItem*> rows = KindRows();
     std::erase_if(

@@ -27,6 +27,8 @@ public:
     void NumberOfSelection(LibString& number);
     /// Null when there is no such kind.
     TableListItem* RowOfKind(uint32 uid) const;
+    /// The row of the in-cell edit that `notice` ('tice') reports; null when none is found.
+    TableListItem* EditedRow(const BMessage& notice) const;
 
 private:
     void FillSwapMenu(BMenu& menu) const override;

@@ -256,10 +256,9 @@ void ZuraruvWindow::TableEdit(const BMessage* message) {
     if (LibString(message->FindString("name")) != table.Name() ||
         LibString(message->FindString("column")) != PhoneTable::kNumberColumn)
         return;
-    const uint32 kind = UidIn(message);
-    if (TableListItem* row = table.RowOfKind(kind)) {
+    if (TableListItem* row = table.EditedRow(*message)) {
         row->SetString(PhoneTable::kNumberColumn,
-                       Reformatted(row->CellAt(PhoneTable::kNumberColumn).Text(), kind));
+                       Reformatted(row->CellAt(PhoneTable::kNumberColumn).Text(), UidIn(message)));
         table.InvalidateItem(table.IndexOf(row));
     }
 }

@@ -71,12 +71,15 @@ constexpr uint32 DB_DEFRAGMENT = 'pddf';
 constexpr uint32 DB_GET_PATH = 'pdgp';
 constexpr uint32 DB_COPY_TO = 'pdcp';
 
-/// From the server. Its "action" is `DB_STORE`, `DB_REMOVE` or one of the two below. A store or
+/// From the server. Its "action" is `DB_STORE`, `DB_REMOVE` or one of the three below. A store or
 /// removal has "own" true when the receiving program asked for it itself.
 constexpr uint32 MSG_DB_NOTIFICATION = 'pdno';
 constexpr uint32 DB_MOVED = 'pdmv';
-/// A change did not reach the disk: "status" says why, and "request" what was asked.
+/// A change did not reach the disk: "status" says why, and "request" what was asked. From the
+/// server, "waiting" is true when the changes wait in it, to be saved once they can be.
 constexpr uint32 DB_FAILED = 'pdfl';
+/// From the server, after a `DB_FAILED` that left changes waiting: they are all in the file now.
+constexpr uint32 DB_SAVED = 'pdsv';
 
 /// The "status" for a record that the file does not hold, or a position past the last of its kind.
 /// Every other status but `B_OK` is a failure and says nothing about the record.

@@ -99,14 +99,18 @@ void EmailTable::SetTo(const pimEmailList& emails) {
 
     m_loaded.Clear();
     m_loaded.SetNextUid(emails.LastUid());
+    std::vector<uint32> kindsOfEmptyDefaults;
     for (const pimEmail* email : emails) {
         const std::vector<TableListItem*> rows = RowsOfKind(email->Account());
         if (rows.empty()) {
             fprintf(stderr, "Unable to find email account for %" PRIu32 "\n", email->Account());
             continue;
         }
-        if (email->Address().IsEmpty())
+        if (email->Address().IsEmpty()) {
+            if (email->Default())
+                kindsOfEmptyDefaults.push_back(email->Account());
             continue;
+        }
         // A second address of a kind gets a row of its own, so that none is hidden.
         const auto free = std::ranges::find_if(rows, [](auto* row) { return !*AddressIn(*row); });
         TableListItem* row = free != rows.end() ? *free : nullptr;
@@ -120,6 +124,14 @@ void EmailTable::SetTo(const pimEmailList& emails) {
         row->SetString(kAddress, email->Address());
         MarkDefault(*row, email->Default());
         m_loaded.Insert(new pimEmail(*email));
+    }
+    // A default without text takes no row of its own, but marks one of its kind that is free, so
+    // that what is typed there becomes the default.
+    for (const uint32 kind : kindsOfEmptyDefaults) {
+        const std::vector<TableListItem*> rows = RowsOfKind(kind);
+        const auto free = std::ranges::find_if(rows, [](auto* row) { return !*AddressIn(*row); });
+        if (free != rows.end())
+            MarkDefault(**free, true);
     }
 }
 

@@ -26,10 +26,24 @@ constexpr Folder kFolders[] = {
     {"TIDEWATER_SERIAL_DIR", ".ports"},
 };
 
+/// Socket paths are limited to about a hundred bytes, and the runtime folder lies within the home.
+constexpr size_t kLongestTemporaryFolder = 48;
+
+/// In the user's temporary folder, as `mktemp` would make it, so that runs of two users or two
+/// worktrees on one machine never meet.
+std::string HomeTemplate() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string base = folder && folder[0] == '/' ? folder : "";
+    while (base.size() > 1 && base.ends_with('/'))
+        base.pop_back();
+    if (base.empty() || base.size() > kLongestTemporaryFolder)
+        base = "/tmp";
+    return base + "/tw-XXXXXX";
+}
+
 } // namespace
 
-// The path is short because socket paths are limited to about a hundred bytes.
-PrivateHome::PrivateHome() : m_path("/tmp/tw-XXXXXX") {
+PrivateHome::PrivateHome() : m_path(HomeTemplate()) {
     if (!mkdtemp(m_path.data())) {
         std::perror("cannot make a private home");
         std::abort();

@@ -83,11 +83,13 @@ bool ServerConfirms() {
     return !path.IsEmpty();
 }
 
-/// A new server that was killed while it took over is worth a box; the next change tries again.
+/// A new server that was killed while it took over is worth a box; the next change tries again. So
+/// is one that kept a request waiting until it gave up, as a machine under load may make it.
 void AnswerWarnings(Ledger& ledger) {
     while (driver::FindAlert()) {
         const std::string warning = driver::AnswerAlert("OK");
-        if (!warning.starts_with("Your changes are not being saved"))
+        if (!warning.starts_with("Your changes are not being saved") &&
+            !warning.starts_with("The database server does not answer."))
             driver::Fail("the user was told: " + warning);
         ++ledger.warnings;
     }

@@ -136,7 +136,7 @@ std::string AddressJson(const pimAddress& address, const pimAddressList& address
         .Text("postalCode", address.PostalCode())
         .Text("country", address.Country())
         .Flag("mailing", address.IsMailing())
-        .Flag("default", address.Uid() == addresses.DefaultUid())
+        .Flag("default", &address == addresses.GetDefault())
         .Close();
 }
 

@@ -8,12 +8,17 @@
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/support/StatusText.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <unordered_map>
 
 namespace {
 
-constexpr bigtime_t kTimeout = 5'000'000;
+constexpr bigtime_t kTimeout = podInterface::kPatience;
+/// For the question whether a server that kept a request waiting answers again.
+constexpr bigtime_t kProbePatience = 1'000'000;
 // Opening checks the whole file and copying writes it, which a slow disk can make long.
 constexpr bigtime_t kWholeFileTimeout = 120'000'000;
 constexpr int32 kRecordsPerRequest = 256;
@@ -31,6 +36,17 @@ BMessage KindRequest(uint32 what, uint32 kind) {
 /// The requests that bring changes to the file.
 bool IsSaving(uint32 what) {
     return what == DB_STORE || what == DB_REMOVE || what == DB_COMMIT;
+}
+
+/// As by a signal: such a process answers nothing until it is let go on.
+bool IsStopped(team_id team) {
+    std::ifstream stat("/proc/" + std::to_string(team) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the name, which is in parentheses and may hold any character.
+    const size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() &&
+           (line[nameEnd + 2] == 'T' || line[nameEnd + 2] == 't');
 }
 
 BMessage RecordRequest(uint32 what, uint32 kind, uint32 uid) {
@@ -80,13 +96,16 @@ void podInterface::Batch::Store(uint32 uid, const BMessage& record) {
     if (SeenVersions::Tracks(m_kind))
         m_database.m_seen.Sent(m_kind, uid, HashOfRecord(m_request, m_request.CountItems("d") - 1));
     if (m_request.FlattenedSize() >= kFullBatch)
-        Flush();
+        Flush(true);
 }
 
-void podInterface::Batch::Flush() {
+void podInterface::Batch::Flush(bool more) {
     if (m_request.IsEmpty())
         return;
     m_request.AddInt64("k", m_kind);
+    m_split |= more;
+    if (m_split)
+        m_request.AddBool("batch", true);
     m_database.Post(m_request);
     m_request.MakeEmpty();
 }
@@ -134,6 +153,22 @@ void podInterface::UnSubscribe() {
 
 void podInterface::SetCatchUp(CatchUp catchUp) {
     m_catchUp = std::move(catchUp);
+}
+
+void podInterface::SetStallNotice(StallWatch::Notice notice) {
+    m_stallWatch.reset();
+    const auto probe = [this] {
+        const BMessage request(DB_GET_PATH);
+        BMessage reply;
+        return Server().SendMessage(&request, &reply, kProbePatience, kProbePatience) !=
+               B_TIMED_OUT;
+    };
+    const auto stopped = [this] { return IsStopped(Server().Team()); };
+    m_stallWatch = std::make_unique<StallWatch>(std::move(notice), probe, stopped);
+}
+
+bool podInterface::IsStalled() const {
+    return m_stallWatch && m_stallWatch->IsStalled();
 }
 
 status_t podInterface::Open(const char* path, const char* mimeType, bool backup) {
@@ -366,9 +401,9 @@ status_t podInterface::FindForeign(uint32 kind, std::vector<ForeignRecord>& foun
 }
 
 status_t podInterface::GetStats(int64& fileSize, int64& dataSize, LibDateTime& created,
-                                LibDateTime& modified, LibString& version) {
+                                LibDateTime& modified, LibString& version, bigtime_t patience) {
     BMessage reply;
-    const status_t status = Ask(DB_STATS, reply, kTimeout);
+    const status_t status = Ask(DB_STATS, reply, patience);
     fileSize = reply.FindInt64("fsize");
     dataSize = reply.FindInt64("dsize");
     created.SetIso8601(LibString(reply.FindString("created")));
@@ -396,9 +431,17 @@ status_t podInterface::CopyTo(const LibString& path, bool storedEverything) {
 }
 
 status_t podInterface::PostToServer(const BMessage& request, BMessage* reply) {
-    if (reply)
-        return Server().SendMessage(&request, reply, kTimeout, kTimeout);
-    return Server().SendMessage(&request, be_app, kTimeout);
+    // A full socket makes even a one-way request wait.
+    const StallWatch::Waiting waiting(m_stallWatch.get());
+    const status_t status = reply ? Server().SendMessage(&request, reply, kTimeout, kTimeout)
+                                  : Server().SendMessage(&request, be_app, kTimeout);
+    NoteTimeOut(status);
+    return status;
+}
+
+void podInterface::NoteTimeOut(status_t status) {
+    if (status == B_TIMED_OUT && m_stallWatch)
+        m_stallWatch->TimedOut();
 }
 
 void podInterface::Post(const BMessage& request) {
@@ -446,7 +489,12 @@ void podInterface::ReportFailure(uint32 request, status_t status) {
 }
 
 status_t podInterface::Ask(const BMessage& request, BMessage& reply, bigtime_t patience) {
-    status_t status = Server().SendMessage(&request, &reply, kTimeout, patience);
+    const StallWatch::Waiting waiting(m_stallWatch.get());
+    status_t status =
+        Server().SendMessage(&request, &reply, std::min(kTimeout, patience), patience);
+    // A short patience is the caller's own, and says nothing of the server.
+    if (patience >= kTimeout)
+        NoteTimeOut(status);
     if (status == B_OK && reply.FindInt32("status", &status) != B_OK)
         status = B_BAD_DATA;
     return status;

@@ -3,6 +3,7 @@
 #include "codes/Codes.h"
 #include "foundation/text/LibString.h"
 #include "model/store/SeenVersions.h"
+#include "model/store/StallWatch.h"
 #include "platform/app/BMessage.h"
 #include "platform/app/BMessenger.h"
 #include "platform/storage/FollowedFile.h"
@@ -29,22 +30,28 @@ public:
     /// takes the store lock, under which it runs.
     using CatchUp = std::function<status_t()>;
 
-    /// Stores records of one kind, many to a request. The last go out when it is destroyed.
+    /// Stores records of one kind, many to a request. The last go out when it is destroyed. A batch
+    /// of several requests is saved whole or not at all: should this program end before the commit
+    /// that follows it, the server drops the part that it has.
     class Batch {
     public:
         Batch(podInterface& database, uint32 kind) : m_database(database), m_kind(kind) {}
         Batch(const Batch&) = delete;
-        ~Batch() { Flush(); }
+        ~Batch() { Flush(false); }
 
         void Store(uint32 uid, const BMessage& record);
 
     private:
-        void Flush();
+        void Flush(bool more);
 
         podInterface& m_database;
         uint32 m_kind;
         BMessage m_request{DB_STORE};
+        bool m_split = false;
     };
+
+    /// How long a request waits to be delivered, and then for its answer.
+    static constexpr bigtime_t kPatience = 5'000'000;
 
     /// Launches the server when it is not running, and subscribes the application.
     podInterface();
@@ -54,6 +61,12 @@ public:
     void UnSubscribe();
 
     void SetCatchUp(CatchUp catchUp);
+    /// Told on a thread of its own once a request has waited a short while for the server, and
+    /// again once the server answers. Without it nothing is watched. Call it before other threads
+    /// use the client.
+    void SetStallNotice(StallWatch::Notice notice);
+    /// The server has kept a request waiting, and not answered since.
+    bool IsStalled() const;
     /// Launches a server when none runs, and has it open the file that was open last, under
     /// whatever name it now has; the application is told a new name as by the server. Fails with
     /// `DB_FILE_GONE` when that file is no longer to be found: neither a new one nor another file
@@ -114,7 +127,7 @@ public:
     [[nodiscard]] status_t ObtainAllInRuns(uint32 kind, const TakeRun& take);
 
     status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
-                      LibString& version);
+                      LibString& version, bigtime_t patience = kPatience);
     /// Empty when no file is open.
     void GetPath(LibString& path);
     void Defragment();
@@ -140,6 +153,8 @@ private:
     bool Revive();
     void ReportFailure(uint32 request, status_t status);
     status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
+    /// Tells the stall watch of a request that gave up waiting.
+    void NoteTimeOut(status_t status);
 
     LibString m_signature;
     std::mutex m_serverLock;
@@ -166,6 +181,8 @@ private:
     SeenVersions m_seenBeforeChecking;
     /// The file opened last is not the one before it. Guarded by `m_serverLock`.
     bool m_seenReplaced = false;
+    /// Last, so that its thread ends before the rest goes.
+    std::unique_ptr<StallWatch> m_stallWatch;
 };
 
 /// Why a request failed, as a sentence for an error box.

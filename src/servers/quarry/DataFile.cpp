@@ -275,6 +275,13 @@ void DataFile::StopWritingAhead() {
         static_cast<void>(m_database.Run(kKeepFewPages)); // Only frees memory.
 }
 
+void DataFile::DropChanges() {
+    StopWritingAhead();
+    m_changes.Clear();
+    m_readAhead.clear();
+    m_uidsByKind.clear();
+}
+
 void DataFile::TakeChangesFrom(DataFile& other) {
     other.StopWritingAhead();
     StopWritingAhead();

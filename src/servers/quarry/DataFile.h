@@ -68,6 +68,8 @@ public:
     void Store(RecordKey key, std::string_view record);
     void Remove(RecordKey key);
     bool HasChanges() const { return !m_changes.IsEmpty(); }
+    /// Forgets every change that waits, as if none had come.
+    void DropChanges();
     void TakeChangesFrom(DataFile& other);
     [[nodiscard]] status_t Commit();
 

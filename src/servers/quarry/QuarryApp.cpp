@@ -134,6 +134,7 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
     case DB_REMOVE:
         return reported(Change(request));
     case DB_COMMIT:
+        m_batchOpen = false;
         return Commit();
     case DB_OBTAIN:
         return Obtain(request, reply);
@@ -152,6 +153,7 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
 
 bool QuarryApp::QuitRequested() {
     FinishCheck();
+    DropUnfinishedBatch();
     Close();
     return true;
 }
@@ -160,8 +162,18 @@ void QuarryApp::Pulse() {
     FinishCheck();
     if (m_file && !Runs(m_writer))
         CloseAfterWriter(m_writer);
-    else if (system_time() - m_lastChange >= kSilenceBeforeCommit)
+    else if (!m_batchOpen && system_time() - m_lastChange >= kSilenceBeforeCommit)
         Commit();
+}
+
+// A writer that stalls in the middle of a batch keeps it waiting; one that ends loses it. The
+// changes that waited before it began are kept, and so is a batch that cannot be told from them.
+void QuarryApp::DropUnfinishedBatch() {
+    if (!m_batchOpen || !m_file)
+        return;
+    m_batchOpen = false;
+    if (m_batchAlone)
+        m_file->DropChanges();
 }
 
 // Only the sender hears of it: the writer's changes are saved as ever.
@@ -185,6 +197,7 @@ void QuarryApp::CloseAfterWriter(team_id team) {
     if (!m_file || team != m_writer)
         return;
     m_writer = -1;
+    DropUnfinishedBatch();
     if (Commit() == B_OK)
         Close();
 }
@@ -197,6 +210,9 @@ status_t QuarryApp::Open(const BMessage& request, BMessage& reply) {
     const char* path = PathOf(request);
     if (!path)
         return B_BAD_VALUE;
+    // The writer of that batch has ended: another could not open a file here.
+    if (SenderOf(request) != m_writer)
+        DropUnfinishedBatch();
     Commit();
     if (m_file)
         m_file->FinishBackup();
@@ -272,6 +288,12 @@ status_t QuarryApp::Close() {
 
 // A record that is refused does not keep the others of its request from being stored.
 status_t QuarryApp::Change(const BMessage& request) {
+    // Changes that waited before it share its transaction, as the catch-up's settings do, and
+    // keep it from being dropped alone.
+    if (request.FindBool("batch") && !m_batchOpen && m_file) {
+        m_batchOpen = true;
+        m_batchAlone = !m_file->HasChanges();
+    }
     status_t status = ChangeRecord(request, 0);
     for (int32 index = 1; request.HasInt32("u", index); ++index) {
         if (const status_t outcome = ChangeRecord(request, index); status == B_OK)
@@ -325,7 +347,10 @@ status_t QuarryApp::Commit() {
     FollowMove();
     const status_t status = m_file->Commit();
     if (status == B_OK) {
-        m_savingFailed = false;
+        m_batchOpen = false;
+        // Until then the writer takes its changes for lost, and would ask the user to rescue them.
+        if (std::exchange(m_savingFailed, false))
+            m_subscribers.NotifyAll(Notification(DB_SAVED));
     } else {
         ReportFailure(DB_COMMIT, status);
         // The user may make room on the disk and never change another record.
@@ -413,5 +438,6 @@ void QuarryApp::ReportFailure(uint32 request, status_t status) {
     BMessage notification = Notification(DB_FAILED);
     notification.AddInt32("request", static_cast<int32>(request));
     notification.AddInt32("status", status);
+    notification.AddBool("waiting", request == DB_COMMIT && m_file && m_file->HasChanges());
     m_subscribers.NotifyAll(notification);
 }

@@ -55,6 +55,9 @@ private:
     bool HeldByAnother(const BMessage& request) const;
     status_t RefuseToAnother(const BMessage& request);
     void CloseAfterWriter(team_id team);
+    /// A batch is saved whole or not at all: the part of it that came before its writer ended,
+    /// or before this server quits, is dropped.
+    void DropUnfinishedBatch();
     void ResetPulse();
 
     std::unique_ptr<DataFile> m_file;
@@ -64,6 +67,10 @@ private:
     bigtime_t m_lastChange = 0;
     /// Subscribers are told when saving stops working, not at each further attempt.
     bool m_savingFailed = false;
+    /// Changes marked "batch" have come, and the commit that ends them has not.
+    bool m_batchOpen = false;
+    /// Nothing else waited when that batch began, so that it can be dropped alone.
+    bool m_batchAlone = false;
     /// Of the file opened last.
     status_t m_checkOutcome = B_OK;
     bool m_backupAfterCheck = false;

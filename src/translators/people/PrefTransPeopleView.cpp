@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kDivider = 135;
+constexpr float kDivider = 130;
 
 using People = pimTranslatorPeople;
 

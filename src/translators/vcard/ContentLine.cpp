@@ -4,6 +4,9 @@
 #include "platform/support/Encoding.h"
 #include "translators/ImportText.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
@@ -13,6 +16,13 @@ std::string WithLineFeeds(std::string_view text, std::string_view lineBreak) {
         text.remove_prefix(at + lineBreak.size());
     }
     return result.append(text);
+}
+
+/// Whether the bytes are one character of the set and not two.
+bool IsOneCharacter(std::string_view bytes, std::string_view charset) {
+    const std::optional<std::string> text = ConvertToUtf8(bytes, charset);
+    return text && !text->empty() &&
+           std::ranges::count_if(*text, [](char byte) { return (byte & 0xC0) != 0x80; }) == 1;
 }
 
 } // namespace
@@ -85,7 +95,7 @@ std::string_view ContentLine::Charset() const {
 // The older versions escape only the semicolon, and so a backslash that stands before one or at
 // the end of a value, where it would be taken for an escape, is written doubled.
 bool ContentLine::IsEscapeAt(std::string_view text, size_t at) const {
-    if (text[at] != '\\' || at + 1 == text.size())
+    if (text[at] != '\\' || at + 1 == text.size() || EndsEncodedCharacter(text, at))
         return false;
     const std::string_view escaped = isLaterVersion ? ";,:\\nN" : ";";
     if (escaped.find(text[at + 1]) != escaped.npos)
@@ -94,4 +104,19 @@ bool ContentLine::IsEscapeAt(std::string_view text, size_t at) const {
         return false;
     const size_t runEnd = text.find_first_not_of('\\', at);
     return runEnd == text.npos || text[runEnd] == ';';
+}
+
+// Quoted-printable leaves the byte of a backslash as it is, also where it is the second byte of a
+// character whose first byte it encodes: "=83" and a backslash are a katakana of Shift_JIS, and no
+// escape.
+bool ContentLine::EndsEncodedCharacter(std::string_view text, size_t at) const {
+    if (encoding != Encoding::kQuotedPrintable || at < 3 || text[at - 3] != '=')
+        return false;
+    const std::string_view charset = Charset();
+    unsigned char lead = 0;
+    const char* digits = text.data() + at - 2;
+    if (charset.empty() || std::from_chars(digits, digits + 2, lead, 16).ptr != digits + 2 ||
+        lead < 0x80)
+        return false;
+    return IsOneCharacter(std::string{static_cast<char>(lead), '\\'}, charset);
 }

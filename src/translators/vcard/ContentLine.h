@@ -32,4 +32,6 @@ private:
     /// As the line declares it, in lower case; empty when it does not.
     std::string_view Charset() const;
     bool IsEscapeAt(std::string_view text, size_t at) const;
+    /// Whether the backslash at `at` is the last byte of a character that the line encodes.
+    bool EndsEncodedCharacter(std::string_view text, size_t at) const;
 };

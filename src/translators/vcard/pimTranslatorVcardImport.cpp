@@ -61,6 +61,18 @@ bool IsPreferred(const vMeta& property) {
            });
 }
 
+/// A default names the first address of its kind, so a preferred later one takes that place.
+void MakeDefault(pimAddressList& addresses, const pimAddress& address) {
+    const uint32 kind = address.Uid();
+    for (int32 index = 0; const pimAddress* each = addresses.NthOfKind(kind, index); ++index) {
+        if (each == &address) {
+            addresses.MakeFirstOfKind(kind, index);
+            break;
+        }
+    }
+    addresses.SetDefault(kind);
+}
+
 /// The filled parts of that name, "Research, Lab 3".
 LibString JoinedParts(const vMeta& property, std::string_view name) {
     LibString text;
@@ -185,7 +197,7 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
         } else if (type == "adr") {
             const pimAddress* address = ReadAddress(*property, contact);
             if (address && !hasDefaultAddress && IsPreferred(*property)) {
-                contact.Addresses().SetDefault(address->Uid());
+                MakeDefault(contact.Addresses(), *address);
                 hasDefaultAddress = true;
             }
         } else if (type == "url") {

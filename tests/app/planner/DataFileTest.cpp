@@ -8,6 +8,7 @@
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPriorityData.h"
 #include "platform/app/BRoster.h"
+#include "platform/interface/dialogs/BAlert.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "platform/storage/entry_ref.h"
@@ -330,6 +331,59 @@ TEST_F(DataFile, AServerThatEndsIsReplacedAndGivenWhatItLost) {
     planner.Restart();
     EXPECT_EQ(FindAlert(), nullptr);
     EXPECT_EQ(Rows(planner), (Texts{"Berg", "Holm"}));
+}
+
+// Stopped, the server takes requests and answers none; once it goes on, so does the work.
+TEST_F(DataFile, AServerThatDoesNotAnswerIsSaidSoWhileTheWindowGoesOn) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    kill(planner.Server().Id(), SIGSTOP);
+    // A menu asks how much of the file is used, and once left the window waiting all that time.
+    const bigtime_t start = system_time();
+    PickMenuItem(planner.Window(), {"File"});
+    CloseMenus();
+    EXPECT_LT(system_time() - start, 2'000'000);
+
+    be_app->PostMessage(MSG_FILE_PROPERTIES);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() != nullptr; }));
+    std::string said;
+    if (auto* alert = dynamic_cast<BAlert*>(FindAlert()))
+        Inspect(alert, [&] { said = alert->TextView()->Text(); });
+    EXPECT_TRUE(said.starts_with("The database server does not answer.")) << said;
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+
+    kill(planner.Server().Id(), SIGCONT);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() == nullptr; }));
+    HideOtherWindows();
+    planner.Restart();
+    EXPECT_EQ(FindAlert(), nullptr);
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
+}
+
+// The server says when saving works again, and the changes are then no longer taken for lost.
+TEST_F(DataFile, EditsThatWaitedForAReadOnlyFolderAreSavedAndQuitThenAsksNothing) {
+    Write("Work", People({"Lee", "Roy"}));
+    Start("Work");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    TypeIntoCell(planner, 1, "last", "Berg");
+    planner.Window()->FinishCellEdits();
+    const std::string warning = AnswerAlert("OK");
+    EXPECT_TRUE(warning.starts_with("Your changes are not being saved to 'Work'.")) << warning;
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(WaitUntil([&] {
+        return ReadFile(folder + "Work").find("Berg") != std::string::npos &&
+               !fs::exists(folder + "Work-journal");
+    }));
+    planner.Settle();
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_TRUE(WaitUntil([] { return FindAlert() || !be_roster->IsRunning(kPlannerSignature); }));
+    if (FindAlert())
+        ADD_FAILURE() << "the user was asked: " << AnswerAlert("Don't Save");
+    planner.WaitForEnd();
+    planner.Start();
+    EXPECT_EQ(Rows(planner), (Texts{"Berg", "Roy"}));
 }
 
 struct Move {

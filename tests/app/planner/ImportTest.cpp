@@ -5,6 +5,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStatusBar.h"
+#include "platform/storage/entry_ref.h"
 #include "support/TestPaths.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -113,6 +114,31 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
               "No appropriate import translator could be found for 'picture.bin'.");
     EXPECT_EQ(SortedRows(planner), (Texts{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(driver::FindWindow("ProgressWin"), nullptr);
+}
+
+TEST(Import, ADragIsTakenWhenATranslatorReadsItsFirstFileAndImportsNothingYet) {
+    const RunningPlanner planner;
+    const std::string card = CardFile("crew", {{"Ann", "Lee"}});
+    const std::string picture = HomePath("cards/picture.bin");
+    WriteFile(picture, std::string(40, '\1'));
+    const std::pair<Texts, bool> drags[] = {
+        {{card}, true},           {{picture}, false}, {{card, picture}, true},
+        {{picture, card}, false}, {{}, false},
+    };
+    for (const auto& [paths, taken] : drags) {
+        BMessage drag(B_SIMPLE_DATA);
+        for (const std::string& path : paths) {
+            const entry_ref ref(path);
+            drag.AddRef("refs", &ref);
+        }
+        if (paths.empty())
+            drag.AddData("text/plain", B_MIME_TYPE, "Ann Lee", 7);
+        bool allowed = !taken;
+        Inspect(planner.Window(), [&] { allowed = planner.Window()->IsAllowed(&drag); });
+        EXPECT_EQ(allowed, taken) << paths.size() << (paths.empty() ? "" : paths[0]);
+    }
+    planner.Settle();
+    EXPECT_EQ(Rows(planner), Texts{});
 }
 
 TEST(Import, ADropSaysWhatItSkippedOrCouldNotReadAndSendsEventsToTheCalendar) {

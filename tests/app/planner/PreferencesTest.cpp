@@ -3,6 +3,7 @@
 #include "contacts/ContactTable.h"
 #include "model/Commands.h"
 #include "model/settings/SharedContactData.h"
+#include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPrefixData.h"
 #include "platform/interface/lists/BOutlineListView.h"
 #include "platform/storage/BPath.h"
@@ -133,10 +134,17 @@ TEST_F(PlannerPreferences, TheTreeStartsCollapsedAndEditItemsOpenTheirPanels) {
     });
     ClickCloseBox(window);
 
+    // The live layouts, which the table changes without storing them, are stored each time the
+    // preferences open.
+    planner.Locked([&] { planner->layouts.Layouts().First()->SetName("Wide"); });
     BView* container = planner.Window()->Table()->Container();
     Click({container, BPoint(20, container->Bounds().bottom - 8)});
     PickFromOpenMenu({"Edit…"});
     EXPECT_EQ(ShownPanel(), "Layouts");
+    SharedLayoutData stored;
+    stored.Restore(planner.Stored(NOTIFY_LAYOUTS));
+    ASSERT_FALSE(stored.Layouts().IsEmpty());
+    EXPECT_STREQ(stored.Layouts().First()->Name(), "Wide");
     RenameFirstRow("Mine");
     Save();
     Inspect(planner.Window(),

@@ -173,8 +173,17 @@ TEST_F(PropertiesTab, LeavesEveryValueAsItWasButThoseOfRemovedDefinitions) {
         Load(contact);
         Expand(3);
         Expand(2);
-        for (int32 index = 0; visit && index < std::ssize(Rows()); ++index)
+        for (int32 index = 0; visit && index < std::ssize(Rows()); ++index) {
             Select(index);
+            // A card changes only the contact's own groups, never those of the file or program.
+            const auto [own, group] = Read<PropertiesList>(kList, [&](PropertiesList& list) {
+                const auto* row = static_cast<PropertyListItem*>(list.ItemAt(index));
+                return std::pair{row->Category() == kContactProperty, row->IsGroup()};
+            });
+            EXPECT_EQ(IsEnabled("custom/remove"), own) << index;
+            EXPECT_EQ(IsEnabled("custom/rename"), own) << index;
+            EXPECT_EQ(IsEnabled("custom/insert"), own && group) << index;
+        }
         const auto stored = Apply();
         EXPECT_EQ(ownValues(stored->Properties()), ownValues(values)) << visit;
         // "Removed" is gone, and the three built-in properties are new.

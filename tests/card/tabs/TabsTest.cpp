@@ -40,11 +40,15 @@ struct NotesTab : testing::Test, LowerTabs {
         Load(contact);
     }
 
+    /// With "(new)" after those changed or added today.
     Texts AppliedNotes() {
         Texts notes;
         const auto contact = Apply();
-        for (const pimNote* note : contact->Notes())
+        for (const pimNote* note : contact->Notes()) {
             notes.push_back(std::string(note->Subject().View()) + ": " + note->Text().String());
+            if (note->LastModified().Date() == LibDate())
+                notes.back() += " (new)";
+        }
         return notes;
     }
 
@@ -72,7 +76,7 @@ TEST_F(NotesTab, AddsANoteAndKeepsWhatIsTyped) {
     EXPECT_EQ(TextOf(kPane), "One\n" + Today() + "\n");
     EXPECT_EQ(Column("notes_list", "notes_type"), (Texts{"Call", "Message"}));
     EXPECT_EQ(Column("notes_list", "notes_date"), (Texts{"1 Feb 2003", Today()}));
-    EXPECT_EQ(AppliedNotes(), (Texts{"old: About old", "Lunch: One\n" + Today() + "\n"}));
+    EXPECT_EQ(AppliedNotes(), (Texts{"old: About old", "Lunch: One\n" + Today() + "\n (new)"}));
     EXPECT_EQ(TextOf(kPane), "");
 }
 
@@ -87,9 +91,10 @@ TEST_F(NotesTab, WritesIntoNoOtherNoteAfterASortOrARemoval) {
     });
     ASSERT_EQ(Column("notes_list", "notes_subject"), (Texts{"a", "b", "c"}));
     Click(Row("notes_list", 1));
+    EXPECT_EQ(Column("notes_list", "notes_date"), (Texts{"1 Feb 2003", "1 Feb 2003", Today()}));
     Click(card, "notes/remove_button");
     EXPECT_EQ(TextOf(kPane), "");
-    EXPECT_EQ(AppliedNotes(), (Texts{"c: changed", "a: About a"}));
+    EXPECT_EQ(AppliedNotes(), (Texts{"c: changed (new)", "a: About a"}));
 }
 
 struct WebTab : testing::Test, LowerTabs {

@@ -67,6 +67,20 @@ TEST_F(CardTables, LaysOutATypedNumberAndDialsIt) {
     EXPECT_EQ(AppliedNumbers(), (Lines{"Home (416) 555-1234", "Office 14165551234"}));
 }
 
+// The edit of a kind's second row lays out that row, and leaves the first as it was typed.
+TEST_F(CardTables, LaysOutTheNumberOfTheRowThatWasEdited) {
+    store.Locked([&] { store->phoneFormat.Regions().GetCurrent()->SetAreaCode("416"); });
+    pimContact contact;
+    contact.PhoneNumbers().Add(PhoneKind("Office"), "5559999", "", false);
+    contact.PhoneNumbers().Add(PhoneKind("Office"), "1", "", false);
+    Load(contact);
+    Click(card, "phone_button");
+    const int32 second = Phones()->IndexOfUid(static_cast<int32>(PhoneKind("Office"))) + 1;
+    PickFromContextMenu(Row("phone_list", second, 130), {"Edit"});
+    Type("5551234\t");
+    EXPECT_EQ(AppliedNumbers(), (Lines{"Office 5559999", "Office (416) 555-1234"}));
+}
+
 TEST_F(CardTables, KeepsADefaultNumberForEachTypeWhileNumbersMove) {
     pimContact contact;
     contact.PhoneNumbers().Add(PhoneKind("Home"), "1", "", false);
@@ -155,6 +169,17 @@ TEST_F(CardTables, ShowsEachEmailOfAKindOnARowOfItsOwn) {
     PickFromContextMenu(Row("email_list", 1), {"Send…"});
     EXPECT_EQ(AnswerAlert("OK"), "An address needs to be entered first.");
     EXPECT_EQ(AppliedEmails(), (Lines{"2 unseen@x", "1 shown@x"}));
+}
+
+// A mail without a sender gives a default address without text, which marks its row still.
+TEST_F(CardTables, MarksTheRowOfADefaultAddressWithoutText) {
+    pimContact contact;
+    contact.Emails().Add(2, "", true);
+    contact.Emails().Add(1, "home@x", false);
+    Load(contact);
+    PickFromContextMenu(Row("email_list", 1), {"Edit"});
+    Type("office@x\t");
+    EXPECT_EQ(AppliedEmails(), (Lines{"1 home@x", "2 office@x*"}));
 }
 
 TEST_F(CardTables, TakesTheSenderOfADroppedMail) {

@@ -276,6 +276,7 @@ TEST_F(Preferences, DefaultKindsKeepTheUidsThatContactsUse) {
 }
 
 TEST_F(Preferences, AddressKindsAreRemovedOnlyAfterAQuestionAndNotAll) {
+    const Uids kinds = UidsOf(store->addressKinds.Kinds());
     preferences.ShowPanel("Address");
     table.Remove(1);
     driver::AnswerAlert("Cancel");
@@ -286,6 +287,7 @@ TEST_F(Preferences, AddressKindsAreRemovedOnlyAfterAQuestionAndNotAll) {
     }
     preferences.Save();
     EXPECT_EQ(driver::AnswerAlert("OK"), "At least one Address needs to be defined.");
+    EXPECT_EQ(UidsOf(store->addressKinds.Kinds()), kinds);
 }
 
 TEST_F(Preferences, DescriptionsStayWithTheirGroupsThroughSortingAndRemoval) {

@@ -116,11 +116,22 @@ TEST_F(Panels, ShownZonesMustBeOneRun) {
             preferences.Click(zone + "_availability");
         preferences.Save();
     };
+    // A refused save leaves the zones shown as they were.
+    const auto shown = [] {
+        const ContactData lock;
+        std::vector<bool> flags;
+        for (int32 index = 0; index < DailyZoneParameters::kCount; ++index)
+            flags.push_back(Live().daily.Zones().Show(index));
+        return flags;
+    };
+    const auto before = shown();
     preferences.ShowPanel("Daily");
     toggle({"after_noon"});
     EXPECT_EQ(AnswerAlert("OK"), "Selection to display needs to be continguous.");
+    EXPECT_EQ(shown(), before);
     toggle({"morning", "before_noon", "evening", "night"});
     EXPECT_EQ(AnswerAlert("OK"), "At least one zone needs to be selected. Please select a zone.");
+    EXPECT_EQ(shown(), before);
     toggle({"night"});
     const ContactData lock;
     EXPECT_EQ(Live().daily.Zones().FirstShown(), 4);
@@ -263,6 +274,7 @@ TEST_F(Panels, ALayoutKeepsItsNewNameWhenAnotherRowIsClicked) {
         table.Remove(0);
     preferences.Save();
     EXPECT_EQ(AnswerAlert("OK"), "At least one layout needs to be defined. Please enter one.");
+    EXPECT_EQ(LayoutNames(), (Texts{"Default", "Default copy", "Wide"}));
     table.Add("Narrow");
     preferences.Save();
     EXPECT_EQ(LayoutNames(), Texts{"Narrow"});

@@ -77,8 +77,15 @@ TEST_F(PageGrid, IsDividedFilledAndJoinedAgain) {
 }
 
 TEST_F(PageGrid, KeepsUpToFiveBarsInOrder) {
-    Drag(At(209, 100), At(211, 20));
-    EXPECT_EQ(Guides().vertical[0], 1);
+    // A bar left in its margin stays free, and so does one pulled off the page and back.
+    const std::vector<std::vector<float>> freeing = {{211}, {100, 2, 150}, {100, 211, 60}};
+    for (const auto& path : freeing) {
+        PressMouse(At(209, 100));
+        for (const float x : path)
+            MoveMouse(At(x, 100));
+        ReleaseMouse();
+        EXPECT_EQ(Guides().vertical[0], 1) << path.size() << " " << path[0];
+    }
     for (const float x : {106, 146, 46, 186, 26})
         PullVertical(x);
     EXPECT_EQ(Guides().vertical, (PageGuides::Bars{0.1f, 0.2f, 0.5f, 0.7f, 0.9f}));

@@ -135,6 +135,61 @@ TEST(Writers, AnotherProgramIsRefusedTheFileOfItsServerAndChangesNothingInIt) {
     EXPECT_EQ(client->Obtain(KIND_CONTACT, 2, record), DB_NOT_HELD);
 }
 
+// An import of many cards is one batch. A planner killed in the middle of sending it must leave
+// none of it, and never a part that looks whole.
+TEST(Writers, ABatchWhoseWriterEndsBeforeItsCommitIsDroppedWhole) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ReleasedAtEnd release;
+    if (IsSecondProcess())
+        setenv("XDG_RUNTIME_DIR", std::getenv(kHoldersRuntimeFolder), 1);
+    const std::string path = HomePath("Work");
+    std::optional<ListeningApp> app;
+    std::optional<QuarryProcess> server;
+    if (!IsSecondProcess()) {
+        app.emplace();
+        server.emplace();
+        setenv(kHeldFile, path.c_str(), 1);
+        setenv(kHoldersRuntimeFolder, std::getenv("XDG_RUNTIME_DIR"), 1);
+    }
+    EXPECT_EXIT(
+        {
+            podInterface writer;
+            BMessage record;
+            record.AddString("text", "one");
+            if (writer.Open(HeldFile(), kDataFileType, false) != B_OK)
+                std::_Exit(1);
+            writer.Store(KIND_CONTACT, 1, record);
+            writer.Commit();
+            {
+                podInterface::Batch batch(writer, KIND_CONTACT);
+                record.ReplaceString("text", std::string(20'000, 'x').c_str());
+                for (uint32 uid = 2; uid <= 12; ++uid)
+                    batch.Store(uid, record);
+            }
+            // Past the silence after which changes that came alone are committed.
+            snooze(1'500'000);
+            LibString served;
+            writer.GetPath(served);
+            std::_Exit(served.IsEmpty() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+
+    podInterface client;
+    ASSERT_EQ(client.Open(path.c_str(), kDataFileType, false), B_OK);
+    BMessage record;
+    EXPECT_EQ(client.Obtain(KIND_CONTACT, 1, record), B_OK);
+    EXPECT_EQ(Text(record), "one");
+    for (const uint32 uid : {2, 12})
+        EXPECT_EQ(client.Obtain(KIND_CONTACT, uid, record), DB_NOT_HELD) << uid;
+    client.Close();
+    server.reset();
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    uint32 uid = 0;
+    EXPECT_EQ(file.UidAt(KIND_CONTACT, 0, uid), B_OK);
+    EXPECT_EQ(file.UidAt(KIND_CONTACT, 1, uid), DB_NOT_HELD);
+}
+
 // Until then a copy of the file alone may lack what is being saved.
 TEST_F(QuarryTest, TheFileIsSavedAndLetGoOfWhenItsWriterLeaves) {
     Store(1, "one");

@@ -84,6 +84,18 @@ SCENE(month_view) {
     gallery::Save(window.get(), "menu");
     driver::PickFromOpenMenu({"Top Center"});
     gallery::Save(window.get(), "centred");
+
+    // Left of the month's name its banner offers the months, from there on the years.
+    for (const auto& [x, state] : {std::pair{300.f, "months"}, {370.f, "years"}}) {
+        driver::Click({month, BPoint(x, 10)});
+        gallery::Save(window.get(), state);
+        driver::CloseMenus();
+    }
+
+    // Over a day of this month that holds no event.
+    driver::Click({month, BPoint(660, 135)}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "empty-menu");
+    driver::CloseMenus();
 }
 
 SCENE(week_view) {
@@ -92,6 +104,10 @@ SCENE(week_view) {
     AddBusyWeeks();
     const auto window = driver::ShowInWindow(new WeeklyView(kFrame, "weekly"));
     auto* grid = driver::Get<CalendarView>(window.get(), "weekly_inset");
-    driver::Click(FirstRowOfWednesday(window.get(), grid));
+    const driver::Spot row = FirstRowOfWednesday(window.get(), grid);
+    driver::Click(row);
     gallery::Save(window.get());
+    driver::Click(row, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "menu");
+    driver::CloseMenus();
 }

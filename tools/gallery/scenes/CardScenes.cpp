@@ -2,7 +2,19 @@
 
 #include "card/window/OpenCard.h"
 #include "platform/interface/controls/BTabView.h"
+#include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
+
+namespace {
+
+/// The table's own menu, opened that far down in it, over a row or below them all.
+void SaveMenu(BWindow* card, const char* table, float down, const std::string& state) {
+    driver::Click({driver::Get(card, table), BPoint(60, down)}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(card, state);
+    driver::CloseMenus();
+}
+
+} // namespace
 
 SCENE(card) {
     OpenCard open;
@@ -24,6 +36,16 @@ SCENE(card) {
     for (const char* tab : {"notes", "web", "attachments", "properties"}) {
         driver::Change(card, [&] { tabs->Select(index++); });
         gallery::Save(card, tab);
+    }
+    // Over a site, and below the attachments.
+    driver::Change(card, [&] { tabs->Select(1); });
+    SaveMenu(card, "url_table", 5, "web-menu");
+    driver::Change(card, [&] { tabs->Select(2); });
+    SaveMenu(card, "attachment_table", 80, "attachments-menu");
+    driver::Click(card, "low_tabs_toggle");
+    for (const std::string panel : {"emails", "phone"}) {
+        driver::Click(card, panel + "_button");
+        SaveMenu(card, panel == "phone" ? "phone_list" : "email_list", 20, panel + "-menu");
     }
 
     driver::PickFromField(card, "address_name", "Swap…");

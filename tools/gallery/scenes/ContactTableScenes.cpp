@@ -13,6 +13,7 @@
 #include "platform/interface/Theme.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
+#include "toolkit/table/TableColumnLabelView.h"
 
 namespace {
 
@@ -48,6 +49,18 @@ SCENE(contacts_tab) {
         page->Table()->SetEditLock(3, false);
     });
     gallery::Save(window.get());
+    // The menus of a row, of a column's heading, and of the fixed tab and of one of the user's.
+    const std::pair<driver::Spot, const char*> menus[] = {
+        {{page->Table(), BPoint(60, 20)}, "row-menu"},
+        {{page->Table()->HeaderView(), BPoint(60, 8)}, "column-menu"},
+        {{page->FilterTabs(), BPoint(10, 10)}, "all-menu"},
+        {{page->FilterTabs(), BPoint(10, 55)}, "tab-menu"},
+    };
+    for (const auto& [spot, state] : menus) {
+        driver::Click(spot, B_SECONDARY_MOUSE_BUTTON);
+        gallery::Save(window.get(), state);
+        driver::CloseMenus();
+    }
 
     driver::PickFromContextMenu({page->FilterTabs(), BPoint(10, 55)}, {"Edit"});
     driver::Type("Mc");

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "foundation/text/LibStringList.h"
 #include "platform/interface/Theme.h"
+#include "support/driver/DriverMenus.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditInt.h"
@@ -23,7 +24,8 @@ SCENE(entries) {
     for (const char* city : {"Aberdeen", "Antwerp", "Bergen", "Bilbao", "Cádiz", "Gdańsk", "Genoa",
                              "Lisbon", "Nantes", "Ålesund"})
         cities.Add(city);
-    add(new LibEditEntry(BPoint(70, 12), 130, "Name"))->SetText("Émile Gagnon-Joly");
+    auto* name = add(new LibEditEntry(BPoint(70, 12), 130, "Name"));
+    name->SetText("Émile Gagnon-Joly");
     auto* city = add(new LibEditListEntry(BPoint(70, 38), 130, "City"));
     city->SetItems(&cities);
     auto* account = add(new LibEditEntry(BPoint(70, 64), 130, "Account"));
@@ -51,4 +53,14 @@ SCENE(entries) {
     gallery::Save(window.get());
     driver::PressKey(B_DOWN_ARROW);
     gallery::Save(window.get(), "list");
+    driver::PressKey(B_ESCAPE);
+
+    // Ctrl+Insert offers the accented letters, Shift the capitals among them.
+    driver::Click(name);
+    for (const auto& [modifiers, state] : {std::pair<uint32, const char*>{B_CONTROL_KEY, "letters"},
+                                           {B_CONTROL_KEY | B_SHIFT_KEY, "capitals"}}) {
+        driver::PressKey(B_INSERT, modifiers);
+        gallery::Save(window.get(), state);
+        driver::CloseMenus();
+    }
 }

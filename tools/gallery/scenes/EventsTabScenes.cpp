@@ -7,6 +7,7 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/Theme.h"
 #include "support/EventsTabWindow.h"
+#include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
 
@@ -85,6 +86,17 @@ SCENE(events_tab) {
         window->tab->SetDailyStyle(style);
     });
     gallery::Save(window.get(), "whole-day");
+
+    // Over an early hour that holds no event.
+    Click({grid, BPoint(150, grid->TimeLocale(6 * 60))}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "daily-menu");
+    CloseMenus();
+
+    // Below the rows, with none of them selected.
+    Click(window.get(), "table_button");
+    Click({Get(window.get(), "task_list"), BPoint(60, 300)}, B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "list-menu");
+    CloseMenus();
 }
 
 /// A series counted from a later date gets another preset in its Repeat cell, and keeps that date.

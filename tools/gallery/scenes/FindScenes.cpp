@@ -4,6 +4,7 @@
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedGroupsData.h"
 #include "services/sync/ContactSyncWindow.h"
+#include "support/driver/DriverMenus.h"
 #include "support/planner/RunningPlanner.h"
 #include "toolkit/table/TableListView.h"
 
@@ -44,6 +45,9 @@ SCENE(groups) {
     BWindow* window = WaitForWindow("Groups");
     Click({Get(window, "groups"), BPoint(20, 5)});
     gallery::Save(window);
+    Click(window, "clipboard");
+    gallery::Save(window, "clipboard");
+    CloseMenus();
 
     Click(window, "add_button");
     BWindow* finder = WaitForWindow("Find Contact");

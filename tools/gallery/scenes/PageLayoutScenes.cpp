@@ -49,4 +49,9 @@ SCENE(page_layout) {
     Click({Get(window, "fonts"), {20, 36}});
     PickFromField(window, "font_style", "Bold");
     gallery::Save(window, "display");
+
+    // Without its only template the menu keeps its actions, and the window what it showed.
+    PickFromField(window, "templates", "Remove");
+    AnswerAlert("Remove");
+    gallery::Save(window, "removed");
 }

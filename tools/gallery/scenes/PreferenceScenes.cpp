@@ -31,6 +31,16 @@ SCENE(region_name) {
     gallery::Save(preferences.Window(), "rename");
 }
 
+SCENE(contact_format_tags) {
+    const RunningStore store;
+    const ShownPreferences preferences;
+    preferences.ShowPanel("Format");
+    driver::Click({driver::Get(preferences.Window(), "contact_format/table"), BPoint(40, 5)});
+    driver::Click(preferences.Window(), "tags");
+    gallery::Save(preferences.Window());
+    driver::CloseMenus();
+}
+
 SCENE(filter_name) {
     const RunningStore store;
     const ShownPreferences preferences;

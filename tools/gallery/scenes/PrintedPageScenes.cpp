@@ -62,6 +62,11 @@ SCENE(printed) {
         Save(planner, Printout().Add(kind), name);
     Save(planner, Labels(), "contact");
 
+    // Four pages to a sheet, the even ones with header and footer the other way round.
+    Printout quarters(3.6875f, 4.9375f);
+    quarters.layout.SetBool(kFlip, true);
+    Save(planner, quarters.Add(Item::kMonthly), "quarters");
+
     Printout organizer;
     organizer.guides = {.horizontal = {0.26f, 0.7f, 1, 1, 1}, .vertical = {0.5f, 1, 1, 1, 1}};
     organizer.Add(Item::kBanner, {0, 1}).Add(Item::kNotes, {2, 3, 1});

@@ -2,6 +2,7 @@
 
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
+#include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 
 SCENE(properties) {
@@ -23,6 +24,11 @@ SCENE(properties) {
     driver::Click(open.Row(kList, 0, 5));
     driver::Click(open.Row(kList, 1));
     gallery::Save(open.card);
+    // The menu of the built-in Birthday, which only its value and an event may change.
+    driver::Click(open.Row(kList, 2));
+    driver::Click(open.Row(kList, 2), B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(open.card, "menu");
+    driver::CloseMenus();
 
     const auto editor = driver::Show(new PropertyEditorWindow());
     for (const auto& [type, name] : {std::pair{pimProperty::kText, "text"},
