@@ -411,6 +411,11 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
         SetMappedText(contact, kUrl, 0, value);
         return true;
     }
+    // The card has no room for a nickname that an address book holds.
+    if (attribute == "mozillanickname" || attribute == "xmozillanickname") {
+        unshown.push_back("Nickname: " + std::string(ascii::Trim(value.View())));
+        return true;
+    }
     if (attribute == "labeleduri") {
         ReadLabeledLink(value.View(), contact.Urls());
         return true;

@@ -121,6 +121,7 @@ TEST_F(Formats, LdifReadsWrittenOutAddressesAndKeepsSecondValues) {
         {"postalAddress: Springfield IL 62701$", "address Home: |||Springfield IL 62701||||\n"},
         {"o: Tide Mill\no: TIDE MILL\no: Pilots\nst: IL\nst: Illinois\nst: Ohio",
          "address Home: Tide Mill|||||Illinois||\nnote: Company: Pilots¶State / Province: Ohio\n"},
+        {"mozillaNickname: Annie\nxmozillanickname: Annie", "note: Nickname: Annie\n"},
     };
     for (const auto& [lines, expected] : cases) {
         EXPECT_EQ(
