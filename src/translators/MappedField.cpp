@@ -1,9 +1,12 @@
 #include "translators/MappedField.h"
 
+#include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactDataLooper.h"
 #include "translators/pimTranslator.h"
 
@@ -50,7 +53,34 @@ uint32 KindOrFirst(const auto& kinds, uint32 uid) {
     return kinds.IsEmpty() || kinds.FindByUid(uid) ? uid : (*kinds.begin())->Uid();
 }
 
+/// The digits of an extension that begins at `at` with "x", "ext", "ext." or the user's own mark,
+/// perhaps followed by blanks, and ends the text; empty when there is none.
+std::string_view ExtensionAt(std::string_view text, size_t at, char mark) {
+    std::string_view rest = text.substr(at);
+    if (ascii::EqualIgnoringCase(rest.substr(0, 3), "ext"))
+        rest.remove_prefix(rest.substr(3).starts_with('.') ? 4 : 3);
+    else if (!rest.empty() && (ascii::ToLower(rest[0]) == 'x' || rest[0] == mark))
+        rest.remove_prefix(1);
+    else
+        return {};
+    rest = ascii::Trim(rest);
+    const bool isDigits = !rest.empty() && std::ranges::all_of(rest, ascii::IsDigit);
+    return isDigits ? rest : std::string_view();
+}
+
 } // namespace
+
+DialledNumber SplitExtension(std::string_view text, char mark) {
+    text = ascii::Trim(text);
+    const size_t firstDigit = std::ranges::find_if(text, ascii::IsDigit) - text.begin();
+    for (size_t at = firstDigit + 1; at < text.size(); ++at) {
+        if (ascii::IsAlpha(text[at - 1]))
+            continue;
+        if (const std::string_view extension = ExtensionAt(text, at, mark); !extension.empty())
+            return {ascii::TrimEnd(text.substr(0, at)), extension};
+    }
+    return {text, {}};
+}
 
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) {
     if (field == kPhone) {
@@ -73,11 +103,17 @@ void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibStrin
     if (field == kPhone) {
         // A second number of the kind is kept beside the first. Our own exports write
         // "555-1234 x 12"; the extension comes back as one.
-        const char mark = ContactData::data->phoneKinds.ExtensionMark();
-        if (!contact.PhoneNumbers().FindByUid(kind))
-            contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text, mark);
-        else
-            contact.PhoneNumbers().Add(kind, text, mark, false);
+        const auto [number, extension] =
+            SplitExtension(text.View(), ContactData::data->phoneKinds.ExtensionMark());
+        const LibString digits(number);
+        const LibString extensionDigits(extension);
+        if (pimPhoneNumber* phone = contact.PhoneNumbers().FindByUid(kind); !phone) {
+            phone = contact.PhoneNumbers().FindByUid(kind, true);
+            phone->SetNumber(digits);
+            phone->SetExtension(extensionDigits);
+        } else {
+            contact.PhoneNumbers().Add(kind, digits.String(), extensionDigits.String(), false);
+        }
     } else if (field == kEmail) {
         contact.Emails().Add(kind, text, false);
     } else if (field == kUrl) {
@@ -91,6 +127,32 @@ void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibStrin
         Verify(field, text);
         (contact.Addresses().FindByUid(kind, true)->*PartFor(field).set)(text);
     }
+}
+
+void SetBirthday(pimContact& contact, const LibDate& date) {
+    const ContactDataLooper& store = *ContactData::data;
+    for (const pimProperty* definition : store.properties.BuiltIn()) {
+        if (definition->Label() == kBirthdayLabel) {
+            auto* birthday = new pimProperty(*definition);
+            birthday->SetValue(store.date.Format().Format(date));
+            contact.Properties().Insert(birthday);
+            return;
+        }
+    }
+}
+
+std::optional<LibDate> BirthdayOf(const pimContact& contact) {
+    const SharedDateData& settings = ContactData::data->date;
+    for (const pimProperty* property : contact.Properties()) {
+        if (property->Label() != kBirthdayLabel || property->Value().IsBlank())
+            continue;
+        const LibDate date = settings.GetDate(property->Value().String());
+        if (settings.Format().Format(date) != property->Value() &&
+            LibLocaleDate().Format(date) != property->Value())
+            return std::nullopt;
+        return date;
+    }
+    return std::nullopt;
 }
 
 uint32 ExistingKind(MappedField field, uint32 kind) {

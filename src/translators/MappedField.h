@@ -2,6 +2,10 @@
 
 #include "foundation/text/LibString.h"
 
+#include <optional>
+#include <string_view>
+
+class LibDate;
 class pimContact;
 
 /// One text of a contact, for the formats that hold a flat list of named values.
@@ -27,6 +31,18 @@ inline constexpr char kImportedNoteType[] = "Notes";
 
 // `kind` is the uid of a kind of address, telephone number or e-mail address. A link has none.
 
+/// A number as it is dialled, and the digits of its extension.
+struct DialledNumber {
+    std::string_view number;
+    /// Empty when there is none.
+    std::string_view extension;
+};
+
+/// "+1 555 0100 x12", "+44 20 7946 0000 ext. 9": an extension follows the number's digits and
+/// holds digits alone, so that a number written as words ("work fax") is kept whole. `mark` is
+/// the user's own sign for one, beside "x" and "ext".
+DialledNumber SplitExtension(std::string_view text, char mark);
+
 /// Empty when the contact has none. Of several numbers, e-mail addresses or addresses of the kind,
 /// the default or first; of several links or notes, the first.
 LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
@@ -35,6 +51,16 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
 /// number of a kind that the contact holds already is added beside it, under the same kind.
 /// Cities and companies join their lists, so it needs the store lock.
 void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
+
+/// The label of the built-in property that holds a birthday.
+inline constexpr char kBirthdayLabel[] = "Birthday";
+
+/// What the card shows as the contact's Birthday, among its properties. Needs the store lock.
+void SetBirthday(pimContact& contact, const LibDate& date);
+
+/// The date of the contact's Birthday, when its text is one in the user's format or the built-in
+/// one. Needs the store lock.
+std::optional<LibDate> BirthdayOf(const pimContact& contact);
 
 /// The kind itself, unless it is one of address or e-mail address that the open file lacks; then
 /// the first of its list, as a panel would show. A new file has no kind with the factory uid, 1,

@@ -92,6 +92,84 @@ std::vector<LdifEntry> ReadEntries(pimLdifFile& file) {
     return entries;
 }
 
+namespace {
+
+/// "title;lang-da" as it names an attribute: "title".
+std::string AttributeName(std::string_view text) {
+    std::string name(ascii::Trim(text.substr(0, text.find(';'))));
+    std::ranges::transform(name, name.begin(), ascii::ToLower);
+    return name;
+}
+
+bool IsModify(const LdifEntry& entry) {
+    return std::ranges::any_of(entry.attributes, [](const LdifEntry::Attribute& attribute) {
+        return attribute.name == "changetype" &&
+               ascii::EqualIgnoringCase(ascii::Trim(attribute.value.View()), "modify");
+    });
+}
+
+/// One block of a change record: "replace: mobile", its values, and the "-" that ends it.
+struct Change {
+    std::string operation;
+    std::string name;
+    std::vector<LibString> values;
+};
+
+std::vector<Change> ChangesOf(const LdifEntry& record) {
+    constexpr std::string_view kOperations[] = {"add", "replace", "delete"};
+    std::vector<Change> changes;
+    bool isOpen = false;
+    for (const auto& [attribute, value] : record.attributes) {
+        if (attribute == "-") {
+            isOpen = false;
+        } else if (!isOpen &&
+                   std::ranges::find(kOperations, attribute.View()) != std::end(kOperations)) {
+            changes.push_back({attribute.String(), AttributeName(value.View()), {}});
+            isOpen = true;
+        } else if (isOpen && attribute.View() == changes.back().name) {
+            changes.back().values.push_back(value);
+        }
+    }
+    return changes;
+}
+
+void Modify(const LdifEntry& record, LdifEntry& entry) {
+    for (const auto& [operation, name, values] : ChangesOf(record)) {
+        const auto isRemoved = [&](const LdifEntry::Attribute& held) {
+            if (held.name.View() != name)
+                return false;
+            // A deletion that lists no values takes them all, as a replacement does.
+            return operation == "replace" || values.empty() ||
+                   std::ranges::any_of(values, [&](const LibString& value) {
+                       return ascii::Trim(value.View()) == ascii::Trim(held.value.View());
+                   });
+        };
+        if (operation != "add")
+            std::erase_if(entry.attributes, isRemoved);
+        if (operation != "delete") {
+            for (const LibString& value : values)
+                entry.attributes.push_back({LibString(name), value});
+        }
+    }
+}
+
+} // namespace
+
+void ApplyChanges(std::vector<LdifEntry>& entries) {
+    for (auto record = entries.begin(); record != entries.end(); ++record) {
+        if (record->dn.IsEmpty() || !IsModify(*record))
+            continue;
+        const std::string name = ComparableName(record->dn.View());
+        const auto added = std::find_if(entries.begin(), record, [&](const LdifEntry& entry) {
+            return !entry.IsChange() && ComparableName(entry.dn.View()) == name;
+        });
+        if (added == record)
+            continue;
+        Modify(*record, *added);
+        *record = LdifEntry();
+    }
+}
+
 std::string ComparableName(std::string_view dn) {
     std::string text;
     for (size_t at = 0; at < dn.size(); ++at) {

@@ -36,6 +36,11 @@ struct LdifEntry {
 /// Every entry of the file, the lines before its first "dn" line among them.
 std::vector<LdifEntry> ReadEntries(pimLdifFile& file);
 
+/// Makes the changes that a file of change records makes to the entries that it adds before them
+/// ("add:", "replace:" and "delete:" blocks), so that those entries hold what the file ends with.
+/// A change that found its entry is emptied, and so stands for nothing; the others are left.
+void ApplyChanges(std::vector<LdifEntry>& entries);
+
 /// The same text for every spelling of one entry's name: case and the blanks around the
 /// separators do not matter.
 std::string ComparableName(std::string_view dn);

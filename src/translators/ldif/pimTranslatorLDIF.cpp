@@ -3,6 +3,7 @@
 #include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/OptionalFields.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactDataLooper.h"
@@ -17,6 +18,7 @@
 #include "translators/ldif/pimLdifFile.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -175,6 +177,64 @@ bool Fits(const pimAddress& parts, const pimAddress& address) {
     });
 }
 
+/// The birthday that address books write as three attributes of their own.
+class LdifBirthday {
+public:
+    /// False for any other attribute.
+    bool Read(std::string_view attribute, const LibString& value) {
+        constexpr std::string_view kNames[] = {"birthyear", "birthmonth", "birthday"};
+        const auto* name = std::ranges::find(kNames, attribute);
+        if (name == std::end(kNames))
+            return false;
+        std::string& part = m_parts[name - std::begin(kNames)];
+        if (part.empty())
+            part = ascii::Trim(value.View());
+        return true;
+    }
+
+    /// The card's Birthday takes a whole date; a day without its year, or what is no date, is kept
+    /// as it was written.
+    void Apply(pimContact& contact, std::vector<std::string>& unshown) const {
+        const int32 numbers[] = {Number(m_parts[0]), Number(m_parts[1]), Number(m_parts[2])};
+        // A day without its year is shown as one of a leap year, so that 29 February is one.
+        const int32 year = numbers[0] > 0 ? numbers[0] : kLeapYear;
+        if (numbers[1] >= 1 && numbers[1] <= 12 && numbers[2] >= 1 &&
+            numbers[2] <= LibDate::DaysInMonth(numbers[1], year)) {
+            const LibDate date(numbers[2], numbers[1], year);
+            if (numbers[0] > 0)
+                return SetBirthday(contact, date);
+            LibLocaleDate format = ContactData::data->date.Format();
+            format.RemoveFormat('Y');
+            format.RemoveFormat('W');
+            if (m_parts[0].empty()) {
+                unshown.push_back(std::string(kBirthdayLabel) + ": " +
+                                  format.Format(date).String());
+                return;
+            }
+        }
+        std::string text;
+        for (const std::string& part : m_parts) {
+            if (!part.empty())
+                text.append(text.empty() ? "" : "-").append(part);
+        }
+        if (!text.empty())
+            unshown.push_back(std::string(kBirthdayLabel) + ": " + text);
+    }
+
+private:
+    static constexpr int32 kLeapYear = 2000;
+
+    /// 0 when the text is not a number of a few digits.
+    static int32 Number(std::string_view text) {
+        if (text.empty() || text.size() > 4 || !std::ranges::all_of(text, ascii::IsDigit))
+            return 0;
+        return std::stoi(std::string(text));
+    }
+
+    /// The year, the month and the day, as written.
+    std::array<std::string, 3> m_parts;
+};
+
 LibString Timestamp(const LibDateTime& moment) {
     LibString text;
     moment.GetIso8601(text);
@@ -265,6 +325,7 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
     if (!file.Open(path))
         return records.Size();
     std::vector<LdifEntry> entries = ReadEntries(file);
+    ApplyChanges(entries);
     std::unordered_map<std::string, pimContact*> byName;
     std::vector<const LdifEntry*> lists;
     int32 skipped = 0;
@@ -312,10 +373,14 @@ bool pimTranslatorLDIF::ReadEntry(const LdifEntry& entry, pimContact& contact) c
     LdifName person;
     std::vector<std::string> unshown;
     bool holdsSomething = false;
+    LdifBirthday birthday;
     for (const auto& [attribute, value] : entry.attributes) {
-        if (!person.Read(attribute.View(), value))
+        if (birthday.Read(attribute.View(), value))
+            holdsSomething = true;
+        else if (!person.Read(attribute.View(), value))
             holdsSomething = ReadField(attribute.View(), value, contact, unshown) || holdsSomething;
     }
+    birthday.Apply(contact, unshown);
     person.Apply(contact.Name());
     // What the card has no room for, a second name or company among them, is kept in a note.
     std::vector<std::string> lines = person.Unshown(contact.Name());
@@ -344,6 +409,11 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
     }
     if (attribute == "homeurl") {
         SetMappedText(contact, kUrl, 0, value);
+        return true;
+    }
+    // The card has no room for a nickname that an address book holds.
+    if (attribute == "mozillanickname" || attribute == "xmozillanickname") {
+        unshown.push_back("Nickname: " + std::string(ascii::Trim(value.View())));
         return true;
     }
     if (attribute == "labeleduri") {
@@ -500,4 +570,10 @@ void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const 
     }
     for (const pimNote* note : contact.Notes())
         WriteField(file, "description", note->Text());
+    if (const std::optional<LibDate> birthday = BirthdayOf(contact)) {
+        for (const auto& [name, part] : {std::pair{"birthyear", birthday->GetYear()},
+                                         {"birthmonth", birthday->GetMonth()},
+                                         {"birthday", birthday->GetDay()}})
+            WriteField(file, name, LibString(std::to_string(part)));
+    }
 }

@@ -4,6 +4,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/ExportFile.h"
+#include "translators/MappedField.h"
 #include "translators/vcard/ContentLineWriter.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char kExtensionMark = 'x';
-constexpr char kBirthdayLabel[] = "Birthday";
 
 std::string Head(const char* property, const vCardMap* type) {
     return type ? std::string(property) + ';' + type->name.String() : std::string(property);
@@ -66,20 +66,13 @@ void WriteAddress(FILE* file, const std::string& head, const pimAddress& address
 
 /// The birthday as the later versions write it, when its text is a date in the user's format.
 void WriteBirthday(FILE* file, const pimContact& contact) {
-    const SharedDateData& settings = ContactData::data->date;
-    for (const pimProperty* property : contact.Properties()) {
-        if (property->Label() != kBirthdayLabel || property->Value().IsBlank())
-            continue;
-        const LibDate date = settings.GetDate(property->Value().String());
-        if (settings.Format().Format(date) != property->Value() &&
-            LibLocaleDate().Format(date) != property->Value())
-            return;
-        char text[40];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.GetYear()),
-                      static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
-        WriteContentLine(file, "bday", text);
+    const std::optional<LibDate> date = BirthdayOf(contact);
+    if (!date)
         return;
-    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date->GetYear()),
+                  static_cast<int>(date->GetMonth()), static_cast<int>(date->GetDay()));
+    WriteContentLine(file, "bday", text);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedPropertyData.h"
 #include "model/store/ContactDataLooper.h"
+#include "translators/MappedField.h"
 #include "translators/vcard/ReadBlocks.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 #include "translators/vcard/vCard.h"
@@ -13,8 +14,6 @@
 #include <cctype>
 
 namespace {
-
-constexpr char kBirthdayLabel[] = "Birthday";
 
 /// Words that some programs write for a type of the map.
 constexpr std::pair<std::string_view, std::string_view> kTypeAliases[] = {
@@ -72,40 +71,6 @@ void MakeDefault(pimAddressList& addresses, const pimAddress& address) {
         }
     }
     addresses.SetDefault(kind);
-}
-
-struct DialledNumber {
-    std::string_view number;
-    std::string_view extension;
-};
-
-/// The digits of an extension that begins at `at` with "x", "ext", "ext." or the user's own mark,
-/// perhaps followed by blanks, and ends the text; empty when there is none.
-std::string_view ExtensionAt(std::string_view text, size_t at, char mark) {
-    std::string_view rest = text.substr(at);
-    if (ascii::EqualIgnoringCase(rest.substr(0, 3), "ext"))
-        rest.remove_prefix(rest.substr(3).starts_with('.') ? 4 : 3);
-    else if (!rest.empty() && (ascii::ToLower(rest[0]) == 'x' || rest[0] == mark))
-        rest.remove_prefix(1);
-    else
-        return {};
-    rest = ascii::Trim(rest);
-    const bool isDigits = !rest.empty() && std::ranges::all_of(rest, ascii::IsDigit);
-    return isDigits ? rest : std::string_view();
-}
-
-/// "+1 555 0100 x12", "+44 20 7946 0000 ext. 9": an extension follows the number's digits and
-/// holds digits alone, so that a number written as words ("work fax") is kept whole.
-DialledNumber SplitExtension(std::string_view text, char mark) {
-    text = ascii::Trim(text);
-    const size_t firstDigit = std::ranges::find_if(text, ascii::IsDigit) - text.begin();
-    for (size_t at = firstDigit + 1; at < text.size(); ++at) {
-        if (ascii::IsAlpha(text[at - 1]))
-            continue;
-        if (const std::string_view extension = ExtensionAt(text, at, mark); !extension.empty())
-            return {ascii::TrimEnd(text.substr(0, at)), extension};
-    }
-    return {text, {}};
 }
 
 /// The filled parts of that name, "Research, Lab 3".
@@ -191,19 +156,6 @@ std::optional<LibDate> ReadDayAndMonth(const vMeta& property) {
     return LibDate(day, month, kLeapYear);
 }
 
-/// Fills in the built-in birthday, which the card shows among the properties.
-void ReadBirthdayDate(const LibDate& date, pimContact& contact) {
-    const ContactDataLooper& store = *ContactData::data;
-    for (const pimProperty* definition : store.properties.BuiltIn()) {
-        if (definition->Label() == kBirthdayLabel) {
-            auto* birthday = new pimProperty(*definition);
-            birthday->SetValue(store.date.Format().Format(date));
-            contact.Properties().Insert(birthday);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
@@ -270,7 +222,7 @@ void pimTranslatorVcard::ReadBirthday(const vMeta& property, pimContact& contact
         format.RemoveFormat('W');
         ReadLabelledNote(kBirthdayLabel, format.Format(*dayAndMonth), contact);
     } else if (const std::optional<LibDate> date = ReadDate(property.Value().View())) {
-        ReadBirthdayDate(*date, contact);
+        SetBirthday(contact, *date);
     } else {
         // "sometime in May": the card's Birthday takes only a whole date, so it is kept as it was
         // written.

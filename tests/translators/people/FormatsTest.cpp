@@ -2,6 +2,7 @@
 #include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
@@ -120,11 +121,60 @@ TEST_F(Formats, LdifReadsWrittenOutAddressesAndKeepsSecondValues) {
         {"postalAddress: Springfield IL 62701$", "address Home: |||Springfield IL 62701||||\n"},
         {"o: Tide Mill\no: TIDE MILL\no: Pilots\nst: IL\nst: Illinois\nst: Ohio",
          "address Home: Tide Mill|||||Illinois||\nnote: Company: Pilots¶State / Province: Ohio\n"},
+        {"mozillaNickname: Annie\nxmozillanickname: Annie", "note: Nickname: Annie\n"},
     };
     for (const auto& [lines, expected] : cases) {
         EXPECT_EQ(
             ImportText<pimContact>(ldif, std::string("dn: cn=Ann\nsn: Lee\n") + lines, Describe),
             "name: |||Lee|\n" + std::string(expected) + '\n')
+            << lines;
+    }
+}
+
+// Directories write a number's extension in many ways; only digits after "x" or "ext" are one,
+// and a number that holds words is kept as it stands.
+TEST_F(Formats, LdifTakesAnExtensionOnlyWhereTheNumberHasOne) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    const std::pair<const char*, const char*> cases[] = {
+        {"555-1234 x 12", "555-1234|12"},
+        {"+44 20 7946 0000 ext. 9", "+44 20 7946 0000|9"},
+        {"+1 408 555 0100 (Max)", "+1 408 555 0100 (Max)|"},
+        {"+49 30 1234 5679 Durchwahl -0", "+49 30 1234 5679 Durchwahl -0|"},
+        {"1-800-FLOWERS", "1-800-FLOWERS|"},
+    };
+    for (const auto& [written, read] : cases) {
+        EXPECT_EQ(
+            ImportText<pimContact>(
+                ldif, std::string("dn: cn=Ann\nsn: Lee\ntelephoneNumber: ") + written, Describe),
+            "name: |||Lee|\nphone Office: " + std::string(read) + "\n\n")
+            << written;
+    }
+}
+
+// Address books write a birthday as three attributes. The card's Birthday takes a whole date;
+// what makes none stays readable in a note.
+TEST_F(Formats, LdifReadsTheBirthdayOfAnAddressBook) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    WriteFile(HomePath("a.ldif"), "dn: cn=Ann\nsn: Lee\nbirthyear: 1984\nbirthmonth: 07\n"
+                                  "birthday: 21\n");
+    ldif.Import(HomePath("a.ldif").c_str(), records);
+    ASSERT_EQ(records.Size(), 1);
+    const auto& properties = static_cast<pimContact*>(*records.begin())->Properties();
+    ASSERT_EQ(properties.Size(), 1);
+    EXPECT_EQ((*properties.begin())->Label(), "Birthday");
+    EXPECT_EQ((*properties.begin())->Value(), store->date.Format().Format(LibDate(21, 7, 1984)));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"birthmonth: 2\nbirthday: 29", "29 Feb"},
+        {"birthyear: 1983\nbirthmonth: 2\nbirthday: 29", "1983-2-29"},
+        {"birthyear: 1984\nbirthmonth: July", "1984-July"},
+    };
+    for (const auto& [lines, note] : cases) {
+        EXPECT_EQ(
+            ImportText<pimContact>(ldif, std::string("dn: cn=Ann\nsn: Lee\n") + lines, Describe),
+            "name: |||Lee|\nnote: Birthday: " + std::string(note) + "\n\n")
             << lines;
     }
 }
@@ -137,6 +187,27 @@ TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
                 records);
     EXPECT_EQ(ldif.Skipped(), 1);
     EXPECT_EQ(records.Size(), 2);
+}
+
+// A directory's change log adds an entry and then changes it; the contact holds what the file
+// ends with. A change to an entry that the file does not hold is still skipped.
+TEST_F(Formats, LdifMakesTheChangesOfAChangeLogToTheEntriesItAdds) {
+    const ContactData lock;
+    pimTranslatorLDIF ldif = MappedLdif();
+    EXPECT_EQ(ImportText<pimContact>(ldif,
+                                     "dn: uid=ann,dc=x\nchangetype: add\nsn: Lee\n"
+                                     "telephoneNumber: 1\nmail: a@x\nmail: b@x\no: Mill\n\n"
+                                     "dn: UID=ann, DC=x\nchangetype: modify\n"
+                                     "replace: telephoneNumber\ntelephoneNumber: 2\n-\n"
+                                     "add: telephoneNumber\ntelephoneNumber: 3\n-\n"
+                                     "delete: mail\nmail: a@x\n-\ndelete: o\n-\n"
+                                     "add: title\ntitle;lang-da: Lods\n-\n\n"
+                                     "dn: uid=bo,dc=x\nchangetype: modify\nreplace: sn\n"
+                                     "sn: Bo\n-\n",
+                                     Describe),
+              "name: |||Lee|\naddress Home: |Lods||||||\nphone Office: 2|\nphone Office: 3|\n"
+              "email Home: b@x|\n\n");
+    EXPECT_EQ(ldif.Skipped(), 1);
 }
 
 TEST_F(Formats, LdifWritesEveryValueOfARecordAndNoEmptyOne) {
