@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kIconSize = 18;
 constexpr float kIconStep = kIconSize + 1;
+constexpr float kScreenFontSize = 10;
 constexpr float kPrintedFontSize = 8;
 
 /// By `DailyEvent::Icon`.
@@ -51,10 +52,10 @@ DailyEvent::~DailyEvent() {
 }
 
 void DailyEvent::DrawInterior(BView* view, BRect frame) {
-    if (view->IsRedirected()) {
-        m_timeLabel.SetSize(kPrintedFontSize);
-        SetFontSize(kPrintedFontSize);
-    }
+    // The same block is drawn on the screen again after a page.
+    const float size = view->IsRedirected() ? kPrintedFontSize : kScreenFontSize;
+    m_timeLabel.SetSize(size);
+    SetFontSize(size);
     DrawIcons(view, frame);
 
     const BPoint time(frame.left + 3, frame.top + m_label.Size());

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kEdgeHeight = 4;
+constexpr float kScreenFontSize = 10;
 constexpr float kPrintedFontSize = 9;
 
 } // namespace
@@ -50,8 +51,8 @@ void CalendarEvent::DrawItem(BView* view, BRect frame) {
 }
 
 void CalendarEvent::DrawInterior(BView* view, BRect frame) {
-    if (view->IsRedirected())
-        m_label.SetSize(kPrintedFontSize);
+    // The same label is drawn on the screen again after a page.
+    m_label.SetSize(view->IsRedirected() ? kPrintedFontSize : kScreenFontSize);
     DrawTitle(view, {frame.left + 2, frame.bottom - 2}, frame.Width() - 2);
 }
 

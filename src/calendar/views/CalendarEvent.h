@@ -30,6 +30,8 @@ public:
     bool IsSelected() const { return m_selected; }
     void SetShowBoundary(bool show) { m_showBoundary = show; }
     void SetFontSize(float size) { m_label.SetSize(size); }
+    /// Of the title as last drawn.
+    float FontSize() const { return m_label.Size(); }
 
     /// Where it was last drawn or laid out; invalid while it is out of sight.
     BRect Frame() const { return m_frame; }

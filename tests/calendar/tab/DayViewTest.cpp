@@ -3,6 +3,7 @@
 #include "calendar/day/DailyCellRect.h"
 #include "calendar/day/DailyInsetView.h"
 #include "model/settings/SharedDailyCalendarData.h"
+#include "support/driver/Describe.h"
 #include "toolkit/Colors.h"
 #include "toolkit/shell/ShellCommands.h"
 
@@ -201,6 +202,22 @@ TEST_F(DayView, LongAndAllDayEventsStayPut) {
         EXPECT_EQ(Block(index), block);
     }
     EXPECT_TRUE(store.Stored(KIND_EVENT, 1).IsEmpty());
+}
+
+// A page takes smaller letters; the screen gets its own back at the next drawing.
+TEST_F(DayView, LabelsDrawnOnAPageKeepTheirSizeOnTheScreen) {
+    CreateEvent("Survey", today, 900, 1000);
+    for (const auto& [command, name] :
+         {std::pair{MSG_SHOW_DAY_VIEW, "daily_inset"}, {MSG_SHOW_MONTH_VIEW, "monthly"}}) {
+        Load(command);
+        auto* view = Get<CalendarView>(window.get(), name);
+        // A description draws each view as a printed page does.
+        Describe(window.get());
+        Change([&] { view->Invalidate(); });
+        WaitForQuiet();
+        EXPECT_EQ(Read([&] { return view->FindDay(today)->Events().Get(0)->FontSize(); }), 10)
+            << name;
+    }
 }
 
 } // namespace

@@ -96,6 +96,11 @@ SCENE(month_view) {
     driver::Click({month, BPoint(660, 135)}, B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(window.get(), "empty-menu");
     driver::CloseMenus();
+
+    // Each date at the foot of its cell, under its events, and sized by the cell's height.
+    driver::PickFromContextMenu(row, {"Label Placement", "Bottom Right"});
+    driver::PickFromContextMenu(row, {"Label Size", "30%"});
+    gallery::Save(window.get(), "bottom-right");
 }
 
 SCENE(week_view) {

@@ -81,6 +81,14 @@ SCENE(event) {
     driver::Click(window.get(), "low_tabs_toggle");
     driver::PickFromField(window.get(), "type", "Holiday");
     gallery::Save(window.get(), "holiday");
+
+    // Without an alert window there is nothing to play a sound with, and it is not played later.
+    driver::Click(window.get(), "low_tabs_toggle");
+    driver::Click(window.get(), "remind_button");
+    driver::Click(window.get(), "remind_alert");
+    gallery::Save(window.get(), "alert_off");
+    driver::Click(window.get(), "remind_alert");
+    gallery::Save(window.get(), "alert_on_again");
 }
 
 SCENE(goto_date) {

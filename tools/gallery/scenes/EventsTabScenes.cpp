@@ -97,6 +97,14 @@ SCENE(events_tab) {
     Click({Get(window.get(), "task_list"), BPoint(60, 300)}, B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(window.get(), "list-menu");
     CloseMenus();
+
+    // An event chosen in a calendar can be removed with the button, as one chosen in the table.
+    Click(window.get(), "monthly_button");
+    auto* month = Get<CalendarView>(window.get(), "monthly");
+    BRect label;
+    Inspect(window.get(), [&] { label = month->FindDay(LibDate())->Events().Get(1)->Frame(); });
+    Click({month, label.LeftTop() + BPoint(label.Width() / 2, label.Height() / 2)});
+    gallery::Save(window.get(), "monthly-chosen");
 }
 
 /// A series counted from a later date gets another preset in its Repeat cell, and keeps that date.
