@@ -59,6 +59,7 @@ ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int
     m_applyButton = AddButton("apply", title, MSG_IE_APPLY, 80);
     m_applyButton->SetEnabled(false);
     SetDefaultButton(m_applyButton);
+    SetEscapeMessage(new BMessage(MSG_IE_CANCEL));
 
     const ContactData lock;
     for (SharedData* settings : FollowedSettings())
