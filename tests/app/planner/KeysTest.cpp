@@ -80,6 +80,8 @@ TEST(PlannerKeys, TabReachesEveryFieldAndEscapeLeavesEachWindow) {
         {{"File", "Page Layout…"}, "Page Layout"},
         {{"File", "Import", "Contacts…"}, "Import"},
         {{"File", "Export…"}, "Export"},
+        {{"File", "Properties…"}, "Properties"},
+        {{"Options", "Tip Of The Day…"}, "Tip Of The Day"},
     };
     for (const auto& [menu, name] : kWindows) {
         PickMenuItem(planner.Window(), menu);
