@@ -1,11 +1,11 @@
 #include "codes/Codes.h"
-#include "model/settings/SharedCalendarData.h"
-#include "model/settings/SharedDailyCalendarData.h"
-#include "model/settings/SharedEventDefaultsData.h"
-#include "model/settings/SharedEventFilterData.h"
-#include "model/settings/SharedPriorityData.h"
-#include "model/settings/SharedRepeatData.h"
-#include "model/settings/SharedSnoozeData.h"
+#include "model/settings/calendar/SharedCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
+#include "model/settings/calendar/SharedSnoozeData.h"
+#include "model/settings/defaults/SharedEventDefaultsData.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "toolkit/Colors.h"
 #include "toolkit/table/TableColumn.h"
 #include "toolkit/table/TableListView.h"
