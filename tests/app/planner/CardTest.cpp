@@ -6,7 +6,7 @@
 #include "model/settings/SharedAddressLocationData.h"
 #include "platform/interface/controls/BTabView.h"
 #include "platform/interface/text/BTextView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 using namespace driver;
 

@@ -13,7 +13,7 @@
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/menus/BMenuBar.h"
 #include "platform/interface/text/BTextView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 

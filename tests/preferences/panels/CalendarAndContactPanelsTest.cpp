@@ -19,7 +19,7 @@
 #include "support/preferences/PanelTable.h"
 #include "support/store/RunningStore.h"
 #include "toolkit/entry/LibEditTime.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 
