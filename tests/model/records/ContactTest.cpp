@@ -64,7 +64,7 @@ TEST(Contact, IsArchivedToTheBytesOfStoredFiles) {
     source.AddInt64("revision", int64{1} << 33);
     contact.AddSyncSource(source);
 
-    const std::string stored = ReadFile(SourcePath("tests/model/contacts/data/every-part.archive"));
+    const std::string stored = ReadFile(SourcePath("tests/model/records/data/every-part.archive"));
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(ArchivedBytes(contact), stored);
     BMessage archive;

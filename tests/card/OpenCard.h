@@ -2,7 +2,7 @@
 
 #include "card/ZuraruvWindow.h"
 #include "model/Commands.h"
-#include "model/contacts/SampleContact.h"
+#include "model/records/SampleContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedEventList.h"

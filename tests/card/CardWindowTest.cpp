@@ -1,4 +1,4 @@
-#include "card/window/OpenCard.h"
+#include "card/OpenCard.h"
 
 #include "card/properties/PropertyCommands.h"
 #include "card/properties/PropertyListItem.h"

@@ -1,4 +1,4 @@
-#include "card/window/OpenCard.h"
+#include "card/OpenCard.h"
 
 #include "card/PhoneTable.h"
 #include "model/settings/SharedEmailAccountData.h"

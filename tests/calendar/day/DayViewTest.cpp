@@ -1,7 +1,7 @@
-#include "EventsTabFixture.h"
 #include "calendar/day/DailyBusyList.h"
 #include "calendar/day/DailyCellRect.h"
 #include "calendar/day/DailyInsetView.h"
+#include "calendar/tab/EventsTabFixture.h"
 #include "model/settings/SharedDailyCalendarData.h"
 #include "support/driver/Describe.h"
 #include "toolkit/Colors.h"
