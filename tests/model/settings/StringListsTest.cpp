@@ -1,7 +1,7 @@
 #include "Archives.h"
 #include "model/settings/lists/ListSettings.h"
 #include "platform/interface/menus/BMenuItem.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 
