@@ -10,8 +10,9 @@
 // The lists that the windows offer to pick from are rows of the two tables below: a name, which
 // is the key of the archive and of the settings file, the code that their notifications carry and
 // that data files hold them under, and the entries of a new data file. Each row has a class of its
-// own, which headers can declare ahead. A new list is an enumerator, a row and a class here, and a
-// member of the store.
+// own, which headers can declare ahead. A new list is an enumerator, a row and a class here, a
+// notify code in `codes/Codes.h` and a member of `ContactDataLooper`; the test of stored settings
+// then wants it in its list of kinds, and its archive pinned.
 
 /// The lists of plain texts, in the order of the rows of `kTextLists`.
 enum class TextList { Company, City, Prefix, Suffix, Notes, Category, Locations, Dialed };
