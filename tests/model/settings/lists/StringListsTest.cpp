@@ -1,4 +1,4 @@
-#include "Archives.h"
+#include "model/settings/Archives.h"
 #include "model/settings/lists/ListSettings.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
