@@ -1,7 +1,7 @@
 #include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
 #include "parts/EmailTable.h"
 #include "platform/interface/controls/BButton.h"
 #include "services/mail/ContactEmailer.h"
