@@ -5,9 +5,9 @@
 #include "model/settings/SharedContactList.h"
 #include "model/settings/SharedEventList.h"
 #include "printing/content/PageContactItem.h"
+#include "support/Difference.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 using namespace page_template;
 
@@ -125,8 +125,11 @@ TEST(PageDrawing, EachPageKindDrawsWhatIsKeptBesideIt) {
             SourcePath(std::string("tests/app/printing/data/") + name + ".expected");
         if (writing)
             WriteFile(expected, sheets[0]);
-        else
-            EXPECT_EQ(sheets[0], ReadFile(expected)) << "the printed page " << name;
+        else if (const std::string difference = LineDifference(ReadFile(expected), sheets[0]);
+                 !difference.empty())
+            ADD_FAILURE() << "The printed page " << name << " differs from " << expected
+                          << " (- kept there, + printed now):\n"
+                          << difference;
     }
 }
 
