@@ -8,6 +8,7 @@
 #include "support/Difference.h"
 
 #include <cstdlib>
+#include <tuple>
 
 using namespace page_template;
 
@@ -15,30 +16,41 @@ namespace {
 
 const LibDate kMidweek(14, 3, 2001);
 
-void AddEvent(ContactDataLooper& store, const char* title, const LibDate& date, int32 hour,
-              pimEventType type = kEventAppointment) {
+pimEvent* AddEvent(ContactDataLooper& store, const std::string& title, const LibDate& date,
+                   int32 hour, pimEventType type = kEventAppointment) {
     pimEvent* event = store.events.Create();
     event->SetType(type);
-    event->SetTitle(title);
+    event->SetTitle(title.c_str());
     event->SetStartDate(date);
     event->SetRepeatStart(date);
     event->SetStartTime(hour, 30, 0);
     event->SetEndTime(hour + 1, 0, 0);
+    return event;
 }
 
-/// Four people, the second marked and the owner, and a few events around the middle of March.
+/// Four people, the second marked and the owner, and a few events around the middle of March. The
+/// Saturday holds more than any calendar has room for, and the Sunday a deleted event.
 void AddRecords(ContactDataLooper& store) {
     store.contactDefaults.Defaults().SetOwner(2);
     for (pimContact* contact : store.contacts)
         contact->SetMarked(contact->Uid() == 2);
     store.contactFormats.Formats().Clear();
     store.contactFormats.Formats().Add("Label", "«first» «last»\n«email»", false);
+    // Blanks at the ends of lines, and an empty line, in a block too tall for its cell.
+    store.contactFormats.Formats().Add("Tall", "«first»   \n\n«last»\n«email»\nEnd", false);
     AddEvent(store, "Dentist", kMidweek, 9);
     AddEvent(store, "Budget meeting", kMidweek, 14);
     AddEvent(store, "Site visit", kMidweek + 1, 11, kEventCall);
-    AddEvent(store, "Harbour Day", kMidweek + 3, 0, kEventHoliday);
+    pimEvent* holiday = AddEvent(store, "Harbour Day", kMidweek + 3, 0, kEventHoliday);
+    holiday->SetEndTime(23, 59, 0);
+    for (int32 race = 1; race <= 14; ++race)
+        AddEvent(store, "Race " + std::to_string(race), kMidweek + 3, 8);
+    AddEvent(store, "Gone", kMidweek + 4, 9)->SetFlags(pimObject::kDeleted);
     AddEvent(store, "Send the invoices", kMidweek, 10, kEventToDo);
-    AddEvent(store, "Renew the passport", kMidweek + 2, 10, kEventToDo);
+    AddEvent(store, "Renew the passport", kMidweek + 2, 10, kEventToDo)
+        ->SetStatus(kStatusCompleted);
+    AddEvent(store, "Collect the framed prints from the shop by the harbour before it closes",
+             kMidweek + 2, 11, kEventToDo);
 }
 
 /// Header and footer texts that do not change with the day or the folder of the run.
@@ -53,7 +65,8 @@ Printout WholePage(int32 kind, const std::function<void(LibMessage&)>& propertie
     return Framed(Printout().Add(kind, {}, properties));
 }
 
-/// Each way of aligning a contact, in cells with a border, four pages to the sheet.
+/// Each way of aligning a contact, in cells with a border, four pages to the sheet. The last row
+/// takes only marked people.
 Printout Labels() {
     using Contact = PageContactItem;
     constexpr int32 kDown[] = {Contact::kAlignTop, Contact::kAlignMiddle, Contact::kAlignBottom};
@@ -66,6 +79,7 @@ Printout Labels() {
             item.SetInt32("page_contact_format", 0);
             item.SetInt32("page_contact_vert_align", kDown[row]);
             item.SetInt32("page_contact_horz_align", kAcross[row]);
+            item.SetBool("page_contact_marked", row == 2);
         });
     }
     return labels;
@@ -78,18 +92,57 @@ Printout Banner() {
     return banner.Add(Item::kBanner);
 }
 
-/// A banner over a day without its scale, to-dos and notes, quarter pages flipped on even ones.
+/// A banner over a day without its scale, to-dos and notes without lines, in fonts of the
+/// layout's own, quarter pages flipped on even ones.
 Printout Organizer() {
     Printout organizer(kQuarterWidth, kQuarterHeight);
     organizer.layout.SetBool(kFlip, true);
     organizer.layout.SetBool(kShaded, false);
     organizer.guides = {.horizontal = {0.12f, 0.7f, 1, 1, 1}, .vertical = {0.5f, 1, 1, 1, 1}};
-    organizer.Add(Item::kBanner, {0, 1}).Add(Item::kNotes, {2, 3, 1});
+    for (const auto& [keys, family, style, size] :
+         {std::tuple{kTitleFont, "Liberation Serif", "Bold", 12.0f},
+          {kFieldsFont, "DejaVu Sans", "Oblique", 7.0f},
+          {kHeaderFont, "Liberation Mono", "Regular", 9.0f}}) {
+        organizer.layout.SetString(keys.family, family);
+        organizer.layout.SetString(keys.style, style);
+        organizer.layout.SetFloat(keys.size, size);
+    }
+    organizer.Add(Item::kBanner, {0, 1});
+    organizer.Add(Item::kNotes, {2, 3, 1},
+                  [](LibMessage& item) { item.SetBool("page_note_show_lines", false); });
     organizer.Add(Item::kTodo, {1, 2, 1},
                   [](LibMessage& item) { item.SetBool("page_todo_show_complete", true); });
     organizer.Add(Item::kDaily, {1, 3, 0, 1},
                   [](LibMessage& item) { item.SetBool("page_daily_show_scale", false); });
     return Framed(organizer);
+}
+
+/// Five lines in cells that hold three: at the bottom and centred, then in the middle and on the
+/// right.
+Printout TallLabels() {
+    using Contact = PageContactItem;
+    Printout labels(kQuarterWidth, kQuarterHeight);
+    labels.guides.horizontal = {0.1f, 0.2f, 1, 1, 1};
+    const std::pair<int32, int32> kAlignments[] = {{Contact::kAlignBottom, Contact::kAlignCenter},
+                                                   {Contact::kAlignMiddle, Contact::kAlignRight}};
+    for (int32 row = 0; row < 2; ++row) {
+        labels.Add(Item::kContact, {row, row + 1}, [&](LibMessage& item) {
+            item.SetInt32("page_contact_format", 1);
+            item.SetInt32("page_contact_vert_align", kAlignments[row].first);
+            item.SetInt32("page_contact_horz_align", kAlignments[row].second);
+        });
+    }
+    return labels;
+}
+
+/// The calendars and the to-dos without shading, four to a page.
+Printout Unshaded() {
+    Printout plain;
+    plain.layout.SetBool(kShaded, false);
+    plain.guides = {.horizontal = {0.5f, 1, 1, 1, 1}, .vertical = {0.5f, 1, 1, 1, 1}};
+    plain.Add(Item::kMonthly, {0, 1, 0, 1}).Add(Item::kWeekly, {0, 1, 1});
+    plain.Add(Item::kDaily, {1, 2, 0, 1}).Add(Item::kTodo, {1, 2, 1});
+    return Framed(plain);
 }
 
 struct PageKind {
@@ -108,6 +161,8 @@ const PageKind kPageKinds[] = {
     {"banner", Banner},
     {"labels", Labels},
     {"organizer", Organizer},
+    {"tall-labels", TallLabels},
+    {"unshaded", Unshaded},
 };
 
 /// With TIDEWATER_WRITE_EXPECTED set, as `scripts/describe pages` runs it, the expected files are
