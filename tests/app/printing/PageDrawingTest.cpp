@@ -145,6 +145,16 @@ Printout Unshaded() {
     return Framed(plain);
 }
 
+/// Cells too small for what they hold: a to-do list and a note pad without room for a line, and a
+/// banner narrower than a month.
+Printout Cramped() {
+    Printout cramped;
+    cramped.guides = {.horizontal = {0.03f, 1, 1, 1, 1}, .vertical = {0.15f, 1, 1, 1, 1}};
+    cramped.Add(Item::kTodo, {0, 1, 0, 1}).Add(Item::kNotes, {0, 1, 1});
+    cramped.Add(Item::kBanner, {1, 6, 0, 1}).Add(Item::kNotes, {1, 6, 1});
+    return Framed(cramped);
+}
+
 struct PageKind {
     const char* name;
     std::function<Printout()> printout;
@@ -163,6 +173,7 @@ const PageKind kPageKinds[] = {
     {"organizer", Organizer},
     {"tall-labels", TallLabels},
     {"unshaded", Unshaded},
+    {"cramped", Cramped},
 };
 
 /// With TIDEWATER_WRITE_EXPECTED set, as `scripts/describe pages` runs it, the expected files are
