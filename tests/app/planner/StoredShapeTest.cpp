@@ -140,6 +140,9 @@ TEST(StoredShape, TheFilesThatAPlannerLeavesAreKeptBesideIt) {
     const fs::path runtime = fs::path(be_roster->RegistrationPath(kQuarrySignature)).parent_path();
     ExpectKept(Folder(runtime), "runtime-folder.expected");
     planner.Quit();
+    // A file handed over by the file manager is also one of the recent files.
+    planner.Start(planner.Path());
+    planner.Quit();
     ExpectKept(Folder(SettingsPath("").Path()), "settings-folder.expected");
     std::string data = "in the types folder\n" + Folder(UserDataPath("types").Path());
     data += "in the etc folder\n" + Folder(UserDataPath("etc").Path(), Content::kLeftOut);
