@@ -200,12 +200,6 @@ std::vector<std::string> driver::PrintedSheets::Sheets() const {
     return m_witness->sheets;
 }
 
-void driver::PrintedSheets::Clear() {
-    const std::lock_guard lock(m_witness->mutex);
-    m_witness->sheets.clear();
-    m_witness->sheet.clear();
-}
-
 namespace driver {
 
 void AnswerPageSetup(int32 width, int32 height, bool landscape) {

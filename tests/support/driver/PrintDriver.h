@@ -34,7 +34,6 @@ public:
 
     /// The sheets that ended so far; a job that is cancelled may leave some.
     std::vector<std::string> Sheets() const;
-    void Clear();
 
 private:
     struct Witness;
