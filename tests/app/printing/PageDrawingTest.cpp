@@ -42,6 +42,7 @@ void AddRecords(ContactDataLooper& store) {
     AddEvent(store, "Budget meeting", kMidweek, 14);
     AddEvent(store, "Site visit", kMidweek + 1, 11, kEventCall);
     pimEvent* holiday = AddEvent(store, "Harbour Day", kMidweek + 3, 0, kEventHoliday);
+    holiday->SetStartTime(0, 0, 0);
     holiday->SetEndTime(23, 59, 0);
     for (int32 race = 1; race <= 14; ++race)
         AddEvent(store, "Race " + std::to_string(race), kMidweek + 3, 8);
