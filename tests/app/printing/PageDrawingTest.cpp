@@ -102,7 +102,7 @@ Printout Organizer() {
     organizer.guides = {.horizontal = {0.12f, 0.7f, 1, 1, 1}, .vertical = {0.5f, 1, 1, 1, 1}};
     for (const auto& [keys, family, style, size] :
          {std::tuple{kTitleFont, "Liberation Serif", "Bold", 12.0f},
-          {kFieldsFont, "DejaVu Sans", "Oblique", 7.0f},
+          {kFieldsFont, "Liberation Sans", "Italic", 7.0f},
           {kHeaderFont, "Liberation Mono", "Regular", 9.0f}}) {
         organizer.layout.SetString(keys.family, family);
         organizer.layout.SetString(keys.style, style);
