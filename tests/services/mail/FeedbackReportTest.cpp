@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Of a zone half an hour off the hour, without daylight saving, for the whole test.
+/// A zone for the whole test, given by its offset so that it needs no zone files.
 class HeldZone {
 public:
     explicit HeldZone(const char* zone) {
@@ -53,7 +53,7 @@ std::string WithMachineNamed(std::string report) {
 }
 
 TEST(FeedbackReport, DescribesTheMachineAndTheProgramsLineByLine) {
-    const HeldZone zone("Asia/Kolkata");
+    const HeldZone zone("IST-5:30");
     const std::string report = WithMachineNamed(FeedbackReport().String());
     const std::string expected = SourcePath("tests/services/mail/data/feedback.expected");
     if (std::getenv("TIDEWATER_WRITE_EXPECTED"))
