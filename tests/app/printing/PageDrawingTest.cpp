@@ -159,6 +159,8 @@ Printout Cramped() {
 struct PageKind {
     const char* name;
     std::function<Printout()> printout;
+    /// Where the calendars begin.
+    LibDate start = kMidweek;
 };
 
 const PageKind kPageKinds[] = {
@@ -175,6 +177,8 @@ const PageKind kPageKinds[] = {
     {"tall-labels", TallLabels},
     {"unshaded", Unshaded},
     {"cramped", Cramped},
+    // Four rows of its own days, then two of March.
+    {"february", [] { return WholePage(Item::kMonthly); }, LibDate(1, 2, 2015)},
 };
 
 /// With TIDEWATER_WRITE_EXPECTED set, as `scripts/describe pages` runs it, the expected files are
@@ -182,8 +186,10 @@ const PageKind kPageKinds[] = {
 TEST(PageDrawing, EachPageKindDrawsWhatIsKeptBesideIt) {
     const bool writing = std::getenv("TIDEWATER_WRITE_EXPECTED") != nullptr;
     const RunningPlanner planner({.contacts = 4, .finish = AddRecords});
-    GoToDate(planner, kMidweek);
-    for (const auto& [name, make] : kPageKinds) {
+    LibDate shown;
+    for (const auto& [name, make, start] : kPageKinds) {
+        if (start != shown)
+            GoToDate(planner, shown = start);
         driver::PrintedSheets printed;
         make().Print(planner, 1, 1);
         const std::vector<std::string> sheets = printed.Sheets();
