@@ -1,9 +1,9 @@
 #include "PrintedText.h"
 
-#include "model/settings/SharedContactData.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/defaults/SharedContactData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "printing/content/PageContactItem.h"
 #include "support/Difference.h"
 
