@@ -72,6 +72,8 @@ void* ScratchMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
             mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
+        // Fewer page faults, as for the heap.
+        madvise(memory, size, MADV_HUGEPAGE);
         m_last = new (memory) Block{m_last, size};
         m_free = static_cast<char*>(memory) + sizeof(Block);
         m_end = static_cast<char*>(memory) + size;

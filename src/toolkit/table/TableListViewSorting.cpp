@@ -243,7 +243,8 @@ private:
         const bool remembers =
             column.lookups < kTrialLookups || 8 * column.repeats >= column.lookups;
         if (!remembers) {
-            column.offsets.clear();
+            if (!column.offsets.empty())
+                column.offsets.clear();
             return AppendKey(column);
         }
         ++column.lookups;
@@ -288,6 +289,43 @@ private:
     TableSortValue m_cell;
 };
 
+/// As `std::stable_sort`, but with its buffer in `memory` rather than on the heap: runs sorted by
+/// insertion, then merged in pairs of runs twice as long each time, to and fro.
+template <typename Entry, typename Less>
+void StableSort(std::pmr::vector<Entry>& entries, std::pmr::memory_resource* memory, Less less) {
+    constexpr size_t kRun = 16;
+    const size_t size = entries.size();
+    for (size_t start = 0; start < size; start += kRun) {
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last =
+            entries.begin() + static_cast<std::ptrdiff_t>(std::min(start + kRun, size));
+        for (auto next = first + 1; next < last; ++next) {
+            Entry entry = std::move(*next);
+            auto hole = next;
+            for (; hole != first && less(entry, *(hole - 1)); --hole)
+                *hole = std::move(*(hole - 1));
+            *hole = std::move(entry);
+        }
+    }
+    if (size <= kRun)
+        return;
+    std::pmr::vector<Entry> other(size, memory);
+    std::pmr::vector<Entry>* from = &entries;
+    std::pmr::vector<Entry>* to = &other;
+    for (size_t width = kRun; width < size; width *= 2) {
+        for (size_t start = 0; start < size; start += 2 * width) {
+            const auto at = [&](size_t offset) {
+                return from->begin() + static_cast<std::ptrdiff_t>(std::min(offset, size));
+            };
+            std::merge(at(start), at(start + width), at(start + width), at(start + 2 * width),
+                       to->begin() + static_cast<std::ptrdiff_t>(start), less);
+        }
+        std::swap(from, to);
+    }
+    if (from != &entries)
+        std::ranges::move(*from, entries.begin());
+}
+
 } // namespace
 
 void TableListView::SortPlainRows() {
@@ -304,14 +342,10 @@ void TableListView::SortPlainRows() {
     std::pmr::vector<Entry> entries(rows.size(), &memory);
     for (int32 place = 0; place < std::ssize(rows); ++place)
         entries[place] = {values.First(place), place};
-    // Rows that the keys find equal keep their order, as in a stable sort, which would take a
-    // buffer from the heap.
-    std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
+    StableSort(entries, &memory, [&](const Entry& a, const Entry& b) {
         if (const int order = values.CompareFirst(a.first, b.first))
             return order < 0;
-        if (const int order = values.CompareOthers(a.place, b.place))
-            return order < 0;
-        return a.place < b.place;
+        return values.CompareOthers(a.place, b.place) < 0;
     });
 
     std::pmr::vector<BListItem*> sorted(rows.size(), &memory);
