@@ -11,8 +11,10 @@
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -166,9 +168,13 @@ FirstSort MeasureFirstSort() {
     const double before = HeldMib();
     const double first = Seconds([&] { driver::Change(planner.Window(), sort); }, 1);
     const double lasting = HeldMib() - before;
-    const double later = SecondsAfter([&] { driver::Change(planner.Window(), refill); },
-                                      [&] { driver::Change(planner.Window(), sort); });
-    return {.lastingMib = lasting, .overLaterSort = first / later};
+    // The median of the later sorts, since the first is a single round too.
+    std::vector<double> later;
+    for (int round = 0; round < 5; ++round)
+        later.push_back(SecondsAfter([&] { driver::Change(planner.Window(), refill); },
+                                     [&] { driver::Change(planner.Window(), sort); }, 1));
+    std::ranges::sort(later);
+    return {.lastingMib = lasting, .overLaterSort = first / later[later.size() / 2]};
 }
 
 const FirstSort& FirstSortWith50000() {
