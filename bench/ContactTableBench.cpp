@@ -1,14 +1,14 @@
 #include "ExchangeUnit.h"
 #include "Limit.h"
 #include "contacts/ContactTable.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

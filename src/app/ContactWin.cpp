@@ -5,8 +5,8 @@
 #include "contacts/ContactTable.h"
 #include "contacts/ContactsView.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/interface/BScreen.h"
@@ -16,8 +16,8 @@
 #include "platform/support/BAutolock.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/menubar/MainMenuBar.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

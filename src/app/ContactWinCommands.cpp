@@ -6,8 +6,8 @@
 #include "contacts/ContactsView.h"
 #include "model/Commands.h"
 #include "model/events/pimEventType.h"
-#include "model/settings/SharedCalendarData.h"
-#include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessageQueue.h"
@@ -15,7 +15,7 @@
 #include "services/dialogs/GotoDateWin.h"
 #include "toolkit/menubar/MainMenuBar.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/NotesView.h"
 #include "card/tabs/urlView.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedNotesData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/EmailTable.h"
@@ -21,8 +21,8 @@
 #include "platform/interface/controls/BControl.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

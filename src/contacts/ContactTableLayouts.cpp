@@ -1,14 +1,14 @@
 #include "contacts/ContactTable.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedLayoutData.h"
+#include "model/settings/formats/SharedLayoutData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

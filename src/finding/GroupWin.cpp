@@ -4,10 +4,10 @@
 #include "contacts/ContactListView.h"
 #include "finding/BusyCursor.h"
 #include "model/Commands.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedGroupsData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/lists/SharedGroupsData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/SaveRequest.h"
 #include "parts/GroupListView.h"
@@ -19,7 +19,7 @@
 #include "services/dialogs/DialogPanel.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureMenuButton.h"
+#include "toolkit/widgets/buttons/LibPictureMenuButton.h"
 
 namespace {
 

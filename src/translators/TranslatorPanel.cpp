@@ -1,11 +1,11 @@
 #include "translators/TranslatorPanel.h"
 
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/menus/BMenuField.h"
 #include "toolkit/entry/LibEditEntry.h"
-#include "toolkit/widgets/LibLabelControl.h"
+#include "toolkit/widgets/labels/LibLabelControl.h"
 
 namespace {
 

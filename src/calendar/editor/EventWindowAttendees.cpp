@@ -3,7 +3,7 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "codes/Codes.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
@@ -12,8 +12,8 @@
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableListItem.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

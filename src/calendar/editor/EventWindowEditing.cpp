@@ -4,7 +4,7 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
-#include "model/settings/SharedLocationsData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
@@ -17,9 +17,9 @@
 #include "toolkit/entry/LibEditTime.h"
 #include "toolkit/files/LibAttachmentList.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "calendar/editor/EventWindow.h"
 
 #include "calendar/editor/EventWindowCommands.h"
-#include "model/settings/SharedRepeatData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BBox.h"
@@ -11,7 +11,7 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditInt.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

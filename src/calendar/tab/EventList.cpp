@@ -2,12 +2,12 @@
 
 #include "calendar/tab/EventColumn.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEventFilterData.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedPriorityData.h"
-#include "model/settings/SharedRepeatData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BMessenger.h"
 #include "platform/support/BList.h"
@@ -15,9 +15,9 @@
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListItemList.h"
 #include "toolkit/table/TablePromptBoolColumn.h"
-#include "toolkit/widgets/CommandMessage.h"
-#include "toolkit/widgets/ItemsCounterProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/ItemsCounterProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/CommandMessage.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "card/properties/PropertyValueEditor.h"
 #include "card/properties/PropertyValues.h"
 #include "model/records/pimPropertyList.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "toolkit/entry/LibEditEntry.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <utility>
 

@@ -2,14 +2,14 @@
 
 #include "card/properties/PropertyValues.h"
 #include "model/records/pimProperty.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedNumericData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedNumericData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/entry/LibEditTime.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "foundation/system/netConnection.h"
 #include "model/Commands.h"
 #include "model/records/pimAttachmentList.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
@@ -15,7 +15,7 @@
 #include "platform/storage/FileTypes.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <cstdio>
 #include <optional>

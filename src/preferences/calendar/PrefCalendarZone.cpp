@@ -1,13 +1,13 @@
 #include "preferences/calendar/PrefCalendarZone.h"
 
 #include "foundation/time/LibLocaleTime.h"
-#include "model/settings/DailyZoneParameter.h"
+#include "model/settings/calendar/DailyZoneParameter.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibColorButton.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/colours/LibColorButton.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

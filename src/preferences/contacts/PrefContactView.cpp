@@ -1,16 +1,16 @@
 #include "preferences/contacts/PrefContactView.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedCountryData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "preferences/AccessMenu.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/labels/LibStringView.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "printing/content/PageContactItem.h"
 
-#include "model/settings/SharedContactFormatData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/menus/BMenu.h"
-#include "toolkit/widgets/qMenuItem.h"
+#include "toolkit/widgets/menus/qMenuItem.h"
 
 #include <cinttypes>
 #include <cstdio>

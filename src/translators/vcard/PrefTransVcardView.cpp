@@ -1,6 +1,6 @@
 #include "translators/vcard/PrefTransVcardView.h"
 
-#include "model/settings/SharedNotesData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BCheckBox.h"
@@ -8,7 +8,7 @@
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "model/records/ListSearch.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedPriorityData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
@@ -14,8 +14,8 @@
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/ImportTarget.h"
 
 #include <cinttypes>

@@ -4,9 +4,9 @@
 #include "calendar/tab/EventList.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/SharedGeneralData.h"
-#include "model/settings/SharedGroupsData.h"
-#include "model/settings/SharedLayoutData.h"
-#include "model/settings/SharedPriorityData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/formats/SharedLayoutData.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
 #include "platform/interface/dialogs/BAlert.h"
@@ -17,7 +17,7 @@
 #include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <csignal>

@@ -3,10 +3,9 @@
 #include "calendar/editor/EventRemindView.h"
 #include "codes/Codes.h"
 #include "model/Commands.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedLocationsData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/support/BAutolock.h"
@@ -18,7 +17,7 @@
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/table/TableListItem.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

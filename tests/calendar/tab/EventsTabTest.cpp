@@ -1,11 +1,11 @@
 #include "EventsTabFixture.h"
 #include "calendar/tab/DateRange.h"
 #include "calendar/views/CalendarView.h"
-#include "model/settings/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
 #include "support/Eventually.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/table/TableColumn.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <array>

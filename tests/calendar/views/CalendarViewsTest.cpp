@@ -2,16 +2,16 @@
 #include "calendar/views/CalendarEvent.h"
 #include "calendar/views/EventMonthView.h"
 #include "calendar/views/WeeklyView.h"
-#include "model/settings/SharedEventDefaultsData.h"
-#include "model/settings/SharedEventFilterData.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
+#include "model/settings/defaults/SharedEventDefaultsData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/menus/BMenu.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/ColorMenuItem.h"
+#include "toolkit/widgets/colours/ColorMenuItem.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

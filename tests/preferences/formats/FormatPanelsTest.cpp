@@ -1,11 +1,11 @@
 #include "codes/Codes.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedEmailerData.h"
-#include "model/settings/SharedModemData.h"
-#include "model/settings/SharedNumericData.h"
-#include "model/settings/SharedPhoneFormatData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedNumericData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/services/SharedEmailerData.h"
+#include "model/settings/services/SharedModemData.h"
 #include "platform/device/OutsidePrograms.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/controls/BStringView.h"
@@ -16,7 +16,7 @@
 #include "support/driver/RunningApplication.h"
 #include "support/preferences/PanelTable.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
