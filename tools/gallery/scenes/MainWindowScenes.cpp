@@ -13,9 +13,21 @@ SCENE(main_window) {
     window->SelectContact(3);
     WaitForQuiet();
     gallery::Save(window);
-    for (const char* menu : {"File", "Contact"}) {
-        PickMenuItem(window, {menu});
-        gallery::Save(window, std::string("menu-") + menu);
+    // Each menu of the bar, the application's own first, and the menus that cascade from them.
+    const std::pair<MenuPath, const char*> menus[] = {
+        {{"#"}, "menu-application"},
+        {{"File"}, "menu-File"},
+        {{"File", "Import"}, "menu-File-Import"},
+        {{"Edit"}, "menu-Edit"},
+        {{"Contact"}, "menu-Contact"},
+        {{"Contact", "Mark"}, "menu-Contact-Mark"},
+        {{"Contact", "Deskbar"}, "menu-Contact-Deskbar"},
+        {{"Event"}, "menu-Event"},
+        {{"Options"}, "menu-Options"},
+    };
+    for (const auto& [path, state] : menus) {
+        PickMenuItem(window, path);
+        gallery::Save(window, state);
         CloseMenus();
     }
     Change(window, [&] { window->ResizeTo(900, 520); });
@@ -25,6 +37,12 @@ SCENE(main_window) {
     for (const char* view : {"List", "Monthly", "Weekly", "Daily"}) {
         PickMenuItem(window, {"Event", view});
         gallery::Save(window, view);
+    }
+    // On the events the menus offer what belongs to them, and mark the view shown.
+    for (const char* menu : {"Edit", "Event"}) {
+        PickMenuItem(window, {menu});
+        gallery::Save(window, std::string("Daily-menu-") + menu);
+        CloseMenus();
     }
 }
 
