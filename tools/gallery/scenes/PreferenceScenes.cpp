@@ -48,3 +48,40 @@ SCENE(filter_name) {
     driver::PickFromField(preferences.Window(), "filter", "Edit");
     gallery::Save(preferences.Window(), "rename");
 }
+
+namespace {
+
+/// Does what raises a box, and keeps the box as that state before answering it.
+void SaveBox(const std::function<void()>& raise, const std::string& state, const char* answer) {
+    raise();
+    if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
+        driver::Fail("no box for " + state);
+    driver::WaitForQuiet();
+    gallery::Save(driver::FindAlert(), state);
+    driver::AnswerAlert(answer);
+    driver::WaitForQuiet();
+}
+
+} // namespace
+
+// What the panels refuse to save, and what closing the window asks of edits not saved.
+SCENE(preference_questions) {
+    const RunningStore store;
+    {
+        const ShownPreferences preferences;
+        preferences.ShowPanel("Numeric");
+        driver::PickFromField(preferences.Window(), "thousands_sep", ". (Period)");
+        SaveBox([&] { preferences.Save(); }, "same_separators", "OK");
+        SaveBox([&] { driver::ClickCloseBox(preferences.Window()); }, "unsaved", "No");
+    }
+
+    const ShownPreferences preferences;
+    preferences.ShowPanel("Daily");
+    const std::string zones[] = {"morning", "before_noon", "after_noon", "evening", "night"};
+    for (const std::string& zone : zones)
+        preferences.Click(zone + "_availability");
+    SaveBox([&] { preferences.Save(); }, "no_zone", "OK");
+    preferences.Click("morning_availability");
+    preferences.Click("after_noon_availability");
+    SaveBox([&] { preferences.Save(); }, "split_zones", "OK");
+}
