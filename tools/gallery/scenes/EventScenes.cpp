@@ -123,11 +123,6 @@ SCENE(event_questions) {
             driver::PickFromField(window.get(), "type", type);
         driver::Click(window.get(), "title");
         driver::Type(title);
-        driver::Click(window.get(), "ok_btn");
-        if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
-            driver::Fail(std::string("no box for ") + state);
-        driver::WaitForQuiet();
-        gallery::Save(driver::FindAlert(), state);
-        driver::AnswerAlert("OK");
+        gallery::SaveBox([&] { driver::Click(window.get(), "ok_btn"); }, state);
     }
 }

@@ -98,13 +98,7 @@ SCENE(export_questions) {
         choose(window.get());
         Click(window.get(), "select_file");
         SaveFileAs(HomePath(std::string(state) + ".vcf"));
-        Click(window.get(), "apply");
-        if (!WaitUntil([] { return FindAlert() != nullptr; }))
-            Fail(std::string("no box for ") + state);
-        WaitForQuiet();
-        gallery::Save(FindAlert(), state);
-        AnswerAlert("OK");
-        WaitForQuiet();
+        gallery::SaveBox([&] { Click(window.get(), "apply"); }, state);
     };
     answer("nothing", [](ExportWindow*) {});
 

@@ -49,21 +49,6 @@ SCENE(filter_name) {
     gallery::Save(preferences.Window(), "rename");
 }
 
-namespace {
-
-/// Does what raises a box, and keeps the box as that state before answering it.
-void SaveBox(const std::function<void()>& raise, const std::string& state, const char* answer) {
-    raise();
-    if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
-        driver::Fail("no box for " + state);
-    driver::WaitForQuiet();
-    gallery::Save(driver::FindAlert(), state);
-    driver::AnswerAlert(answer);
-    driver::WaitForQuiet();
-}
-
-} // namespace
-
 // What the panels refuse to save, and what closing the window asks of edits not saved.
 SCENE(preference_questions) {
     const RunningStore store;
@@ -71,8 +56,8 @@ SCENE(preference_questions) {
         const ShownPreferences preferences;
         preferences.ShowPanel("Numeric");
         driver::PickFromField(preferences.Window(), "thousands_sep", ". (Period)");
-        SaveBox([&] { preferences.Save(); }, "same_separators", "OK");
-        SaveBox([&] { driver::ClickCloseBox(preferences.Window()); }, "unsaved", "No");
+        gallery::SaveBox([&] { preferences.Save(); }, "same_separators");
+        gallery::SaveBox([&] { driver::ClickCloseBox(preferences.Window()); }, "unsaved", "No");
     }
 
     const ShownPreferences preferences;
@@ -80,8 +65,8 @@ SCENE(preference_questions) {
     const std::string zones[] = {"morning", "before_noon", "after_noon", "evening", "night"};
     for (const std::string& zone : zones)
         preferences.Click(zone + "_availability");
-    SaveBox([&] { preferences.Save(); }, "no_zone", "OK");
+    gallery::SaveBox([&] { preferences.Save(); }, "no_zone");
     preferences.Click("morning_availability");
     preferences.Click("after_noon_availability");
-    SaveBox([&] { preferences.Save(); }, "split_zones", "OK");
+    gallery::SaveBox([&] { preferences.Save(); }, "split_zones");
 }
