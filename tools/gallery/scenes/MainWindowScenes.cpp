@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "model/Commands.h"
+#include "model/settings/SharedContactList.h"
 #include "support/planner/RunningPlanner.h"
 
 #include <cstdio>
@@ -60,4 +61,32 @@ SCENE(not_being_saved) {
         Fail("no warning");
     WaitForQuiet();
     gallery::Save(FindAlert());
+}
+
+// What the main window answers when a contact lacks what is asked of it, or is being edited, and
+// when there is no layout to print with.
+SCENE(main_window_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    ContactWin* window = planner.Window();
+    constexpr uint32 kUid = 3;
+    planner.Locked([&] {
+        pimContact* contact = planner->contacts.FindByUid(kUid, false);
+        contact->Emails().Clear();
+        contact->PhoneNumbers().Clear();
+    });
+    window->SelectContact(kUid);
+    WaitForQuiet();
+
+    const std::pair<uint32, const char*> asked[] = {
+        {MSG_EMAIL_CONTACT, "email"},
+        {MSG_CALL_CONTACT, "call"},
+    };
+    for (const auto& [command, state] : asked)
+        gallery::SaveBox([&] { window->PostMessage(command); }, state, "Cancel");
+
+    window->PostMessage(MSG_EDIT_SELECTED_CONTACT);
+    WaitForWindow("ZuraruvWin");
+    gallery::SaveBox([&] { window->PostMessage(MSG_DELETE_ITEM); }, "delete_edited");
+
+    gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "print");
 }
