@@ -51,7 +51,7 @@ SCENE(page_layout) {
     gallery::Save(window, "display");
 
     // Without its only template the menu keeps its actions, and the window what it showed.
-    PickFromField(window, "templates", "Remove");
-    AnswerAlert("Remove");
+    gallery::SaveBox([&] { PickFromField(window, "templates", "Remove"); }, "remove_question",
+                     "Remove");
     gallery::Save(window, "removed");
 }
