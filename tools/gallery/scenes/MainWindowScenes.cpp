@@ -90,3 +90,14 @@ SCENE(main_window_questions) {
 
     gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "print");
 }
+
+// The file boxes that the main window opens for itself.
+SCENE(main_window_files) {
+    const RunningPlanner planner({.contacts = 12});
+    for (const auto& [command, state] :
+         {std::pair{MSG_OPEN_FILE, "open"}, std::pair{MSG_SAVE_AS, "save_as"}}) {
+        planner.Window()->PostMessage(command);
+        gallery::Save(WaitForFilePanel(), state);
+        CancelFilePanel();
+    }
+}
