@@ -4,6 +4,7 @@
 #include "model/settings/SharedContactList.h"
 #include "support/planner/RunningPlanner.h"
 
+#include <csignal>
 #include <cstdio>
 
 using namespace driver;
@@ -100,4 +101,18 @@ SCENE(main_window_files) {
         gallery::Save(WaitForFilePanel(), state);
         CancelFilePanel();
     }
+}
+
+// While the database server does not answer the planner says so, and takes the box away itself.
+SCENE(server_notice) {
+    RunningPlanner planner({.contacts = 12});
+    kill(planner.Server().Id(), SIGSTOP);
+    planner.Post(MSG_FILE_PROPERTIES);
+    if (!WaitUntil([] { return FindAlert() != nullptr; }))
+        Fail("no notice");
+    WaitForQuiet();
+    gallery::Save(FindAlert());
+    kill(planner.Server().Id(), SIGCONT);
+    if (!WaitUntil([] { return FindAlert() == nullptr; }))
+        Fail("the notice stays");
 }
