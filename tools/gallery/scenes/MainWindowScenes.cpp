@@ -116,3 +116,23 @@ SCENE(server_notice) {
     if (!WaitUntil([] { return FindAlert() == nullptr; }))
         Fail("the notice stays");
 }
+
+// Asked to end with edits in the card and in the event editor, the planner asks about each.
+SCENE(unapplied_edits) {
+    const RunningPlanner planner({.contacts = 12});
+    ContactWin* window = planner.Window();
+    window->SelectContact(3);
+    WaitForQuiet();
+    window->PostMessage(MSG_EDIT_SELECTED_CONTACT);
+    BWindow* card = WaitForWindow("ZuraruvWin");
+    Click(card, "first_name");
+    Type("Anne");
+    planner.Post(MSG_NEW_EVENT);
+    BWindow* editor = WaitForWindow("EventWin");
+    Click(editor, "title");
+    Type("Harbour watch");
+
+    gallery::SaveBox([&] { planner.Post(B_QUIT_REQUESTED); }, "card", "Don't Save");
+    // The answer on the card lets the question on the event come.
+    gallery::SaveBox([] {}, "event", "Cancel");
+}
