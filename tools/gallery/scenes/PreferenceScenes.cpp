@@ -60,6 +60,18 @@ SCENE(preference_questions) {
         gallery::SaveBox([&] { driver::ClickCloseBox(preferences.Window()); }, "unsaved", "No");
     }
 
+    {
+        const ShownPreferences preferences;
+        // Before a region or a filter goes.
+        for (const auto& [panel, field, state] :
+             {std::tuple{"Telephone", "_region", "remove_region"},
+              {"Filter", "filter", "remove_filter"}}) {
+            preferences.ShowPanel(panel);
+            gallery::SaveBox([&] { driver::PickFromField(preferences.Window(), field, "Remove"); },
+                             state, "Cancel");
+        }
+    }
+
     const ShownPreferences preferences;
     preferences.ShowPanel("Daily");
     const std::string zones[] = {"morning", "before_noon", "after_noon", "evening", "night"};
