@@ -1,6 +1,6 @@
 #include "Gallery.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"

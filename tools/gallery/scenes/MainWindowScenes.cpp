@@ -1,7 +1,7 @@
 #include "Gallery.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/planner/RunningPlanner.h"
 
 #include <csignal>
