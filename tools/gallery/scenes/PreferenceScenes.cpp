@@ -23,6 +23,18 @@ SCENE(preferences_translators) {
     }
 }
 
+// Duplicates are found by some part of a contact, or by none at all.
+SCENE(preferences_translators_questions) {
+    const RunningStore store;
+    const ShownPreferences preferences;
+    driver::Change(preferences.Window(), [&] { AddTranslatorPanels(*preferences.Window()); });
+    preferences.ShowPanel("Translator");
+    driver::PickFromField(preferences.Window(), "dup_action", "Prompt");
+    for (const char* part : {"first_name", "last_name"})
+        preferences.Click(part);
+    gallery::SaveBox([&] { preferences.Save(); }, "no_criteria");
+}
+
 SCENE(region_name) {
     const RunningStore store;
     const ShownPreferences preferences;
