@@ -3,6 +3,7 @@
 #include "support/PrivateHome.h"
 #include "support/driver/CutTexts.h"
 #include "support/driver/Describe.h"
+#include "support/driver/DriverMenus.h"
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <algorithm>
@@ -130,6 +131,17 @@ void gallery::SaveDescription(const std::string& description, const std::string&
     const std::string path = StatePath(state, ".txt");
     std::ofstream(path, std::ios::binary) << WithSteadyHome(description);
     g_descriptions.push_back(path);
+}
+
+void gallery::SaveBox(const std::function<void()>& raise, const std::string& state,
+                      const std::string& answer) {
+    raise();
+    if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
+        driver::Fail("no box for " + state);
+    driver::WaitForQuiet();
+    Save(driver::FindAlert(), state);
+    driver::AnswerAlert(answer);
+    driver::WaitForQuiet();
 }
 
 /// Tells of each text that the scene's windows draw cut or over another view.
