@@ -3,6 +3,7 @@
 #include "support/PrivateHome.h"
 #include "support/driver/CutTexts.h"
 #include "support/driver/Describe.h"
+#include "support/driver/DriverMenus.h"
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,10 +36,18 @@ std::map<std::string, void (*)()>& Scenes() {
     return scenes;
 }
 
+/// The home is named after this process; one of that name was left by a killed run that had the
+/// same number, and is no one's now if it is this user's.
 std::string HomeOfThisProcess() {
     char digits[kHomeDigits + 1];
     std::snprintf(digits, sizeof digits, "%0*d", kHomeDigits, static_cast<int>(getpid()));
-    return kHomeStem + std::string(digits);
+    const std::string home = kHomeStem + std::string(digits);
+    struct stat left {};
+    if (lstat(home.c_str(), &left) == 0 && S_ISDIR(left.st_mode) && left.st_uid == getuid()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    return home;
 }
 
 // A path may be cut at the front, so the home is known by the end of its name.
@@ -130,6 +140,17 @@ void gallery::SaveDescription(const std::string& description, const std::string&
     const std::string path = StatePath(state, ".txt");
     std::ofstream(path, std::ios::binary) << WithSteadyHome(description);
     g_descriptions.push_back(path);
+}
+
+void gallery::SaveBox(const std::function<void()>& raise, const std::string& state,
+                      const std::string& answer) {
+    raise();
+    if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
+        driver::Fail("no box for " + state);
+    driver::WaitForQuiet();
+    Save(driver::FindAlert(), state);
+    driver::AnswerAlert(answer);
+    driver::WaitForQuiet();
 }
 
 /// Tells of each text that the scene's windows draw cut or over another view.

@@ -101,6 +101,14 @@ SCENE(month_view) {
     driver::PickFromContextMenu(row, {"Label Placement", "Bottom Right"});
     driver::PickFromContextMenu(row, {"Label Size", "30%"});
     gallery::Save(window.get(), "bottom-right");
+
+    // The stand-up repeats, and a repeating event is not dragged to another day.
+    const driver::Spot standUp = FirstRowOfWednesday(window.get(), month);
+    gallery::SaveBox(
+        [&] {
+            driver::Drag(standUp, {month, BPoint(660, 135)});
+        },
+        "drag-repeating", "Cancel");
 }
 
 SCENE(week_view) {
