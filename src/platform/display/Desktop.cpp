@@ -17,8 +17,13 @@ namespace {
 
 constexpr BRect kOffscreenFrame(0, 0, 1599, 999);
 
+// Until the window manager has framed a window, room for a title bar and a border.
+constexpr Desktop::FrameMargins kGuessedMargins{5, 35, 5, 5};
+
 struct Settings {
     BRect screen;
+    BRect workArea;
+    Desktop::FrameMargins margins = kGuessedMargins;
     float scale = 1;
     bigtime_t clickSpeed = 0;
 };
@@ -41,6 +46,11 @@ void ReadSettings() {
     const std::lock_guard guard(g_lock);
     g_settings.screen =
         Desktop::IsOffscreen() ? kOffscreenFrame : Desktop::FromNative(screen->geometry());
+    // An empty work area would leave no room for any window.
+    const QRect available = screen->availableGeometry();
+    g_settings.workArea = Desktop::IsOffscreen() || available.isEmpty()
+                              ? g_settings.screen
+                              : Desktop::FromNative(available);
     g_settings.scale = static_cast<float>(qGuiApp->devicePixelRatio());
     g_settings.clickSpeed = QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1000;
 }
@@ -52,12 +62,26 @@ void ScreenChanged() {
 
 void Watch(QScreen* screen) {
     QObject::connect(screen, &QScreen::geometryChanged, ScreenChanged);
+    QObject::connect(screen, &QScreen::availableGeometryChanged, ReadSettings);
 }
 
 } // namespace
 
 BRect Desktop::ScreenFrame() {
     return CurrentSettings().screen;
+}
+
+BRect Desktop::WorkArea() {
+    return CurrentSettings().workArea;
+}
+
+Desktop::FrameMargins Desktop::TitledFrameMargins() {
+    return CurrentSettings().margins;
+}
+
+void Desktop::NoteFrameMargins(const FrameMargins& margins) {
+    const std::lock_guard guard(g_lock);
+    g_settings.margins = margins;
 }
 
 float Desktop::Scale() {
