@@ -165,11 +165,14 @@ void NativeWindow::ReportFrame() {
 void NativeWindow::NoteFrameMargins() const {
     if (!m_state.HasTitleBar() || !isVisible() || Desktop::IsOffscreen())
         return;
-    if (const QMargins margins = frameMargins(); !margins.isNull()) {
-        Desktop::NoteFrameMargins(
-            {static_cast<float>(margins.left()), static_cast<float>(margins.top()),
-             static_cast<float>(margins.right()), static_cast<float>(margins.bottom())});
-    }
+    const QMargins margins = frameMargins();
+    if (margins.isNull())
+        return;
+    // Qt rounds the frame's dots to points, which above a scale of one may lose part of a point.
+    const float slack = devicePixelRatio() > 1 ? 1 : 0;
+    const auto side = [&](int points) { return points > 0 ? points + slack : 0; };
+    Desktop::NoteFrameMargins(
+        {side(margins.left()), side(margins.top()), side(margins.right()), side(margins.bottom())});
 }
 
 void NativeWindow::RequestClose() {
