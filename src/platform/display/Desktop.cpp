@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Settings {
     BRect screen;
     BRect workArea;
     Desktop::FrameMargins margins = kGuessedMargins;
+    bool marginsSeen = false;
     float scale = 1;
     bigtime_t clickSpeed = 0;
 };
@@ -79,9 +82,15 @@ Desktop::FrameMargins Desktop::TitledFrameMargins() {
     return CurrentSettings().margins;
 }
 
+// A window manager may frame windows of one kind more thickly than others, as those that can be
+// resized, so the thickest side seen is the one to allow for.
 void Desktop::NoteFrameMargins(const FrameMargins& margins) {
     const std::lock_guard guard(g_lock);
-    g_settings.margins = margins;
+    FrameMargins& known = g_settings.margins;
+    if (!std::exchange(g_settings.marginsSeen, true))
+        known = margins;
+    known = {std::max(known.left, margins.left), std::max(known.top, margins.top),
+             std::max(known.right, margins.right), std::max(known.bottom, margins.bottom)};
 }
 
 float Desktop::Scale() {

@@ -24,7 +24,7 @@ struct FrameMargins {
 BRect ScreenFrame();
 /// The part of the screen that the window manager leaves to windows, their frames included.
 BRect WorkArea();
-/// Those of the last framed window shown; a generous guess before the first.
+/// The thickest that framed windows have shown; a generous guess before the first.
 FrameMargins TitledFrameMargins();
 /// Dots for each pixel.
 float Scale();
