@@ -8,9 +8,9 @@
 #include "platform/storage/entry_ref.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/pimTranslatorDelim.h"
 

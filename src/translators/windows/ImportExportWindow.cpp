@@ -14,9 +14,9 @@
 #include "preferences/LibPreferenceView.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/PrefTransDelimImportView.h"
 
