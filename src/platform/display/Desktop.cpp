@@ -49,6 +49,9 @@ void ReadSettings() {
     const std::lock_guard guard(g_lock);
     g_settings.screen =
         Desktop::IsOffscreen() ? kOffscreenFrame : Desktop::FromNative(screen->geometry());
+    // The offscreen display frames no window.
+    if (Desktop::IsOffscreen())
+        g_settings.margins = {};
     // An empty work area would leave no room for any window.
     const QRect available = screen->availableGeometry();
     g_settings.workArea = Desktop::IsOffscreen() || available.isEmpty()

@@ -24,7 +24,8 @@ struct FrameMargins {
 BRect ScreenFrame();
 /// The part of the screen that the window manager leaves to windows, their frames included.
 BRect WorkArea();
-/// The thickest that framed windows have shown; a generous guess before the first.
+/// The thickest that framed windows have shown; a generous guess before the first, and none on
+/// the offscreen display.
 FrameMargins TitledFrameMargins();
 /// Dots for each pixel.
 float Scale();

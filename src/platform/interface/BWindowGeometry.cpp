@@ -15,7 +15,7 @@ float Limit(float size, float min, float max) {
     return std::round(std::max(min, std::min(size, max)));
 }
 
-/// Where the content of a window of this look may lie.
+/// Where the content of a window of this look may lie. A border of our own may touch the edge.
 BRect RoomFor(const WindowState& state) {
     BRect room = Desktop::WorkArea();
     if (state.HasTitleBar()) {
@@ -24,8 +24,6 @@ BRect RoomFor(const WindowState& state) {
         room.top += std::ceil(margins.top);
         room.right -= std::ceil(margins.right);
         room.bottom -= std::ceil(margins.bottom);
-    } else {
-        room.InsetBy(state.BorderWidth(), state.BorderWidth());
     }
     return room;
 }

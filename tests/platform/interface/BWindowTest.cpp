@@ -45,9 +45,9 @@ TEST(BWindow, SizeLimitsBindResizingAndZoom) {
     EXPECT_EQ(window->Frame(), frame);
 }
 
-// The offscreen screen is 1600 by 1000, and a title bar and border are allowed for around a frame.
+// The offscreen screen is 1600 by 1000, and has no window manager to frame windows.
 TEST(BWindow, ShownWindowsStayInsideTheWorkAreaAndTheirPanesShareWhatIsLeft) {
-    const BRect room(5, 35, 1594, 994);
+    const BRect room(0, 0, 1599, 999);
     Journal journal;
     const auto window = Show(new ProbeWindow(journal, {100, 196, 699, 695}, "window"));
     Probe* page = window->Fill();
@@ -59,10 +59,10 @@ TEST(BWindow, ShownWindowsStayInsideTheWorkAreaAndTheirPanesShareWhatIsLeft) {
     });
 
     window->SetSizeLimits(300, 5000, 1100, 5000);
-    EXPECT_EQ(window->Frame(), BRect(100, 35, 699, 994)) << "moved up and cut to the room";
+    EXPECT_EQ(window->Frame(), BRect(100, 0, 699, 999)) << "moved up and cut to the room";
     Inspect(window.get(), [&] {
-        EXPECT_EQ(bar->Frame(), BRect(0, 910, 599, 959));
-        EXPECT_EQ(list->Frame(), BRect(0, 0, 599, 909));
+        EXPECT_EQ(bar->Frame(), BRect(0, 950, 599, 999));
+        EXPECT_EQ(list->Frame(), BRect(0, 0, 599, 949));
     });
     window->ResizeTo(2000, 2000);
     EXPECT_EQ(window->Frame(), room);
@@ -76,10 +76,10 @@ TEST(BWindow, ShownWindowsStayInsideTheWorkAreaAndTheirPanesShareWhatIsLeft) {
     EXPECT_EQ(opened->Frame().Width(), 2999);
     opened->ResizeTo(299, 199);
     const auto shown = Show(opened);
-    EXPECT_EQ(shown->Frame(), BRect(1295, 795, 1594, 994));
+    EXPECT_EQ(shown->Frame(), BRect(1300, 800, 1599, 999));
     const auto list2 =
         Show(new ProbeWindow(journal, {1550, 950, 1649, 1049}, "list", B_BORDERED_WINDOW));
-    EXPECT_EQ(list2->Frame(), BRect(1499, 899, 1598, 998)) << "a border, no title bar";
+    EXPECT_EQ(list2->Frame(), BRect(1500, 900, 1599, 999)) << "a border of its own";
 }
 
 TEST(BWindow, TipsTakeNoActivationButPopUpListsDo) {
