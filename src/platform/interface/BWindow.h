@@ -147,7 +147,8 @@ private:
 
     void RequestFrame(BRect frame);
     void AdoptFrame(BRect frame);
-    /// The frame moved and shrunk as little as it takes to lie, with its border, in the work area.
+    /// The frame moved and shrunk as little as it takes to lie in the work area, together with
+    /// what the window manager draws around it.
     BRect FittedFrame(BRect frame) const;
 
     void SetFocus(BView* view);
