@@ -115,4 +115,9 @@ SCENE(week_view) {
     driver::Click(row, B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(window.get(), "menu");
     driver::CloseMenus();
+    // The small months beside the week offer their colours.
+    driver::Click({driver::Get(window.get(), "side_month0"), BPoint(42, 55)},
+                  B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "side-menu");
+    driver::CloseMenus();
 }
