@@ -88,6 +88,31 @@ TEST_F(Vcard, ImportsTheSamples) {
     EXPECT_TRUE(store->cities.Strings().InList("Shelbyville"));
 }
 
+/// The text in UTF-16 of that byte order, after its mark.
+std::string Utf16(std::u16string_view text, bool isLittleEndian) {
+    std::string bytes;
+    for (const char16_t unit : std::u16string(1, u'\uFEFF') + std::u16string(text)) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += isLittleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST_F(Vcard, ReadsAFileInEveryEncodingThatProgramsWrite) {
+    const std::u16string card = u"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg\r\n"
+                                u"NOTE:東京\\nCafé\r\nEND:VCARD\r\n";
+    const std::string expected = "name: Müller|Jörg||||\nnote 1: From vCard|Note|東京¶Café\n\n";
+    const std::string encodings[] = {
+        "\xEF\xBB\xBF"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg\r\nNOTE:東京\\nCafé\r\nEND:VCARD\r\n",
+        Utf16(card, true),
+        Utf16(card, false),
+    };
+    for (const std::string& bytes : encodings)
+        EXPECT_EQ(ImportText(translator, bytes, Describe), expected) << bytes.size();
+}
+
 TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
     pimTranslatorVcard factory;
     factory.SetDefault();
