@@ -4,6 +4,7 @@
 #include "translators/TranslatorFormats.h"
 
 class BMessage;
+struct FormatContext;
 class ProgressWin;
 class entry_ref;
 class pimObjects;
@@ -28,6 +29,10 @@ public:
     uint32 Kind() const { return m_kind; }
     /// Null for a scratch translator.
     pimTranslatorManager* Manager() const { return m_manager; }
+    /// What it reads and fills in the open file; null until it is handed one, when it converts to
+    /// no kind. A copy shares it, and an assignment keeps its own.
+    const FormatContext* Context() const { return m_context; }
+    void Use(const FormatContext* context) { m_context = context; }
 
     virtual void Archive(BMessage& archive) const {}
     virtual void Restore(const BMessage& archive) {}
@@ -52,17 +57,19 @@ public:
     virtual void PrintToStream() const;
 
     /// Takes the country list's spelling.
-    static void VerifyCountry(LibString& country);
+    static void VerifyCountry(const FormatContext& context, LibString& country);
     /// Replaces a state's two-letter code by its name.
-    static void VerifyState(LibString& state);
+    static void VerifyState(const FormatContext& context, LibString& state);
     /// These add the text to the list of choices, in memory only and in constant time.
-    static void VerifyCity(const LibString& city);
-    static void VerifyCompany(const LibString& company);
+    static void VerifyCity(const FormatContext& context, const LibString& city);
+    static void VerifyCompany(const FormatContext& context, const LibString& company);
 
     bool operator==(const pimTranslator& other) const { return m_name == other.m_name; }
     bool operator>(const pimTranslator& other) const { return m_name > other.m_name; }
 
 protected:
+    /// For a translator that is reading or writing, which has been handed a context.
+    const FormatContext& Formats() const { return *m_context; }
     void SetSkipped(int32 count) { m_skipped = count; }
     /// Compares without regard to case.
     static bool HasFileType(const char* path, const char* type);
@@ -71,6 +78,7 @@ private:
     friend class pimTranslatorManager;
 
     pimTranslatorManager* m_manager = nullptr;
+    const FormatContext* m_context = nullptr;
     LibString m_name;
     LibString m_label;
     uint32 m_kind = 0;

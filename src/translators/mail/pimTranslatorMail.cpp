@@ -42,8 +42,8 @@ Sender SplitSender(std::string_view text) {
 }
 
 /// Appends each card of the text, and returns how many it held that could not be read.
-int32 ImportCardText(std::string_view text, pimObjects& cards) {
-    pimTranslator* translator = pimTranslatorManager::Live().FindByName(kVcardFormat.key);
+int32 ImportCardText(const FormatContext& context, std::string_view text, pimObjects& cards) {
+    pimTranslator* translator = pimTranslatorManager::Of(context).FindByName(kVcardFormat.key);
     if (!translator) {
         std::fputs("no vCard translator available\n", stderr);
         return 0;
@@ -98,12 +98,12 @@ bool HasCard(const BMessage& parts) {
 
 /// Appends a contact for every card of every vCard among the parts, and returns how many cards
 /// could not be read.
-int32 ReadAttachedCards(const BMessage& parts, pimObjects& cards) {
+int32 ReadAttachedCards(const FormatContext& context, const BMessage& parts, pimObjects& cards) {
     int32 skipped = 0;
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
         if (IsCard(part))
-            skipped += ImportCardText(DecodedContent(part), cards);
+            skipped += ImportCardText(context, DecodedContent(part), cards);
     }
     return skipped;
 }
@@ -212,12 +212,12 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
 int32 pimTranslatorMail::ImportMail(const qMail& mail, const BMessage& parts, const char* path,
                                     pimObjects& records) const {
     pimObjects cards;
-    const int32 skipped = m_processVcard ? ReadAttachedCards(parts, cards) : 0;
+    const int32 skipped = m_processVcard ? ReadAttachedCards(Formats(), parts, cards) : 0;
     if (cards.IsEmpty())
         cards.Insert(new pimContact);
 
     const Sender sender = SplitSender(ToUtf8(mail.From().View()));
-    const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
+    const uint32 kind = ExistingKind(Formats(), MappedField::kEmail, m_email);
     // A card may be of anyone, and the sender's name and address belong to it only when it is
     // the sender's own.
     if (pimContact* own = SendersCard(cards, sender)) {

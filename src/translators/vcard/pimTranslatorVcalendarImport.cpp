@@ -104,7 +104,7 @@ bool ExcludesEndDates(const vCalendar& calendar) {
 
 int32 pimTranslatorVcalendar::Import(const char* path, pimObjects& records) {
     const ContactData lock;
-    ImportRun run;
+    ImportRun run(Formats());
     const bool isValid = ReadBlocks<vCalendar>(path, [&](const vCalendar& calendar) {
         const bool endDateIsExcluded = ExcludesEndDates(calendar);
         for (const vObject* entry : calendar.Objects()) {

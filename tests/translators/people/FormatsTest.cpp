@@ -10,6 +10,7 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/ContactLines.h"
 #include "support/store/RunningStore.h"
@@ -70,8 +71,9 @@ protected:
         return *contact;
     }
 
-    static pimTranslatorLDIF MappedLdif() {
+    pimTranslatorLDIF MappedLdif() const {
         pimTranslatorLDIF ldif;
+        ldif.Use(&*formats);
         ldif.SetEmail(HomeKind(kEmail));
         ldif.SetAddress(HomeKind(kCity));
         ldif.SetWorkAddress(HomeKind(kCity));
@@ -81,6 +83,7 @@ protected:
 
     driver::RunningApplication application;
     RunningStore store;
+    LiveFormats formats;
     pimObjects records;
 };
 
@@ -90,6 +93,7 @@ TEST_F(Formats, LdifSamplesAndScores) {
     ExpectSamples<pimContact>(ldif, "people/data", Describe);
 
     pimTranslatorLDIF factory;
+    factory.Use(&*formats);
     EXPECT_EQ(ImportText<pimContact>(factory,
                                      "\xEF\xBB\xBF"
                                      "dn:\ncn: Lee\nmail: a@b\no: Mill\nhomephone: 1",
@@ -182,6 +186,7 @@ TEST_F(Formats, LdifReadsTheBirthdayOfAnAddressBook) {
 TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     const ContactData lock;
     pimTranslatorLDIF ldif;
+    ldif.Use(&*formats);
     ldif.SetDefault();
     ldif.Import(SourcePath("tests/translators/samples/data/ldif/leading-lines.ldif").c_str(),
                 records);
@@ -218,7 +223,7 @@ TEST_F(Formats, LdifWritesEveryValueOfARecordAndNoEmptyOne) {
     contact.Emails().Add(HomeKind(kEmail) + 1, "other@b", true);
     contact.Emails().Add(HomeKind(kEmail), "a+b@c", false);
     contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
-    SetMappedText(contact, kStreet, HomeKind(kStreet), "a\ndn: b");
+    SetMappedText(*formats, contact, kStreet, HomeKind(kStreet), "a\ndn: b");
     pimTranslatorLDIF ldif = MappedLdif();
     EXPECT_EQ(ExportText(ldif, records),
               "dn: cn=Ann Lee Jr.\\, MD,mail=a\\+b@c\nmodifytimestamp: 20010805090703\n"
@@ -235,9 +240,9 @@ TEST_F(Formats, LdifGivesEveryEntryANameOfItsOwn) {
     for (const char* name : {"Ann Lee", "ann lee", "", "", "Ann Lee"}) {
         pimContact& contact = Add(name);
         if (*name)
-            SetMappedText(contact, kEmail, HomeKind(kEmail), "a@b");
+            SetMappedText(*formats, contact, kEmail, HomeKind(kEmail), "a@b");
     }
-    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    SetMappedText(*formats, Add(""), kEmail, HomeKind(kEmail), "a@b");
     pimTranslatorLDIF ldif = MappedLdif();
     const std::string exported = ExportText(ldif, records);
     std::string names;
@@ -307,8 +312,8 @@ TEST_F(Formats, LdifReadsBackWhatItWrote) {
         contact.Name().SetLast(LibString(ascii::Trim(text)));
         for (const MappedField field : {kCompany, kTitle, kDepartment, kStreet, kCity, kState,
                                         kPostalCode, kCountry, kEmail, kUrl})
-            SetMappedText(contact, field, HomeKind(field), text);
-        SetMappedText(contact, kPhone, kOfficePhone, text);
+            SetMappedText(*formats, contact, field, HomeKind(field), text);
+        SetMappedText(*formats, contact, kPhone, kOfficePhone, text);
     }
     pimTranslatorLDIF ldif = MappedLdif();
     EXPECT_EQ(ImportText<pimContact>(ldif, ExportText(ldif, records), Describe),
@@ -319,10 +324,10 @@ TEST_F(Formats, AnotherProgramReadsTheLdifExport) {
     const ContactData lock;
     Add("");
     Add("Zoë, Lee+ Jr.");
-    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    SetMappedText(*formats, Add(""), kEmail, HomeKind(kEmail), "a@b");
     pimContact& both = Add(" Ann \"Q\" Lee; #2");
-    SetMappedText(both, kEmail, HomeKind(kEmail), "a+b@c");
-    SetMappedText(both, kStreet, HomeKind(kStreet), "1 Quay\nGate 2");
+    SetMappedText(*formats, both, kEmail, HomeKind(kEmail), "a+b@c");
+    SetMappedText(*formats, both, kStreet, HomeKind(kStreet), "1 Quay\nGate 2");
     pimTranslatorLDIF ldif = MappedLdif();
     const std::string path = HomePath("people.ldif");
     WriteFile(path, ExportText(ldif, records));
@@ -352,10 +357,11 @@ TEST_F(Formats, PeopleReadsBackWhatItWrote) {
         pimContact& contact = Add("John Quincy Smith");
         for (const MappedField field :
              {kCompany, kStreet, kCity, kState, kPostalCode, kCountry, kEmail, kUrl})
-            SetMappedText(contact, field, HomeKind(field), text);
+            SetMappedText(*formats, contact, field, HomeKind(field), text);
         contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
     }
     pimTranslatorPeople people;
+    people.Use(&*formats);
     people.SetNameOrder(pimName::kLastFirstMiddle);
     people.SetWorkPhone(kOfficePhone);
     const std::string folder = HomePath("round/trip");
@@ -386,6 +392,7 @@ TEST_F(Formats, PeopleWritesTheUsualFieldsWithTheSettingsOfANewFile) {
     contact.Emails().Add(kind(store->emailKinds.Kinds(), "Home"), "ann@example.org", false);
 
     pimTranslatorPeople people;
+    people.Use(&*formats);
     people.SetDefault();
     const std::string folder = HomePath("new file");
     ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
@@ -414,6 +421,7 @@ TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {
     const std::string folder = HomePath("names");
     WriteFile(folder + "/Diary", "Dear diary");
     pimTranslatorPeople people;
+    people.Use(&*formats);
     for (int round = 0; round < 2; ++round)
         ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
 
@@ -439,6 +447,7 @@ TEST_F(Formats, PeopleWalksFoldersOnceAndStoresNewGroups) {
     LibSetMimeType(path.c_str(), kPersonType);
 
     pimTranslatorPeople people;
+    people.Use(&*formats);
     EXPECT_EQ(people.Supported((folder + "/inner").c_str()), 1);
     EXPECT_EQ(people.Supported((folder + "/notes.txt").c_str()), 0);
     store.Locked([&] { return people.Import(folder.c_str(), records); });
@@ -462,18 +471,19 @@ TEST_F(Formats, MailSplitsTheSender) {
     };
     const std::string path = HomePath("mail.eml");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     for (const auto& [sender, expected] : cases) {
         WriteFile(path, "From: " + sender + "\r\nSubject: Regatta\r\n\r\nHello\r\n");
         EXPECT_EQ(Imported(mail, path), expected + "file: mail.eml|Regatta\n\n");
     }
-    EXPECT_EQ(pimTranslatorManager::Live().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
+    EXPECT_EQ(formats.Registry().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
 }
 
 TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
     const ContactData lock;
     BMessage mapping;
     mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
-    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    formats.Registry().FindByName(kVcardFormat.key)->Restore(mapping);
     BPath temporary;
     find_directory(B_COMMON_TEMP_DIRECTORY, &temporary);
     const std::string victim = std::string(temporary.Path()) + "/victim";
@@ -488,6 +498,7 @@ TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
                     "BEGIN:VCARD\r\nN:Berg;Zoe\r\nEMAIL;INTERNET:z@b\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nN:Oak\r\nEND:VCARD\r\n--x--\r\n");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     EXPECT_EQ(Imported(mail, path),
               "name: |Zoe||Berg|\nemail Home: z@b|default\n\nname: |||Oak|\n\n");
@@ -505,7 +516,7 @@ TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
     BMessage mapping;
     mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
     mapping.AddInt32("email_work_uid", static_cast<int32>(office));
-    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    formats.Registry().FindByName(kVcardFormat.key)->Restore(mapping);
     const std::string lee = "BEGIN:VCARD\r\nN:Lee;Ann\r\nEND:VCARD\r\n";
     const std::string ash = "BEGIN:VCARD\r\nN:Ash;Dee\r\nEND:VCARD\r\n";
     const std::string nameless = "BEGIN:VCARD\r\nTEL;CELL:1\r\nEND:VCARD\r\n";
@@ -524,6 +535,7 @@ TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
     };
     const std::string path = HomePath("cards.eml");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     for (const auto& [sender, cards, expected] : cases) {
         WriteFile(path, "From: " + sender +
@@ -541,6 +553,7 @@ TEST_F(Formats, AMailboxGivesTheSenderOfEachMail) {
                     "From the harbour we sailed.\n\n"
                     "From c@d Tue Mar  4 11:00:00 2025\nFrom: Cy Oak <c@d>\nSubject: Ho\n\nHo\n");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n"
                                     "name: |Cy||Oak|\nemail Home: c@d|default\n\n");

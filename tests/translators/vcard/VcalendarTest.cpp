@@ -2,6 +2,7 @@
 #include "model/settings/SharedCategoryData.h"
 #include "model/settings/SharedRepeatData.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/CalendarValues.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
@@ -56,6 +57,8 @@ struct EasternTime {
 
 class Vcalendar : public testing::Test {
 protected:
+    Vcalendar() { translator.Use(&*formats); }
+
     pimEvent& AddEvent(const char* text) {
         auto* event = new pimEvent(records.Size() % 2 ? kEventToDo : kEventAppointment);
         records.Insert(event);
@@ -82,6 +85,7 @@ protected:
 
     EasternTime zone;
     RunningStore store;
+    LiveFormats formats;
     pimTranslatorVcalendar translator;
     pimObjects records;
 };

@@ -7,6 +7,7 @@
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "platform/storage/BPath.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
@@ -43,6 +44,7 @@ std::string Describe(const pimContact& contact) {
 class Vcard : public testing::Test {
 protected:
     Vcard() {
+        translator.Use(&*formats);
         const auto map = [](vCardMapList& rows, const char* label, auto& settings, auto kind) {
             rows.FindByLabel(label)->uid = settings.Kinds().Find(kind)->Uid();
         };
@@ -78,6 +80,7 @@ protected:
     }
 
     RunningStore store;
+    LiveFormats formats;
     ContactData lock;
     pimTranslatorVcard translator;
     pimObjects records;
@@ -90,6 +93,7 @@ TEST_F(Vcard, ImportsTheSamples) {
 
 TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
     pimTranslatorVcard factory;
+    factory.Use(&*formats);
     factory.SetDefault();
     const char* card = "BEGIN:VCARD\nN:Lee\nTEL:1\nTEL;HOME;FAX:2\nTEL;WORK;VOICE:3\nTEL;CELL:4\n"
                        "TEL;CAR:5\nTEL;TYPE=WORK,FAX:6\nTEL;X-CUSTOM:7\nEMAIL:a@b\nEMAIL;WORK:c@d\n"
@@ -303,5 +307,6 @@ TEST(VcardFile, AFieldHasTheNamesOfItsPartsAndParameters) {
         EXPECT_EQ(address->HasName(name), has) << name;
     EXPECT_FALSE(card.FindContent("tel")->HasName("street"));
 }
+
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/settings/SharedGroupsData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/settings/SharedTranslatorData.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -82,9 +83,10 @@ TEST(TranslatorRegistry, ANewFileTakesTheDefaultsSavedForEachFormat) {
 // The uids of the built-in kinds differ from file to file, so each is looked up by name.
 TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
     pimTranslatorManager::Install();
+    LiveFormats formats;
     const RunningStore store;
     const ContactData lock;
-    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    pimTranslatorManager& registry = formats.Registry();
     auto& vcard = static_cast<pimTranslatorVcard&>(*registry.FindByName(kVcardFormat.key));
     const auto& ldif = static_cast<pimTranslatorLDIF&>(*registry.FindByName(kLdifFormat.key));
     const auto& mail = static_cast<pimTranslatorMail&>(*registry.FindByName(kMailFormat.key));
@@ -120,9 +122,10 @@ TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
 // As a drop or the import window finds them.
 TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
     pimTranslatorManager::Install();
+    LiveFormats formats;
     const RunningStore store;
     const ContactData lock;
-    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+    const pimTranslatorManager& registry = formats.Registry();
     const struct {
         const char* name;
         const char* contents;
@@ -145,6 +148,7 @@ TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
 // A second work number is a work number still, not a home one; a second mobile is no car phone.
 TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
     const auto phone = [&](const char* name) {
         return store->phoneKinds.Kinds().Find(name)->Uid();
@@ -162,7 +166,7 @@ TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
 
-    const uint32 uid = *AdoptContacts(imported, nullptr).added.First();
+    const uint32 uid = *AdoptContacts(*formats, imported, nullptr).added.First();
     std::string kinds;
     const pimContact& result = *store->contacts.FindByUid(uid, false);
     for (const pimPhoneNumber* number : result.PhoneNumbers())
@@ -177,9 +181,10 @@ TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
 TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
     const driver::RunningApplication application;
     RunningStore store;
+    LiveFormats formats;
     const int32 categories = store.Locked([&] { return store->categories.Strings().Size(); });
-    const uint32 rowers = store.Locked([] {
-        ImportRun run;
+    const uint32 rowers = store.Locked([&] {
+        ImportRun run(*formats);
         for (const char* category : {"Regatta", "", "Regatta"})
             run.AddCategory(category);
         EXPECT_EQ(run.GroupUid(""), 0u);
@@ -191,15 +196,16 @@ TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
     const ContactData lock;
     EXPECT_EQ(store->categories.Strings().Size(), categories + 1);
     ASSERT_NE(store->groups.Groups().Find("Rowers"), nullptr);
-    EXPECT_EQ(ImportRun().GroupUid("Rowers"), rowers);
+    EXPECT_EQ(ImportRun(*formats).GroupUid("Rowers"), rowers);
 }
 
 TEST(Translator, TidiesAddressesByTheSharedLists) {
     const driver::RunningApplication application;
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
-    const auto tidied = [](void (*verify)(LibString&), LibString text) {
-        verify(text);
+    const auto tidied = [&](void (*verify)(const FormatContext&, LibString&), LibString text) {
+        verify(*formats, text);
         return std::string(text.View());
     };
     EXPECT_EQ(tidied(pimTranslator::VerifyState, "IL"), "Illinois");
@@ -208,7 +214,7 @@ TEST(Translator, TidiesAddressesByTheSharedLists) {
     EXPECT_EQ(tidied(pimTranslator::VerifyCountry, "atlantis"), "atlantis");
     const int32 cities = store->cities.Strings().Size();
     for (const char* city : {"Ys", "", "Ys"})
-        pimTranslator::VerifyCity(city);
+        pimTranslator::VerifyCity(*formats, city);
     EXPECT_EQ(store->cities.Strings().Size(), cities + 1);
 }
 

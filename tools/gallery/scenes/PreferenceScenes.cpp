@@ -1,5 +1,6 @@
 #include "PanelPictures.h"
 #include "preferences/PanelEntry.h"
+#include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 #include "translators/TranslatorFormats.h"
@@ -12,8 +13,10 @@ SCENE(preferences) {
 
 SCENE(preferences_translators) {
     const RunningStore store;
+    LiveFormats formats;
     const ShownPreferences preferences;
-    driver::Change(preferences.Window(), [&] { AddTranslatorPanels(*preferences.Window()); });
+    driver::Change(preferences.Window(),
+                   [&] { AddTranslatorPanels(*formats, *preferences.Window()); });
     preferences.ShowPanel("Translator");
     gallery::Save(preferences.Window(), "translator");
     for (const TranslatorFormat* format :
