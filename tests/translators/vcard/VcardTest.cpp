@@ -5,8 +5,10 @@
 #include "model/settings/SharedDateData.h"
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/SharedPropertyData.h"
 #include "platform/storage/BPath.h"
 #include "support/FormatSamples.h"
+#include "support/FormatSettings.h"
 #include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/pimTranslatorVcard.h"
@@ -308,5 +310,31 @@ TEST(VcardFile, AFieldHasTheNamesOfItsPartsAndParameters) {
     EXPECT_FALSE(card.FindContent("tel")->HasName("street"));
 }
 
+// Without a store: the settings of a new file in memory, whose changes the reader follows.
+TEST(VcardContext, TheReaderTakesKindsMarksAndFormatsFromItsContext) {
+    FormatSettings settings;
+    settings.phoneKinds.SetExtensionMark('#');
+    settings.date.Format().SetFormat("D/M/Y");
+    pimTranslatorVcard translator;
+    translator.Use(&settings.context);
+    translator.SetDefault();
+
+    const std::string path = HomePath("card.vcf");
+    WriteFile(path, "BEGIN:VCARD\nN:Lee;Ann\nTEL;WORK:555 0100 #12\nADR;HOME:;;1 Quay;Ys;IL\n"
+                    "BDAY:1970-05-07\nEND:VCARD\n");
+    pimObjects records;
+    ASSERT_EQ(translator.Import(path.c_str(), records), 1);
+    const auto& contact = *static_cast<const pimContact*>(records.First());
+    const pimPhoneNumber& phone = **contact.PhoneNumbers().begin();
+    EXPECT_EQ(phone.Uid(), settings.phoneKinds.Kinds().Find("Office")->Uid());
+    EXPECT_EQ(std::string(phone.Number()) + "|" + phone.Extension().String(), "555 0100|12");
+    const pimAddress& address = **contact.Addresses().begin();
+    EXPECT_EQ(address.Uid(), settings.addressKinds.Kinds().Find("Home")->Uid());
+    EXPECT_EQ(address.State(), "Illinois");
+    EXPECT_TRUE(settings.cities.Strings().InList("Ys"));
+    const pimProperty& birthday = **contact.Properties().begin();
+    EXPECT_EQ(std::string(birthday.Label()) + ": " + birthday.Value().String(),
+              "Birthday: 7/May/1970");
+}
 
 } // namespace
