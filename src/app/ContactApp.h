@@ -66,6 +66,8 @@ public:
     // ContactAppImport.cpp. These run on their caller's thread.
     bool ImportContact(pimTranslator* translator, const entry_ref& file,
                        bool showProgress) override;
+    /// Writes what went amiss in the translator's last import to standard error.
+    static void LogProblems(const pimTranslator& translator);
     /// For contacts that have been read already; takes them out of the list.
     bool ImportContacts(pimObjects& contacts, bool showProgress);
     bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;

@@ -17,6 +17,8 @@
 #include "translators/windows/ImportHolidayWin.h"
 #include "translators/windows/ImportWindow.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr char kParsingLabel[] = "Parsing File...";
@@ -31,7 +33,9 @@ struct ReadCount {
 pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress,
                 ReadCount& count) {
     pimObjects records;
-    if (translator.Import(file, records) > 0)
+    const int32 read = translator.Import(file, records);
+    ContactApp::LogProblems(translator);
+    if (read > 0)
         progress.StartPhase(kImportingLabel, records.Size());
     count = {records.Size(), translator.Skipped()};
     return records;
@@ -66,6 +70,11 @@ void StoreEvents(const FormatContext& context, pimObjects& events, ProgressWin* 
 }
 
 } // namespace
+
+void ContactApp::LogProblems(const pimTranslator& translator) {
+    for (const LibString& line : translator.Problems())
+        std::fprintf(stderr, "%s\n", line.String());
+}
 
 void ContactApp::Import(uint32 command) {
     if (command == MSG_IMPORT_HOLIDAYS)

@@ -99,7 +99,9 @@ bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file, p
         // has said so nobody may see them, so the question waits under the store lock, as the
         // replace alert of an import does.
         HeldLists held(Importer().Formats());
-        if (translator->Import(file, read) <= 0)
+        const int32 count = translator->Import(file, read);
+        ContactApp::LogProblems(*translator);
+        if (count <= 0)
             return true;
         const auto& sought = static_cast<const pimContact&>(*read.First());
         const auto& criteria = pimTranslatorManager::Of(Importer().Formats()).DuplicateCriteria();

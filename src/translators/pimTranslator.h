@@ -3,6 +3,8 @@
 #include "foundation/text/LibString.h"
 #include "translators/TranslatorFormats.h"
 
+#include <vector>
+
 class BMessage;
 struct FormatContext;
 class ProgressWin;
@@ -49,6 +51,8 @@ public:
     int32 Import(const entry_ref& file, pimObjects& records);
     /// The items of the file that the last import passed over, for they hold no record.
     int32 Skipped() const { return m_skipped; }
+    /// What went amiss in the last import, a line each for the log; empty when nothing did.
+    const std::vector<LibString>& Problems() const { return m_problems; }
 
     /// Only reads the records. `progress` may be null.
     [[nodiscard]] virtual status_t Export(pimObjects& records, const char* path,
@@ -71,6 +75,9 @@ protected:
     /// For a translator that is reading or writing, which has been handed a context.
     const FormatContext& Formats() const { return *m_context; }
     void SetSkipped(int32 count) { m_skipped = count; }
+    /// Each import that tells of problems forgets those of the last one first.
+    void ClearProblems() { m_problems.clear(); }
+    void AddProblem(const LibString& line) { m_problems.push_back(line); }
     /// Compares without regard to case.
     static bool HasFileType(const char* path, const char* type);
 
@@ -83,4 +90,5 @@ private:
     LibString m_label;
     uint32 m_kind = 0;
     int32 m_skipped = 0;
+    std::vector<LibString> m_problems;
 };

@@ -164,6 +164,8 @@ int Import(const Options& options) {
     MapColumns(*translator, path);
     pimObjects records;
     const int32 read = translator->Import(path.c_str(), records);
+    for (const LibString& line : translator->Problems())
+        std::fprintf(stderr, "%s\n", line.String());
     translator->Restore(settings);
     const LibString report = ImportReport(std::filesystem::path(path).filename().c_str(),
                                           translator->Kind(), read, translator->Skipped());

@@ -159,11 +159,12 @@ std::optional<LibDate> ReadDayAndMonth(const vMeta& property) {
 } // namespace
 
 int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
+    ClearProblems();
     int32 skipped = 0;
     const bool isValid = ReadBlocks<vCard>(
         path, [&](const vCard& card) { skipped += ReadCardAndAgents(card, records, 0); });
     if (!isValid)
-        std::fputs("vCard is not valid format\n", stderr);
+        AddProblem("vCard is not valid format");
     SetSkipped(skipped);
     return records.Size();
 }

@@ -507,6 +507,14 @@ TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
 
     mail.SetProcessVcard(false);
     EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+    EXPECT_TRUE(mail.Problems().empty());
+
+    // A part that only claims to be a card is left out, and the card reader says why.
+    mail.SetProcessVcard(true);
+    WriteFile(path, "From: Ann Lee <a@b>\r\nContent-Type: text/x-vcard\r\n\r\nhello\r\n");
+    EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+    ASSERT_EQ(mail.Problems().size(), 1u);
+    EXPECT_STREQ(mail.Problems().front().String(), "vCard is not valid format");
 }
 
 /// The sender's name and address go to the one card that is the sender's own, and to no other.

@@ -335,6 +335,12 @@ TEST(VcardContext, TheReaderTakesKindsMarksAndFormatsFromItsContext) {
     const pimProperty& birthday = **contact.Properties().begin();
     EXPECT_EQ(std::string(birthday.Label()) + ": " + birthday.Value().String(),
               "Birthday: 7/May/1970");
+    EXPECT_TRUE(translator.Problems().empty());
+
+    WriteFile(path, "BEGIN:VCALENDAR\nEND:VCALENDAR\n");
+    EXPECT_EQ(translator.Import(path.c_str(), records), 1);
+    ASSERT_EQ(translator.Problems().size(), 1u);
+    EXPECT_STREQ(translator.Problems().front().String(), "vCard is not valid format");
 }
 
 } // namespace
