@@ -1,6 +1,6 @@
 #include "Limit.h"
 
-#include "card/window/OpenCard.h"
+#include "card/OpenCard.h"
 #include "model/settings/SharedContactList.h"
 #include "support/driver/Driver.h"
 #include "support/store/RunningStore.h"

@@ -8,7 +8,7 @@
 #include "model/store/ContactData.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Limit.h"
 #include "support/driver/Driver.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Limit.h"
 #include "support/driver/Driver.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

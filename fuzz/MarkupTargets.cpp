@@ -5,7 +5,7 @@
 #include "fuzz/Targets.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 namespace {
 

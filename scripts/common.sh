@@ -29,6 +29,10 @@ build() {
 }
 
 set_sanitizer_options() {
+    # The address sanitizer's record of the thread storage of libraries opened at run time is
+    # sometimes wrong on this C library (a block at 0x2881), and the leak check then dies reading
+    # it. Such storage is not searched for pointers then; no test holds memory only there.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
     export LSAN_OPTIONS="suppressions=$root/tests/support/leaks.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
     # Qt and the font libraries are not instrumented, so their own locking is invisible.

@@ -6,7 +6,7 @@
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/support/BAutolock.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/menubar/MainMenuBar.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

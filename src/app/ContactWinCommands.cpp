@@ -15,7 +15,7 @@
 #include "services/dialogs/GotoDateWin.h"
 #include "toolkit/menubar/MainMenuBar.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

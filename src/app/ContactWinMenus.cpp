@@ -12,8 +12,8 @@
 #include "platform/storage/BEntry.h"
 #include "toolkit/menubar/MainMenuBar.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/qBarMenuItem.h"
-#include "toolkit/widgets/qMenuItem.h"
+#include "toolkit/widgets/menus/qBarMenuItem.h"
+#include "toolkit/widgets/menus/qMenuItem.h"
 
 #include <span>
 

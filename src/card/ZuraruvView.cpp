@@ -21,8 +21,8 @@
 #include "platform/interface/controls/BControl.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuField.h"
-#include "toolkit/widgets/LibStringView.h"
-#include "toolkit/widgets/qMenuItem.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
+#include "toolkit/widgets/menus/qMenuItem.h"
 
 #include <cstdio>
 

@@ -16,9 +16,9 @@
 #include "parts/GroupListView.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "toolkit/entry/LibEditEntry.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 

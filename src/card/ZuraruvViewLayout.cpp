@@ -27,14 +27,14 @@
 #include "toolkit/entry/LibEditListEntry.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
-#include "toolkit/widgets/LibStringView.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabChildView.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "contacts/ContactButtons.h"
 
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 LibPictureButton* ContactButtons::AddPlus(const char* name, uint32 command) {
     return Add(name, command, "QF:ADD_IMAGE", "Add contact");

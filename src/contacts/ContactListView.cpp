@@ -8,7 +8,7 @@
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BScrollView.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 ContactListView::ContactListView(BRect frame, const char* name)
     : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {

@@ -11,9 +11,9 @@
 #include "platform/support/BAutolock.h"
 #include "platform/support/BList.h"
 #include "toolkit/table/RowCommand.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/ItemsCounterProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/ItemsCounterProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

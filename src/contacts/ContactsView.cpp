@@ -7,8 +7,8 @@
 #include "model/Commands.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/widgets/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
 
 class ContactTable;
 class TabListView;

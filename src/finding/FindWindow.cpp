@@ -17,10 +17,10 @@
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/table/TableListColumn.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

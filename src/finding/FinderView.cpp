@@ -7,7 +7,7 @@
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

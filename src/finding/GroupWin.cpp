@@ -19,7 +19,7 @@
 #include "services/dialogs/DialogPanel.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureMenuButton.h"
+#include "toolkit/widgets/buttons/LibPictureMenuButton.h"
 
 namespace {
 

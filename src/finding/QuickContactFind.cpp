@@ -15,7 +15,7 @@
 #include "toolkit/entry/LibEditUpdateEntry.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records/pimAttachable.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 /// The choice between "Private", "Protected" and "Public".
 class AccessMenu : public LibMenuButton {

@@ -4,8 +4,8 @@
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <algorithm>
 #include <cinttypes>

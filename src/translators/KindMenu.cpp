@@ -5,7 +5,7 @@
 #include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 #include "translators/FormatContext.h"
 
 namespace {

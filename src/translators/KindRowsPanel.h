@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/MenuColumn.h"
 #include "translators/TranslatorPanel.h"
 

@@ -1,7 +1,7 @@
 #include "translators/MenuColumn.h"
 
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 LibMenuButton* AppendMenu(BView& panel, const char* name, const char* label, float divider,
                           float width) {

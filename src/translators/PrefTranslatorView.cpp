@@ -5,7 +5,7 @@
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 #include "translators/FormatContext.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/menus/BMenuField.h"
 #include "toolkit/entry/LibEditEntry.h"
-#include "toolkit/widgets/LibLabelControl.h"
+#include "toolkit/widgets/labels/LibLabelControl.h"
 
 namespace {
 

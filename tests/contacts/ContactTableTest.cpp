@@ -5,9 +5,9 @@
 #include "model/settings/SharedLayoutData.h"
 #include "model/settings/SharedPhoneLocaleData.h"
 #include "toolkit/table/TableColumn.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/ItemsCounterProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/ItemsCounterProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

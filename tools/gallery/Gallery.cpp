@@ -2,7 +2,7 @@
 
 #include "support/PrivateHome.h"
 #include "support/driver/Describe.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <algorithm>
 #include <cstdio>

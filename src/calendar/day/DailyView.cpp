@@ -5,7 +5,7 @@
 #include "model/settings/SharedDailyCalendarData.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/interface/menus/BMenuItem.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibDurationEntry.h"
-#include "toolkit/widgets/LibMenuField.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/entries/LibDurationEntry.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 #include <algorithm>
 

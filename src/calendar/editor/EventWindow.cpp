@@ -18,10 +18,10 @@
 #include "toolkit/entry/LibEditTime.h"
 #include "toolkit/entry/LibEditTimer.h"
 #include "toolkit/files/LibAttachmentList.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableListItem.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

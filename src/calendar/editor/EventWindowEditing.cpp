@@ -17,9 +17,9 @@
 #include "toolkit/entry/LibEditTime.h"
 #include "toolkit/files/LibAttachmentList.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 

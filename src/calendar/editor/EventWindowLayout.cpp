@@ -16,12 +16,12 @@
 #include "toolkit/files/LibAttachmentList.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/CommandMessage.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibStringView.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/menus/CommandMessage.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

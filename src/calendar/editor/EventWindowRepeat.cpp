@@ -11,7 +11,7 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditInt.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

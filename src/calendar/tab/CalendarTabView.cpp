@@ -8,8 +8,8 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditDate.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 void CalendarTabView::AttachedToWindow() {
     if (!std::exchange(m_attachedOnce, true)) {

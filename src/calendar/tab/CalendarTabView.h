@@ -2,7 +2,7 @@
 
 #include "calendar/tab/TabCommands.h"
 #include "foundation/time/LibDate.h"
-#include "toolkit/widgets/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
 
 #include <array>
 #include <set>

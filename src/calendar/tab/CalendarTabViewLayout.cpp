@@ -7,10 +7,10 @@
 #include "calendar/views/WeeklyView.h"
 #include "platform/interface/Theme.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
-#include "toolkit/widgets/qSplitPane.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+#include "toolkit/widgets/panes/qSplitPane.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditDate.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

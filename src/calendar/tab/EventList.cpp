@@ -15,9 +15,9 @@
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListItemList.h"
 #include "toolkit/table/TablePromptBoolColumn.h"
-#include "toolkit/widgets/CommandMessage.h"
-#include "toolkit/widgets/ItemsCounterProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/ItemsCounterProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/CommandMessage.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/support/BRect.h"
-#include "toolkit/widgets/GLabel.h"
+#include "toolkit/widgets/labels/GLabel.h"
 
 class pimEvent;
 

@@ -4,7 +4,7 @@
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
 #include "toolkit/Colors.h"
-#include "toolkit/widgets/qDoubleSelected.h"
+#include "toolkit/widgets/lists/qDoubleSelected.h"
 
 #include <algorithm>
 

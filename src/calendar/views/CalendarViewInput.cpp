@@ -8,7 +8,7 @@
 #include "platform/interface/menus/BPopUpMenu.h"
 #include "platform/support/Clock.h"
 #include "platform/support/Threads.h"
-#include "toolkit/widgets/qDoubleSelected.h"
+#include "toolkit/widgets/lists/qDoubleSelected.h"
 
 #include <cmath>
 

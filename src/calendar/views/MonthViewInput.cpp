@@ -3,8 +3,8 @@
 #include "foundation/time/TimeUnits.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "platform/interface/menus/BPopUpMenu.h"
-#include "toolkit/widgets/ColorMenuItem.h"
-#include "toolkit/widgets/LibColorMenu.h"
+#include "toolkit/widgets/colours/ColorMenuItem.h"
+#include "toolkit/widgets/colours/LibColorMenu.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "calendar/views/NavigationButton.h"
 
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 BRect NavigationButton::AddTo(BView* parent, BPoint leftTop, uint32 command,
                               uint32 resizingMode) const {

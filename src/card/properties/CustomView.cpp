@@ -5,7 +5,7 @@
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

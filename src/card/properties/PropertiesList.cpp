@@ -9,7 +9,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "toolkit/entry/LibEditEntry.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <utility>
 

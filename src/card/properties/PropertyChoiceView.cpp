@@ -3,7 +3,7 @@
 #include "foundation/text/LibString.h"
 #include "platform/app/BMessage.h"
 #include "platform/interface/controls/BScrollView.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 PropertyChoiceView::PropertyChoiceView(BRect frame)
     : PropertyView(frame, "PropertyChoiceView"),

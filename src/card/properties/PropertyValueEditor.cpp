@@ -9,7 +9,7 @@
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/entry/LibEditTime.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/storage/FileTypes.h"
 #include "toolkit/files/LibFilePanel.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <cstdio>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "card/tabs/TabCommands.h"
 #include "toolkit/table/TableDropHandler.h"
-#include "toolkit/widgets/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
 
 #include <memory>
 

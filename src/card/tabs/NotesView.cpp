@@ -9,8 +9,8 @@
 #include "platform/interface/controls/BControl.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableListColumn.h"
-#include "toolkit/widgets/LibScrollView.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "foundation/time/LibLocaleDate.h"
 #include "foundation/time/LibLocaleTime.h"
 #include "model/records/pimNoteList.h"
-#include "toolkit/widgets/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
 
 class BControl;
 class LibStringList;

@@ -4,8 +4,8 @@
 #include "platform/interface/menus/BMenuItem.h"
 #include "platform/interface/menus/BPopUpMenu.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BControl.h"
 #include "toolkit/shell/Launchers.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "model/settings/SharedStringData.h"
 
 #include "platform/app/BMessage.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 void SharedStringData::Build(LibMenuButton* menu, uint32 command) const {
     menu->Clear();

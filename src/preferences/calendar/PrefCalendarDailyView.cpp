@@ -3,8 +3,8 @@
 #include "platform/interface/controls/BCheckBox.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibColorButton.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/colours/LibColorButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "preferences/calendar/PrefCalendarView.h"
 
 #include "foundation/time/LibLocaleDate.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibColorButton.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/colours/LibColorButton.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 namespace {
 

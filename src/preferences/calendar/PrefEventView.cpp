@@ -10,8 +10,8 @@
 #include "toolkit/entry/LibEditTime.h"
 #include "toolkit/entry/LibEditTimer.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibColorButton.h"
-#include "toolkit/widgets/LibDurationEntry.h"
+#include "toolkit/widgets/colours/LibColorButton.h"
+#include "toolkit/widgets/entries/LibDurationEntry.h"
 
 #include <cinttypes>
 

@@ -5,7 +5,7 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditInt.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibDurationEntry.h"
+#include "toolkit/widgets/entries/LibDurationEntry.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -9,8 +9,8 @@
 #include "preferences/AccessMenu.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
-#include "toolkit/widgets/LibStringView.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/labels/LibStringView.h"
 
 #include <utility>
 

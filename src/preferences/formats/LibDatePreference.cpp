@@ -5,7 +5,7 @@
 #include "preferences/PanelTextEntry.h"
 #include "preferences/formats/SampleBox.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <vector>
 

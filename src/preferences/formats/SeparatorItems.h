@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/text/LibString.h"
-#include "toolkit/widgets/CommandMessage.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/CommandMessage.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 // Menu items such as ", (Comma)", whose label begins with the character that they stand for.
 

@@ -3,8 +3,8 @@
 #include "platform/interface/controls/BCheckBox.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibPictureMenuButton.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/buttons/LibPictureMenuButton.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 #include <cinttypes>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/interface/controls/BStringView.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 PrefDetailListView::PrefDetailListView(const char* key, const char* label, bool atLeastOneRow,
                                        int tableBottom, const Editor& editor)

@@ -3,7 +3,7 @@
 #include "platform/device/BSerialPort.h"
 #include "platform/interface/controls/BRadioButton.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 #include "platform/app/BRoster.h"
 #include "platform/storage/BMimeType.h"
 #include "platform/storage/FileTypes.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <sstream>

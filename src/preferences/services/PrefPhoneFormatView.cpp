@@ -9,8 +9,8 @@
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibMenuField.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 #include <cstdio>
 #include <utility>

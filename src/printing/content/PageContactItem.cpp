@@ -3,7 +3,7 @@
 #include "model/settings/SharedContactFormatData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/menus/BMenu.h"
-#include "toolkit/widgets/qMenuItem.h"
+#include "toolkit/widgets/menus/qMenuItem.h"
 
 #include <cinttypes>
 #include <cstdio>

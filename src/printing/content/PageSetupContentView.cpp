@@ -4,7 +4,7 @@
 #include "printing/content/PageContent.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 #include <algorithm>
 

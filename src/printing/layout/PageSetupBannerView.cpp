@@ -9,7 +9,7 @@
 #include "printing/layout/PageSetupCommands.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuField.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
 
 #include <cmath>
 

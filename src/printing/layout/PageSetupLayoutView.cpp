@@ -16,8 +16,8 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuField.h"
-#include "toolkit/widgets/qBitmapView.h"
+#include "toolkit/widgets/menus/LibMenuField.h"
+#include "toolkit/widgets/pictures/qBitmapView.h"
 
 #include <utility>
 

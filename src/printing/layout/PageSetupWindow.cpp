@@ -18,8 +18,8 @@
 #include "printing/pages/PagePrintWindow.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 using namespace page_setup;
 

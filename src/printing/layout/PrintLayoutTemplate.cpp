@@ -8,7 +8,7 @@
 #include "printing/layout/PageSetupWindow.h"
 #include "toolkit/shell/LibMessage.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

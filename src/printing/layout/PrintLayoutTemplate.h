@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/widgets/qMenuEdit.h"
+#include "toolkit/widgets/menus/qMenuEdit.h"
 
 class BPath;
 class PageSetupWindow;

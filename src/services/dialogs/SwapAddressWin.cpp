@@ -4,7 +4,7 @@
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "services/dialogs/DialogPanel.h"
 #include "services/dialogs/TipOfDayView.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 #include <algorithm>
 

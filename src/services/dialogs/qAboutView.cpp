@@ -7,7 +7,7 @@
 #include "platform/interface/Theme.h"
 #include "toolkit/Colors.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/WebLinkStringView.h"
+#include "toolkit/widgets/labels/WebLinkStringView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/interface/BView.h"
-#include "toolkit/widgets/GLabel.h"
+#include "toolkit/widgets/labels/GLabel.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "platform/support/BAutolock.h"
 #include "services/dialogs/DialogPanel.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "platform/support/BAutolock.h"
 #include "services/sync/PalmSyncView.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <functional>
 

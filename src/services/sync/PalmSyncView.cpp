@@ -6,7 +6,7 @@
 #include "platform/interface/controls/BCheckBox.h"
 #include "services/sync/PalmBox.h"
 #include "toolkit/shell/LibLayout.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/support/BAutolock.h"
 #include "platform/support/BList.h"
-#include "toolkit/widgets/LibListView.h"
+#include "toolkit/widgets/lists/LibListView.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "platform/storage/BEntry.h"
 #include "platform/storage/FileTypes.h"
 #include "toolkit/Colors.h"
-#include "toolkit/widgets/LibBitmap.h"
+#include "toolkit/widgets/pictures/LibBitmap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "toolkit/files/FileListItem.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/files/LibFilePanel.h"
-#include "toolkit/widgets/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
 
 class AttachmentListView;
 class BEntry;

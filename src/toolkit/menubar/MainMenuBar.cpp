@@ -4,7 +4,7 @@
 #include "platform/interface/BWindow.h"
 #include "toolkit/menubar/IconMenu.h"
 #include "toolkit/menubar/ToolbarView.h"
-#include "toolkit/widgets/qMenuItem.h"
+#include "toolkit/widgets/menus/qMenuItem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "toolkit/menubar/ToolbarView.h"
 
 #include "toolkit/Colors.h"
-#include "toolkit/widgets/ColorFunctions.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/colours/ColorFunctions.h"
 
 #include <cstring>
 

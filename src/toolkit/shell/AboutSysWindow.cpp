@@ -5,8 +5,8 @@
 #include "platform/interface/Theme.h"
 #include "toolkit/shell/LibLayout.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibStringView.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 #include <unistd.h>
 

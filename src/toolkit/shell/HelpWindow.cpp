@@ -9,8 +9,8 @@
 #include "platform/storage/FindDirectory.h"
 #include "toolkit/Colors.h"
 #include "toolkit/shell/LibApp.h"
-#include "toolkit/widgets/LibTextView.h"
-#include "toolkit/widgets/MetaStringItem.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/lists/MetaStringItem.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "foundation/files/qResources.h"
 #include "foundation/time/LibDate.h"
 #include "platform/interface/Theme.h"
-#include "toolkit/widgets/WebLinkStringView.h"
+#include "toolkit/widgets/labels/WebLinkStringView.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableDropHandler.h"
 #include "toolkit/table/TablePromptBoolColumn.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableLayout.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/GColor.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/colours/GColor.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 bool TableListView::AddColumn(TableColumn* column) {
     if (!column || column->Parent())

@@ -1,7 +1,7 @@
 #include "translators/mail/PrefTransMailView.h"
 
 #include "platform/interface/controls/BCheckBox.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/MenuColumn.h"
 
 PrefTransMailView::PrefTransMailView(const FormatContext& context, const char* key,

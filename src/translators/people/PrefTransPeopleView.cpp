@@ -1,7 +1,7 @@
 #include "translators/people/PrefTransPeopleView.h"
 
 #include "model/records/pimPhoneLocale.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/MenuColumn.h"
 
 namespace {

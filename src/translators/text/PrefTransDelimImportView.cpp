@@ -10,8 +10,8 @@
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListView.h"
 #include "toolkit/table/TableMessages.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/ImportText.h"
 #include "translators/text/pimTranslatorDelim.h"
 

@@ -11,8 +11,8 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/LibMessage.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/text/pimTranslatorDelim.h"
 
 namespace {

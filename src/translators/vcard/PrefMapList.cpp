@@ -2,7 +2,7 @@
 
 #include "model/records/ListSearch.h"
 #include "platform/interface/controls/BCheckBox.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 void PrefMapList::Update(LibMenuButton* source, LibMenuField* destination, BCheckBox* isDefault) {
     m_shownSource = source->Text();

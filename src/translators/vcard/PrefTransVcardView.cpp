@@ -8,7 +8,7 @@
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/FormatContext.h"
 
 namespace {

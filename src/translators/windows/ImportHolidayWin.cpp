@@ -14,8 +14,8 @@
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/FormatContext.h"
 #include "translators/ImportTarget.h"
 

@@ -5,8 +5,8 @@
 #include "platform/storage/entry_ref.h"
 #include "preferences/LibPreferenceView.h"
 #include "toolkit/shell/MessageBoxes.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/ImportTarget.h"
 #include "translators/pimTranslatorManager.h"
 

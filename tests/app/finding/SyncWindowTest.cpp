@@ -4,7 +4,7 @@
 #include "platform/interface/menus/BMenuItem.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "services/sync/PalmSyncView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <cstdlib>
 #include <fstream>

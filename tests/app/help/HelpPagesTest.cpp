@@ -21,8 +21,8 @@
 #include "toolkit/shell/LibAboutWindow.h"
 #include "toolkit/shell/ProgressWin.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/LibColorChooser.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/colours/LibColorChooser.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 #include "translators/TranslatorFormats.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 
 #include "card/ZuraruvWindow.h"
 #include "card/properties/PropertiesList.h"
-#include "model/contacts/SampleContact.h"
+#include "model/records/SampleContact.h"
 #include "model/settings/SharedAddressLocationData.h"
 #include "platform/interface/controls/BTabView.h"
 #include "platform/interface/text/BTextView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 using namespace driver;
 

@@ -17,7 +17,7 @@
 #include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <csignal>

@@ -11,9 +11,9 @@
 #include "preferences/LibPreferenceItem.h"
 #include "preferences/LibPreferenceView.h"
 #include "support/planner/RunningPlanner.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 

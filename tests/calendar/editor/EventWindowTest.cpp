@@ -18,7 +18,7 @@
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/table/TableListItem.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

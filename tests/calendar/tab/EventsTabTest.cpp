@@ -5,7 +5,7 @@
 #include "support/Eventually.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/table/TableColumn.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
 #include <array>

@@ -11,7 +11,7 @@
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/ColorMenuItem.h"
+#include "toolkit/widgets/colours/ColorMenuItem.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

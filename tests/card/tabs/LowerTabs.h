@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/window/OpenCard.h"
+#include "card/OpenCard.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/controls/BTabView.h"
 #include "platform/interface/text/BTextView.h"

@@ -2,7 +2,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/table/TableColumn.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "model/settings/SharedStateData.h"
 #include "model/settings/SharedSuffixData.h"
 #include "platform/interface/menus/BMenuItem.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/store/RestoringCrew.h"
 #include "codes/Codes.h"
-#include "model/contacts/SampleContact.h"
 #include "model/events/SampleEvent.h"
+#include "model/records/SampleContact.h"
 #include "model/store/RecordStream.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "platform/interface/windows/Probe.h"
+#include "platform/interface/Probe.h"
 
 #include "platform/display/Desktop.h"
 #include "platform/display/DisplayThread.h"

@@ -16,7 +16,7 @@
 #include "support/driver/RunningApplication.h"
 #include "support/preferences/PanelTable.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -14,8 +14,8 @@
 #include "support/store/RunningStore.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/shell/LibMessage.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 
 #include "platform/interface/BView.h"
 #include "support/TestPaths.h"
-#include "toolkit/widgets/LibBitmap.h"
+#include "toolkit/widgets/pictures/LibBitmap.h"
 
 #include <gtest/gtest.h>
 

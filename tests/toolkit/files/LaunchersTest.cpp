@@ -6,7 +6,7 @@
 #include "support/FakeTools.h"
 #include "support/TestPaths.h"
 #include "toolkit/Colors.h"
-#include "toolkit/widgets/WebLinkStringView.h"
+#include "toolkit/widgets/labels/WebLinkStringView.h"
 
 #include <gtest/gtest.h>
 

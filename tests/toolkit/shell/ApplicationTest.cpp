@@ -11,7 +11,7 @@
 #include "toolkit/shell/LibWindow.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/shell/ToolTips.h"
-#include "toolkit/widgets/LibPictureButton.h"
+#include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "support/driver/Driver.h"
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 using Texts = std::vector<std::string>;
 

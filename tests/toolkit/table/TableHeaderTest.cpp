@@ -1,7 +1,7 @@
 #include "TableFixture.h"
 #include "foundation/text/LibStringList.h"
 #include "support/driver/DriverMenus.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
 
 #include "platform/interface/menus/BMenuItem.h"
 

@@ -4,9 +4,9 @@
 #include "support/driver/RunningApplication.h"
 #include "toolkit/Colors.h"
 #include "toolkit/shell/ShellCommands.h"
-#include "toolkit/widgets/ActionView.h"
-#include "toolkit/widgets/LibColorButton.h"
-#include "toolkit/widgets/LibPictureMenuButton.h"
+#include "toolkit/widgets/buttons/ActionView.h"
+#include "toolkit/widgets/buttons/LibPictureMenuButton.h"
+#include "toolkit/widgets/colours/LibColorButton.h"
 
 #include <gtest/gtest.h>
 

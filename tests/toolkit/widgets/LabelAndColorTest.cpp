@@ -1,9 +1,9 @@
 #include "platform/interface/BView.h"
 #include "platform/interface/Palette.h"
-#include "toolkit/widgets/ColorMenuItem.h"
-#include "toolkit/widgets/GColor.h"
-#include "toolkit/widgets/GLabel.h"
-#include "toolkit/widgets/LibColorMenu.h"
+#include "toolkit/widgets/colours/ColorMenuItem.h"
+#include "toolkit/widgets/colours/GColor.h"
+#include "toolkit/widgets/colours/LibColorMenu.h"
+#include "toolkit/widgets/labels/GLabel.h"
 
 #include <gtest/gtest.h>
 

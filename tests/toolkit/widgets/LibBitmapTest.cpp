@@ -1,4 +1,4 @@
-#include "toolkit/widgets/LibBitmap.h"
+#include "toolkit/widgets/pictures/LibBitmap.h"
 
 #include "platform/interface/Palette.h"
 

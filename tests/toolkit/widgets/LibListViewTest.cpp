@@ -1,4 +1,4 @@
-#include "toolkit/widgets/LibListView.h"
+#include "toolkit/widgets/lists/LibListView.h"
 
 #include "platform/interface/RecordingWindow.h"
 #include "platform/interface/controls/BScrollView.h"

@@ -1,8 +1,8 @@
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 #include "OwnerWindow.h"
 #include "platform/interface/lists/BListView.h"
 #include "platform/interface/lists/BStringItem.h"
-#include "toolkit/widgets/AddOnMenuProxy.h"
+#include "toolkit/widgets/lists/AddOnMenuProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
 
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"

@@ -1,7 +1,7 @@
 #include "OwnerWindow.h"
 #include "platform/interface/menus/BMenuItem.h"
-#include "toolkit/widgets/LibMenuButton.h"
-#include "toolkit/widgets/qEncodingList.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+#include "toolkit/widgets/menus/qEncodingList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/driver/Driver.h"
-#include "toolkit/widgets/LibStringView.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabChildView.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/labels/LibStringView.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 #include <gtest/gtest.h>
 

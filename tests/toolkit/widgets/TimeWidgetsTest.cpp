@@ -1,7 +1,7 @@
 #include "platform/interface/RecordingWindow.h"
 #include "support/driver/DriverMenus.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibDurationEntry.h"
+#include "toolkit/widgets/entries/LibDurationEntry.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
 
 #include <gtest/gtest.h>
 

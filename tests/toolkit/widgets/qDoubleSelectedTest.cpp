@@ -1,4 +1,4 @@
-#include "toolkit/widgets/qDoubleSelected.h"
+#include "toolkit/widgets/lists/qDoubleSelected.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "toolkit/widgets/qMenuEdit.h"
+#include "toolkit/widgets/menus/qMenuEdit.h"
 #include "OwnerWindow.h"
 #include "support/driver/RunningApplication.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <gtest/gtest.h>
 

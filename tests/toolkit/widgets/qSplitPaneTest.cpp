@@ -1,4 +1,4 @@
-#include "toolkit/widgets/qSplitPane.h"
+#include "toolkit/widgets/panes/qSplitPane.h"
 #include "support/driver/Driver.h"
 #include "support/driver/RunningApplication.h"
 

@@ -30,7 +30,7 @@ const Folder kFolders[] = {
 
 // Times of creation and change are written, so the clock is held at one moment.
 constexpr char kHeldClock[] = "TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 "
-                              "ASAN_OPTIONS=verify_asan_link_order=0 "
+                              "ASAN_OPTIONS=verify_asan_link_order=0:intercept_tls_get_addr=0 "
                               "faketime -f '2025-03-12 10:30:00' ";
 
 std::string Quoted(const fs::path& path) {

@@ -10,7 +10,7 @@
 #include "support/store/RunningStore.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/table/TableListView.h"
-#include "toolkit/widgets/LibMenuButton.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/AdoptRecords.h"
 #include "translators/ImportTarget.h"
 #include "translators/PrefTranslatorView.h"

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "card/window/OpenCard.h"
+#include "card/OpenCard.h"
 #include "platform/interface/controls/BTabView.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"

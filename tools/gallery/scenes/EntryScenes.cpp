@@ -9,8 +9,8 @@
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/entry/LibEditTime.h"
 #include "toolkit/entry/LibEditTimer.h"
-#include "toolkit/widgets/DateTimeView.h"
-#include "toolkit/widgets/LibDurationEntry.h"
+#include "toolkit/widgets/entries/LibDurationEntry.h"
+#include "toolkit/widgets/labels/DateTimeView.h"
 
 SCENE(entries) {
     auto* panel = new BView(BRect(0, 0, 419, 179), "panel", B_FOLLOW_ALL, 0);

@@ -8,9 +8,9 @@
 #include "support/driver/RunningApplication.h"
 #include "toolkit/files/LibAttachmentList.h"
 #include "toolkit/menubar/MainMenuBar.h"
-#include "toolkit/widgets/WebLinkStringView.h"
-#include "toolkit/widgets/qBarMenuItem.h"
-#include "toolkit/widgets/qBitmapView.h"
+#include "toolkit/widgets/labels/WebLinkStringView.h"
+#include "toolkit/widgets/menus/qBarMenuItem.h"
+#include "toolkit/widgets/pictures/qBitmapView.h"
 
 using namespace driver;
 

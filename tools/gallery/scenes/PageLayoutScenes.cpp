@@ -3,7 +3,7 @@
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
-#include "toolkit/widgets/LibTabView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 using namespace driver;
 

@@ -11,10 +11,10 @@
 #include "toolkit/shell/ProgressWin.h"
 #include "toolkit/shell/ShellCommands.h"
 #include "toolkit/shell/ToolTips.h"
-#include "toolkit/widgets/LibTabBitmap.h"
-#include "toolkit/widgets/LibTabChildView.h"
-#include "toolkit/widgets/LibTabView.h"
-#include "toolkit/widgets/LibTextView.h"
+#include "toolkit/widgets/entries/LibTextView.h"
+#include "toolkit/widgets/panes/LibTabBitmap.h"
+#include "toolkit/widgets/panes/LibTabChildView.h"
+#include "toolkit/widgets/panes/LibTabView.h"
 
 namespace {
 

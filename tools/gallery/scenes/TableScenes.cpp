@@ -6,7 +6,7 @@
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TableListView.h"
 #include "toolkit/table/TableRadioColumn.h"
-#include "toolkit/widgets/LibScrollView.h"
+#include "toolkit/widgets/lists/LibScrollView.h"
 
 namespace {
 
