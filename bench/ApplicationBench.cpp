@@ -6,7 +6,7 @@
 #include "contacts/TabListView.h"
 #include "finding/FindWindow.h"
 #include "finding/FinderView.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "platform/storage/InstalledPrograms.h"
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"

@@ -1,6 +1,6 @@
 #include "Limit.h"
 #include "card/tabs/AttachmentsView.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/driver/Driver.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"

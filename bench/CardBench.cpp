@@ -1,7 +1,7 @@
 #include "Limit.h"
 
 #include "card/OpenCard.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/driver/Driver.h"
 #include "support/store/RunningStore.h"
 

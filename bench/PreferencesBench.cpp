@@ -1,5 +1,5 @@
 #include "Limit.h"
-#include "model/settings/SharedCityData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "preferences/lists/StringListPanels.h"
 #include "support/store/RunningStore.h"
 

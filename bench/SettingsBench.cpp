@@ -1,6 +1,6 @@
 #include "Limit.h"
-#include "model/settings/SharedCityData.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/store/RunningStore.h"
 
 namespace {

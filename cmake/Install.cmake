@@ -9,8 +9,10 @@ install(TARGETS TidewaterPlanner TidewaterAdmin Quarry TidewaterZidovirOvr Tidew
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share DESTINATION ${home})
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
-foreach(program TidewaterPlanner TidewaterAdmin)
+foreach(program TidewaterPlanner TidewaterAdmin Quarry TidewaterZidovirOvr)
     install(FILES ${PROJECT_BINARY_DIR}/bin/${program}.resources DESTINATION ${home}/bin)
+endforeach()
+foreach(program TidewaterPlanner TidewaterAdmin)
     file(CREATE_LINK ../${home}/bin/${program} ${PROJECT_BINARY_DIR}/links/${program} SYMBOLIC)
     install(FILES ${PROJECT_BINARY_DIR}/links/${program} DESTINATION bin)
 endforeach()

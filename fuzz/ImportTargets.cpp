@@ -1,7 +1,7 @@
 #include "fuzz/Damage.h"
 #include "fuzz/StoreTarget.h"
 #include "fuzz/Targets.h"
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "platform/storage/BNode.h"
 #include "platform/storage/FileTypes.h"
 #include "support/TestPaths.h"

@@ -2,8 +2,8 @@
 #include "fuzz/Sheets.h"
 #include "fuzz/StoreTarget.h"
 #include "fuzz/Targets.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "printing/content/PageContentItem.h"
 #include "printing/content/PageItemKinds.h"
 

@@ -2,9 +2,8 @@
 
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedTimeData.h"
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/podInterface.h"
 #include "support/TestPaths.h"
 #include "translators/FormatContext.h"

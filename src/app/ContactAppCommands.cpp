@@ -3,7 +3,7 @@
 #include "app/ContactWin.h"
 #include "foundation/time/LibDate.h"
 #include "model/Commands.h"
-#include "model/settings/SharedMapData.h"
+#include "model/settings/services/SharedMapData.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BMessage.h"

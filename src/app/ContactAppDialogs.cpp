@@ -2,9 +2,9 @@
 
 #include "app/FileStatistics.h"
 #include "card/properties/PropertyEditorWindow.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
 #include "model/settings/SharedGeneralData.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "services/dialogs/ContactInfoWin.h"
 #include "services/dialogs/FilePropertiesWin.h"

@@ -5,7 +5,7 @@
 #include "foundation/files/qResources.h"
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedEmailerData.h"
+#include "model/settings/services/SharedEmailerData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/storage/BDirectory.h"
 #include "services/mail/FeedbackReport.h"

@@ -1,8 +1,8 @@
 #include "app/ContactApp.h"
 
 #include "app/ContactWin.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/BPath.h"

@@ -4,7 +4,7 @@
 #include "foundation/system/LibSound.h"
 #include "foundation/text/LibStringList.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedLayoutData.h"
+#include "model/settings/formats/SharedLayoutData.h"
 #include "model/store/ContactDataLooper.h"
 #include "preferences/LibPreferenceView.h"
 #include "preferences/LibPreferenceWindow.h"

@@ -2,8 +2,8 @@
 
 #include "app/ContactWin.h"
 #include "contacts/ContactTable.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 

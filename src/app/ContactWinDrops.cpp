@@ -2,7 +2,7 @@
 
 #include "app/ContactApp.h"
 #include "model/records/pimObjects.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "platform/storage/entry_ref.h"

@@ -2,9 +2,9 @@
 
 #include "contacts/ContactTable.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEmailAccountData.h"
 #include "model/settings/SharedGeneralData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "services/mail/ContactEmailer.h"

@@ -1,7 +1,7 @@
 #include "card/PhoneTable.h"
 
 #include "card/CardCommands.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"

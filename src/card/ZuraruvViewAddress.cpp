@@ -1,9 +1,9 @@
 #include "card/ZuraruvView.h"
 
 #include "card/CardCommands.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactData.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/defaults/SharedContactData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"

@@ -1,7 +1,7 @@
 #include "contacts/ContactList.h"
 
 #include "codes/Codes.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/UidListItem.h"

@@ -2,7 +2,7 @@
 
 #include "model/Commands.h"
 #include "model/records/Prefetch.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"

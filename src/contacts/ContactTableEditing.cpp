@@ -5,9 +5,9 @@
 
 #include "codes/Codes.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "toolkit/table/FinishEdit.h"

@@ -1,7 +1,7 @@
 #include "contacts/ContactTable.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedLayoutData.h"
+#include "model/settings/formats/SharedLayoutData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"

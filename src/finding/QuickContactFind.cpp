@@ -2,7 +2,7 @@
 
 #include "contacts/ContactList.h"
 #include "model/query/QueryResult.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/UidListItem.h"
 #include "parts/pimInfoView.h"

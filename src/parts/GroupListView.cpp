@@ -1,6 +1,6 @@
 #include "parts/GroupListView.h"
 
-#include "model/settings/SharedGroupsData.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/UidListItem.h"

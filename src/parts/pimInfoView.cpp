@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "model/records/pimContact.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"

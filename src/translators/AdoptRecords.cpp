@@ -1,8 +1,8 @@
 #include "translators/AdoptRecords.h"
 
 #include "model/records/pimObjects.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "translators/FormatContext.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"

@@ -1,10 +1,10 @@
 #include "translators/ImportRun.h"
 
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedGroupsData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "platform/app/BMessage.h"
 #include "translators/FormatContext.h"
 

@@ -1,9 +1,9 @@
 #include "translators/KindMenu.h"
 
 #include "model/records/ListSearch.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "toolkit/widgets/menus/LibMenuField.h"
 #include "translators/FormatContext.h"

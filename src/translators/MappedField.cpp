@@ -2,11 +2,11 @@
 
 #include "foundation/text/Ascii.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedPropertyData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPropertyData.h"
 #include "translators/FormatContext.h"
 #include "translators/pimTranslator.h"
 

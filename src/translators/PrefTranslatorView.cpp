@@ -1,6 +1,6 @@
 #include "translators/PrefTranslatorView.h"
 
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"

@@ -1,6 +1,6 @@
 #include "translators/TranslatorPanel.h"
 
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/menus/BMenuField.h"
 #include "toolkit/entry/LibEditEntry.h"

@@ -1,4 +1,4 @@
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "translators/ldif/pimTranslatorLDIF.h"
 #include "translators/mail/pimTranslatorMail.h"
 #include "translators/people/pimTranslatorPeople.h"

@@ -2,10 +2,7 @@
 
 #include "foundation/files/LibFile.h"
 #include "foundation/text/Ascii.h"
-#include "model/settings/SharedCityData.h"
-#include "model/settings/SharedCompanyData.h"
-#include "model/settings/SharedCountryData.h"
-#include "model/settings/SharedStateData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/FormatContext.h"
 

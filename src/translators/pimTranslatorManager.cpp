@@ -3,7 +3,7 @@
 #include "foundation/files/LibFile.h"
 #include "model/records/ListSearch.h"
 #include "model/settings/OptionalFields.h"
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "translators/FormatContext.h"
 
 #include <algorithm>

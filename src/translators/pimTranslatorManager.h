@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/LinkList.h"
-#include "model/settings/TranslatorRegistry.h"
+#include "model/settings/services/TranslatorRegistry.h"
 #include "platform/app/BMessage.h"
 #include "translators/pimTranslator.h"
 

@@ -1,9 +1,9 @@
 #include "card/OpenCard.h"
 
 #include "card/PhoneTable.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneFormatData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "toolkit/shell/ShellCommands.h"
 
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "ContactsFixture.h"
 
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedLayoutData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/formats/SharedLayoutData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "toolkit/table/TableColumn.h"
 #include "toolkit/widgets/lists/AddOnMenuProxy.h"
 #include "toolkit/widgets/lists/ItemsCounterProxy.h"

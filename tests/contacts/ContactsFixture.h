@@ -5,7 +5,7 @@
 #include "contacts/ContactTable.h"
 #include "contacts/ContactsView.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"

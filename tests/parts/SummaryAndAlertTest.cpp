@@ -3,7 +3,7 @@
 #include <future>
 
 #include "model/records/pimContact.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "parts/DeleteAlert.h"
 #include "parts/pimInfoView.h"

@@ -2,7 +2,7 @@
 
 #include "calendar/tab/CalendarTabView.h"
 #include "calendar/tab/EventList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/BWindow.h"
 

@@ -1,7 +1,7 @@
 #include "BusyPlanner.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/entry_ref.h"
 #include "support/TestPaths.h"

@@ -2,8 +2,8 @@
 
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/podInterface.h"
 #include "platform/display/PrintDialogs.h"
 #include "support/TestPaths.h"

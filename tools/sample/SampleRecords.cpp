@@ -1,12 +1,12 @@
 #include "sample/SampleFile.h"
 
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedPriorityData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 
 #include <random>

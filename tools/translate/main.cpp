@@ -4,8 +4,8 @@
 
 #include "foundation/files/LibFile.h"
 #include "model/records/pimObjects.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BMessage.h"

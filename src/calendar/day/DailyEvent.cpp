@@ -3,7 +3,7 @@
 #include "foundation/files/qResources.h"
 #include "model/Commands.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BView.h"

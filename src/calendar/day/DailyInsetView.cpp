@@ -3,7 +3,7 @@
 #include "calendar/day/DailyCellRect.h"
 #include "foundation/time/TimeUnits.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/DailyZoneParameters.h"
+#include "model/settings/calendar/DailyZoneParameters.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "toolkit/Colors.h"

@@ -2,8 +2,8 @@
 
 #include "calendar/day/DailyCellRect.h"
 #include "foundation/time/TimeUnits.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"

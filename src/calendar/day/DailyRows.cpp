@@ -1,6 +1,6 @@
 #include "calendar/day/DailyRows.h"
 
-#include "model/settings/DailyZoneParameters.h"
+#include "model/settings/calendar/DailyZoneParameters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "calendar/day/DailyHeaderView.h"
 #include "calendar/day/DailyInsetView.h"
-#include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
 #include "toolkit/widgets/lists/LibScrollView.h"

@@ -3,7 +3,7 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "codes/Codes.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"

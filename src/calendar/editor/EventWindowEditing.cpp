@@ -4,7 +4,7 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
-#include "model/settings/SharedLocationsData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"

@@ -2,7 +2,7 @@
 
 #include "calendar/editor/EventRemindView.h"
 #include "calendar/editor/EventWindowCommands.h"
-#include "model/settings/SharedLocationsData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BButton.h"

@@ -1,7 +1,7 @@
 #include "calendar/editor/EventWindow.h"
 
 #include "calendar/editor/EventWindowCommands.h"
-#include "model/settings/SharedRepeatData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BBox.h"

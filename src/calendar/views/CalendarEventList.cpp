@@ -1,6 +1,6 @@
 #include "calendar/views/CalendarEventList.h"
 
-#include "model/settings/SharedEventDefaultsData.h"
+#include "model/settings/defaults/SharedEventDefaultsData.h"
 #include "model/store/ContactDataLooper.h"
 
 #include <algorithm>

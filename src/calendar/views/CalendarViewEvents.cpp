@@ -1,8 +1,8 @@
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/CalendarView.h"
 #include "model/records/Prefetch.h"
-#include "model/settings/SharedEventFilterData.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 

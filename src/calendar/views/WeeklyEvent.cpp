@@ -1,7 +1,7 @@
 #include "calendar/views/WeeklyEvent.h"
 
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/BView.h"
 

@@ -6,7 +6,7 @@
 #include "card/properties/PropertyTextView.h"
 #include "model/Commands.h"
 #include "model/records/pimProperty.h"
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"

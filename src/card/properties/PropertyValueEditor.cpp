@@ -2,9 +2,9 @@
 
 #include "card/properties/PropertyValues.h"
 #include "model/records/pimProperty.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedNumericData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedNumericData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditReal.h"

@@ -1,8 +1,8 @@
 #include "card/properties/PropertyValues.h"
 
 #include "foundation/time/DateParser.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "model/store/ContactDataLooper.h"
 
 #include <charconv>

@@ -1,9 +1,9 @@
 #include "card/tabs/NotesView.h"
 
 #include "card/tabs/TabParts.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedNotesData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BControl.h"

@@ -1,7 +1,7 @@
 #include "model/store/ContactDataLooper.h"
 
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BApplication.h"
 #include "platform/storage/InstalledPrograms.h"

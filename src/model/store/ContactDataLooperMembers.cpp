@@ -1,41 +1,32 @@
 #include "model/store/ContactDataLooper.h"
 
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedCalendarData.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedCityData.h"
-#include "model/settings/SharedCompanyData.h"
-#include "model/settings/SharedContactData.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedCountryData.h"
-#include "model/settings/SharedDailyCalendarData.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedDialNumberData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedEmailerData.h"
-#include "model/settings/SharedEventDefaultsData.h"
-#include "model/settings/SharedEventFilterData.h"
-#include "model/settings/SharedEventList.h"
 #include "model/settings/SharedGeneralData.h"
-#include "model/settings/SharedGroupsData.h"
-#include "model/settings/SharedLayoutData.h"
-#include "model/settings/SharedLocationsData.h"
-#include "model/settings/SharedMapData.h"
-#include "model/settings/SharedModemData.h"
-#include "model/settings/SharedNotesData.h"
-#include "model/settings/SharedNumericData.h"
-#include "model/settings/SharedPhoneFormatData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedPrefixData.h"
-#include "model/settings/SharedPriorityData.h"
-#include "model/settings/SharedPropertyData.h"
-#include "model/settings/SharedRepeatData.h"
-#include "model/settings/SharedSnoozeData.h"
-#include "model/settings/SharedStateData.h"
-#include "model/settings/SharedSuffixData.h"
-#include "model/settings/SharedTimeData.h"
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/calendar/SharedCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
+#include "model/settings/calendar/SharedSnoozeData.h"
+#include "model/settings/defaults/SharedContactData.h"
+#include "model/settings/defaults/SharedEventDefaultsData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedLayoutData.h"
+#include "model/settings/formats/SharedNumericData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPropertyData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/lists/SharedGroupsData.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
+#include "model/settings/services/SharedEmailerData.h"
+#include "model/settings/services/SharedMapData.h"
+#include "model/settings/services/SharedModemData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/podInterface.h"
 #include "toolkit/entry/LibEditListEntry.h"
 
@@ -66,27 +57,27 @@ ContactDataLooper::ContactDataLooper()
       daily(OwnPreference<SharedDailyCalendarData>(NOTIFY_DAILY)),
       contactDefaults(OwnPreference<SharedContactData>(NOTIFY_CONTACT)),
       addressKinds(OwnPreference<SharedAddressLocationData>(NOTIFY_ADDRESS)),
-      companies(OwnPreference<SharedCompanyData>(NOTIFY_COMPANY)),
-      cities(OwnPreference<SharedCityData>(NOTIFY_CITY)),
-      states(OwnPreference<SharedStateData>(NOTIFY_STATE)),
-      countries(OwnPreference<SharedCountryData>(NOTIFY_COUNTRY)),
+      companies(OwnPreference<SharedCompanyData>(SharedCompanyData::kNotifyCode)),
+      cities(OwnPreference<SharedCityData>(SharedCityData::kNotifyCode)),
+      states(OwnPreference<SharedStateData>(SharedStateData::kNotifyCode)),
+      countries(OwnPreference<SharedCountryData>(SharedCountryData::kNotifyCode)),
       map(OwnPreference<SharedMapData>(NOTIFY_MAP)),
-      prefixes(OwnPreference<SharedPrefixData>(NOTIFY_PREFIX)),
-      suffixes(OwnPreference<SharedSuffixData>(NOTIFY_SUFFIX)),
+      prefixes(OwnPreference<SharedPrefixData>(SharedPrefixData::kNotifyCode)),
+      suffixes(OwnPreference<SharedSuffixData>(SharedSuffixData::kNotifyCode)),
       emailKinds(OwnPreference<SharedEmailAccountData>(NOTIFY_EMAIL_ACCOUNTS)),
       phoneKinds(OwnPreference<SharedPhoneLocaleData>(NOTIFY_PHONE_LOCALE)),
-      noteKinds(OwnPreference<SharedNotesData>(NOTIFY_NOTES)),
+      noteKinds(OwnPreference<SharedNotesData>(SharedNotesData::kNotifyCode)),
       contactFormats(OwnPreference<SharedContactFormatData>(NOTIFY_CONTACT_FORMAT)),
       layouts(OwnPreference<SharedLayoutData>(NOTIFY_LAYOUTS)),
       groups(OwnPreference<SharedGroupsData>(NOTIFY_GROUPS)),
-      categories(OwnPreference<SharedCategoryData>(NOTIFY_CATEGORY)),
+      categories(OwnPreference<SharedCategoryData>(SharedCategoryData::kNotifyCode)),
       eventDefaults(OwnPreference<SharedEventDefaultsData>(NOTIFY_EVENT_DEFAULTS)),
       repeatPresets(Own<SharedRepeatData>(NOTIFY_REPEAT)),
       snooze(OwnPreference<SharedSnoozeData>(NOTIFY_SNOOZE)),
       eventFilters(OwnPreference<SharedEventFilterData>(NOTIFY_EVENT_FILTERS)),
-      locations(OwnPreference<SharedLocationsData>(NOTIFY_LOCATIONS)),
+      locations(OwnPreference<SharedLocationsData>(SharedLocationsData::kNotifyCode)),
       translators(OwnPreference<SharedTranslatorData>(NOTIFY_TRANSLATOR)),
-      dialedNumbers(Own<SharedDialNumberData>(NOTIFY_DIALED)),
+      dialedNumbers(Own<SharedDialNumberData>(SharedDialNumberData::kNotifyCode)),
       properties(OwnPreference<SharedPropertyData>(NOTIFY_PROPERTY)),
       m_database(std::make_unique<podInterface>()), database(*m_database) {
     LibEditListEntry::SetItemsLock([] { return ContactData::data && ContactData::data->Lock(); },

@@ -10,10 +10,14 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kPointsPerInch = 72;
 constexpr int kDotsPerPoint = 10;
+
+std::atomic<PrintWitness*> witness = nullptr;
 
 /// Qt sends a job to the printer even after it was aborted, so the finished file is queued here.
 status_t SendToPrinter(const QString& path, const QString& title, const PrintSettings& settings) {
@@ -83,6 +87,8 @@ void PrintSpool::Paint(const DrawCommand& command, BPoint origin, const BRegion&
     m_private->BeginSheet();
     Renderer(m_private->painter, kDotsPerPoint, Renderer::Medium::Paper)
         .Paint(command, origin, clip);
+    if (PrintWitness* seeing = witness)
+        seeing->Painted(command, origin, clip);
 }
 
 void PrintSpool::EndSheet() {
@@ -90,6 +96,12 @@ void PrintSpool::EndSheet() {
         return;
     m_private->BeginSheet();
     m_private->sheetOpen = false;
+    if (PrintWitness* seeing = witness)
+        seeing->SheetEnded();
+}
+
+void PrintSpool::SetWitness(PrintWitness* seeing) {
+    witness = seeing;
 }
 
 bool PrintSpool::IsSound() const {

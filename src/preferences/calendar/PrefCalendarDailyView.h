@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
 #include "preferences/SettingsPanel.h"
 #include "preferences/calendar/PrefCalendarZone.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedCalendarData.h"
+#include "model/settings/calendar/SharedCalendarData.h"
 #include "preferences/SettingsPanel.h"
 
 class LibMenuButton;

@@ -1,7 +1,7 @@
 #include "preferences/calendar/PrefCalendarZone.h"
 
 #include "foundation/time/LibLocaleTime.h"
-#include "model/settings/DailyZoneParameter.h"
+#include "model/settings/calendar/DailyZoneParameter.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/interface/menus/BMenuItem.h"

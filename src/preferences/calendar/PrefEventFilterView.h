@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
 #include "preferences/SettingsPanel.h"
 
 class BListView;

@@ -1,9 +1,9 @@
 #include "preferences/calendar/PrefEventView.h"
 
 #include "calendar/editor/EventRemindView.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedPriorityData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "preferences/AccessMenu.h"
 #include "toolkit/entry/LibEditFrame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedEventDefaultsData.h"
+#include "model/settings/defaults/SharedEventDefaultsData.h"
 #include "preferences/PrefEntryView.h"
 #include "preferences/SettingsPanel.h"
 

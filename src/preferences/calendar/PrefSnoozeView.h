@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedSnoozeData.h"
+#include "model/settings/calendar/SharedSnoozeData.h"
 #include "preferences/PrefEntryView.h"
 #include "preferences/SettingsPanel.h"
 

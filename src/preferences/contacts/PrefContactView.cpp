@@ -1,9 +1,9 @@
 #include "preferences/contacts/PrefContactView.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedCountryData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "preferences/AccessMenu.h"

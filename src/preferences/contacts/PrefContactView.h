@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedContactData.h"
+#include "model/settings/defaults/SharedContactData.h"
 #include "preferences/SettingsPanel.h"
 
 class AccessMenu;

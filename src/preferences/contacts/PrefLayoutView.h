@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedLayoutData.h"
+#include "model/settings/formats/SharedLayoutData.h"
 #include "preferences/SettingsPanel.h"
 
 class BButton;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedMapData.h"
+#include "model/settings/services/SharedMapData.h"
 #include "preferences/PrefEntryView.h"
 #include "preferences/SettingsPanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedPropertyData.h"
+#include "model/settings/kinds/SharedPropertyData.h"
 #include "preferences/PrefEntryView.h"
 #include "preferences/SettingsPanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedDateData.h"
+#include "model/settings/formats/SharedDateData.h"
 #include "preferences/SettingsPanel.h"
 
 class BCheckBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "preferences/SettingsPanel.h"
 
 class BCheckBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "preferences/SettingsPanel.h"
 
 class LibMenuButton;

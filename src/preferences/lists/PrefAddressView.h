@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
 #include "preferences/KindsPanel.h"
 #include "preferences/PrefTableView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedContactFormatData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
 #include "preferences/SettingsPanel.h"
 #include "preferences/lists/PrefDetailListView.h"
 

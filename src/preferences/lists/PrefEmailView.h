@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
 #include "preferences/KindsPanel.h"
 #include "preferences/lists/PrefListView.h"
 

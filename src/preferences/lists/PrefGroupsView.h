@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedGroupsData.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "preferences/SettingsPanel.h"
 #include "preferences/lists/PrefDetailListView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedPriorityData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
 #include "preferences/PrefTableView.h"
 #include "preferences/SettingsPanel.h"
 

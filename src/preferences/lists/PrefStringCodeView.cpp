@@ -1,7 +1,7 @@
 #include "preferences/lists/PrefStringCodeView.h"
 
 #include "foundation/text/LibStringList.h"
-#include "model/settings/StringCode.h"
+#include "model/settings/lists/StringCode.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "platform/support/BList.h"
 #include "toolkit/table/TableListView.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedCountryData.h"
-#include "model/settings/SharedStateData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "preferences/SettingsPanel.h"
 #include "preferences/lists/PrefStringCodeView.h"
 

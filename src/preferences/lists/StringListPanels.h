@@ -1,12 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedCityData.h"
-#include "model/settings/SharedCompanyData.h"
-#include "model/settings/SharedLocationsData.h"
-#include "model/settings/SharedNotesData.h"
-#include "model/settings/SharedPrefixData.h"
-#include "model/settings/SharedSuffixData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "preferences/SettingsPanel.h"
 #include "preferences/lists/PrefListView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedModemData.h"
+#include "model/settings/services/SharedModemData.h"
 #include "preferences/SettingsPanel.h"
 
 #include <vector>

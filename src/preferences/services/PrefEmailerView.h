@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedEmailerData.h"
+#include "model/settings/services/SharedEmailerData.h"
 #include "preferences/SettingsPanel.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedPhoneFormatData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
 #include "preferences/SettingsPanel.h"
 
 class BCheckBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "preferences/KindsPanel.h"
 #include "preferences/PrefTableView.h"
 

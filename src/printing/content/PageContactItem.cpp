@@ -1,6 +1,6 @@
 #include "printing/content/PageContactItem.h"
 
-#include "model/settings/SharedContactFormatData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/menus/BMenu.h"
 #include "toolkit/widgets/menus/qMenuItem.h"

@@ -2,7 +2,7 @@
 
 #include "printing/layout/PageSetupWindow.h"
 
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BBox.h"
@@ -12,7 +12,6 @@
 #include "platform/storage/BDirectory.h"
 #include "printing/layout/PageSetupCommands.h"
 #include "printing/layout/PageSetupLayoutThumb.h"
-#include "printing/layout/PageSetupWindow.h"
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/shell/LibLayout.h"

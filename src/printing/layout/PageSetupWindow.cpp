@@ -2,7 +2,7 @@
 
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/Theme.h"

@@ -1,7 +1,7 @@
 #include "printing/pages/PagePrintCalBanner.h"
 
 #include "calendar/views/MonthView.h"
-#include "model/settings/SharedDateData.h"
+#include "model/settings/formats/SharedDateData.h"
 #include "model/store/ContactDataLooper.h"
 #include "printing/content/PageBannerItem.h"
 

@@ -1,8 +1,8 @@
 #include "printing/pages/PagePrintContact.h"
 
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactDataLooper.h"
 #include "printing/content/PageContactItem.h"
 #include "printing/pages/PrintRun.h"

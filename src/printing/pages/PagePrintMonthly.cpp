@@ -2,7 +2,7 @@
 
 #include "calendar/views/DateSteps.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedDateData.h"
+#include "model/settings/formats/SharedDateData.h"
 #include "model/store/ContactDataLooper.h"
 #include "toolkit/Colors.h"
 

@@ -1,6 +1,6 @@
 #include "printing/pages/PagePrintTodo.h"
 
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "printing/content/PageTodoItem.h"
 #include "printing/pages/PrintRun.h"

@@ -1,7 +1,7 @@
 #include "printing/pages/PagePrintView.h"
 
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "printing/pages/PrintRun.h"
 #include "toolkit/Colors.h"

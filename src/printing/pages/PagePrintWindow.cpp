@@ -1,8 +1,8 @@
 #include "printing/pages/PagePrintWindow.h"
 
 #include "calendar/views/DateSteps.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/BPrintJob.h"
 #include "platform/support/BAutolock.h"

@@ -1,8 +1,8 @@
 #include "printing/pages/PagePrintWindow.h"
 
 #include "calendar/day/DailyInsetView.h"
-#include "model/settings/SharedDailyCalendarData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "printing/content/PageBannerItem.h"
 #include "printing/content/PageContactItem.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/system/SystemHelpers.h"
 #include "foundation/time/LibDateTime.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/support/BAutolock.h"
 #include "services/dialogs/FilePropertiesView.h"

@@ -2,7 +2,7 @@
 
 #include "codes/Codes.h"
 #include "model/Commands.h"
-#include "model/settings/SharedDateData.h"
+#include "model/settings/formats/SharedDateData.h"
 #include "model/store/ContactData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"

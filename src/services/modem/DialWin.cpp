@@ -2,9 +2,9 @@
 
 #include "model/Commands.h"
 #include "model/records/TelephoneNumber.h"
-#include "model/settings/SharedDialNumberData.h"
-#include "model/settings/SharedModemData.h"
-#include "model/settings/SharedPhoneFormatData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/services/SharedModemData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/support/BAutolock.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/text/Ascii.h"
 #include "model/records/pimName.h"
-#include "model/settings/SharedPrefixData.h"
+#include "model/settings/lists/ListSettings.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "translators/text/PrefTransDelimView.h"
 
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/menus/BMenuItem.h"

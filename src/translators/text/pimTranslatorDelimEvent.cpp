@@ -2,9 +2,9 @@
 
 #include "foundation/text/Ascii.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedRepeatData.h"
-#include "model/settings/SharedTimeData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
 #include "translators/FormatContext.h"
 #include "translators/text/EventFields.h"
 

@@ -1,6 +1,6 @@
 #include "translators/vcard/PrefTransVcardView.h"
 
-#include "model/settings/SharedNotesData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BCheckBox.h"

@@ -1,6 +1,6 @@
 #include "model/records/pimContact.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/ExportFile.h"
 #include "translators/FormatContext.h"

@@ -1,9 +1,9 @@
 #include "translators/windows/ExportWindow.h"
 
 #include "model/records/pimObjects.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BRadioButton.h"

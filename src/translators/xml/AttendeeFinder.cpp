@@ -1,9 +1,8 @@
 #include "translators/xml/AttendeeFinder.h"
 
 #include "foundation/text/Ascii.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedPrefixData.h"
-#include "model/settings/SharedSuffixData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "translators/FormatContext.h"
 
 namespace {

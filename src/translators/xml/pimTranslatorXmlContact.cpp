@@ -2,9 +2,9 @@
 
 #include "foundation/xml/xmlElement.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "translators/FormatContext.h"
 #include "translators/xml/ContactDocument.h"
 #include "translators/xml/XmlValues.h"

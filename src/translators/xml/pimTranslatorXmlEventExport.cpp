@@ -1,5 +1,5 @@
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "translators/ExportFile.h"
 #include "translators/FormatContext.h"

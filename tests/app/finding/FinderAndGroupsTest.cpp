@@ -5,7 +5,7 @@
 #include "card/tabs/AttachmentsView.h"
 #include "card/tabs/TabCommands.h"
 #include "contacts/ContactList.h"
-#include "model/settings/SharedGroupsData.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/SaveRequest.h"
 #include "parts/UidListItem.h"
 #include "parts/pimInfoView.h"

@@ -3,7 +3,7 @@
 #include "card/ZuraruvWindow.h"
 #include "card/properties/PropertiesList.h"
 #include "model/records/SampleContact.h"
-#include "model/settings/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
 #include "platform/interface/controls/BTabView.h"
 #include "platform/interface/text/BTextView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"

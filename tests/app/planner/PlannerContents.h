@@ -2,8 +2,8 @@
 
 #include "contacts/ContactTable.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "support/planner/RunningPlanner.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/Commands.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "parts/pimInfoView.h"
 #include "platform/interface/text/BTextView.h"
 #include "services/dialogs/FilePropertiesView.h"

@@ -2,7 +2,7 @@
 #include "calendar/day/DailyCellRect.h"
 #include "calendar/day/DailyInsetView.h"
 #include "calendar/tab/EventsTabFixture.h"
-#include "model/settings/SharedDailyCalendarData.h"
+#include "model/settings/calendar/SharedDailyCalendarData.h"
 #include "support/driver/Describe.h"
 #include "toolkit/Colors.h"
 #include "toolkit/shell/ShellCommands.h"

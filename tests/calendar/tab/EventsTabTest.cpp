@@ -1,7 +1,7 @@
 #include "EventsTabFixture.h"
 #include "calendar/tab/DateRange.h"
 #include "calendar/views/CalendarView.h"
-#include "model/settings/SharedEventFilterData.h"
+#include "model/settings/calendar/SharedEventFilterData.h"
 #include "support/Eventually.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/table/TableColumn.h"

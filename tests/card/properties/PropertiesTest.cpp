@@ -2,9 +2,9 @@
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
 #include "model/events/pimEvent.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedNumericData.h"
-#include "model/settings/SharedPropertyData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedNumericData.h"
+#include "model/settings/kinds/SharedPropertyData.h"
 
 #include <gtest/gtest.h>
 

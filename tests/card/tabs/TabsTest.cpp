@@ -4,8 +4,8 @@
 #include "foundation/files/LibFile.h"
 #include "foundation/files/LibNode.h"
 #include "foundation/system/netConnection.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedDateData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "platform/storage/FileContents.h"
 #include "platform/storage/FindDirectory.h"
 

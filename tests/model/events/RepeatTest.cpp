@@ -2,7 +2,7 @@
 #include "model/events/pimEvent.h"
 #include "model/events/pimEventIterator.h"
 #include "model/events/pimRepeat.h"
-#include "model/settings/SharedRepeatData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Archives.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedLayoutData.h"
-#include "model/settings/SharedPhoneFormatData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedPropertyData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/formats/SharedLayoutData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPropertyData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "Archives.h"
-#include "model/settings/SharedDateData.h"
-#include "model/settings/SharedEmailerData.h"
 #include "model/settings/SharedGeneralData.h"
-#include "model/settings/SharedMapData.h"
-#include "model/settings/SharedModemData.h"
-#include "model/settings/SharedTimeData.h"
-#include "model/settings/SharedTranslatorData.h"
+#include "model/settings/formats/SharedDateData.h"
+#include "model/settings/formats/SharedTimeData.h"
+#include "model/settings/services/SharedEmailerData.h"
+#include "model/settings/services/SharedMapData.h"
+#include "model/settings/services/SharedModemData.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "support/TestPaths.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedCityData.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
-#include "model/settings/SharedGroupsData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
-#include "model/settings/SharedPriorityData.h"
+#include "model/settings/calendar/SharedPriorityData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/lists/ListSettings.h"
+#include "model/settings/lists/SharedGroupsData.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/storage/FileTypes.h"
@@ -160,6 +160,37 @@ TEST(StoreLooper, ANewFileGetsEverySettingsRecord) {
     EXPECT_EQ(store->priorities.Priorities().Size(), 4);
     EXPECT_STREQ(store->priorities.LabelAt(store->priorities.DefaultIndex()), "Medium");
     EXPECT_EQ(store->phoneKinds.Kinds().Size(), 14);
+}
+
+// Data files hold each list under its code, and its archive under its name; the windows listen
+// for the same codes. The dialled numbers are never stored, so no data file holds them.
+TEST(StoreLooper, ListsKeepTheCodesAndNamesThatFilesHoldThemUnder) {
+    RunningStore store;
+    struct Expected {
+        const SharedData& list;
+        uint32 code;
+        const char* name;
+        bool stored;
+    };
+    const Expected lists[] = {
+        {store->companies, 'ncom', "company", true},
+        {store->cities, 'ncit', "city", true},
+        {store->states, 'nsta', "state", true},
+        {store->countries, 'ncty', "country", true},
+        {store->prefixes, 'nnpr', "prefix", true},
+        {store->suffixes, 'nnsx', "suffix", true},
+        {store->noteKinds, 'nnty', "notes", true},
+        {store->categories, 'ncat', "category", true},
+        {store->locations, 'nevl', "locations", true},
+        {store->dialedNumbers, 'ndln', "dialed", false},
+    };
+    const ContactData lock;
+    for (const Expected& expected : lists) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(expected.list.NotifyCode(), expected.code);
+        EXPECT_STREQ(expected.list.Name(), expected.name);
+        EXPECT_EQ(store->Preference(expected.code), expected.stored ? &expected.list : nullptr);
+    }
 }
 
 TEST(StoreLooper, SettingsComeFromTheFileOrElseFromTheUsersDefaults) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
@@ -155,4 +156,48 @@ TEST(MailAttributes, ComeFromTheHeaderUnlessStored) {
     int32 length = 0;
     mail.ReadAttr("MAIL:header_length", B_INT32_TYPE, 0, &length, sizeof length);
     EXPECT_EQ(length, std::ssize(header));
+}
+
+namespace {
+
+std::string Hex(std::string_view bytes) {
+    std::string text;
+    for (size_t at = 0; at < bytes.size(); at += 16) {
+        for (const char c : bytes.substr(at, 16)) {
+            char pair[4];
+            std::snprintf(pair, sizeof pair, "%02x ", static_cast<unsigned char>(c));
+            text += pair;
+        }
+        text.back() = '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+// Older planners read these, so a difference is never written anew to quiet the test:
+// TIDEWATER_WRITE_EXPECTED writes the file only when a shape is added on purpose.
+TEST(Attributes, AreStoredInTheShapesKeptBesideThisTest) {
+    constexpr int32 kLevel = 0x01020304;
+    for (const char* name : {"plain", "bare/kept"}) {
+        BNode node = MakeFile(name);
+        ASSERT_EQ(node.WriteAttrString("META:name", "Ada"), B_OK);
+        ASSERT_EQ(node.WriteAttr("META:level", B_INT32_TYPE, 0, &kLevel, sizeof kLevel),
+                  static_cast<ssize_t>(sizeof kLevel));
+    }
+    std::string shape;
+    for (const char* key : {"user.tidewater.META:level", "user.tidewater.META:name"}) {
+        char value[64];
+        const ssize_t size = getxattr(HomePath("plain").c_str(), key, value, sizeof value);
+        ASSERT_GT(size, 0) << key;
+        shape += std::string("attribute ") + key + "\n" + Hex({value, static_cast<size_t>(size)});
+    }
+    const std::string table = "bare/.tidewater-attributes/kept";
+    shape += "table " + table + "\n" + Hex(ReadFile(HomePath(table)));
+
+    const std::string expected = SourcePath("tests/platform/storage/data/attributes.expected");
+    if (std::getenv("TIDEWATER_WRITE_EXPECTED"))
+        WriteFile(expected, shape);
+    else
+        EXPECT_EQ(shape, ReadFile(expected)) << expected;
 }

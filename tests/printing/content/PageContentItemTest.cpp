@@ -1,4 +1,4 @@
-#include "model/settings/SharedContactFormatData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
 #include "platform/interface/menus/BMenu.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "printing/PageTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
-#include "model/settings/SharedNumericData.h"
+#include "model/settings/formats/SharedNumericData.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "platform/storage/BDirectory.h"

@@ -1,7 +1,7 @@
 #include "codes/Codes.h"
 #include "model/Commands.h"
 #include "model/records/pimContact.h"
-#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
 #include "parts/EmailTable.h"
 #include "platform/interface/controls/BButton.h"
 #include "services/mail/ContactEmailer.h"
@@ -12,6 +12,7 @@
 #include "support/driver/DriverMenus.h"
 #include "support/driver/ListeningApplication.h"
 
+#include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,27 @@ TEST(Mail, SendsOnlyWithARecipient) {
     for (const char* text :
          {"To: me@x.org", "Subject: 2 cards", "RGVhciBBbm4sIDIgY2FyZHMu", "card.vcf"})
         EXPECT_NE(sent.find(text), sent.npos) << text;
+}
+
+// The mail handed to the mail system, whole: its header, its body and a card attached, as
+// `sendmail -t -i` gets them.
+TEST(Mail, HandsOverTheMailKeptBesideThisTest) {
+    FakeTools tools;
+    tools.Add("sendmail");
+    WriteFile(HomePath("Ann Lee.vcf"), "BEGIN:VCARD\r\nN:Lee;Ann\r\nEND:VCARD\r\n");
+    qMail mail;
+    setenv("EMAIL", "me@x.org", 1);
+    mail.SetToThisAccount();
+    mail.SetSubject("Cards of %s", "Ann Lée");
+    mail.SetContent("Dear Ann,\n\nhere is your card.\n");
+    mail.AddAttachment(HomePath("Ann Lee.vcf").c_str());
+    ASSERT_EQ(mail.Send(true), B_OK);
+    const std::string sent = tools.TakeRun("sendmail");
+    const std::string expected = SourcePath("tests/services/mail/data/sent.expected");
+    if (std::getenv("TIDEWATER_WRITE_EXPECTED"))
+        WriteFile(expected, sent);
+    else
+        EXPECT_EQ(sent, ReadFile(expected)) << expected;
 }
 
 class Emailer : public testing::Test {

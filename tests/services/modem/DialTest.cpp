@@ -1,6 +1,6 @@
 #include "model/Commands.h"
-#include "model/settings/SharedModemData.h"
-#include "model/settings/SharedPhoneFormatData.h"
+#include "model/settings/formats/SharedPhoneFormatData.h"
+#include "model/settings/services/SharedModemData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/support/BAutolock.h"

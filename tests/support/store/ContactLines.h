@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/records/pimContact.h"
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedEmailAccountData.h"
-#include "model/settings/SharedGroupsData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/storage/BPath.h"
 #include "support/FormatSamples.h"

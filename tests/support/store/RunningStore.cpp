@@ -1,7 +1,7 @@
 #include "support/store/RunningStore.h"
 
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/FileTypes.h"
 #include "support/TestPaths.h"

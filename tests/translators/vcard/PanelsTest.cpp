@@ -1,5 +1,5 @@
-#include "model/settings/SharedAddressLocationData.h"
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedAddressLocationData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"

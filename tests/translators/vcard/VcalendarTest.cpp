@@ -1,6 +1,6 @@
 #include "model/events/pimEventIterator.h"
-#include "model/settings/SharedCategoryData.h"
-#include "model/settings/SharedRepeatData.h"
+#include "model/settings/calendar/SharedRepeatData.h"
+#include "model/settings/lists/ListSettings.h"
 #include "support/FormatSamples.h"
 #include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"

@@ -2,7 +2,7 @@
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/EventMonthView.h"
 #include "calendar/views/WeeklyView.h"
-#include "model/settings/SharedEventList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"

@@ -4,7 +4,7 @@
 #include "foundation/time/LibDateTime.h"
 #include "model/records/pimContact.h"
 #include "model/settings/SettingsFolder.h"
-#include "model/settings/SharedEmailAccountData.h"
+#include "model/settings/kinds/SharedEmailAccountData.h"
 #include "platform/app/BApplication.h"
 #include "services/dialogs/ContactInfoWin.h"
 #include "services/dialogs/FilePropertiesWin.h"

@@ -1,7 +1,7 @@
 #include "Gallery.h"
 #include "calendar/editor/EventWindow.h"
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "platform/app/BApplication.h"
 #include "services/dialogs/EventTipWindow.h"
 #include "services/dialogs/GotoDateWin.h"

@@ -1,8 +1,8 @@
 #include "Gallery.h"
 
 #include "model/Commands.h"
-#include "model/settings/SharedContactList.h"
-#include "model/settings/SharedGroupsData.h"
+#include "model/settings/lists/SharedGroupsData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "support/driver/DriverMenus.h"
 #include "support/planner/RunningPlanner.h"

@@ -1,8 +1,8 @@
 #include "Gallery.h"
 
-#include "model/settings/SharedContactData.h"
-#include "model/settings/SharedContactFormatData.h"
-#include "model/settings/SharedContactList.h"
+#include "model/settings/defaults/SharedContactData.h"
+#include "model/settings/formats/SharedContactFormatData.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "printing/content/PageContactItem.h"
 #include "printing/pages/PrintProgressWindow.h"
 #include "support/driver/PrintDriver.h"

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "model/settings/SharedPhoneLocaleData.h"
+#include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"

@@ -1,6 +1,0 @@
-#include "model/settings/SharedEventDefaultsData.h"
-
-void SharedEventDefaultsData::Archive(BMessage& archive) const {
-    SharedData::Archive(archive);
-    m_defaults.Archive(archive);
-}

@@ -1,6 +1,0 @@
-#include "model/settings/SharedSnoozeData.h"
-
-void SharedSnoozeData::Archive(BMessage& archive) const {
-    SharedData::Archive(archive);
-    m_snooze.Archive(archive);
-}

@@ -1,0 +1,85 @@
+#include "model/settings/Archives.h"
+#include "model/settings/lists/ListSettings.h"
+#include "platform/interface/menus/BMenuItem.h"
+#include "toolkit/widgets/menus/LibMenuButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename List>
+void ExpectBuiltIn(const char* key, int32 count, const char* first, const char* last) {
+    SCOPED_TRACE(first);
+    List list('test');
+    list.SetDefault();
+    const BMessage archive = ArchiveOf(list);
+    EXPECT_STREQ(archive.FindString(key, 0), first);
+    EXPECT_STREQ(archive.FindString(key, count - 1), last);
+
+    List scratch;
+    EXPECT_TRUE(scratch.Strings().IsEmpty());
+    scratch.Restore(archive);
+    EXPECT_EQ(scratch.Strings().Size(), count);
+    EXPECT_EQ(Names(scratch.Strings()), Names(list.Strings()));
+    scratch.Restore(BMessage());
+    EXPECT_TRUE(scratch.Strings().IsEmpty());
+}
+
+} // namespace
+
+TEST(StringLists, HoldTheirBuiltInEntriesThroughAnArchive) {
+    ExpectBuiltIn<SharedCategoryData>("category", 10, "Business", "Vacation");
+    ExpectBuiltIn<SharedCityData>("city", 2, "Menlo Park", "Toronto");
+    ExpectBuiltIn<SharedLocationsData>("locations", 2, "Conference Room", "Office");
+    ExpectBuiltIn<SharedNotesData>("notes", 6, "Call", "E-mail");
+    ExpectBuiltIn<SharedPrefixData>("prefix", 27, "Dhr.", "Sra.");
+    ExpectBuiltIn<SharedSuffixData>("suffix", 23, "Jr.", "J.D.");
+    ExpectBuiltIn<SharedStateData>("name", 73, "Alabama", "Yukon Territory");
+    ExpectBuiltIn<SharedCountryData>("name", 241, "Afghanistan", "Zimbabwe");
+    EXPECT_STREQ(ArchiveOf(SharedCompanyData('test')).FindString("company", 1), "Quillforge");
+}
+
+TEST(StringLists, UniqueAddSeesWhatOthersDidToTheList) {
+    SharedCityData cities;
+    LibStringList& kept = cities.Strings();
+    for (const char* city : {"Oslo", "oslo", "Oslo"})
+        cities.Add(city, true);
+    cities.Add("Oslo", false);
+    EXPECT_EQ(Names(kept), "Oslo|oslo|Oslo|");
+
+    kept.Add("Rome");
+    cities.Add("Rome", true);
+    kept.Remove("oslo");
+    cities.Add("oslo", true);
+    *cities.Strings().First() = "Bern";
+    cities.Add("Bern", true);
+    EXPECT_EQ(Names(kept), "Bern|Oslo|Rome|oslo|");
+}
+
+TEST(StringLists, CodesAreFoundExactlyAndNamesInAnyCase) {
+    SharedStateData states;
+    states.Restore(ArchiveOf(SharedStateData('test')));
+    LibString text = "AE";
+    EXPECT_TRUE(states.FindName(text, text));
+    EXPECT_FALSE(states.FindName("ae", text));
+    EXPECT_STREQ(text, "Armed Forces Canada");
+
+    SharedCountryData countries('test');
+    countries.SharedStringData::Add("Atlantis");
+    EXPECT_TRUE(countries.FindCode("united states", text));
+    EXPECT_FALSE(countries.FindCode("United", text));
+    EXPECT_FALSE(countries.FindCode("Atlantis", text));
+    EXPECT_STREQ(text, "US");
+    EXPECT_FALSE(ArchiveOf(countries).HasString("name", 241));
+}
+
+TEST(StringLists, RefillAMenu) {
+    LibMenuButton menu({0, 0}, "prefix", "Prefix", 50, 100);
+    SharedNotesData('test').Build(&menu, 0);
+    SharedPrefixData('test').Build(&menu, 'pick');
+    EXPECT_EQ(menu.CountItems(), 27);
+    EXPECT_EQ(menu.IndexOf("Mlle."), 10);
+    const std::unique_ptr<BMenuItem> item(menu.RemoveItem(21));
+    EXPECT_STREQ(item->Label(), "Mlle.");
+    EXPECT_EQ(item->Command(), 'pick');
+}
