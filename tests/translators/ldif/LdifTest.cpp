@@ -1,3 +1,4 @@
+#include "support/FormatSettings.h"
 #include "translators/FormatsFixture.h"
 
 namespace {
@@ -265,6 +266,26 @@ assert reader.all_records[3][1]["streetaddress"] == [b"1 Quay\nGate 2"]
     const std::string command =
         "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + HomePath("check.py") + ' ' + path;
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(path);
+}
+
+// Without a store: a shown name loses only a prefix that the context's list holds.
+TEST(LdifContext, AShownNameLosesThePrefixesOfItsContext) {
+    FormatSettings settings;
+    settings.prefixes.Add("Cllr", true);
+    pimTranslatorLDIF ldif;
+    ldif.Use(&settings.context);
+    const std::string path = HomePath("people.ldif");
+    WriteFile(path, "dn: cn=Cllr Ann Lee\ncn: Cllr Ann Lee\nsn: Lee\n\n"
+                    "dn: cn=Sir Bo Berg\ncn: Sir Bo Berg\nsn: Berg\n");
+    pimObjects records;
+    ASSERT_EQ(ldif.Import(path.c_str(), records), 2);
+    const auto name = [&](int32 index) {
+        const pimName& name = static_cast<const pimContact*>(records.Get(index))->Name();
+        return std::string(name.Prefix()) + "|" + name.First().String() + "|" +
+               name.Middle().String() + "|" + name.Last().String();
+    };
+    EXPECT_EQ(name(0), "Cllr|Ann||Lee");
+    EXPECT_EQ(name(1), "|Sir|Bo|Berg");
 }
 
 } // namespace
