@@ -11,7 +11,10 @@
 #include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,51 @@ double FilterSeconds(ContactWin* window) {
     return std::max(narrowing, SecondsAfter(narrow, widen));
 }
 
+/// What the process holds now (VmRSS), in MiB.
+double HeldMib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    std::abort();
+}
+
+struct FirstSort {
+    /// What the process still holds after the first sort of its session, beyond what it held
+    /// before.
+    double lastingMib = 0;
+    double overLaterSort = 0;
+};
+
+/// Sorts by last name once, and then again from the order of the file, as `SortSeconds` does. The
+/// first of the process, before which it has sorted nothing and opened no collation.
+FirstSort MeasureFirstSort() {
+    const RunningPlanner planner({.contacts = kLarge});
+    ContactTable* table = planner.Window()->Table();
+    const auto sort = [=] { table->SetSortKey(table->IndexOfColumn("last")); };
+    const auto refill = [=] {
+        table->SetSortKey(-1);
+        table->ListContacts();
+    };
+    driver::Change(planner.Window(), refill);
+    const double before = HeldMib();
+    const double first = Seconds([&] { driver::Change(planner.Window(), sort); }, 1);
+    const double lasting = HeldMib() - before;
+    // The median of the later sorts, since the first is a single round too.
+    std::vector<double> later;
+    for (int round = 0; round < 5; ++round)
+        later.push_back(SecondsAfter([&] { driver::Change(planner.Window(), refill); },
+                                     [&] { driver::Change(planner.Window(), sort); }, 1));
+    std::ranges::sort(later);
+    return {.lastingMib = lasting, .overLaterSort = first / later[later.size() / 2]};
+}
+
+const FirstSort& FirstSortWith50000() {
+    static const FirstSort figures = MeasureFirstSort();
+    return figures;
+}
+
 /// Of rows that have not been sorted before.
 double SortSeconds(ContactWin* window) {
     ContactTable* table = window->Table();
@@ -236,6 +284,17 @@ LIMIT(server_peak_mib_serving_50000, 49) {
 
 LIMIT(idle_planner_share_of_a_processor, 0.001) {
     return StartWith<kSmall>().idleShare;
+}
+
+// The sort's own memory goes back to the system. What stays is the user's collation, which the
+// first sort opens, and for which the heap grows by a large page.
+LIMIT(first_sort_lasting_mib_with_50000, 2.5) {
+    return FirstSortWith50000().lastingMib;
+}
+
+// Beyond a later sort, the first opens the user's collation.
+LIMIT(first_sort_over_a_later_one, 2) {
+    return FirstSortWith50000().overLaterSort;
 }
 
 // The actions were first held to shares of a start with 50,000, when that start took 0.58 of its

@@ -1,6 +1,7 @@
 #include "ExchangeUnit.h"
 #include "Limit.h"
 #include "foundation/files/LibFile.h"
+#include "model/Commands.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
@@ -15,8 +16,11 @@
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/pimTranslatorDelim.h"
+#include "translators/windows/ImportExportWindow.h"
 
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <unistd.h>
 
@@ -199,6 +203,52 @@ bool RegisterLimits() {
     return true;
 }
 
+/// Writes a file of this many vCards with programs of their own, so that this process holds no
+/// records before it imports them.
+std::string VcardsOf(int32 count) {
+    const std::string records = HomePath("Written" + std::to_string(count));
+    const std::string vcards = records + ".vcf";
+    const std::string sample = BuildPath("bin/make-sample") + " " + records + " --contacts " +
+                               std::to_string(count) + " >/dev/null";
+    const std::string translate =
+        BuildPath("bin/translate") + " export vcard " + records + " " + vcards + " >/dev/null";
+    if (std::system(sample.c_str()) != 0 || std::system(translate.c_str()) != 0)
+        driver::Fail("cannot write the vCards");
+    std::filesystem::remove(records);
+    return vcards;
+}
+
+/// The planner's, from its start on an empty file until the import window has stored them all.
+double ImportWindowPeakMib(int32 count) {
+    const std::string vcards = VcardsOf(count);
+    const RunningPlanner planner;
+    planner.Post(BMessage(MSG_IMPORT_CONTACTS));
+    BWindow* window = driver::WaitForWindow("Import");
+    BMessage chosen(MSG_IE_FILE_CHOSEN);
+    const entry_ref file(vcards);
+    chosen.AddRef("refs", &file);
+    driver::Change(window, [&] { window->PostMessage(&chosen); });
+    SecondsInSilence([&] {
+        driver::Change(window, [&] { window->PostMessage(MSG_IE_APPLY); });
+        planner.Settle();
+    });
+    if (planner.Stored(KIND_CONTACT, count).IsEmpty())
+        driver::Fail("records are missing after the import");
+    std::filesystem::remove(vcards);
+    return PeakMib(getpid());
+}
+
+/// Takes some minutes, and runs only with BENCH_LARGE=1 in the environment. It comes first, before
+/// the other lines have grown this process's heap.
+bool RegisterLarge() {
+    if (!std::getenv("BENCH_LARGE"))
+        return false;
+    RegisterLimit("import_window_peak_mib_with_200000", 300,
+                  [] { return ImportWindowPeakMib(200'000); });
+    return true;
+}
+
+const bool kLargeRegistered = RegisterLarge();
 const bool kRegistered = RegisterLimits();
 
 } // namespace

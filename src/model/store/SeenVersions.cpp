@@ -13,12 +13,29 @@ bool SeenVersions::Tracks(uint32 kind) {
 // Only told apart from other versions of the same record, and never stored.
 uint64 SeenVersions::Hash(const void* bytes, size_t size) {
     constexpr uint64 kMultiplier = 0x9e3779b97f4a7c15;
+    constexpr size_t kLanes = 4;
+    const auto mix = [](uint64 sum, uint64 word) {
+        return std::rotl((sum ^ word) * kMultiplier, 31);
+    };
     const auto* at = static_cast<const char*>(bytes);
-    uint64 sum = size;
-    for (size_t offset = 0; offset < size; offset += sizeof(uint64)) {
+    // Lanes side by side, so that the multiplications of one need not wait for those of another:
+    // a start reads every record of the file through here.
+    uint64 lanes[kLanes] = {size, size + 1, size + 2, size + 3};
+    size_t offset = 0;
+    for (; offset + kLanes * sizeof(uint64) <= size; offset += kLanes * sizeof(uint64)) {
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            uint64 word = 0;
+            std::memcpy(&word, at + offset + lane * sizeof word, sizeof word);
+            lanes[lane] = mix(lanes[lane], word);
+        }
+    }
+    uint64 sum = lanes[0];
+    for (size_t lane = 1; lane < kLanes; ++lane)
+        sum = mix(sum, lanes[lane]);
+    for (; offset < size; offset += sizeof(uint64)) {
         uint64 word = 0;
         std::memcpy(&word, at + offset, std::min(sizeof word, size - offset));
-        sum = std::rotl((sum ^ word) * kMultiplier, 31);
+        sum = mix(sum, word);
     }
     return sum;
 }

@@ -1,9 +1,11 @@
 #include "platform/support/Heap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
 #include <mutex>
+#include <new>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -40,4 +42,43 @@ void ReserveAndAdvise() {
 void UseLargePagesForHeap() {
     static std::once_flag once;
     std::call_once(once, ReserveAndAdvise);
+}
+
+/// At the start of each block, which goes back to the system with it.
+struct ScratchMemory::Block {
+    Block* previous;
+    std::size_t size;
+};
+
+ScratchMemory::~ScratchMemory() {
+    while (Block* block = m_last) {
+        m_last = block->previous;
+        munmap(block, block->size);
+    }
+}
+
+void* ScratchMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
+    const auto aligned = [&](char* at) {
+        const auto address = reinterpret_cast<uintptr_t>(at);
+        return at + ((alignment - address % alignment) % alignment);
+    };
+    if (!m_free || aligned(m_free) + bytes > m_end) {
+        // Each block doubles the last, so that growing work takes few of them.
+        constexpr std::size_t kFirstBlock = std::size_t{1} << 20;
+        const std::size_t page = static_cast<std::size_t>(getpagesize());
+        std::size_t size = m_last ? 2 * m_last->size : kFirstBlock;
+        size = std::max(size, (sizeof(Block) + alignment + bytes + page - 1) / page * page);
+        void* memory =
+            mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        // Fewer page faults, as for the heap.
+        madvise(memory, size, MADV_HUGEPAGE);
+        m_last = new (memory) Block{m_last, size};
+        m_free = static_cast<char*>(memory) + sizeof(Block);
+        m_end = static_cast<char*>(memory) + size;
+    }
+    char* at = aligned(m_free);
+    m_free = at + bytes;
+    return at;
 }

@@ -1,7 +1,34 @@
 #pragma once
 
+#include <cstddef>
+#include <memory_resource>
+
 /// Asks the system to back the heap of this process with large pages, where it offers them. Opening
 /// a big data file otherwise spends more time on page faults than on its records. In exchange, the
 /// process keeps what it frees for its own reuse. `BApplication` calls this; later calls do
 /// nothing.
 void UseLargePagesForHeap();
+
+/// Memory for work that needs much of it for a short while, as a sort does: it comes from the
+/// system in large blocks and goes back whole when this ends, where the heap would keep it for
+/// good. What is freed before then is not reused. One thread at a time.
+class ScratchMemory : public std::pmr::memory_resource {
+public:
+    ScratchMemory() = default;
+    ~ScratchMemory() override;
+    ScratchMemory(const ScratchMemory&) = delete;
+    ScratchMemory& operator=(const ScratchMemory&) = delete;
+
+private:
+    struct Block;
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    Block* m_last = nullptr;
+    char* m_free = nullptr;
+    char* m_end = nullptr;
+};

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cstring>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/interface/text/Collation.h"
+#include "platform/support/Heap.h"
 #include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/table/TableListView.h"
 
@@ -169,7 +172,7 @@ namespace {
 /// as the key does, so that most comparisons read no key.
 struct SortValue {
     /// -1, 0 or 1, as the values order.
-    int Compare(const SortValue& other, const std::string& keys) const {
+    int Compare(const SortValue& other, const std::pmr::string& keys) const {
         if (number != other.number)
             return number < other.number ? -1 : 1;
         if (prefix != other.prefix)
@@ -189,13 +192,16 @@ struct SortValue {
 };
 
 /// The sort keys' values of the rows, each made once, when a comparison first needs it: most
-/// comparisons never reach the second key.
+/// comparisons never reach the second key. They live in scratch memory, so that a sort leaves the
+/// heap as it found it.
 class SortValues {
 public:
-    SortValues(const std::vector<TableColumn*>& keys, const std::vector<BListItem*>& rows)
-        : m_keys(keys), m_rows(rows), m_columns(keys.size()) {
-        for (Column& column : m_columns)
-            column.values.resize(rows.size());
+    SortValues(const std::vector<TableColumn*>& keys, std::span<BListItem* const> rows,
+               std::pmr::memory_resource* memory)
+        : m_keys(keys), m_rows(rows), m_columns(memory) {
+        m_columns.reserve(keys.size());
+        for (size_t key = 0; key < keys.size(); ++key)
+            m_columns.emplace_back(rows.size(), memory);
     }
 
     /// The first key's value, made now.
@@ -216,12 +222,15 @@ public:
 
 private:
     struct Column {
-        std::vector<SortValue> values;
+        Column(size_t rows, std::pmr::memory_resource* memory)
+            : values(rows, memory), keys(memory), offsets(memory) {}
+
+        std::pmr::vector<SortValue> values;
         /// One after the other, each with its NUL.
-        std::string keys;
+        std::pmr::string keys;
         /// Where the key of a text lies that came before. Names, cities and kinds repeat, and a
         /// key costs far more than a look-up; a column whose texts hardly repeat stops looking.
-        std::unordered_map<std::string, uint32> offsets;
+        std::pmr::unordered_map<std::pmr::string, uint32> offsets;
         int32 lookups = 0;
         int32 repeats = 0;
     };
@@ -235,11 +244,12 @@ private:
             column.lookups < kTrialLookups || 8 * column.repeats >= column.lookups;
         if (!remembers) {
             if (!column.offsets.empty())
-                std::unordered_map<std::string, uint32>().swap(column.offsets);
+                column.offsets.clear();
             return AppendKey(column);
         }
         ++column.lookups;
-        const auto [entry, added] = column.offsets.try_emplace(m_cell.text, 0);
+        const auto [entry, added] = column.offsets.try_emplace(
+            std::pmr::string(m_cell.text, column.offsets.get_allocator()), 0);
         if (added)
             entry->second = AppendKey(column);
         else
@@ -274,33 +284,71 @@ private:
 
     const Collation& m_collation = Collation::User();
     const std::vector<TableColumn*>& m_keys;
-    const std::vector<BListItem*>& m_rows;
-    std::vector<Column> m_columns;
+    std::span<BListItem* const> m_rows;
+    std::pmr::vector<Column> m_columns;
     TableSortValue m_cell;
 };
+
+/// As `std::stable_sort`, but with its buffer in `memory` rather than on the heap: runs sorted by
+/// insertion, then merged in pairs of runs twice as long each time, to and fro.
+template <typename Entry, typename Less>
+void StableSort(std::pmr::vector<Entry>& entries, std::pmr::memory_resource* memory, Less less) {
+    constexpr size_t kRun = 16;
+    const size_t size = entries.size();
+    for (size_t start = 0; start < size; start += kRun) {
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last =
+            entries.begin() + static_cast<std::ptrdiff_t>(std::min(start + kRun, size));
+        for (auto next = first + 1; next < last; ++next) {
+            Entry entry = std::move(*next);
+            auto hole = next;
+            for (; hole != first && less(entry, *(hole - 1)); --hole)
+                *hole = std::move(*(hole - 1));
+            *hole = std::move(entry);
+        }
+    }
+    if (size <= kRun)
+        return;
+    std::pmr::vector<Entry> other(size, memory);
+    std::pmr::vector<Entry>* from = &entries;
+    std::pmr::vector<Entry>* to = &other;
+    for (size_t width = kRun; width < size; width *= 2) {
+        for (size_t start = 0; start < size; start += 2 * width) {
+            const auto at = [&](size_t offset) {
+                return from->begin() + static_cast<std::ptrdiff_t>(std::min(offset, size));
+            };
+            std::merge(at(start), at(start + width), at(start + width), at(start + 2 * width),
+                       to->begin() + static_cast<std::ptrdiff_t>(start), less);
+        }
+        std::swap(from, to);
+    }
+    if (from != &entries)
+        std::ranges::move(*from, entries.begin());
+}
 
 } // namespace
 
 void TableListView::SortPlainRows() {
-    std::vector<BListItem*> rows(CountItems());
+    ScratchMemory memory;
+    std::pmr::vector<BListItem*> rows(CountItems(), &memory);
     for (int32 index = 0; index < CountItems(); ++index)
         rows[index] = ItemAt(index);
-    SortValues values(m_sortKeys, rows);
+    SortValues values(m_sortKeys, rows, &memory);
     // The first key decides nearly every comparison, so its values sort along with the places.
     struct Entry {
         SortValue first;
         int32 place;
     };
-    std::vector<Entry> entries(rows.size());
+    std::pmr::vector<Entry> entries(rows.size(), &memory);
     for (int32 place = 0; place < std::ssize(rows); ++place)
         entries[place] = {values.First(place), place};
-    std::ranges::stable_sort(entries, [&](const Entry& a, const Entry& b) {
+    StableSort(entries, &memory, [&](const Entry& a, const Entry& b) {
         if (const int order = values.CompareFirst(a.first, b.first))
             return order < 0;
         return values.CompareOthers(a.place, b.place) < 0;
     });
 
-    std::vector<BListItem*> sorted(rows.size());
+    std::pmr::vector<BListItem*> sorted(rows.size(), &memory);
     std::ranges::transform(entries, sorted.begin(),
                            [&](const Entry& entry) { return rows[entry.place]; });
     ReorderItems(sorted.data(), static_cast<int32>(sorted.size()));

@@ -79,6 +79,24 @@ TEST_F(TableRows, SortByEachKindOfColumnAndKeepOnlyTheFirstSelected) {
     EXPECT_EQ(Cells(), (Texts{"Cleo", "Bea", "Abe"}));
 }
 
+// Rows whose keys are equal keep the order they had, in a table long enough for a sort that is
+// not stable by itself to mix them up.
+TEST_F(TableRows, EqualUnderTheKeysKeepTheirOrder) {
+    Texts before;
+    for (int32 uid = 1; uid <= 200; ++uid) {
+        const std::string first = "P" + std::to_string(uid);
+        table->AddItem(MakeRow(uid, first.c_str(), uid % 3 == 0 ? "Marsh" : "Young"));
+        before.push_back(first);
+    }
+    table->SetSortKey(table->IndexOfColumn("last"));
+    Texts expected;
+    for (const bool marsh : {true, false})
+        std::ranges::copy_if(before, std::back_inserter(expected), [&](const std::string& name) {
+            return (std::stoi(name.substr(1)) % 3 == 0) == marsh;
+        });
+    EXPECT_EQ(Cells(), expected);
+}
+
 TEST_F(TableRows, TellTheirOwnerOfEveryChangeOfTheSortingOnceItIsMade) {
     AddPeople();
     table->AddColumn(new TableColumn("note", "Note", 80));

@@ -1,10 +1,12 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
 #include "platform/interface/lists/BListItem.h"
+#include "platform/support/Heap.h"
 
 namespace {
 
@@ -204,7 +206,9 @@ void RowSequence::Clear() {
 bool RowSequence::Reorder(BListItem* const* items, int32 count) {
     if (count != Totals().rows)
         return false;
-    std::vector<Contents> taken;
+    // Scratch, so that reordering leaves the heap as it found it.
+    ScratchMemory memory;
+    std::pmr::vector<Contents> taken(&memory);
     taken.reserve(count);
     for (int32 position = 0; position < count; ++position) {
         // A row gives up its item only once, which shows an item that is named twice.

@@ -66,7 +66,8 @@ std::string Collation::LocaleName() const {
     return m_private->locale;
 }
 
-void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
+template <typename Keys>
+void Collation::AppendKey(std::string_view text, Keys& keys) const {
     const size_t start = keys.size();
     if (!text.empty()) {
         const std::vector<UChar>& wide = m_private->Decoded(text);
@@ -87,6 +88,14 @@ void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
         }
     }
     keys.push_back('\0');
+}
+
+void Collation::AppendSortKey(std::string_view text, std::string& keys) const {
+    AppendKey(text, keys);
+}
+
+void Collation::AppendSortKey(std::string_view text, std::pmr::string& keys) const {
+    AppendKey(text, keys);
 }
 
 int Collation::Compare(std::string_view a, std::string_view b) const {

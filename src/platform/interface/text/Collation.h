@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,14 @@ public:
     /// texts do; no key holds a NUL of its own, and that of an empty text is empty, so it comes
     /// first.
     void AppendSortKey(std::string_view text, std::string& keys) const;
+    void AppendSortKey(std::string_view text, std::pmr::string& keys) const;
     /// -1, 0 or 1; cheaper than two keys for one comparison.
     int Compare(std::string_view a, std::string_view b) const;
 
 private:
     struct Private;
+
+    template <typename Keys>
+    void AppendKey(std::string_view text, Keys& keys) const;
     std::unique_ptr<Private> m_private;
 };
