@@ -1,7 +1,9 @@
 #include "Gallery.h"
 
 #include "support/PrivateHome.h"
+#include "support/driver/CutTexts.h"
 #include "support/driver/Describe.h"
+#include "support/driver/DriverMenus.h"
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 
 std::string g_pathStem;
 std::vector<std::string> g_descriptions;
+bool g_checkingTexts = false;
+std::vector<std::string> g_cutTexts;
 
 // The home's name ends in digits, which the program's fonts draw at one width, so that a path in
 // it takes the same room in every run and can be written the same in every description.
@@ -107,9 +111,17 @@ std::string gallery::PicturePath(const std::string& state) {
 void gallery::Save(BWindow* window, const std::string& state) {
     driver::SavePng(window, PicturePath(state));
     std::string description = driver::Describe(window);
+    std::vector<BWindow*> shown = {window};
     for (BWindow* other : driver::ShownWindows()) {
-        if (other != window && PopsUp(other))
+        if (other != window && PopsUp(other)) {
             description += driver::Describe(other);
+            shown.push_back(other);
+        }
+    }
+    const std::string name = std::filesystem::path(StatePath(state, "")).filename();
+    for (BWindow* each : g_checkingTexts ? shown : std::vector<BWindow*>()) {
+        for (const std::string& cut : driver::FindCutTexts(each))
+            g_cutTexts.push_back(name + ": " + cut);
     }
     SaveDescription(description, state);
     std::puts(PicturePath(state).c_str());
@@ -121,10 +133,35 @@ void gallery::SaveDescription(const std::string& description, const std::string&
     g_descriptions.push_back(path);
 }
 
+void gallery::SaveBox(const std::function<void()>& raise, const std::string& state,
+                      const std::string& answer) {
+    raise();
+    if (!driver::WaitUntil([] { return driver::FindAlert() != nullptr; }))
+        driver::Fail("no box for " + state);
+    driver::WaitForQuiet();
+    Save(driver::FindAlert(), state);
+    driver::AnswerAlert(answer);
+    driver::WaitForQuiet();
+}
+
+/// Tells of each text that the scene's windows draw cut or over another view.
+bool TextsWhole() {
+    for (const std::string& cut : g_cutTexts)
+        std::printf("%s\n", cut.c_str());
+    return g_cutTexts.empty();
+}
+
 int main(int argc, char** argv) {
-    const bool checking = argc == 5 && std::strcmp(argv[3], "--expect") == 0;
-    if ((argc != 3 && !checking) || !Scenes().contains(argv[2])) {
-        std::fprintf(stderr, "Usage: %s DIR SCENE [--expect FOLDER]\nScenes:\n", argv[0]);
+    std::vector<std::string> options(argv + std::min(argc, 3), argv + argc);
+    const char* expected = nullptr;
+    if (options.size() >= 2 && options[0] == "--expect") {
+        expected = argv[4];
+        options.erase(options.begin(), options.begin() + 2);
+    }
+    g_checkingTexts = options.size() == 1 && options[0] == "--whole-texts";
+    if (argc < 3 || !Scenes().contains(argv[2]) || options.size() > (g_checkingTexts ? 1 : 0)) {
+        std::fprintf(stderr, "Usage: %s DIR SCENE [--expect FOLDER] [--whole-texts]\nScenes:\n",
+                     argv[0]);
         for (const auto& [name, scene] : Scenes())
             std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
@@ -140,7 +177,8 @@ int main(int argc, char** argv) {
         const PrivateHome home(g_home);
         Scenes()[argv[2]]();
     }
-    const bool same = !checking || MatchesExpected(argv[2], argv[4]);
+    const bool same = !expected || MatchesExpected(argv[2], expected);
+    const bool whole = TextsWhole();
     std::fflush(stdout);
-    EndProcess(same ? 0 : 1);
+    EndProcess(same && whole ? 0 : 1);
 }

@@ -30,5 +30,8 @@ std::string PicturePath(const std::string& state = {});
 void Save(BWindow* window, const std::string& state = {});
 /// Keeps a description of something that is not a window, such as a printed page.
 void SaveDescription(const std::string& description, const std::string& state = {});
+/// Does what raises a box, saves the box as that state, and closes it with the button named.
+void SaveBox(const std::function<void()>& raise, const std::string& state,
+             const std::string& answer = "OK");
 
 } // namespace gallery

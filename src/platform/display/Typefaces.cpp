@@ -167,6 +167,13 @@ float Width(const BFont& font, std::string_view text) {
     return static_cast<float>(FaceOf(font).Width(text) * font.Size());
 }
 
+font_height Ink(const BFont& font, std::string_view text) {
+    const QRectF ink =
+        QFontMetricsF(NativeFont(font, kMeasuringSize)).tightBoundingRect(NativeText(text));
+    const float scale = font.Size() / kMeasuringSize;
+    return {static_cast<float>(-ink.top()) * scale, static_cast<float>(ink.bottom()) * scale, 0};
+}
+
 QFont NativeFont(const BFont& font, int dots) {
     // A view draws each of its labels in one of a few fonts, and a copy of a font made once costs
     // far less than setting one up from its name. Fonts are not shared between threads.

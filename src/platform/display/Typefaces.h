@@ -19,6 +19,9 @@ std::optional<uint16> FindFamily(std::string_view name);
 
 font_height Height(const BFont& font);
 float Width(const BFont& font, std::string_view text);
+/// How far the text's glyphs reach above the baseline (`ascent`) and below it (`descent`), which
+/// is less than the font's own for most texts.
+font_height Ink(const BFont& font, std::string_view text);
 
 /// The font at `dots` to the em, set up so that it advances exactly as `Width` says.
 QFont NativeFont(const BFont& font, int dots);

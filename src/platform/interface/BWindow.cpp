@@ -254,6 +254,10 @@ void BWindow::UpdateIfNeeded() {
     m_painter->Update();
 }
 
+void BWindow::RepaintWatched(PaintWatcher& watcher) {
+    m_painter->Repaint(watcher);
+}
+
 void BWindow::DisableUpdates() {
     const BAutolock lock(this);
     m_painter->Suspend();

@@ -14,6 +14,7 @@ class BButton;
 class BMenuBar;
 class DisplayWindow;
 class MouseDispatcher;
+class PaintWatcher;
 class WindowPainter;
 
 /// A window with a thread of its own. It owns its views, is made with `new`, starts hidden and ends
@@ -103,6 +104,10 @@ public:
     // Updates.
     /// Draws what is invalid now, in the calling thread.
     void UpdateIfNeeded();
+    /// Paints the whole window now, in the calling thread, and tells `watcher` of what each view
+    /// draws on the way (its background aside). Nothing is painted while updates are disabled.
+    /// The caller holds the window's lock.
+    void RepaintWatched(PaintWatcher& watcher);
     /// These count. In between nothing new reaches the screen.
     void DisableUpdates();
     void EnableUpdates();

@@ -2,6 +2,7 @@
 
 #include "platform/interface/BRegion.h"
 
+class BView;
 class Canvas;
 struct DrawCommand;
 
@@ -25,4 +26,16 @@ public:
 
     /// Moves the pixels of `area` by `offset`. False when this canvas has none to move.
     virtual bool MovePixels(const BRegion& area, BPoint offset) { return false; }
+};
+
+/// Told of each call that a view makes while a window paints it, for those that read what the
+/// screen shows rather than its pixels.
+class PaintWatcher {
+public:
+    virtual ~PaintWatcher() = default;
+
+    /// In the view's coordinates: `shown` is what the window shows of the view, and `clip` the
+    /// part of it where this call could paint, once the view's own clipping is applied.
+    virtual void Painted(const BView& view, const DrawCommand& command, const BRegion& shown,
+                         const BRegion& clip) = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/interface/Theme.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -59,6 +60,15 @@ void WindowPainter::Update() {
     Present();
 }
 
+void WindowPainter::Repaint(PaintWatcher& watcher) {
+    if (m_window.IsHidden())
+        return;
+    m_invalid.Set(m_window.Bounds());
+    m_watcher = &watcher;
+    Update();
+    m_watcher = nullptr;
+}
+
 void WindowPainter::Suspend() {
     ++m_suspensions;
 }
@@ -80,26 +90,53 @@ void WindowPainter::Paint(BView& view, const BView::Placement& placement, const 
     target.clip.IntersectWith(placement.visible);
     const BRect area = target.clip.Frame().OffsetByCopy(-placement.origin);
 
-    m_painted = &view;
-    m_paintedTarget = target;
     const auto hidesArea = [&](const BView* child) {
         return child->ViewColor().alpha == 255 &&
                child->PlaceWithin(placement).visible.Contains(target.clip.Frame());
     };
     if (std::ranges::none_of(view.m_children, hidesArea)) {
-        if (view.ViewColor().alpha != 0)
+        if (view.ViewColor().alpha != 0) {
+            m_painted = &view;
+            m_paintedTarget = target;
             view.EraseRect(area, view.ViewColor());
+        }
         if (view.Flags() & B_WILL_DRAW)
-            view.Draw(area);
+            DrawView(view, target, &BView::Draw, area);
     }
     for (int32 i = 0; BView* child = view.ChildAt(i); ++i)
         Paint(*child, child->PlaceWithin(placement), target.clip);
-    if (view.Flags() & B_DRAW_ON_CHILDREN) {
-        m_painted = &view;
-        m_paintedTarget = target;
-        view.DrawAfterChildren(area);
-    }
+    if (view.Flags() & B_DRAW_ON_CHILDREN)
+        DrawView(view, target, &BView::DrawAfterChildren, area);
     m_painted = nullptr;
+}
+
+void WindowPainter::DrawView(BView& view, const PaintTarget& target, void (BView::*draw)(BRect),
+                             BRect area) {
+    std::optional<WatchedCanvas> watched;
+    m_painted = &view;
+    m_paintedTarget = target;
+    if (m_watcher)
+        m_paintedTarget.canvas = &watched.emplace(m_canvas, *m_watcher, view, target);
+    (view.*draw)(area);
+    m_paintedTarget.canvas = &m_canvas;
+}
+
+WindowPainter::WatchedCanvas::WatchedCanvas(Canvas& image, PaintWatcher& watcher, const BView& view,
+                                            const PaintTarget& target)
+    : m_image(image), m_watcher(watcher), m_view(view), m_shown(target.clip) {
+    m_shown.OffsetBy(-target.origin);
+}
+
+void WindowPainter::WatchedCanvas::Paint(const DrawCommand& command, BPoint origin,
+                                         const BRegion& clip) {
+    m_image.Paint(command, origin, clip);
+    BRegion seen = clip;
+    seen.OffsetBy(-origin);
+    m_watcher.Painted(m_view, command, m_shown, seen);
+}
+
+bool WindowPainter::WatchedCanvas::MovePixels(const BRegion& area, BPoint offset) {
+    return m_image.MovePixels(area, offset);
 }
 
 PaintTarget WindowPainter::TargetFor(const BView& view) {

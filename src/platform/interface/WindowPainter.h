@@ -21,13 +21,34 @@ public:
     void UpdateRequested();
     void Update();
 
+    /// Paints all of the window at once, telling `watcher` what each view draws.
+    void Repaint(PaintWatcher& watcher);
+
     void Suspend();
     void Resume();
 
     PaintTarget TargetFor(const BView& view);
 
 private:
+    /// Passes a view's drawing on to the image and tells the watcher of it.
+    class WatchedCanvas : public Canvas {
+    public:
+        WatchedCanvas(Canvas& image, PaintWatcher& watcher, const BView& view,
+                      const PaintTarget& target);
+
+        void Paint(const DrawCommand& command, BPoint origin, const BRegion& clip) override;
+        bool MovePixels(const BRegion& area, BPoint offset) override;
+
+    private:
+        Canvas& m_image;
+        PaintWatcher& m_watcher;
+        const BView& m_view;
+        BRegion m_shown;
+    };
+
     void RequestUpdate();
+    /// Lets the view whose turn it is paint into `target`, watched if someone watches.
+    void DrawView(BView& view, const PaintTarget& target, void (BView::*draw)(BRect), BRect area);
     void Paint(BView& view, const BView::Placement& placement, const BRegion& invalid);
     void Damaged(BRect area);
     void Present();
@@ -42,6 +63,7 @@ private:
     bool m_requested = false;
     bool m_updating = false;
     int32 m_suspensions = 0;
+    PaintWatcher* m_watcher = nullptr;
 
     /// The view whose turn it is in an update, and where it may paint.
     const BView* m_painted = nullptr;

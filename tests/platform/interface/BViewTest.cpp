@@ -1,5 +1,7 @@
 #include "Probe.h"
 
+#include "platform/interface/Canvas.h"
+#include "platform/interface/DrawCommand.h"
 #include "platform/interface/controls/BScrollBar.h"
 #include "platform/support/BAutolock.h"
 
@@ -89,6 +91,45 @@ TEST(BView, DrawingOutsideDrawShowsAtOnceAndSparesWhatLiesOnTop) {
     EXPECT_EQ(ColorAt({page, {80, 10}}), page->ViewColor());
     EXPECT_EQ(ColorAt({page, {9, 9}}), kGreen);
     EXPECT_EQ(ColorAt({page, {70, 70}}), kBlue);
+}
+
+// What a watcher is told is what the screen shows: a view hidden under an opaque child draws
+// nothing, a scrolled view draws only the part in sight, and backgrounds are not drawing.
+TEST(BView, AWatchedRepaintTellsWhatEachViewDrewWhereItShows) {
+    struct Watcher : PaintWatcher {
+        void Painted(const BView& view, const DrawCommand& command, const BRegion& shown,
+                     const BRegion& clip) override {
+            const BRect rect = std::get<shape::Rect>(command.shape).rect;
+            journal.Add(view.Name() + (" " + Text(rect.LeftTop())) + "-" +
+                        Text(rect.RightBottom()) + " in " + Text(shown.Frame().LeftTop()) + "-" +
+                        Text(shown.Frame().RightBottom()) +
+                        (clip.Frame() == shown.Frame() ? "" : " clipped"));
+        }
+        Journal journal;
+    };
+    auto* page = new Probe({0, 0, 99, 99}, "page");
+    Probe* list = page->Add({0, 0, 49, 49}, "list");
+    Probe* cover = page->Add({50, 0, 99, 99}, "cover");
+    Probe* under = cover->Add({0, 0, 49, 99}, "under");
+    under->SetViewColor(kGreen);
+    for (Probe* view : {page, list, cover, under}) {
+        view->onDraw = [view](BRect area) {
+            if (view->Name() == std::string("list")) {
+                const BRegion half(BRect(0, 100, 99, 124));
+                view->ConstrainClippingRegion(&half);
+            }
+            view->FillRect(area);
+        };
+    }
+    const auto window = ShowInWindow(page);
+    Watcher watcher;
+    Change(window.get(), [&] {
+        list->ScrollTo(0, 100);
+        window->RepaintWatched(watcher);
+    });
+    EXPECT_EQ(watcher.journal.Take(),
+              "page 0/0-99/99 in 0/0-99/99, list 0/100-49/149 in 0/100-49/149 clipped, "
+              "under 0/0-49/99 in 0/0-49/99");
 }
 
 TEST(BView, TheWheelScrollsTheNearestViewWithABarWithinItsRange) {

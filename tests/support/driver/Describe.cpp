@@ -1,10 +1,10 @@
 #include "support/driver/Describe.h"
 
 #include "support/driver/Driver.h"
+#include "support/driver/PaintRecord.h"
 
 #include "platform/interface/BView.h"
 #include "platform/interface/BWindow.h"
-#include "platform/interface/Canvas.h"
 #include "platform/interface/DrawCommand.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/controls/BStringView.h"
@@ -154,19 +154,9 @@ struct ShapeText {
     }
 };
 
-/// Keeps what one view draws, in the view's own coordinates.
-class Recorder : public Canvas {
-public:
-    void Paint(const DrawCommand& command, BPoint, const BRegion&) override {
-        lines.push_back(std::visit(ShapeText{command}, command.shape));
-    }
-
-    std::vector<std::string> lines;
-};
-
 class Describer {
 public:
-    explicit Describer(std::ostringstream& out) : m_out(out) {}
+    Describer(std::ostringstream& out, BWindow& window) : m_out(out), m_drawn(window) {}
 
     void Window(BWindow& window) {
         m_out << "window " << Quoted(window.Title()) << " " << ClassName(typeid(window)) << " "
@@ -250,16 +240,8 @@ private:
     void Drawing(BView& view, int depth) {
         if (IsMachineFact(view))
             return;
-        Recorder recorder;
-        const PaintTarget target{&recorder, B_ORIGIN, BRegion(view.Bounds())};
-        view.RedirectDrawing(&target);
-        if (view.Flags() & B_WILL_DRAW)
-            view.Draw(view.Bounds());
-        if (view.Flags() & B_DRAW_ON_CHILDREN)
-            view.DrawAfterChildren(view.Bounds());
-        view.RedirectDrawing(nullptr);
-        for (const std::string& line : recorder.lines)
-            Line(depth) << "| " << line << "\n";
+        for (const driver::PaintedCall& call : m_drawn.Of(view))
+            Line(depth) << "| " << std::visit(ShapeText{call.command}, call.command.shape) << "\n";
     }
 
     std::ostringstream& Line(int depth) {
@@ -268,6 +250,7 @@ private:
     }
 
     std::ostringstream& m_out;
+    const driver::PaintRecord m_drawn;
 };
 
 } // namespace
@@ -283,6 +266,6 @@ void driver::AddViewNote(const char* key, std::function<std::string(BView&)> val
 std::string driver::Describe(BWindow* window) {
     WaitForQuiet();
     std::ostringstream out;
-    Inspect(window, [&] { Describer(out).Window(*window); });
+    Inspect(window, [&] { Describer(out, *window).Window(*window); });
     return out.str();
 }

@@ -101,6 +101,14 @@ SCENE(month_view) {
     driver::PickFromContextMenu(row, {"Label Placement", "Bottom Right"});
     driver::PickFromContextMenu(row, {"Label Size", "30%"});
     gallery::Save(window.get(), "bottom-right");
+
+    // The stand-up repeats, and a repeating event is not dragged to another day.
+    const driver::Spot standUp = FirstRowOfWednesday(window.get(), month);
+    gallery::SaveBox(
+        [&] {
+            driver::Drag(standUp, {month, BPoint(660, 135)});
+        },
+        "drag-repeating", "Cancel");
 }
 
 SCENE(week_view) {
@@ -114,5 +122,10 @@ SCENE(week_view) {
     gallery::Save(window.get());
     driver::Click(row, B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(window.get(), "menu");
+    driver::CloseMenus();
+    // The small months beside the week offer their colours.
+    driver::Click({driver::Get(window.get(), "side_month0"), BPoint(42, 55)},
+                  B_SECONDARY_MOUSE_BUTTON);
+    gallery::Save(window.get(), "side-menu");
     driver::CloseMenus();
 }

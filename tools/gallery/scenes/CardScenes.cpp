@@ -51,3 +51,26 @@ SCENE(card) {
     driver::PickFromField(card, "address_name", "Swap…");
     gallery::Save(driver::WaitForWindow("Swap Address"), "swap");
 }
+
+// What a new card answers when asked for what it does not hold yet.
+SCENE(card_questions) {
+    OpenCard open;
+    BWindow* card = open.card;
+    // With a single kind of address there is nothing to swap with.
+    open.store.Locked([&] {
+        pimAddressLocationList& kinds = open.store->addressKinds.Kinds();
+        std::vector<uint32> others;
+        for (const pimAddressLocation* kind : kinds) {
+            if (kind != kinds.First())
+                others.push_back(kind->Uid());
+        }
+        for (const uint32 uid : others)
+            kinds.RemoveByUid(uid);
+    });
+    gallery::SaveBox([&] { driver::PickFromField(card, "address_name", "Swap…"); }, "swap");
+
+    // A kind of e-mail without an address, sent from its button.
+    driver::Click(card, "emails_button");
+    driver::Click({driver::Get(card, "email_list"), BPoint(60, 5)});
+    gallery::SaveBox([&] { driver::Click(card, "send_email_button"); }, "email");
+}

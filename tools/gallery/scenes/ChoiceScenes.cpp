@@ -61,6 +61,8 @@ void AddTemplateMenu(BView* page, float top, bool naming) {
         menu->EditItem();
 }
 
+ItemsCounterProxy* g_counter = nullptr;
+
 LibScrollView* NewScrollView(int32 stripWidth) {
     auto* target = new BView(BRect(0, 0, 200, 100), "target", B_FOLLOW_ALL, B_WILL_DRAW);
     auto* view =
@@ -75,6 +77,7 @@ LibScrollView* NewScrollView(int32 stripWidth) {
         auto* counter = new ItemsCounterProxy(BRect(115, 3, 165, 11));
         counter->SetNumberOfItems(1250);
         view->AddOnProxy(counter, LibScrollView::kHorizontalStrip);
+        g_counter = counter;
     }
     return view;
 }
@@ -94,6 +97,15 @@ SCENE(choices) {
     page->AddChild(split);
     const auto window = driver::ShowInWindow(page);
     gallery::Save(window.get());
+    // A large data file's count still leaves the layout menu whole.
+    for (const int32 count : {50'000, 654'321, 1250}) {
+        driver::Change(window.get(), [&] {
+            g_counter->SetNumberOfItems(count);
+            window->FindView("scroll")->Invalidate();
+        });
+        if (count != 1250)
+            gallery::Save(window.get(), std::to_string(count) + "-items");
+    }
 
     driver::Click(window.get(), "kind/menu");
     driver::PickFromOpenMenu({"Color"});

@@ -56,6 +56,16 @@ SCENE(contacts_tab) {
         {{page->FilterTabs(), BPoint(10, 10)}, "all-menu"},
         {{page->FilterTabs(), BPoint(10, 55)}, "tab-menu"},
     };
+    // And those of the strips beside the scroll bars: the layouts and the columns shown.
+    const std::pair<driver::Spot, const char*> strips[] = {
+        {{driver::Get(window.get(), "horiz_addon"), BPoint(50, 7)}, "layout-menu"},
+        {{driver::Get(window.get(), "vert_addon"), BPoint(7, 8)}, "columns-menu"},
+    };
+    for (const auto& [spot, state] : strips) {
+        driver::Click(spot);
+        gallery::Save(window.get(), state);
+        driver::CloseMenus();
+    }
     for (const auto& [spot, state] : menus) {
         driver::Click(spot, B_SECONDARY_MOUSE_BUTTON);
         gallery::Save(window.get(), state);

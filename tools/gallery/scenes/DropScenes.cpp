@@ -59,3 +59,30 @@ SCENE(dropped_files) {
     SaveCard(planner, 6, "mail-card");
     SaveCard(planner, 3, "ldif-card");
 }
+
+// Dropped with the command key, files are sought among the contacts rather than imported.
+SCENE(dropped_files_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    const std::string samples = SourcePath("tests/translators/samples/data/");
+    const std::string card = samples + "vcard/fn-only.vcf";
+    const std::string events = samples + "vcalendar/calendar-backup-saved-as.vcf";
+    const std::string unreadable = HomePath("drop/Scan.bin");
+    WriteFile(unreadable, std::string("\x89\x01\x00\xfe\x00\x00\x7f", 7));
+
+    const struct {
+        const char* state;
+        std::vector<std::string> files;
+        uint32 modifiers;
+        const char* answer;
+    } cases[] = {
+        {"find_several", {card, events}, B_COMMAND_KEY, "Cancel"},
+        {"find_events", {events}, B_COMMAND_KEY, "OK"},
+        {"find_unknown", {card}, B_COMMAND_KEY, "Cancel"},
+        {"unreadable", {unreadable}, 0, "OK"},
+    };
+    for (const auto& [state, files, modifiers, answer] : cases) {
+        planner.Window()->Pop();
+        gallery::SaveBox([&] { DropFiles(planner.Window()->Table(), files, modifiers); }, state,
+                         answer);
+    }
+}

@@ -103,3 +103,26 @@ SCENE(event_tip) {
     tip->Update("Unavailable for group scheduling");
     gallery::Save(driver::Show(tip).get());
 }
+
+// What the editor asks of a new event before it keeps it.
+SCENE(event_questions) {
+    const driver::RunningApplication app;
+    const RunningStore store;
+    const auto window = driver::Show(new EventWindow(be_app));
+
+    const struct {
+        const char* state;
+        const char* type;
+        const char* title;
+    } cases[] = {
+        {"no_title", nullptr, ""},
+        {"launch_without_file", "Launch", "Start the backup"},
+    };
+    for (const auto& [state, type, title] : cases) {
+        if (type)
+            driver::PickFromField(window.get(), "type", type);
+        driver::Click(window.get(), "title");
+        driver::Type(title);
+        gallery::SaveBox([&] { driver::Click(window.get(), "ok_btn"); }, state);
+    }
+}

@@ -67,3 +67,12 @@ SCENE(synchronization) {
     Change(window, [&] { settings->ScrollTo(0, 200); });
     gallery::Save(window, "connected");
 }
+
+SCENE(synchronization_purge) {
+    const RunningPlanner planner;
+    planner.Post(MSG_SHOW_SYNC_WINDOW);
+    BWindow* window = WaitForWindow("Synchronization");
+    gallery::SaveBox([&] { Click(window, "purge_button"); }, "question", "Purge");
+    // A new file holds nothing that came from elsewhere.
+    gallery::SaveBox([] {}, "nothing");
+}

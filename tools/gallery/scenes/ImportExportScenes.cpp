@@ -1,9 +1,11 @@
 #include "Gallery.h"
 #include "model/records/pimContact.h"
+#include "model/settings/recordlists/SharedContactList.h"
 #include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
+#include "toolkit/entry/LibEditDate.h"
 #include "translators/PrefTranslatorView.h"
 #include "translators/TranslatorFormats.h"
 #include "translators/windows/ExportWindow.h"
@@ -93,4 +95,33 @@ SCENE(preferences_translator) {
     auto* panel = new PrefTranslatorView(*formats, "translator", "Translator");
     panel->PlaceIn(BRect(0, 0, 304, 160));
     gallery::Save(ShowInWindow(panel).get());
+}
+
+// The boxes that an export ends with, or that stop it from starting. Each export closes its window.
+SCENE(export_questions) {
+    const RunningStore store;
+    LiveFormats formats;
+    const auto answer = [&](const char* state, const std::function<void(ExportWindow*)>& choose) {
+        const auto window = ShowCentered(new ExportWindow(*formats));
+        choose(window.get());
+        Click(window.get(), "select_file");
+        SaveFileAs(HomePath(std::string(state) + ".vcf"));
+        gallery::SaveBox([&] { Click(window.get(), "apply"); }, state);
+    };
+    answer("nothing", [](ExportWindow*) {});
+
+    {
+        const ContactData lock;
+        store->contacts.Create()->Name().SetName("Ann Lee");
+    }
+    answer("done", [](ExportWindow*) {});
+
+    answer("dates", [](ExportWindow* window) {
+        PickFromField(window, "object", "Events");
+        Click(window, "range_events");
+        Change(window, [&] {
+            Get<LibEditDate>(window, "start_date")->SetDate(LibDate(12, 3, 2025));
+            Get<LibEditDate>(window, "end_date")->SetDate(LibDate(1, 3, 2025));
+        });
+    });
 }

@@ -51,7 +51,27 @@ SCENE(page_layout) {
     gallery::Save(window, "display");
 
     // Without its only template the menu keeps its actions, and the window what it showed.
-    PickFromField(window, "templates", "Remove");
-    AnswerAlert("Remove");
+    gallery::SaveBox([&] { PickFromField(window, "templates", "Remove"); }, "remove_question",
+                     "Remove");
     gallery::Save(window, "removed");
+}
+
+// A variable with no header or footer chosen to take it, and a name that a layout has already.
+SCENE(page_layout_questions) {
+    const RunningApplication app;
+    const RunningStore store;
+    const auto owned = Show(new PageSetupWindow);
+    PageSetupWindow* window = owned.get();
+    window->SetPosition(LibWindow::kCenter);
+
+    Change(window, [&] { Get<LibTabView>(window, "tab_view")->Select(2); });
+    gallery::SaveBox([&] { PickFromField(window, "insert_choices", "Owner"); }, "variable");
+
+    for (int made = 0; made < 2; ++made) {
+        PickFromField(window, "templates", "New");
+        Type("Pocket calendar");
+        if (made == 0)
+            Click(window, "check");
+    }
+    gallery::SaveBox([&] { Click(window, "check"); }, "taken");
 }

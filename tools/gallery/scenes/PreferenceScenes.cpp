@@ -26,6 +26,20 @@ SCENE(preferences_translators) {
     }
 }
 
+// Duplicates are found by some part of a contact, or by none at all.
+SCENE(preferences_translators_questions) {
+    const RunningStore store;
+    LiveFormats formats;
+    const ShownPreferences preferences;
+    driver::Change(preferences.Window(),
+                   [&] { AddTranslatorPanels(*formats, *preferences.Window()); });
+    preferences.ShowPanel("Translator");
+    driver::PickFromField(preferences.Window(), "dup_action", "Prompt");
+    for (const char* part : {"first_name", "last_name"})
+        preferences.Click(part);
+    gallery::SaveBox([&] { preferences.Save(); }, "no_criteria");
+}
+
 SCENE(region_name) {
     const RunningStore store;
     const ShownPreferences preferences;
@@ -50,4 +64,38 @@ SCENE(filter_name) {
     preferences.ShowPanel("Filter");
     driver::PickFromField(preferences.Window(), "filter", "Edit");
     gallery::Save(preferences.Window(), "rename");
+}
+
+// What the panels refuse to save, and what closing the window asks of edits not saved.
+SCENE(preference_questions) {
+    const RunningStore store;
+    {
+        const ShownPreferences preferences;
+        preferences.ShowPanel("Numeric");
+        driver::PickFromField(preferences.Window(), "thousands_sep", ". (Period)");
+        gallery::SaveBox([&] { preferences.Save(); }, "same_separators");
+        gallery::SaveBox([&] { driver::ClickCloseBox(preferences.Window()); }, "unsaved", "No");
+    }
+
+    {
+        const ShownPreferences preferences;
+        // Before a region or a filter goes.
+        for (const auto& [panel, field, state] :
+             {std::tuple{"Telephone", "_region", "remove_region"},
+              {"Filter", "filter", "remove_filter"}}) {
+            preferences.ShowPanel(panel);
+            gallery::SaveBox([&] { driver::PickFromField(preferences.Window(), field, "Remove"); },
+                             state, "Cancel");
+        }
+    }
+
+    const ShownPreferences preferences;
+    preferences.ShowPanel("Daily");
+    const std::string zones[] = {"morning", "before_noon", "after_noon", "evening", "night"};
+    for (const std::string& zone : zones)
+        preferences.Click(zone + "_availability");
+    gallery::SaveBox([&] { preferences.Save(); }, "no_zone");
+    preferences.Click("morning_availability");
+    preferences.Click("after_noon_availability");
+    gallery::SaveBox([&] { preferences.Save(); }, "split_zones");
 }

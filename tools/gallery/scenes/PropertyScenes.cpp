@@ -29,6 +29,9 @@ SCENE(properties) {
     driver::Click(open.Row(kList, 2), B_SECONDARY_MOUSE_BUTTON);
     gallery::Save(open.card, "menu");
     driver::CloseMenus();
+    driver::Click(open.Row(kList, 4));
+    gallery::SaveBox([&] { driver::Click(open.card, "custom/remove"); }, "remove_question",
+                     "Cancel");
 
     const auto editor = driver::Show(new PropertyEditorWindow());
     for (const auto& [type, name] : {std::pair{pimProperty::kText, "text"},

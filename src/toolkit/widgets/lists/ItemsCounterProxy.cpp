@@ -1,5 +1,6 @@
 #include "toolkit/widgets/lists/ItemsCounterProxy.h"
 
+#include "platform/interface/BFont.h"
 #include "platform/interface/BView.h"
 
 #include <cinttypes>
@@ -16,6 +17,15 @@ void ItemsCounterProxy::SetNumberOfItems(int32 count) {
         m_owner->Invalidate(*this);
 }
 
+// A count of five digits or more is wider than the frame, and would run into what stands to its
+// left (the contact table's layout menu), so it is drawn smaller, to fill the frame's width.
 void ItemsCounterProxy::Draw(BView* strip) {
-    strip->DrawString(m_text, BPoint(right - std::ceil(strip->StringWidth(m_text)), bottom));
+    BFont font = strip->Font();
+    const float width = font.StringWidth(m_text);
+    if (width > Width())
+        font.SetSize(font.Size() * Width() / width);
+    strip->PushState();
+    strip->SetFont(&font, B_FONT_SIZE);
+    strip->DrawString(m_text, BPoint(right - std::ceil(font.StringWidth(m_text)), bottom));
+    strip->PopState();
 }
