@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,10 +36,18 @@ std::map<std::string, void (*)()>& Scenes() {
     return scenes;
 }
 
+/// The home is named after this process; one of that name was left by a killed run that had the
+/// same number, and is no one's now if it is this user's.
 std::string HomeOfThisProcess() {
     char digits[kHomeDigits + 1];
     std::snprintf(digits, sizeof digits, "%0*d", kHomeDigits, static_cast<int>(getpid()));
-    return kHomeStem + std::string(digits);
+    const std::string home = kHomeStem + std::string(digits);
+    struct stat left {};
+    if (lstat(home.c_str(), &left) == 0 && S_ISDIR(left.st_mode) && left.st_uid == getuid()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    return home;
 }
 
 // A path may be cut at the front, so the home is known by the end of its name.

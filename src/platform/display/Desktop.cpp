@@ -11,14 +11,22 @@
 #include <QScreen>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 constexpr BRect kOffscreenFrame(0, 0, 1599, 999);
 
+// Until the window manager has framed a window, room for a title bar and a border.
+constexpr Desktop::FrameMargins kGuessedMargins{5, 35, 5, 5};
+
 struct Settings {
     BRect screen;
+    BRect workArea;
+    Desktop::FrameMargins margins = kGuessedMargins;
+    bool marginsSeen = false;
     float scale = 1;
     bigtime_t clickSpeed = 0;
 };
@@ -41,6 +49,14 @@ void ReadSettings() {
     const std::lock_guard guard(g_lock);
     g_settings.screen =
         Desktop::IsOffscreen() ? kOffscreenFrame : Desktop::FromNative(screen->geometry());
+    // The offscreen display frames no window.
+    if (Desktop::IsOffscreen())
+        g_settings.margins = {};
+    // An empty work area would leave no room for any window.
+    const QRect available = screen->availableGeometry();
+    g_settings.workArea = Desktop::IsOffscreen() || available.isEmpty()
+                              ? g_settings.screen
+                              : Desktop::FromNative(available);
     g_settings.scale = static_cast<float>(qGuiApp->devicePixelRatio());
     g_settings.clickSpeed = QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1000;
 }
@@ -52,12 +68,32 @@ void ScreenChanged() {
 
 void Watch(QScreen* screen) {
     QObject::connect(screen, &QScreen::geometryChanged, ScreenChanged);
+    QObject::connect(screen, &QScreen::availableGeometryChanged, ReadSettings);
 }
 
 } // namespace
 
 BRect Desktop::ScreenFrame() {
     return CurrentSettings().screen;
+}
+
+BRect Desktop::WorkArea() {
+    return CurrentSettings().workArea;
+}
+
+Desktop::FrameMargins Desktop::TitledFrameMargins() {
+    return CurrentSettings().margins;
+}
+
+// A window manager may frame windows of one kind more thickly than others, as those that can be
+// resized, so the thickest side seen is the one to allow for.
+void Desktop::NoteFrameMargins(const FrameMargins& margins) {
+    const std::lock_guard guard(g_lock);
+    FrameMargins& known = g_settings.margins;
+    if (!std::exchange(g_settings.marginsSeen, true))
+        known = margins;
+    known = {std::max(known.left, margins.left), std::max(known.top, margins.top),
+             std::max(known.right, margins.right), std::max(known.bottom, margins.bottom)};
 }
 
 float Desktop::Scale() {

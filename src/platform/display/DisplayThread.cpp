@@ -2,6 +2,7 @@
 
 #include "platform/app/ProcessExit.h"
 #include "platform/display/Desktop.h"
+#include "platform/display/WidgetLook.h"
 
 #include <QApplication>
 
@@ -80,6 +81,7 @@ void Run(std::promise<void> ready) {
     // Qt adopts the user's locale, which would change how numbers are written to files.
     std::setlocale(LC_ALL, "C");
     QApplication::setQuitOnLastWindowClosed(false);
+    WidgetLook::Adopt();
     Desktop::Connect();
     ready.set_value();
     while (true)

@@ -87,7 +87,9 @@ void NativeWindow::ApplyGeometry(bool frameChanged) {
                    ? outer.size()
                    : QSize(qRound(limit.x) + extra, qRound(limit.y) + extra);
     };
-    setMinimumSize(toSize(m_state.minimumSize));
+    // A window fitted into a screen smaller than its limits allow keeps that size: the window
+    // manager would otherwise grow it past the screen again.
+    setMinimumSize(toSize(m_state.minimumSize).boundedTo(outer.size()));
     setMaximumSize(toSize(m_state.maximumSize));
     if (!frameChanged)
         return;
@@ -135,6 +137,10 @@ bool NativeWindow::event(QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
         ReportFrame();
+        NoteFrameMargins();
+        break;
+    case QEvent::Expose:
+        NoteFrameMargins();
         break;
     default:
         if (RouteInputEvent(this, event))
@@ -154,6 +160,19 @@ void NativeWindow::ReportFrame() {
     report.AddRect("frame", frame);
     report.AddInt32("serial", m_state.frameSerial);
     Send(report);
+}
+
+void NativeWindow::NoteFrameMargins() const {
+    if (!m_state.HasTitleBar() || !isVisible() || Desktop::IsOffscreen())
+        return;
+    const QMargins margins = frameMargins();
+    if (margins.isNull())
+        return;
+    // Qt rounds the frame's dots to points, which above a scale of one may lose part of a point.
+    const float slack = devicePixelRatio() > 1 ? 1 : 0;
+    const auto side = [&](int points) { return points > 0 ? points + slack : 0; };
+    Desktop::NoteFrameMargins(
+        {side(margins.left()), side(margins.top()), side(margins.right()), side(margins.bottom())});
 }
 
 void NativeWindow::RequestClose() {

@@ -47,6 +47,8 @@ protected:
 private:
     void ApplyGeometry(bool frameChanged);
     void ReportFrame();
+    /// Tells the desktop how this window manager frames a window, for windows yet to be placed.
+    void NoteFrameMargins() const;
     void RequestClose();
 
     std::shared_ptr<WindowLink> m_link;

@@ -198,6 +198,10 @@ void BWindow::Show() {
         if (m_hideLevel > 0 && --m_hideLevel == 0) {
             m_state.visible = true;
             m_painter->Reset();
+            if (const BRect fitted = FittedFrame(Frame()); fitted != Frame()) {
+                ++m_state.frameSerial;
+                AdoptFrame(fitted);
+            }
         }
     });
 }

@@ -82,7 +82,8 @@ public:
     void MoveTo(float x, float y) { MoveTo(BPoint(x, y)); }
     void MoveBy(float x, float y) { MoveTo(Frame().LeftTop() + BPoint(x, y)); }
     void CenterOnScreen();
-    /// Held within the size limits. The views follow at once.
+    /// Held within the size limits. The views follow at once. A shown window never reaches past the
+    /// work area with its frame; a larger one is fitted into it, below its limits if need be.
     void ResizeTo(float width, float height);
     void ResizeBy(float x, float y) { ResizeTo(Frame().Width() + x, Frame().Height() + y); }
     void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
@@ -151,6 +152,9 @@ private:
 
     void RequestFrame(BRect frame);
     void AdoptFrame(BRect frame);
+    /// The frame moved and shrunk as little as it takes to lie in the work area, together with
+    /// what the window manager draws around it.
+    BRect FittedFrame(BRect frame) const;
 
     void SetFocus(BView* view);
     void ReleaseFocusWithin(const BView* view);

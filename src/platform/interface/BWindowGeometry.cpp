@@ -1,5 +1,6 @@
 #include "platform/interface/BWindow.h"
 
+#include "platform/display/Desktop.h"
 #include "platform/display/DisplayWindow.h"
 #include "platform/interface/BScreen.h"
 #include "platform/interface/WindowPainter.h"
@@ -10,11 +11,21 @@
 
 namespace {
 
-constexpr float kTitleBarAllowance = 30;
-constexpr float kScreenMargin = 5;
-
 float Limit(float size, float min, float max) {
     return std::round(std::max(min, std::min(size, max)));
+}
+
+/// Where the content of a window of this look may lie. A border of our own may touch the edge.
+BRect RoomFor(const WindowState& state) {
+    BRect room = Desktop::WorkArea();
+    if (state.HasTitleBar()) {
+        const Desktop::FrameMargins margins = Desktop::TitledFrameMargins();
+        room.left += std::ceil(margins.left);
+        room.top += std::ceil(margins.top);
+        room.right -= std::ceil(margins.right);
+        room.bottom -= std::ceil(margins.bottom);
+    }
+    return room;
 }
 
 } // namespace
@@ -62,8 +73,7 @@ void BWindow::GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight,
 
 void BWindow::Zoom() {
     const BAutolock lock(this);
-    BRect room = BScreen().Frame().InsetByCopy(kScreenMargin, kScreenMargin);
-    room.top += kTitleBarAllowance;
+    const BRect room = RoomFor(m_state);
     const BRect frame = Frame();
     const BPoint size(std::min(m_state.maximumSize.x, room.Width()),
                       std::min(m_state.maximumSize.y, room.Height()));
@@ -77,7 +87,19 @@ void BWindow::Zoom() {
     }
 }
 
+BRect BWindow::FittedFrame(BRect frame) const {
+    const BRect room = RoomFor(m_state);
+    const float width = std::floor(std::min(frame.Width(), room.Width()));
+    const float height = std::floor(std::min(frame.Height(), room.Height()));
+    const BPoint corner(Limit(frame.left, room.left, room.right - width),
+                        Limit(frame.top, room.top, room.bottom - height));
+    return BRect(corner, corner + BPoint(width, height));
+}
+
+// A hidden window may be larger than the screen, as when its views are laid out on a page.
 void BWindow::RequestFrame(BRect frame) {
+    if (m_state.visible)
+        frame = FittedFrame(frame);
     if (frame == Frame())
         return;
     ++m_state.frameSerial;

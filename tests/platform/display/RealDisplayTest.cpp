@@ -162,6 +162,31 @@ TEST(RealDisplay, FollowsTheScaleOfTheDesktop) {
     EXPECT_TRUE(Prints("file " + picture, "400 x 200"));
 }
 
+TEST(RealDisplay, AWindowTooLargeForTheScreenIsFittedWithItsFrame) {
+    ASSERT_TRUE(StartDesktop());
+    Output("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:\t192\n'");
+    Journal journal;
+    const RunningApplication application;
+    auto* window = new ProbeWindow(journal, {100, 98, 399, 297}, "tall");
+    Probe* bar = window->Fill()->Add({0, 150, 299, 199}, "bar", B_FOLLOW_BOTTOM);
+    const auto owned = Show(window);
+    EXPECT_TRUE(WaitUntil([&] { return window->IsActive(); }));
+    const std::string id = Output("xdotool getactivewindow");
+
+    // Taller than the screen's 384 once the title bar is counted, and the window manager must not
+    // grow it back to its limit.
+    window->SetSizeLimits(200, 9999, 380, 9999);
+    // Prints 1 when the window and its frame, in dots, lie on the screen.
+    const std::string fits =
+        "eval $(xwininfo -id " + id +
+        R"( | sed -nE 's/.*upper-left Y: *(.*)/y=\1/p; s/.*Height: *(.*)/h=\1/p'); )" +
+        "set -- $(xprop -id " + id + R"( _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'); )" +
+        R"(echo fits $(($3 > 0 && y - $3 >= 0 && y + h + $4 <= 768)))";
+    EXPECT_TRUE(Prints(fits, "fits 1")) << Output(fits);
+    EXPECT_LT(window->Frame().Height(), 380);
+    Inspect(window, [&] { EXPECT_EQ(bar->Frame().bottom, window->Bounds().bottom); });
+}
+
 TEST(RealDisplay, AWindowThatOpensOverAnotherShowsItsFirstFrame) {
     ASSERT_TRUE(StartDesktop());
     Journal journal;

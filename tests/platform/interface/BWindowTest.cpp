@@ -45,6 +45,43 @@ TEST(BWindow, SizeLimitsBindResizingAndZoom) {
     EXPECT_EQ(window->Frame(), frame);
 }
 
+// The offscreen screen is 1600 by 1000, and has no window manager to frame windows.
+TEST(BWindow, ShownWindowsStayInsideTheWorkAreaAndTheirPanesShareWhatIsLeft) {
+    const BRect room(0, 0, 1599, 999);
+    Journal journal;
+    const auto window = Show(new ProbeWindow(journal, {100, 196, 699, 695}, "window"));
+    Probe* page = window->Fill();
+    Probe* list = nullptr;
+    Probe* bar = nullptr;
+    Change(window.get(), [&] {
+        list = page->Add({0, 0, 599, 449}, "list", B_FOLLOW_ALL);
+        bar = page->Add({0, 450, 599, 499}, "bar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);
+    });
+
+    window->SetSizeLimits(300, 5000, 1100, 5000);
+    EXPECT_EQ(window->Frame(), BRect(100, 0, 699, 999)) << "moved up and cut to the room";
+    Inspect(window.get(), [&] {
+        EXPECT_EQ(bar->Frame(), BRect(0, 950, 599, 999));
+        EXPECT_EQ(list->Frame(), BRect(0, 0, 599, 949));
+    });
+    window->ResizeTo(2000, 2000);
+    EXPECT_EQ(window->Frame(), room);
+    window->Zoom();
+    EXPECT_EQ(window->Frame(), room);
+
+    // A hidden window may be as large as a page, until it is shown.
+    auto* opened = new ProbeWindow(journal, {1500, 900, 1799, 1099}, "opened");
+    opened->Run();
+    opened->ResizeTo(2999, 199);
+    EXPECT_EQ(opened->Frame().Width(), 2999);
+    opened->ResizeTo(299, 199);
+    const auto shown = Show(opened);
+    EXPECT_EQ(shown->Frame(), BRect(1300, 800, 1599, 999));
+    const auto list2 =
+        Show(new ProbeWindow(journal, {1550, 950, 1649, 1049}, "list", B_BORDERED_WINDOW));
+    EXPECT_EQ(list2->Frame(), BRect(1500, 900, 1599, 999)) << "a border of its own";
+}
+
 TEST(BWindow, TipsTakeNoActivationButPopUpListsDo) {
     Journal journal;
     const auto main = Show(new ProbeWindow(journal, {100, 100, 299, 299}, "main"));

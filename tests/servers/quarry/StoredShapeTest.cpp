@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The records hold the moments they were made, so the clock is held at one.
-constexpr char kHeldClock[] = "TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 "
-                              "ASAN_OPTIONS=verify_asan_link_order=0 "
-                              "faketime -f '2025-03-12 10:30:00' ";
+std::string HeldClock() {
+    return SourcePath("scripts/held-clock") + " ";
+}
 
 std::string Code(int64 kind) {
     std::string code;
@@ -80,7 +80,7 @@ std::string Shape(const std::string& path) {
 TEST(StoredShape, ANewDataFileHoldsTheTablesAndRowsKeptBesideIt) {
     const std::string path = HomePath("pinned");
     fs::remove(path);
-    const std::string command = kHeldClock + BuildPath("bin/make-sample") + " '" + path +
+    const std::string command = HeldClock() + BuildPath("bin/make-sample") + " '" + path +
                                 "' --contacts 2 --events 2 >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;

@@ -29,9 +29,9 @@ const Folder kFolders[] = {
 };
 
 // Times of creation and change are written, so the clock is held at one moment.
-constexpr char kHeldClock[] = "TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 "
-                              "ASAN_OPTIONS=verify_asan_link_order=0:intercept_tls_get_addr=0 "
-                              "faketime -f '2025-03-12 10:30:00' ";
+std::string HeldClock() {
+    return SourcePath("scripts/held-clock") + " ";
+}
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -83,7 +83,7 @@ std::string WithSteadyHost(std::string text) {
 std::string Export(const fs::path& input, const std::string& format) {
     const std::string output = HomePath("exported." + format);
     fs::remove_all(output);
-    const std::string command = kHeldClock + BuildPath("bin/translate") + " import " +
+    const std::string command = HeldClock() + BuildPath("bin/translate") + " import " +
                                 Quoted(input) + " --export " + format + " " + output +
                                 " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
