@@ -54,7 +54,8 @@ void MapColumns(pimTranslatorDelim& translator, bool exporting) {
     translator.SetDeliminator(delimited::kComma);
     translator.ClearColumns();
     int32 count = 0;
-    for (const auto& field : contact_field::Choices(contact_field::Direction::kExport)) {
+    for (const auto& field :
+         contact_field::Choices(*translator.Context(), contact_field::Direction::kExport)) {
         const int32 category = contact_field::CategoryOf(field.code);
         translator.SetColumn(exporting ? 1 : count++, category, field.code - category, field.label);
     }
@@ -74,7 +75,8 @@ constexpr Format kFormats[] = {
 
 pimTranslator* Prepare(const Format& row, bool exporting) {
     const ContactData lock;
-    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    pimTranslatorManager& registry =
+        pimTranslatorManager::Of(static_cast<ContactApp*>(be_app)->Formats());
     registry.SetCollisionCheck(pimTranslatorManager::kReplace);
     pimTranslator* translator = registry.FindByName(row.format.key);
     if (!translator)

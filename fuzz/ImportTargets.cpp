@@ -1,6 +1,7 @@
 #include "fuzz/Damage.h"
 #include "fuzz/StoreTarget.h"
 #include "fuzz/Targets.h"
+#include "model/settings/services/SharedTranslatorData.h"
 #include "platform/storage/BNode.h"
 #include "platform/storage/FileTypes.h"
 #include "support/TestPaths.h"
@@ -53,7 +54,8 @@ public:
 private:
     void Read(const std::string& input) override {
         m_format.write(m_path, input);
-        pimTranslator& translator = *pimTranslatorManager::Live().FindByName(m_format.format.key);
+        pimTranslator& translator = *pimTranslatorManager::Of(ContactData::data->translators)
+                                         .FindByName(m_format.format.key);
         translator.Supported(m_path.c_str());
         pimObjects records;
         translator.Import(m_path.c_str(), records);

@@ -6,6 +6,7 @@
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/store/podInterface.h"
 #include "support/TestPaths.h"
+#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/EventFields.h"
@@ -29,9 +30,9 @@ void MapAllKinds(pimTranslator& translator) {
     translator.Restore(mapped);
 }
 
-std::vector<int32> ContactColumns() {
+std::vector<int32> ContactColumns(const FormatContext& context) {
     std::vector<int32> codes;
-    for (const auto& field : contact_field::Choices(contact_field::Direction::kImport))
+    for (const auto& field : contact_field::Choices(context, contact_field::Direction::kImport))
         codes.push_back(field.code);
     return codes;
 }
@@ -53,7 +54,7 @@ void MapAllColumns(pimTranslatorDelim& translator) {
     constexpr int32 kColumns = 21;
     const bool contacts = translator.Kind() == KIND_CONTACT;
     int32 count = 0;
-    for (const int32 code : contacts ? ContactColumns() : EventColumns()) {
+    for (const int32 code : contacts ? ContactColumns(*translator.Context()) : EventColumns()) {
         const int32 category =
             contacts ? contact_field::CategoryOf(code) : event_field::CategoryOf(code);
         translator.SetColumn(count++ % kColumns, category, code - category, "label");
@@ -78,7 +79,7 @@ void UseEvent(const pimEvent& event) {
 StoreTarget::StoreTarget() {
     const ContactData lock;
     m_store->database.Close();
-    for (pimTranslator* translator : pimTranslatorManager::Live()) {
+    for (pimTranslator* translator : pimTranslatorManager::Of(ContactData::data->translators)) {
         if (auto* columns = dynamic_cast<pimTranslatorDelim*>(translator))
             MapAllColumns(*columns);
         else
@@ -114,7 +115,9 @@ void StoreTarget::ImportSamples(uint32 kind, pimObjects& records) {
     const std::string path = SourcePath(contacts ? "tests/translators/xml/data/contacts.xml"
                                                  : "tests/translators/xml/data/events.xml");
     const char* key = contacts ? kXmlContactFormat.key : kXmlEventFormat.key;
-    Require(pimTranslatorManager::Live().FindByName(key)->Import(path.c_str(), records) > 0,
+    Require(pimTranslatorManager::Of(ContactData::data->translators)
+                    .FindByName(key)
+                    ->Import(path.c_str(), records) > 0,
             "the samples can be read");
     RememberSettings();
 }
@@ -135,7 +138,7 @@ void StoreTarget::Export(pimTranslator& translator, pimObjects& records) {
 }
 
 void StoreTarget::ExportEveryWay(uint32 kind, pimObjects& records) {
-    for (pimTranslator* translator : pimTranslatorManager::Live()) {
+    for (pimTranslator* translator : pimTranslatorManager::Of(ContactData::data->translators)) {
         if (translator->Kind() == kind)
             Export(*translator, records);
     }

@@ -2,6 +2,7 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "model/records/pimObjects.h"
+#include "support/LiveFormats.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
 
@@ -33,6 +34,7 @@ protected:
 
     const driver::RunningApplication m_application;
     const RunningStore m_store;
+    LiveFormats m_formats;
     /// All settings as each input finds them.
     std::vector<Settings> m_settings;
 

@@ -52,8 +52,8 @@ ContactApp::ContactApp(const BMessage& launchFiles) : ContactApp(std::optional(l
 ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     : LibApp(kPlannerSignature, kDisplayName, kBuildDate), m_companionLaunch(LaunchCompanion()) {
     RegisterTypes(*this);
-    pimTranslatorManager::Install();
     ContactData::data = new ContactDataLooper;
+    InstallFormats();
     ContactData::data->database.SetStallNotice(
         [this](bool stalled) { m_serverNotice.Show(stalled); });
     if (launchFiles)
@@ -73,6 +73,8 @@ ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
 
 ContactApp::~ContactApp() {
     ShutDown();
+    // Registries made from now on would be handed the context that goes with this object.
+    pimTranslatorManager::Install();
     if (m_companionLaunch.joinable())
         m_companionLaunch.join();
 }
@@ -162,6 +164,12 @@ bool ContactApp::GoesOn(std::initializer_list<EditsSettled> settled, const BMess
         return true;
     PostMessage(&then);
     return false;
+}
+
+void ContactApp::InstallFormats() {
+    m_formats = std::make_unique<FormatContext>(FormatContext::Of(*ContactData::data));
+    const ContactData lock;
+    pimTranslatorManager::Install(*m_formats);
 }
 
 // The windows use the store, and their rows borrow its records, so they go first.

@@ -5,6 +5,7 @@
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
 #include "toolkit/shell/UnappliedEdits.h"
+#include "translators/FormatContext.h"
 #include "translators/ImportTarget.h"
 
 #include <array>
@@ -59,10 +60,14 @@ public:
     LibWindow* Window() override;
 
     ContactWin* MainWindow() const { return m_mainWindow; }
+    /// What the formats and their windows read and fill: the store's own objects.
+    const FormatContext& Formats() const { return *m_formats; }
 
     // ContactAppImport.cpp. These run on their caller's thread.
     bool ImportContact(pimTranslator* translator, const entry_ref& file,
                        bool showProgress) override;
+    /// Writes what went amiss in the translator's last import to standard error.
+    static void LogProblems(const pimTranslator& translator);
     /// For contacts that have been read already; takes them out of the list.
     bool ImportContacts(pimObjects& contacts, bool showProgress);
     bool ImportEvent(pimTranslator* translator, const entry_ref& file, bool showProgress) override;
@@ -89,6 +94,8 @@ private:
     /// would lose it; then as `GoesOn`.
     bool EditsLetGoOn(const BMessage& then);
     void ShutDown();
+    /// Hands the store's objects to the formats; the store's own registry is made now.
+    void InstallFormats();
 
     // ContactAppCommands.cpp
     void PopMainWindow(const BMessage* message);
@@ -226,6 +233,8 @@ private:
     void MarkContacts(bool marked);
     void DeskbarContacts(bool listed);
 
+    /// Made with the store, and handed to every registry of formats.
+    std::unique_ptr<FormatContext> m_formats;
     /// The commands that came before start-up had chosen the data file.
     std::vector<std::unique_ptr<BMessage>> m_pending;
     bool m_started = false;

@@ -17,6 +17,8 @@
 #include "translators/windows/ImportHolidayWin.h"
 #include "translators/windows/ImportWindow.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr char kParsingLabel[] = "Parsing File...";
@@ -31,7 +33,9 @@ struct ReadCount {
 pimObjects Read(pimTranslator& translator, const entry_ref& file, ScopedProgress& progress,
                 ReadCount& count) {
     pimObjects records;
-    if (translator.Import(file, records) > 0)
+    const int32 read = translator.Import(file, records);
+    ContactApp::LogProblems(translator);
+    if (read > 0)
         progress.StartPhase(kImportingLabel, records.Size());
     count = {records.Size(), translator.Skipped()};
     return records;
@@ -60,26 +64,31 @@ void UpdateRows(ContactTable& table, const AdoptedRecords& adopted) {
 }
 
 /// The views follow when the store announces the saved events.
-void StoreEvents(pimObjects& events, ProgressWin* progress) {
+void StoreEvents(const FormatContext& context, pimObjects& events, ProgressWin* progress) {
     if (!events.IsEmpty())
-        ContactWin::PostSaveRequest(KIND_EVENT, AdoptEvents(events, progress).added);
+        ContactWin::PostSaveRequest(KIND_EVENT, AdoptEvents(context, events, progress).added);
 }
 
 } // namespace
 
+void ContactApp::LogProblems(const pimTranslator& translator) {
+    for (const LibString& line : translator.Problems())
+        std::fprintf(stderr, "%s\n", line.String());
+}
+
 void ContactApp::Import(uint32 command) {
     if (command == MSG_IMPORT_HOLIDAYS)
-        return m_holidayWindow.Pop(this);
+        return m_holidayWindow.Pop(std::cref(Formats()), this);
     const auto show = [=](ImportWindow& window) {
         window.Reset();
         window.SetKind(command == MSG_IMPORT_CONTACTS ? KIND_CONTACT : KIND_EVENT);
         window.Pop();
     };
-    m_importWindow.Prepare(show, this);
+    m_importWindow.Prepare(show, std::cref(Formats()), this);
 }
 
 void ContactApp::ShowExportWindow() {
-    m_exportWindow.Pop();
+    m_exportWindow.Pop(std::cref(Formats()));
 }
 
 bool ContactApp::ImportContact(pimTranslator* translator, const entry_ref& file,
@@ -105,7 +114,7 @@ bool ContactApp::ImportContacts(pimObjects& contacts, bool showProgress) {
 }
 
 bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
-    AdoptedRecords adopted = AdoptContacts(contacts, progress);
+    AdoptedRecords adopted = AdoptContacts(Formats(), contacts, progress);
     UpdateRows(*m_mainWindow->Table(), adopted);
 
     // One request is one transaction: no contact is gone before its replacement is stored.
@@ -122,7 +131,7 @@ bool ContactApp::ImportEvent(pimTranslator* translator, const entry_ref& file, b
         const BAutolock windowLock(m_mainWindow);
         const ContactData lock;
         pimObjects events = Read(*translator, file, progress, count);
-        StoreEvents(events, progress.Window());
+        StoreEvents(Formats(), events, progress.Window());
     }
     TellWhatWasRead(file, KIND_EVENT, count);
     return true;
@@ -131,5 +140,5 @@ bool ContactApp::ImportEvent(pimTranslator* translator, const entry_ref& file, b
 void ContactApp::AddNewEvents(pimObjects& events) {
     const BAutolock windowLock(m_mainWindow);
     const ContactData lock;
-    StoreEvents(events, nullptr);
+    StoreEvents(Formats(), events, nullptr);
 }

@@ -29,10 +29,10 @@ void ScanSoundFolder(const LibPreferenceWindow& window) {
 } // namespace
 
 void ContactApp::InitPreferences() {
-    const auto make = [] {
+    const auto make = [this] {
         auto* window = new LibPreferenceWindow(SettingsPath("").InitCheck() == B_OK);
         AddPanels(*window, StandardPanels());
-        AddTranslatorPanels(*window);
+        AddTranslatorPanels(Formats(), *window);
         window->SetPosition(LibWindow::kCenter);
         return window;
     };

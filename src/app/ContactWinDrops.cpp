@@ -29,7 +29,8 @@ pimTranslator* TranslatorFor(const entry_ref& file) {
     pimTranslator* translator = nullptr;
     {
         const ContactData lock;
-        translator = pimTranslatorManager::Live().Find(file, pimTranslatorManager::kDropThreshold);
+        translator = pimTranslatorManager::Of(Importer().Formats())
+                         .Find(file, pimTranslatorManager::kDropThreshold);
     }
     if (!translator)
         LibError("No appropriate import translator could be found for '%s'.", file.Name());
@@ -70,7 +71,7 @@ bool ContactWin::IsAllowed(const BMessage* message) {
         return false;
     if (!message->WasDropped()) {
         const ContactData lock;
-        return pimTranslatorManager::Live().IsSupported(first);
+        return pimTranslatorManager::Of(Importer().Formats()).IsSupported(first);
     }
     if (modifiers() & B_COMMAND_KEY)
         return FindDropped(first, message->CountItems("refs"));
@@ -97,11 +98,13 @@ bool ContactWin::FindContact(pimTranslator* translator, const entry_ref& file, p
         // The groups that the file names are kept only when its contacts come in. Until the user
         // has said so nobody may see them, so the question waits under the store lock, as the
         // replace alert of an import does.
-        HeldLists held;
-        if (translator->Import(file, read) <= 0)
+        HeldLists held(Importer().Formats());
+        const int32 count = translator->Import(file, read);
+        ContactApp::LogProblems(*translator);
+        if (count <= 0)
             return true;
         const auto& sought = static_cast<const pimContact&>(*read.First());
-        const auto& criteria = pimTranslatorManager::Live().DuplicateCriteria();
+        const auto& criteria = pimTranslatorManager::Of(Importer().Formats()).DuplicateCriteria();
         // Without a test every contact would pass, and the first would be taken for this one.
         const pimContact* found =
             criteria.Any() ? ContactData::data->contacts.Find(sought, criteria.firstName,

@@ -3,7 +3,7 @@
 #include "model/records/pimObjects.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/windows/ReplaceContactAlert.h"
@@ -22,11 +22,12 @@ void AdoptFirst(pimObjects& imported, List& masterList, pimUids& added) {
 }
 
 /// False when the user cancels. `toReplace` stays null when the contact goes beside the others.
-bool SettleDuplicate(const pimContact& contact, pimContact*& toReplace) {
-    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+bool SettleDuplicate(const FormatContext& context, const pimContact& contact,
+                     pimContact*& toReplace) {
+    const pimTranslatorManager& registry = pimTranslatorManager::Of(context);
     if (!registry.Check())
         return true;
-    SharedContactList& contacts = ContactData::data->contacts;
+    SharedContactList& contacts = context.contacts;
     const auto [byFirst, byLast, byEmail] = registry.DuplicateCriteria();
 
     // Nobody is asked, so Ann Lee must not take the place of Joanne Leeson.
@@ -46,14 +47,15 @@ bool SettleDuplicate(const pimContact& contact, pimContact*& toReplace) {
 
 } // namespace
 
-AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
-    SharedContactList& contacts = ContactData::data->contacts;
+AdoptedRecords AdoptContacts(const FormatContext& context, pimObjects& imported,
+                             ProgressWin* progress) {
+    SharedContactList& contacts = context.contacts;
     const uint32 lastOldUid = contacts.LastUid();
     AdoptedRecords result;
     while (const auto* contact = static_cast<pimContact*>(imported.First())) {
         AdvanceProgress(progress, *contact);
         pimContact* toReplace = nullptr;
-        result.complete = SettleDuplicate(*contact, toReplace);
+        result.complete = SettleDuplicate(context, *contact, toReplace);
         if (!result.complete)
             break;
         if (toReplace) {
@@ -66,11 +68,12 @@ AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress) {
     return result;
 }
 
-AdoptedRecords AdoptEvents(pimObjects& imported, ProgressWin* progress) {
+AdoptedRecords AdoptEvents(const FormatContext& context, pimObjects& imported,
+                           ProgressWin* progress) {
     AdoptedRecords result;
     while (const pimObject* event = imported.First()) {
         AdvanceProgress(progress, *event);
-        AdoptFirst(imported, ContactData::data->events, result.added);
+        AdoptFirst(imported, context.events, result.added);
     }
     return result;
 }

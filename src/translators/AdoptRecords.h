@@ -2,6 +2,7 @@
 
 #include "model/records/pimUids.h"
 
+struct FormatContext;
 class ProgressWin;
 class pimObjects;
 
@@ -19,5 +20,7 @@ struct AdoptedRecords {
 /// Settles each duplicate as the translator settings say, which may mean waiting for the user.
 /// Every number, e-mail address and address keeps the kind that its file gave it, also beside
 /// another of that kind.
-AdoptedRecords AdoptContacts(pimObjects& imported, ProgressWin* progress);
-AdoptedRecords AdoptEvents(pimObjects& imported, ProgressWin* progress);
+AdoptedRecords AdoptContacts(const FormatContext& context, pimObjects& imported,
+                             ProgressWin* progress);
+AdoptedRecords AdoptEvents(const FormatContext& context, pimObjects& imported,
+                           ProgressWin* progress);

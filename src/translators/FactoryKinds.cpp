@@ -3,29 +3,25 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 
 namespace {
 
-uint32 UidNamed(auto settingsOf, const char* name) {
-    const ContactDataLooper* store = ContactData::data;
-    const auto* kind = store && name ? settingsOf(*store).Kinds().Find(name) : nullptr;
+uint32 UidNamed(const auto* settings, const char* name) {
+    const auto* kind = name ? settings->Kinds().Find(name) : nullptr;
     return kind ? kind->Uid() : 0;
 }
 
 } // namespace
 
-uint32 AddressKindNamed(const char* name) {
-    return UidNamed(
-        [](const ContactDataLooper& store) -> auto& { return store.addressKinds; }, name);
+uint32 AddressKindNamed(const FormatContext* context, const char* name) {
+    return context ? UidNamed(&context->addressKinds, name) : 0;
 }
 
-uint32 PhoneKindNamed(const char* name) {
-    return UidNamed(
-        [](const ContactDataLooper& store) -> auto& { return store.phoneKinds; }, name);
+uint32 PhoneKindNamed(const FormatContext* context, const char* name) {
+    return context ? UidNamed(&context->phoneKinds, name) : 0;
 }
 
-uint32 EmailKindNamed(const char* name) {
-    return UidNamed(
-        [](const ContactDataLooper& store) -> auto& { return store.emailKinds; }, name);
+uint32 EmailKindNamed(const FormatContext* context, const char* name) {
+    return context ? UidNamed(&context->emailKinds, name) : 0;
 }

@@ -5,16 +5,16 @@
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BMessage.h"
+#include "translators/FormatContext.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-void StoreAndAnnounce(const SharedData& settings) {
-    ContactData::data->StorePreference(settings);
+void StoreAndAnnounce(const FormatContext& context, const SharedData& settings) {
+    context.store(settings);
     settings.Notify();
 }
 
@@ -25,14 +25,14 @@ ImportRun::~ImportRun() {
         if (HeldLists::s_current)
             HeldLists::s_current->Changed(*settings);
         else
-            StoreAndAnnounce(*settings);
+            StoreAndAnnounce(m_context, *settings);
     }
 }
 
 uint32 ImportRun::GroupUid(const LibString& name) {
     if (name.IsEmpty())
         return 0;
-    SharedGroupsData& settings = ContactData::data->groups;
+    SharedGroupsData& settings = m_context.groups;
     if (m_groups.empty()) {
         for (const pimGroup* group : settings.Groups())
             m_groups.try_emplace(group->Name(), group->Uid());
@@ -50,7 +50,7 @@ uint32 ImportRun::GroupUid(const LibString& name) {
 void ImportRun::AddCategory(const LibString& category) {
     if (category.IsEmpty())
         return;
-    SharedCategoryData& settings = ContactData::data->categories;
+    SharedCategoryData& settings = m_context.categories;
     const LibStringList& categories = std::as_const(settings).Strings();
     const int32 before = categories.Size();
     settings.Add(category, true);
@@ -69,12 +69,11 @@ struct HeldLists::Saved {
     bool changed = false;
 };
 
-HeldLists::HeldLists() {
-    ContactDataLooper& store = *ContactData::data;
+HeldLists::HeldLists(const FormatContext& context) : m_context(context) {
     // Every list that a translator may change while it reads.
-    for (SharedData* settings :
-         std::initializer_list<SharedData*>{&store.groups, &store.categories, &store.addressKinds,
-                                            &store.emailKinds, &store.phoneKinds}) {
+    for (SharedData* settings : std::initializer_list<SharedData*>{
+             &context.groups, &context.categories, &context.addressKinds, &context.emailKinds,
+             &context.phoneKinds}) {
         Saved& saved = m_saved.emplace_back(settings);
         settings->Archive(saved.before);
     }
@@ -85,7 +84,7 @@ HeldLists::~HeldLists() {
     s_current = nullptr;
     for (Saved& saved : m_saved) {
         if (saved.changed && m_keep)
-            StoreAndAnnounce(*saved.settings);
+            StoreAndAnnounce(m_context, *saved.settings);
         else if (saved.changed)
             saved.settings->Restore(saved.before);
     }
@@ -95,7 +94,7 @@ void HeldLists::Changed(SharedData& settings) {
     const auto saved = std::ranges::find(m_saved, &settings, &Saved::settings);
     // A list that was not saved cannot go back, so it is not held.
     if (saved == m_saved.end())
-        StoreAndAnnounce(settings);
+        StoreAndAnnounce(m_context, settings);
     else
         saved->changed = true;
 }

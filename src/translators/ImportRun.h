@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct FormatContext;
 class SharedData;
 
 /// What reading one file adds to the shared lists. When it ends, each list that has changed is
@@ -13,7 +14,7 @@ class SharedData;
 /// a `HeldLists` lives, that is left to the hold. It lives under the store lock.
 class ImportRun {
 public:
-    ImportRun() = default;
+    explicit ImportRun(const FormatContext& context) : m_context(context) {}
     ~ImportRun();
     ImportRun(const ImportRun&) = delete;
     ImportRun& operator=(const ImportRun&) = delete;
@@ -26,6 +27,7 @@ public:
     void Changed(SharedData& settings);
 
 private:
+    const FormatContext& m_context;
     std::unordered_map<LibString, uint32> m_groups;
     std::vector<SharedData*> m_changed;
 };
@@ -36,7 +38,7 @@ private:
 /// so nobody else sees the held lists. Holds do not nest.
 class HeldLists {
 public:
-    HeldLists();
+    explicit HeldLists(const FormatContext& context);
     ~HeldLists();
     HeldLists(const HeldLists&) = delete;
     HeldLists& operator=(const HeldLists&) = delete;
@@ -53,6 +55,7 @@ private:
     void Changed(SharedData& settings);
 
     const ContactData m_lock;
+    const FormatContext& m_context;
     std::vector<Saved> m_saved;
     bool m_keep = false;
 };

@@ -4,43 +4,45 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "toolkit/widgets/menus/LibMenuField.h"
+#include "translators/FormatContext.h"
 
 namespace {
 
 /// Calls `use` with the settings object that holds the list, under the store lock.
-auto WithSettings(KindMenu::List list, auto use) {
+auto WithSettings(const FormatContext& context, KindMenu::List list, auto use) {
     const ContactData lock;
     if (list == KindMenu::kAddresses)
-        return use(ContactData::data->addressKinds);
+        return use(context.addressKinds);
     if (list == KindMenu::kPhones)
-        return use(ContactData::data->phoneKinds);
-    return use(ContactData::data->emailKinds);
+        return use(context.phoneKinds);
+    return use(context.emailKinds);
 }
 
 } // namespace
 
-KindMenu::KindMenu(LibMenuField* field, List list, uint32 command, const char* leadingItem,
-                   int32 phoneType)
-    : m_field(field), m_list(list), m_command(command), m_leadingItem(leadingItem),
-      m_phoneType(phoneType) {
+KindMenu::KindMenu(const FormatContext& context, LibMenuField* field, List list, uint32 command,
+                   const char* leadingItem, int32 phoneType)
+    : m_context(context), m_field(field), m_list(list), m_command(command),
+      m_leadingItem(leadingItem), m_phoneType(phoneType) {
     Build();
 }
 
 void KindMenu::Build() {
-    WithSettings(m_list, [this](const auto& settings) {
+    WithSettings(m_context, m_list, [this](const auto& settings) {
         settings.Kinds().Build(m_field, m_command, m_leadingItem, m_phoneType);
     });
 }
 
 bool KindMenu::Follows(const char* panelKey) const {
-    return !panelKey ||
-           WithSettings(m_list, [=](const auto& settings) { return settings.Name() == panelKey; });
+    return !panelKey || WithSettings(m_context, m_list, [=](const auto& settings) {
+        return settings.Name() == panelKey;
+    });
 }
 
 void KindMenu::Show(uint32 uid) {
-    WithSettings(m_list, [&](const auto& settings) {
+    WithSettings(m_context, m_list, [&](const auto& settings) {
         if (const auto* kind = settings.Kinds().FindByUid(uid))
             m_field->SetText(kind->Name());
         else if (m_leadingItem)
@@ -57,14 +59,14 @@ uint32 KindMenu::Uid() const {
 }
 
 LibString KindMenu::NameOf(uint32 uid) const {
-    return WithSettings(m_list, [uid](const auto& settings) {
+    return WithSettings(m_context, m_list, [uid](const auto& settings) {
         const auto* kind = settings.Kinds().FindByUid(uid);
         return kind ? kind->Name() : LibString();
     });
 }
 
 uint32 KindMenu::UidOf(const char* name) const {
-    return WithSettings(m_list, [name](const auto& settings) {
+    return WithSettings(m_context, m_list, [name](const auto& settings) {
         const auto* kind = FirstNamed(settings.Kinds(), name);
         return kind ? kind->Uid() : 0;
     });

@@ -2,6 +2,7 @@
 
 #include "foundation/text/LibString.h"
 
+struct FormatContext;
 class LibMenuField;
 
 inline constexpr char kDoNotConvert[] = "Do not convert";
@@ -13,8 +14,8 @@ public:
     enum List { kAddresses, kPhones, kEmails };
 
     /// `leadingItem` stands for no kind. With a `phoneType`, kinds of other types are disabled.
-    KindMenu(LibMenuField* field, List list, uint32 command, const char* leadingItem = nullptr,
-             int32 phoneType = 0);
+    KindMenu(const FormatContext& context, LibMenuField* field, List list, uint32 command,
+             const char* leadingItem = nullptr, int32 phoneType = 0);
 
     LibMenuField* Field() const { return m_field; }
 
@@ -34,6 +35,7 @@ public:
     uint32 UidOf(const char* name) const;
 
 private:
+    const FormatContext& m_context;
     LibMenuField* m_field;
     List m_list;
     uint32 m_command;

@@ -7,7 +7,7 @@
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/kinds/SharedPropertyData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/pimTranslator.h"
 
 #include <algorithm>
@@ -38,15 +38,15 @@ const AddressPart& PartFor(MappedField field) {
     return *std::ranges::find(kAddressParts, field, &AddressPart::field);
 }
 
-void Verify(MappedField field, LibString& text) {
+void Verify(const FormatContext& context, MappedField field, LibString& text) {
     if (field == kCompany)
-        pimTranslator::VerifyCompany(text);
+        pimTranslator::VerifyCompany(context, text);
     else if (field == kCity)
-        pimTranslator::VerifyCity(text);
+        pimTranslator::VerifyCity(context, text);
     else if (field == kState)
-        pimTranslator::VerifyState(text);
+        pimTranslator::VerifyState(context, text);
     else if (field == kCountry)
-        pimTranslator::VerifyCountry(text);
+        pimTranslator::VerifyCountry(context, text);
 }
 
 uint32 KindOrFirst(const auto& kinds, uint32 uid) {
@@ -99,12 +99,13 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind) 
     return address ? (address->*PartFor(field).get)() : LibString();
 }
 
-void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text) {
+void SetMappedText(const FormatContext& context, pimContact& contact, MappedField field,
+                   uint32 kind, LibString text) {
     if (field == kPhone) {
         // A second number of the kind is kept beside the first. Our own exports write
         // "555-1234 x 12"; the extension comes back as one.
         const auto [number, extension] =
-            SplitExtension(text.View(), ContactData::data->phoneKinds.ExtensionMark());
+            SplitExtension(text.View(), context.phoneKinds.ExtensionMark());
         const LibString digits(number);
         const LibString extensionDigits(extension);
         if (pimPhoneNumber* phone = contact.PhoneNumbers().FindByUid(kind); !phone) {
@@ -124,25 +125,24 @@ void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibStrin
         note->SetType(kImportedNoteType);
         note->SetText(text);
     } else {
-        Verify(field, text);
+        Verify(context, field, text);
         (contact.Addresses().FindByUid(kind, true)->*PartFor(field).set)(text);
     }
 }
 
-void SetBirthday(pimContact& contact, const LibDate& date) {
-    const ContactDataLooper& store = *ContactData::data;
-    for (const pimProperty* definition : store.properties.BuiltIn()) {
+void SetBirthday(const FormatContext& context, pimContact& contact, const LibDate& date) {
+    for (const pimProperty* definition : context.properties.BuiltIn()) {
         if (definition->Label() == kBirthdayLabel) {
             auto* birthday = new pimProperty(*definition);
-            birthday->SetValue(store.date.Format().Format(date));
+            birthday->SetValue(context.date.Format().Format(date));
             contact.Properties().Insert(birthday);
             return;
         }
     }
 }
 
-std::optional<LibDate> BirthdayOf(const pimContact& contact) {
-    const SharedDateData& settings = ContactData::data->date;
+std::optional<LibDate> BirthdayOf(const FormatContext& context, const pimContact& contact) {
+    const SharedDateData& settings = context.date;
     for (const pimProperty* property : contact.Properties()) {
         if (property->Label() != kBirthdayLabel || property->Value().IsBlank())
             continue;
@@ -155,9 +155,9 @@ std::optional<LibDate> BirthdayOf(const pimContact& contact) {
     return std::nullopt;
 }
 
-uint32 ExistingKind(MappedField field, uint32 kind) {
+uint32 ExistingKind(const FormatContext& context, MappedField field, uint32 kind) {
     if (kind == 0 || field == kPhone || field == kUrl || field == kNote)
         return kind;
-    return field == kEmail ? KindOrFirst(ContactData::data->emailKinds.Kinds(), kind)
-                           : KindOrFirst(ContactData::data->addressKinds.Kinds(), kind);
+    return field == kEmail ? KindOrFirst(context.emailKinds.Kinds(), kind)
+                           : KindOrFirst(context.addressKinds.Kinds(), kind);
 }

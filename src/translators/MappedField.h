@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+struct FormatContext;
 class LibDate;
 class pimContact;
 
@@ -49,20 +50,21 @@ LibString MappedText(const pimContact& contact, MappedField field, uint32 kind);
 
 /// Creates the address when it is missing, and appends an e-mail address, a link or a note. A
 /// number of a kind that the contact holds already is added beside it, under the same kind.
-/// Cities and companies join their lists, so it needs the store lock.
-void SetMappedText(pimContact& contact, MappedField field, uint32 kind, LibString text);
+/// Cities and companies join the context's lists, so it needs the store lock.
+void SetMappedText(const FormatContext& context, pimContact& contact, MappedField field,
+                   uint32 kind, LibString text);
 
 /// The label of the built-in property that holds a birthday.
 inline constexpr char kBirthdayLabel[] = "Birthday";
 
 /// What the card shows as the contact's Birthday, among its properties. Needs the store lock.
-void SetBirthday(pimContact& contact, const LibDate& date);
+void SetBirthday(const FormatContext& context, pimContact& contact, const LibDate& date);
 
 /// The date of the contact's Birthday, when its text is one in the user's format or the built-in
 /// one. Needs the store lock.
-std::optional<LibDate> BirthdayOf(const pimContact& contact);
+std::optional<LibDate> BirthdayOf(const FormatContext& context, const pimContact& contact);
 
 /// The kind itself, unless it is one of address or e-mail address that the open file lacks; then
 /// the first of its list, as a panel would show. A new file has no kind with the factory uid, 1,
 /// and what is filed under a missing kind appears nowhere. 0 stays 0. Needs the store lock.
-uint32 ExistingKind(MappedField field, uint32 kind);
+uint32 ExistingKind(const FormatContext& context, MappedField field, uint32 kind);

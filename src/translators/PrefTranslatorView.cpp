@@ -1,11 +1,12 @@
 #include "translators/PrefTranslatorView.h"
 
 #include "model/settings/services/SharedTranslatorData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/menus/LibMenuField.h"
+#include "translators/FormatContext.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ constexpr uint32 kEmailClicked = 'ckem';
 
 } // namespace
 
-PrefTranslatorView::PrefTranslatorView(const char* name, const char* label)
-    : TranslatorPanel(name, label) {
+PrefTranslatorView::PrefTranslatorView(const FormatContext& context, const char* name,
+                                       const char* label)
+    : TranslatorPanel(context, name, label) {
     auto* frame = new BBox(BRect(6, 21, 200, 111));
     AddChild(frame);
 
@@ -96,7 +98,7 @@ bool PrefTranslatorView::Validate() {
 
 void PrefTranslatorView::Save() {
     const ContactData lock;
-    SetFrom(ContactData::data->translators);
+    SetFrom(Formats().translators);
     PublishSettings();
 }
 
@@ -107,7 +109,7 @@ void PrefTranslatorView::SetDefault() {
 
 void PrefTranslatorView::Restore() {
     const ContactData lock;
-    SetTo(ContactData::data->translators);
+    SetTo(Formats().translators);
 }
 
 void PrefTranslatorView::Save(BMessage& archive) {

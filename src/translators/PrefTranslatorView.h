@@ -7,7 +7,7 @@ class BCheckBox;
 /// What an import does with a contact that already exists, and how it recognises one.
 class PrefTranslatorView : public TranslatorPanel {
 public:
-    PrefTranslatorView(const char* name, const char* label);
+    PrefTranslatorView(const FormatContext& context, const char* name, const char* label);
 
     void SetTo(SharedTranslatorData& settings);
     void SetFrom(SharedTranslatorData& settings) const;

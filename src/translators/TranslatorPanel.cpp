@@ -1,7 +1,6 @@
 #include "translators/TranslatorPanel.h"
 
 #include "model/settings/services/SharedTranslatorData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BControl.h"
 #include "platform/interface/menus/BMenuField.h"
 #include "toolkit/entry/LibEditEntry.h"
@@ -39,9 +38,9 @@ void TranslatorPanel::SetEnabled(bool enabled) {
 
 KindMenu* TranslatorPanel::AddKindMenu(LibMenuField* field, KindMenu::List list, uint32 command,
                                        const char* leadingItem, int32 phoneType) {
-    return &m_kindMenus.emplace_back(field, list, command, leadingItem, phoneType);
+    return &m_kindMenus.emplace_back(m_context, field, list, command, leadingItem, phoneType);
 }
 
 void TranslatorPanel::PublishSettings() const {
-    Publish(ContactData::data->translators);
+    Publish(m_context.translators);
 }

@@ -2,6 +2,7 @@
 
 #include "model/store/ContactData.h"
 #include "preferences/LibPreferenceView.h"
+#include "translators/FormatContext.h"
 #include "translators/KindMenu.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -10,7 +11,8 @@
 /// What the settings panels of the translators share. Its name is its translator's key.
 class TranslatorPanel : public LibPreferenceView {
 public:
-    using LibPreferenceView::LibPreferenceView;
+    TranslatorPanel(const FormatContext& context, const char* key, const char* label)
+        : LibPreferenceView(key, label), m_context(context) {}
 
     /// Refills the kind menus that the other panel's list feeds.
     void PanelSaved(const char* key) override;
@@ -18,6 +20,8 @@ public:
     void SetEnabled(bool enabled) override;
 
 protected:
+    const FormatContext& Formats() const { return m_context; }
+
     /// The arguments are those of `KindMenu`. The result lives as long as the panel.
     KindMenu* AddKindMenu(LibMenuField* field, KindMenu::List list, uint32 command,
                           const char* leadingItem = nullptr, int32 phoneType = 0);
@@ -26,6 +30,7 @@ protected:
     void PublishSettings() const;
 
 private:
+    const FormatContext& m_context;
     std::list<KindMenu> m_kindMenus;
 };
 
@@ -58,6 +63,7 @@ public:
     void SetDefault() override {
         const ContactData lock;
         Translator scratch;
+        scratch.Use(&Formats());
         scratch.SetDefault();
         SetTo(scratch);
     }
@@ -79,6 +85,6 @@ public:
 protected:
     /// Null when it is not registered. Needs the store lock.
     Translator* Live() const {
-        return dynamic_cast<Translator*>(pimTranslatorManager::Live().FindByName(Name()));
+        return dynamic_cast<Translator*>(pimTranslatorManager::Of(Formats()).FindByName(Name()));
     }
 };

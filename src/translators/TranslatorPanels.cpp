@@ -23,13 +23,13 @@ enum Use { kImport = 1, kExport = 2, kBoth = kImport | kExport };
 
 struct PanelRow {
     const TranslatorFormat& format;
-    LibPreferenceView* (*make)(const char* key, const char* label);
+    LibPreferenceView* (*make)(const FormatContext& context, const char* key, const char* label);
     Use use;
 };
 
 template <typename Panel>
-LibPreferenceView* Make(const char* key, const char* label) {
-    return new Panel(key, label);
+LibPreferenceView* Make(const FormatContext& context, const char* key, const char* label) {
+    return new Panel(context, key, label);
 }
 
 const std::initializer_list<PanelRow> kPanels = {
@@ -61,40 +61,40 @@ constexpr const TranslatorFormat* kPreferenceFormats[] = {
     &kVcalendarFormat, &kVcardFormat, &kLdifFormat, &kMailFormat, &kPeopleFormat,
 };
 
-void AppendPanels(PanelList& panels, auto isWanted) {
+void AppendPanels(const FormatContext& context, PanelList& panels, auto isWanted) {
     for (const PanelRow& row : kPanels) {
         if (isWanted(row))
-            panels.emplace_back(row.make(row.format.key, row.format.label));
+            panels.emplace_back(row.make(context, row.format.key, row.format.label));
     }
 }
 
-PanelList MakePanels(Use use) {
+PanelList MakePanels(const FormatContext& context, Use use) {
     PanelList panels;
-    AppendPanels(panels, [=](const PanelRow& row) { return (row.use & use) != 0; });
+    AppendPanels(context, panels, [=](const PanelRow& row) { return (row.use & use) != 0; });
     return panels;
 }
 
 } // namespace
 
-PanelList MakeImportPanels() {
-    return MakePanels(kImport);
+PanelList MakeImportPanels(const FormatContext& context) {
+    return MakePanels(context, kImport);
 }
 
-PanelList MakeExportPanels() {
-    return MakePanels(kExport);
+PanelList MakeExportPanels(const FormatContext& context) {
+    return MakePanels(context, kExport);
 }
 
-PanelList MakeTranslatorPreferencePanels() {
+PanelList MakeTranslatorPreferencePanels(const FormatContext& context) {
     PanelList panels;
     for (const TranslatorFormat* format : kPreferenceFormats)
-        AppendPanels(panels, [=](const PanelRow& row) { return &row.format == format; });
+        AppendPanels(context, panels, [=](const PanelRow& row) { return &row.format == format; });
     return panels;
 }
 
-void AddTranslatorPanels(LibPreferenceWindow& window) {
+void AddTranslatorPanels(const FormatContext& context, LibPreferenceWindow& window) {
     constexpr char kKey[] = "translator";
     const BAutolock lock(&window);
-    window.AddPanel(new PrefTranslatorView(kKey, "Translator"), nullptr);
-    for (auto& panel : MakeTranslatorPreferencePanels())
+    window.AddPanel(new PrefTranslatorView(context, kKey, "Translator"), nullptr);
+    for (auto& panel : MakeTranslatorPreferencePanels(context))
         window.AddPanel(panel.release(), window.FindItem(kKey));
 }

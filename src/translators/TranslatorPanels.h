@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+struct FormatContext;
 class LibPreferenceView;
 class LibPreferenceWindow;
 
@@ -10,9 +11,9 @@ using PanelList = std::vector<std::unique_ptr<LibPreferenceView>>;
 
 // New settings panels for each of the windows that show them, in that window's order.
 
-PanelList MakeImportPanels();
-PanelList MakeExportPanels();
+PanelList MakeImportPanels(const FormatContext& context);
+PanelList MakeExportPanels(const FormatContext& context);
 /// The children of `PrefTranslatorView`.
-PanelList MakeTranslatorPreferencePanels();
+PanelList MakeTranslatorPreferencePanels(const FormatContext& context);
 /// The translator panel and its children, after the window's other panels.
-void AddTranslatorPanels(LibPreferenceWindow& window);
+void AddTranslatorPanels(const FormatContext& context, LibPreferenceWindow& window);

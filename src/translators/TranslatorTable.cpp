@@ -43,8 +43,9 @@ const std::initializer_list<TranslatorMaker> kTranslators = {
     Make<pimTranslatorXmlEvent>,
 };
 
-std::unique_ptr<TranslatorRegistry> MakeRegistry() {
+std::unique_ptr<TranslatorRegistry> MakeRegistry(const FormatContext* context) {
     auto registry = std::make_unique<pimTranslatorManager>();
+    registry->Use(context);
     for (const TranslatorMaker make : kTranslators)
         registry->Add(make());
     return registry;
@@ -52,6 +53,11 @@ std::unique_ptr<TranslatorRegistry> MakeRegistry() {
 
 } // namespace
 
+void pimTranslatorManager::Install(const FormatContext& context) {
+    SharedTranslatorData::Install([&context] { return MakeRegistry(&context); });
+    Of(context).Use(&context);
+}
+
 void pimTranslatorManager::Install() {
-    SharedTranslatorData::Install(MakeRegistry);
+    SharedTranslatorData::Install([] { return MakeRegistry(nullptr); });
 }

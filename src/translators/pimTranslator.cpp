@@ -3,8 +3,8 @@
 #include "foundation/files/LibFile.h"
 #include "foundation/text/Ascii.h"
 #include "model/settings/lists/ListSettings.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/storage/FileTypes.h"
+#include "translators/FormatContext.h"
 
 #include <cstdio>
 #include <utility>
@@ -16,7 +16,9 @@ pimTranslator::pimTranslator(const TranslatorFormat& format)
     : pimTranslator(format.key, format.label, format.kind) {}
 
 pimTranslator::pimTranslator(const pimTranslator& other)
-    : pimTranslator(other.m_name, other.m_label, other.m_kind) {}
+    : pimTranslator(other.m_name, other.m_label, other.m_kind) {
+    m_context = other.m_context;
+}
 
 pimTranslator& pimTranslator::operator=(const pimTranslator& other) {
     if (this == &other)
@@ -41,10 +43,10 @@ void pimTranslator::PrintToStream() const {
     std::fprintf(stderr, "pimTranslator n=(%s) label (%s)\n", m_name.String(), m_label.String());
 }
 
-void pimTranslator::VerifyCountry(LibString& country) {
+void pimTranslator::VerifyCountry(const FormatContext& context, LibString& country) {
     if (country.IsEmpty())
         return;
-    for (const LibString* known : std::as_const(ContactData::data->countries).Strings()) {
+    for (const LibString* known : std::as_const(context.countries).Strings()) {
         if (ascii::EqualIgnoringCase(known->View(), country.View())) {
             country = *known;
             return;
@@ -52,19 +54,19 @@ void pimTranslator::VerifyCountry(LibString& country) {
     }
 }
 
-void pimTranslator::VerifyState(LibString& state) {
+void pimTranslator::VerifyState(const FormatContext& context, LibString& state) {
     if (state.Length() == 2)
-        ContactData::data->states.FindName(state, state);
+        context.states.FindName(state, state);
 }
 
-void pimTranslator::VerifyCity(const LibString& city) {
+void pimTranslator::VerifyCity(const FormatContext& context, const LibString& city) {
     if (!city.IsEmpty())
-        ContactData::data->cities.Add(city, true);
+        context.cities.Add(city, true);
 }
 
-void pimTranslator::VerifyCompany(const LibString& company) {
+void pimTranslator::VerifyCompany(const FormatContext& context, const LibString& company) {
     if (!company.IsEmpty())
-        ContactData::data->companies.Add(company, true);
+        context.companies.Add(company, true);
 }
 
 bool pimTranslator::HasFileType(const char* path, const char* type) {

@@ -3,7 +3,10 @@
 #include "foundation/text/LibString.h"
 #include "translators/TranslatorFormats.h"
 
+#include <vector>
+
 class BMessage;
+struct FormatContext;
 class ProgressWin;
 class entry_ref;
 class pimObjects;
@@ -28,6 +31,10 @@ public:
     uint32 Kind() const { return m_kind; }
     /// Null for a scratch translator.
     pimTranslatorManager* Manager() const { return m_manager; }
+    /// What it reads and fills in the open file; null until it is handed one, when it converts to
+    /// no kind. A copy shares it, and an assignment keeps its own.
+    const FormatContext* Context() const { return m_context; }
+    void Use(const FormatContext* context) { m_context = context; }
 
     virtual void Archive(BMessage& archive) const {}
     virtual void Restore(const BMessage& archive) {}
@@ -44,6 +51,8 @@ public:
     int32 Import(const entry_ref& file, pimObjects& records);
     /// The items of the file that the last import passed over, for they hold no record.
     int32 Skipped() const { return m_skipped; }
+    /// What went amiss in the last import, a line each for the log; empty when nothing did.
+    const std::vector<LibString>& Problems() const { return m_problems; }
 
     /// Only reads the records. `progress` may be null.
     [[nodiscard]] virtual status_t Export(pimObjects& records, const char* path,
@@ -52,18 +61,23 @@ public:
     virtual void PrintToStream() const;
 
     /// Takes the country list's spelling.
-    static void VerifyCountry(LibString& country);
+    static void VerifyCountry(const FormatContext& context, LibString& country);
     /// Replaces a state's two-letter code by its name.
-    static void VerifyState(LibString& state);
+    static void VerifyState(const FormatContext& context, LibString& state);
     /// These add the text to the list of choices, in memory only and in constant time.
-    static void VerifyCity(const LibString& city);
-    static void VerifyCompany(const LibString& company);
+    static void VerifyCity(const FormatContext& context, const LibString& city);
+    static void VerifyCompany(const FormatContext& context, const LibString& company);
 
     bool operator==(const pimTranslator& other) const { return m_name == other.m_name; }
     bool operator>(const pimTranslator& other) const { return m_name > other.m_name; }
 
 protected:
+    /// For a translator that is reading or writing, which has been handed a context.
+    const FormatContext& Formats() const { return *m_context; }
     void SetSkipped(int32 count) { m_skipped = count; }
+    /// Each import that tells of problems forgets those of the last one first.
+    void ClearProblems() { m_problems.clear(); }
+    void AddProblem(const LibString& line) { m_problems.push_back(line); }
     /// Compares without regard to case.
     static bool HasFileType(const char* path, const char* type);
 
@@ -71,8 +85,10 @@ private:
     friend class pimTranslatorManager;
 
     pimTranslatorManager* m_manager = nullptr;
+    const FormatContext* m_context = nullptr;
     LibString m_name;
     LibString m_label;
     uint32 m_kind = 0;
     int32 m_skipped = 0;
+    std::vector<LibString> m_problems;
 };

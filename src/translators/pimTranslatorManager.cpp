@@ -4,7 +4,7 @@
 #include "model/records/ListSearch.h"
 #include "model/settings/OptionalFields.h"
 #include "model/settings/services/SharedTranslatorData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 
 #include <algorithm>
 
@@ -14,13 +14,20 @@ pimTranslatorManager& pimTranslatorManager::Of(SharedTranslatorData& settings) {
     return static_cast<pimTranslatorManager&>(*settings.Registry());
 }
 
-pimTranslatorManager& pimTranslatorManager::Live() {
-    return Of(ContactData::data->translators);
+pimTranslatorManager& pimTranslatorManager::Of(const FormatContext& context) {
+    return Of(context.translators);
 }
 
 bool pimTranslatorManager::Add(pimTranslator* translator) {
     translator->m_manager = this;
+    translator->Use(m_context);
     return Insert(translator);
+}
+
+void pimTranslatorManager::Use(const FormatContext* context) {
+    m_context = context;
+    for (pimTranslator* translator : *this)
+        translator->Use(context);
 }
 
 pimTranslator* pimTranslatorManager::FindByName(const char* name) const {

@@ -26,18 +26,26 @@ public:
     /// A dropped file needs a score above this.
     static constexpr float kDropThreshold = 0.9f;
 
-    /// From now on every `SharedTranslatorData` holds a registry of all translators.
+    /// From now on every `SharedTranslatorData` holds a registry of all translators, which are
+    /// handed the context: the context's own registry too, which is made now if need be. The
+    /// context outlives them. Needs the store lock.
+    static void Install(const FormatContext& context);
+    /// Without a context, which leaves each registry as it is.
     static void Install();
-    /// These install it if need be. `Live` is that of the open data file.
+    /// Installs it if need be, without a context.
     static pimTranslatorManager& Of(SharedTranslatorData& settings);
-    static pimTranslatorManager& Live();
+    /// The registry of the open data file.
+    static pimTranslatorManager& Of(const FormatContext& context);
 
     pimTranslatorManager() = default;
     pimTranslatorManager(const pimTranslatorManager&) = delete;
     pimTranslatorManager& operator=(const pimTranslatorManager&) = delete;
 
-    /// Takes the translator over.
+    /// Takes the translator over, and hands it the registry's context.
     bool Add(pimTranslator* translator);
+    /// For the registry and each translator.
+    void Use(const FormatContext* context);
+    const FormatContext* Context() const { return m_context; }
 
     pimTranslator* FindByName(const char* name) const;
     pimTranslator* FindByLabel(const char* label) const;
@@ -60,6 +68,7 @@ public:
     void RestoreUserDefaults() override;
 
 private:
+    const FormatContext* m_context = nullptr;
     Criteria m_criteria;
     CollisionCheck m_collisions = kAllow;
     BMessage m_restored;

@@ -15,6 +15,7 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/FindDirectory.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/ContactLines.h"
 #include "support/store/RunningStore.h"
@@ -72,8 +73,9 @@ protected:
         return *contact;
     }
 
-    static pimTranslatorLDIF MappedLdif() {
+    pimTranslatorLDIF MappedLdif() const {
         pimTranslatorLDIF ldif;
+        ldif.Use(&*formats);
         ldif.SetEmail(HomeKind(MappedField::kEmail));
         ldif.SetAddress(HomeKind(MappedField::kCity));
         ldif.SetWorkAddress(HomeKind(MappedField::kCity));
@@ -83,5 +85,6 @@ protected:
 
     driver::RunningApplication application;
     RunningStore store;
+    LiveFormats formats;
     pimObjects records;
 };

@@ -71,7 +71,8 @@ void Import(int step) {
     pimTranslator* translator = nullptr;
     {
         const ContactData lock;
-        translator = pimTranslatorManager::Live().Find(file, pimTranslatorManager::kDropThreshold);
+        translator = pimTranslatorManager::Of(static_cast<ContactApp*>(be_app)->Formats())
+                         .Find(file, pimTranslatorManager::kDropThreshold);
     }
     static_cast<ContactApp*>(be_app)->ImportContact(translator, file, false);
 }

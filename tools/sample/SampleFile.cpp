@@ -6,6 +6,7 @@
 #include "platform/app/BMessage.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 
 namespace {
@@ -31,11 +32,13 @@ status_t Fill(ContactDataLooper& store, const std::string& path, const sample::C
 status_t sample::WriteFile(const std::string& path, const Content& content) {
     if (LibExists(path.c_str()))
         return B_FILE_EXISTS;
-    // As the application does first, so that the new file's formats take their factory settings.
-    pimTranslatorManager::Install();
+    // As the application does, so that the new file's formats take their factory settings.
     ContactDataLooper* store = ContactData::data = new ContactDataLooper;
+    const FormatContext formats = FormatContext::Of(*store);
     store->Lock();
+    pimTranslatorManager::Install(formats);
     const status_t status = Fill(*store, path, content);
     store->Quit();
+    pimTranslatorManager::Install();
     return status;
 }

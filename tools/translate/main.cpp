@@ -17,6 +17,7 @@
 #include "translate/RecordJson.h"
 #include "translators/AdoptRecords.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/ImportReport.h"
 #include "translators/ImportText.h"
 #include "translators/pimTranslatorManager.h"
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,16 +75,23 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return options.command == "export" && options.paths.size() == 2;
 }
 
+/// The store's objects, for the formats; made with the store.
+std::unique_ptr<FormatContext> g_formats;
+
+const FormatContext& Formats() {
+    return *g_formats;
+}
+
 void PrintUsage() {
     std::fputs(kUsage, stderr);
     const ContactData lock;
-    for (const pimTranslator* translator : pimTranslatorManager::Live())
+    for (const pimTranslator* translator : pimTranslatorManager::Of(Formats()))
         std::fprintf(stderr, "  %-20s %s\n", translator->Name().String(),
                      translator->Label().String());
 }
 
 pimTranslator* Named(const std::string& name) {
-    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    pimTranslatorManager& registry = pimTranslatorManager::Of(Formats());
     pimTranslator* translator = registry.FindByName(name.c_str());
     return translator ? translator : registry.FindByLabel(name.c_str());
 }
@@ -132,7 +141,8 @@ void MapColumns(pimTranslator& translator, const std::string& path) {
     if (!delimited)
         return;
     const std::string text = LoadImportText(path.c_str());
-    if (translator.Kind() == KIND_CONTACT && contact_field::ProposeColumns(text, *delimited))
+    if (translator.Kind() == KIND_CONTACT &&
+        contact_field::ProposeColumns(Formats(), text, *delimited))
         return;
     delimited->ClearColumns();
 }
@@ -141,7 +151,7 @@ int Import(const Options& options) {
     const std::string& path = options.paths.front();
     const ContactData lock;
     pimTranslator* translator = options.format.empty()
-                                    ? pimTranslatorManager::Live().Find(path.c_str(), 0)
+                                    ? pimTranslatorManager::Of(Formats()).Find(path.c_str(), 0)
                                     : Named(options.format);
     pimTranslator* exporter = options.exportFormat.empty() ? nullptr : Named(options.exportFormat);
     if (!translator || (!options.exportFormat.empty() && !exporter)) {
@@ -154,6 +164,8 @@ int Import(const Options& options) {
     MapColumns(*translator, path);
     pimObjects records;
     const int32 read = translator->Import(path.c_str(), records);
+    for (const LibString& line : translator->Problems())
+        std::fprintf(stderr, "%s\n", line.String());
     translator->Restore(settings);
     const LibString report = ImportReport(std::filesystem::path(path).filename().c_str(),
                                           translator->Kind(), read, translator->Skipped());
@@ -162,8 +174,8 @@ int Import(const Options& options) {
     if (read <= 0)
         return 1;
     const uint32 kind = translator->Kind();
-    const AdoptedRecords adopted =
-        kind == KIND_EVENT ? AdoptEvents(records, nullptr) : AdoptContacts(records, nullptr);
+    const AdoptedRecords adopted = kind == KIND_EVENT ? AdoptEvents(Formats(), records, nullptr)
+                                                      : AdoptContacts(Formats(), records, nullptr);
     ContactDataLooper& store = *ContactData::data;
     for (const uint32* uid : adopted.added) {
         const pimObject* record = kind == KIND_EVENT
@@ -202,10 +214,11 @@ status_t OpenStore(const Options& options, bool understood) {
         if (error)
             return B_ENTRY_NOT_FOUND;
     }
-    // As the application does first, so that a new file's translators take its factory settings.
-    pimTranslatorManager::Install();
+    // As the application does, so that a new file's translators take its factory settings.
     ContactDataLooper* store = ContactData::data = new ContactDataLooper;
+    g_formats = std::make_unique<FormatContext>(FormatContext::Of(*store));
     store->Lock();
+    pimTranslatorManager::Install(Formats());
     status_t status = store->database.Open(path.c_str(), kDataFileType, false);
     if (status == B_OK)
         status = store->ObtainPreferences();

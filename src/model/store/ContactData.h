@@ -9,6 +9,9 @@ public:
     /// The one store looper; null until the application has made it, and again once it has ended.
     static inline ContactDataLooper* data = nullptr;
 
+    /// Whether the store looper is there, as it is from the start until the application ends.
+    static bool Running() { return data != nullptr; }
+
     /// With false it takes nothing, but still releases one level if the thread holds the lock then.
     explicit ContactData(bool lock = true);
     virtual ~ContactData();

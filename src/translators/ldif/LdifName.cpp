@@ -3,7 +3,6 @@
 #include "foundation/text/Ascii.h"
 #include "model/records/pimName.h"
 #include "model/settings/lists/ListSettings.h"
-#include "model/store/ContactDataLooper.h"
 
 #include <algorithm>
 #include <set>
@@ -54,9 +53,8 @@ LibString Joined(const Words& words, size_t from, size_t to) {
     return LibString(text);
 }
 
-bool IsPrefix(std::string_view word) {
-    const LibStringList& prefixes = std::as_const(ContactData::data->prefixes).Strings();
-    return std::ranges::any_of(prefixes, [&](const LibString* prefix) {
+bool IsPrefix(const SharedPrefixData& list, std::string_view word) {
+    return std::ranges::any_of(list.Strings(), [&](const LibString* prefix) {
         return ascii::EqualIgnoringCase(prefix->View(), word);
     });
 }
@@ -80,7 +78,7 @@ bool LdifName::Read(std::string_view attribute, const LibString& value) {
     return true;
 }
 
-void LdifName::Apply(pimName& name) const {
+void LdifName::Apply(const SharedPrefixData& prefixes, pimName& name) const {
     name.MakeEmpty();
     const std::string& first = FirstOf(m_first);
     const std::string& last = FirstOf(m_last);
@@ -88,12 +86,12 @@ void LdifName::Apply(pimName& name) const {
         return name.SetName(FirstOf(m_full).c_str());
     name.SetFirst(first.c_str());
     name.SetLast(last.c_str());
-    ApplyShownName(name);
+    ApplyShownName(prefixes, name);
 }
 
 // A shown name that does not hold the parts given is no guide to the others. Splitting
 // "Mary Ann van Berg" by words alone would repeat "Ann van" as a middle name.
-void LdifName::ApplyShownName(pimName& name) const {
+void LdifName::ApplyShownName(const SharedPrefixData& prefixes, pimName& name) const {
     const Words words = WordsOf(FirstOf(m_full));
     const Words first = WordsOf(FirstOf(m_first));
     const Words last = WordsOf(FirstOf(m_last));
@@ -110,7 +108,9 @@ void LdifName::ApplyShownName(pimName& name) const {
     } else if (!last.empty() && lastAt != std::string::npos) {
         // "Jensen, Barbara Ann", or "Dr. Barbara Ann Jensen".
         const bool isLastFirst = lastAt == 0 && words[afterLast - 1].ends_with(',');
-        const size_t from = isLastFirst ? afterLast : lastAt > 1 && IsPrefix(words[0]) ? 1 : 0;
+        const size_t from = isLastFirst                                  ? afterLast
+                            : lastAt > 1 && IsPrefix(prefixes, words[0]) ? 1
+                                                                         : 0;
         const size_t to = isLastFirst ? words.size() : lastAt;
         if (from >= to)
             return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class SharedPrefixData;
 class pimName;
 
 /// The three attributes that name a person. They overlap: "cn" is how the entry is shown, which
@@ -16,15 +17,15 @@ public:
     /// not part of the name.
     bool Read(std::string_view attribute, const LibString& value);
     bool IsEmpty() const { return m_full.empty() && m_first.empty() && m_last.empty(); }
-    /// Sets every part of `name`. Needs the store lock, for the list of prefixes.
-    void Apply(pimName& name) const;
+    /// Sets every part of `name`. A shown name may begin with one of the prefixes.
+    void Apply(const SharedPrefixData& prefixes, pimName& name) const;
     /// What `name`, as `Apply` set it, does not show of the values read, as "Other name: Babs"
     /// lines: a shown name with words that the parts leave out, and every further value.
     std::vector<std::string> Unshown(const pimName& name) const;
 
 private:
     /// How the name is shown, by its words.
-    void ApplyShownName(pimName& name) const;
+    void ApplyShownName(const SharedPrefixData& prefixes, pimName& name) const;
 
     std::vector<std::string> m_full;
     std::vector<std::string> m_first;

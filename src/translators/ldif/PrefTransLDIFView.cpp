@@ -29,8 +29,9 @@ constexpr KindRow<Ldif> kRows[] = {
 
 } // namespace
 
-PrefTransLDIFView::PrefTransLDIFView(const char* key, const char* label)
-    : KindRowsPanel(key, label) {
+PrefTransLDIFView::PrefTransLDIFView(const FormatContext& context, const char* key,
+                                     const char* label)
+    : KindRowsPanel(context, key, label) {
     AppendRows(kRows, kDivider);
 }
 

@@ -6,7 +6,7 @@
 /// The kinds that the LDIF attributes stand for.
 class PrefTransLDIFView : public KindRowsPanel<pimTranslatorLDIF> {
 public:
-    PrefTransLDIFView(const char* key, const char* label);
+    PrefTransLDIFView(const FormatContext& context, const char* key, const char* label);
 
     bool Validate() override;
     void SetDefault() override {}

@@ -6,10 +6,10 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/Encoding.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/ImportRun.h"
 #include "translators/MappedField.h"
 #include "translators/ldif/LdifEntry.h"
@@ -145,11 +145,12 @@ const AddressPart* AddressPartOf(MappedField field) {
 
 /// A value that one of the address's parts holds already is the same when only its case or its
 /// spelling as a code differ.
-bool IsSame(MappedField field, LibString value, const LibString& held) {
+bool IsSame(const FormatContext& context, MappedField field, LibString value,
+            const LibString& held) {
     if (field == kState)
-        pimTranslator::VerifyState(value);
+        pimTranslator::VerifyState(context, value);
     else if (field == kCountry)
-        pimTranslator::VerifyCountry(value);
+        pimTranslator::VerifyCountry(context, value);
     return ascii::EqualIgnoringCase(value.View(), held.View());
 }
 
@@ -194,7 +195,8 @@ public:
 
     /// The card's Birthday takes a whole date; a day without its year, or what is no date, is kept
     /// as it was written.
-    void Apply(pimContact& contact, std::vector<std::string>& unshown) const {
+    void Apply(const FormatContext& context, pimContact& contact,
+               std::vector<std::string>& unshown) const {
         const int32 numbers[] = {Number(m_parts[0]), Number(m_parts[1]), Number(m_parts[2])};
         // A day without its year is shown as one of a leap year, so that 29 February is one.
         const int32 year = numbers[0] > 0 ? numbers[0] : kLeapYear;
@@ -202,8 +204,8 @@ public:
             numbers[2] <= LibDate::DaysInMonth(numbers[1], year)) {
             const LibDate date(numbers[2], numbers[1], year);
             if (numbers[0] > 0)
-                return SetBirthday(contact, date);
-            LibLocaleDate format = ContactData::data->date.Format();
+                return SetBirthday(context, contact, date);
+            LibLocaleDate format = context.date.Format();
             format.RemoveFormat('Y');
             format.RemoveFormat('W');
             if (m_parts[0].empty()) {
@@ -347,13 +349,13 @@ int32 pimTranslatorLDIF::Import(const char* path, pimObjects& records) {
         records.Insert(contact.release());
     }
 
-    ImportRun run;
+    ImportRun run(Formats());
     for (const LdifEntry* list : lists) {
         LdifName name;
         for (const auto& [attribute, value] : list->attributes)
             name.Read(attribute.View(), value);
         pimName groupName;
-        name.Apply(groupName);
+        name.Apply(Formats().prefixes, groupName);
         bool holdsPeople = false;
         for (const LibString& member : list->Members()) {
             const auto found = byName.find(ComparableName(member.View()));
@@ -380,8 +382,8 @@ bool pimTranslatorLDIF::ReadEntry(const LdifEntry& entry, pimContact& contact) c
         else if (!person.Read(attribute.View(), value))
             holdsSomething = ReadField(attribute.View(), value, contact, unshown) || holdsSomething;
     }
-    birthday.Apply(contact, unshown);
-    person.Apply(contact.Name());
+    birthday.Apply(Formats(), contact, unshown);
+    person.Apply(Formats().prefixes, contact.Name());
     // What the card has no room for, a second name or company among them, is kept in a note.
     std::vector<std::string> lines = person.Unshown(contact.Name());
     lines.insert(lines.end(), unshown.begin(), unshown.end());
@@ -391,7 +393,7 @@ bool pimTranslatorLDIF::ReadEntry(const LdifEntry& entry, pimContact& contact) c
             text.append(text.empty() ? "" : "\n").append(*line);
     }
     if (!text.empty())
-        SetMappedText(contact, kNote, 0, LibString(text));
+        SetMappedText(Formats(), contact, kNote, 0, LibString(text));
     return holdsSomething || !person.IsEmpty();
 }
 
@@ -404,11 +406,11 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
         return kind != 0;
     }
     if (attribute == "mail" && m_email != 0) {
-        SetMappedText(contact, kEmail, m_email, value);
+        SetMappedText(Formats(), contact, kEmail, m_email, value);
         return true;
     }
     if (attribute == "homeurl") {
-        SetMappedText(contact, kUrl, 0, value);
+        SetMappedText(Formats(), contact, kUrl, 0, value);
         return true;
     }
     // The card has no room for a nickname that an address book holds.
@@ -427,8 +429,8 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
         const LibString held = part ? MappedText(contact, field, this->*kind) : LibString();
         // An address has room for one company, title or city: the first value has it.
         if (held.IsEmpty())
-            SetMappedText(contact, field, kind ? this->*kind : 0, value);
-        else if (!IsSame(field, value, held))
+            SetMappedText(Formats(), contact, field, kind ? this->*kind : 0, value);
+        else if (!IsSame(Formats(), field, value, held))
             unshown.push_back(std::string(part->label) + ": " + value.String());
         return true;
     }
@@ -438,7 +440,7 @@ bool pimTranslatorLDIF::ReadField(std::string_view attribute, const LibString& v
 // An address that agrees with the one of its kind that the entry's other lines began completes
 // it; another is a further address of the kind.
 void pimTranslatorLDIF::ReadPostalAddress(std::string_view value, uint32 kind,
-                                          pimContact& contact) {
+                                          pimContact& contact) const {
     const LdifPostal postal = LdifPostal::Read(value);
     pimAddress parts(kind);
     // The card shows a street's first line alone, so the lines beyond the second share it.
@@ -449,12 +451,12 @@ void pimTranslatorLDIF::ReadPostalAddress(std::string_view value, uint32 kind,
     parts.SetStreet2(further.c_str());
     parts.SetCity(postal.city.c_str());
     LibString state(postal.state);
-    VerifyState(state);
+    VerifyState(Formats(), state);
     parts.SetState(state);
     parts.SetPostalCode(postal.postalCode.c_str());
     if (!parts.IsFilled())
         return;
-    VerifyCity(parts.City());
+    VerifyCity(Formats(), parts.City());
 
     pimAddress* address = contact.Addresses().FindByUid(kind);
     if (address && !Fits(parts, *address)) {
@@ -492,7 +494,7 @@ status_t pimTranslatorLDIF::Export(pimObjects& records, const char* path, Progre
             list->second.push_back(name.dn);
         }
     });
-    const pimGroupList& groups = ContactData::data->groups.Groups();
+    const pimGroupList& groups = Formats().groups.Groups();
     for (const auto& [uid, members] : lists) {
         const pimGroup* group = groups.FindByUid(uid);
         if (!group)
@@ -539,7 +541,7 @@ void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const 
         if (email != first)
             WriteField(file, "mail", email->Address());
     }
-    const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
+    const pimPhoneLocaleList& kinds = Formats().phoneKinds.Kinds();
     for (const pimPhoneNumber* phone : contact.PhoneNumbers()) {
         const auto ownAttribute = std::ranges::find_if(kAttributes, [&](const Attribute& row) {
             return row.field == kPhone && row.exported && this->*row.kind != 0 &&
@@ -570,7 +572,7 @@ void pimTranslatorLDIF::ExportMore(const pimContact& contact, FILE* file) const 
     }
     for (const pimNote* note : contact.Notes())
         WriteField(file, "description", note->Text());
-    if (const std::optional<LibDate> birthday = BirthdayOf(contact)) {
+    if (const std::optional<LibDate> birthday = BirthdayOf(Formats(), contact)) {
         for (const auto& [name, part] : {std::pair{"birthyear", birthday->GetYear()},
                                          {"birthmonth", birthday->GetMonth()},
                                          {"birthday", birthday->GetDay()}})

@@ -67,7 +67,7 @@ private:
     bool ReadField(std::string_view attribute, const LibString& value, pimContact& contact,
                    std::vector<std::string>& unshown) const;
     /// "12 Main St$Springfield, IL 62701", into the address of `kind`.
-    static void ReadPostalAddress(std::string_view value, uint32 kind, pimContact& contact);
+    void ReadPostalAddress(std::string_view value, uint32 kind, pimContact& contact) const;
     void ExportMore(const pimContact& contact, FILE* file) const;
     /// The name of the contact's entry, which the entries of its groups refer to.
     LibString ContactName(const pimContact& contact) const;

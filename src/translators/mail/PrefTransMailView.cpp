@@ -4,8 +4,9 @@
 #include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/MenuColumn.h"
 
-PrefTransMailView::PrefTransMailView(const char* key, const char* label)
-    : TranslatorPanelFor(key, label), m_email(BuildEmailMenu()),
+PrefTransMailView::PrefTransMailView(const FormatContext& context, const char* key,
+                                     const char* label)
+    : TranslatorPanelFor(context, key, label), m_email(BuildEmailMenu()),
       m_attach(AppendBox("attach_email", "Attach e-mail with contact")),
       m_vcard(AppendBox("process_vcard", "Set contact from any attached vCard")) {}
 

@@ -8,7 +8,7 @@ class BCheckBox;
 /// What becomes of a mail's sender, of the mail itself and of a vCard that came with it.
 class PrefTransMailView : public TranslatorPanelFor<pimTranslatorMail> {
 public:
-    PrefTransMailView(const char* key, const char* label);
+    PrefTransMailView(const FormatContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void SetDefault() override {}

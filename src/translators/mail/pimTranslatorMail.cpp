@@ -18,8 +18,10 @@
 #include "translators/MappedField.h"
 #include "translators/pimTranslatorManager.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -41,11 +43,13 @@ Sender SplitSender(std::string_view text) {
     return {ascii::Trim(name.View()), rest.substr(0, rest.find('>'))};
 }
 
-/// Appends each card of the text, and returns how many it held that could not be read.
-int32 ImportCardText(std::string_view text, pimObjects& cards) {
-    pimTranslator* translator = pimTranslatorManager::Live().FindByName(kVcardFormat.key);
+/// Appends each card of the text, and returns how many it held that could not be read. What went
+/// amiss is added to the problems.
+int32 ImportCardText(const FormatContext& context, std::string_view text, pimObjects& cards,
+                     std::vector<LibString>& problems) {
+    pimTranslator* translator = pimTranslatorManager::Of(context).FindByName(kVcardFormat.key);
     if (!translator) {
-        std::fputs("no vCard translator available\n", stderr);
+        problems.emplace_back("no vCard translator available");
         return 0;
     }
     // The file name that the mail suggests is the sender's choice, and could be that of any file.
@@ -61,8 +65,9 @@ int32 ImportCardText(std::string_view text, pimObjects& cards) {
     if (isWritten && translator->Supported(path.c_str()) > kScoreToExceed) {
         translator->Import(path.c_str(), cards);
         skipped = translator->Skipped();
+        std::ranges::copy(translator->Problems(), std::back_inserter(problems));
     } else {
-        std::fputs("E-mail can not process attached vCard\n", stderr);
+        problems.emplace_back("E-mail can not process attached vCard");
     }
     if (file.IsOpen())
         BEntry(path.c_str()).Remove();
@@ -98,12 +103,13 @@ bool HasCard(const BMessage& parts) {
 
 /// Appends a contact for every card of every vCard among the parts, and returns how many cards
 /// could not be read.
-int32 ReadAttachedCards(const BMessage& parts, pimObjects& cards) {
+int32 ReadAttachedCards(const FormatContext& context, const BMessage& parts, pimObjects& cards,
+                        std::vector<LibString>& problems) {
     int32 skipped = 0;
     BMessage part;
     for (int32 index = 0; parts.FindMessage("attachment", index, &part) == B_OK; ++index) {
         if (IsCard(part))
-            skipped += ImportCardText(DecodedContent(part), cards);
+            skipped += ImportCardText(context, DecodedContent(part), cards, problems);
     }
     return skipped;
 }
@@ -181,6 +187,7 @@ float pimTranslatorMail::Supported(const char* path) {
 }
 
 int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
+    ClearProblems();
     const ContactData lock;
     int32 skipped = 0;
     std::string start;
@@ -210,14 +217,17 @@ int32 pimTranslatorMail::Import(const char* path, pimObjects& records) {
 }
 
 int32 pimTranslatorMail::ImportMail(const qMail& mail, const BMessage& parts, const char* path,
-                                    pimObjects& records) const {
+                                    pimObjects& records) {
     pimObjects cards;
-    const int32 skipped = m_processVcard ? ReadAttachedCards(parts, cards) : 0;
+    std::vector<LibString> problems;
+    const int32 skipped = m_processVcard ? ReadAttachedCards(Formats(), parts, cards, problems) : 0;
+    for (const LibString& problem : problems)
+        AddProblem(problem);
     if (cards.IsEmpty())
         cards.Insert(new pimContact);
 
     const Sender sender = SplitSender(ToUtf8(mail.From().View()));
-    const uint32 kind = ExistingKind(MappedField::kEmail, m_email);
+    const uint32 kind = ExistingKind(Formats(), MappedField::kEmail, m_email);
     // A card may be of anyone, and the sender's name and address belong to it only when it is
     // the sender's own.
     if (pimContact* own = SendersCard(cards, sender)) {

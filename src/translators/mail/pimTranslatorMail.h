@@ -33,7 +33,7 @@ public:
 private:
     /// Returns the number of cards that could not be read.
     int32 ImportMail(const qMail& mail, const BMessage& parts, const char* path,
-                     pimObjects& records) const;
+                     pimObjects& records);
 
     uint32 m_email = 1;
     bool m_attachEmail = true;

@@ -3,6 +3,6 @@
 
 // Without a kind of that name the first of the list takes the sender, as before.
 void pimTranslatorMail::SetDefault() {
-    if (const uint32 kind = EmailKindNamed("Home"); kind != 0)
+    if (const uint32 kind = EmailKindNamed(Context(), "Home"); kind != 0)
         SetEmail(kind);
 }

@@ -24,8 +24,9 @@ constexpr KindRow<People> kRows[] = {
 
 } // namespace
 
-PrefTransPeopleView::PrefTransPeopleView(const char* key, const char* label)
-    : KindRowsPanel(key, label),
+PrefTransPeopleView::PrefTransPeopleView(const FormatContext& context, const char* key,
+                                         const char* label)
+    : KindRowsPanel(context, key, label),
       m_nameOrder(AppendMenu(*this, "name_order", "Name Order", kDivider)) {
     for (const char* order : {"First Middle Last", "Last First Middle"})
         m_nameOrder->AddItem(order, new BMessage(kMappingChanged));

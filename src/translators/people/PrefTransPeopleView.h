@@ -6,7 +6,7 @@
 /// The order of a person file's name, and the kinds that its attributes stand for.
 class PrefTransPeopleView : public KindRowsPanel<pimTranslatorPeople> {
 public:
-    PrefTransPeopleView(const char* key, const char* label);
+    PrefTransPeopleView(const FormatContext& context, const char* key, const char* label);
 
     bool Validate() override;
     /// Marks the first item of every menu.

@@ -6,12 +6,12 @@
 #include "model/settings/OptionalFields.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/storage/BDirectory.h"
 #include "platform/storage/BEntry.h"
 #include "platform/storage/BFile.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/FactoryKinds.h"
+#include "translators/FormatContext.h"
 #include "translators/ImportRun.h"
 #include "translators/ImportText.h"
 #include "translators/MappedField.h"
@@ -66,11 +66,10 @@ void JoinGroups(pimContact& contact, std::string_view names, ImportRun& run) {
     }
 }
 
-LibString GroupNames(const pimContact& contact) {
+LibString GroupNames(const FormatContext& context, const pimContact& contact) {
     LibString names;
     for (const uint32* uid : contact.Groups()) {
-        if (const pimGroup* group =
-                std::as_const(ContactData::data->groups).Groups().FindByUid(*uid))
+        if (const pimGroup* group = std::as_const(context.groups).Groups().FindByUid(*uid))
             pimName::AppendName(names, group->Name(), ",");
     }
     return names;
@@ -110,12 +109,12 @@ const pimTranslatorPeople::Attribute pimTranslatorPeople::kAttributes[] = {
 
 // Without these a new file's People files held the name and the home e-mail address alone.
 void pimTranslatorPeople::SetDefault() {
-    SetAddress(AddressKindNamed("Home"));
-    SetCompany(AddressKindNamed("Office"));
-    SetHomePhone(PhoneKindNamed("Home"));
-    SetWorkPhone(PhoneKindNamed("Office"));
-    SetFax(PhoneKindNamed("Office FAX"));
-    SetEmail(EmailKindNamed("Home"));
+    SetAddress(AddressKindNamed(Context(), "Home"));
+    SetCompany(AddressKindNamed(Context(), "Office"));
+    SetHomePhone(PhoneKindNamed(Context(), "Home"));
+    SetWorkPhone(PhoneKindNamed(Context(), "Office"));
+    SetFax(PhoneKindNamed(Context(), "Office FAX"));
+    SetEmail(EmailKindNamed(Context(), "Home"));
 }
 
 void pimTranslatorPeople::Archive(BMessage& archive) const {
@@ -141,7 +140,7 @@ float pimTranslatorPeople::Supported(const char* path) {
 
 int32 pimTranslatorPeople::Import(const char* path, pimObjects& records) {
     const ContactData lock;
-    ImportRun run;
+    ImportRun run(Formats());
     VisitedFolders visited;
     VisitPersonFiles(BEntry(path, true), visited, [&](const BNode& file) {
         auto* contact = new pimContact;
@@ -154,21 +153,21 @@ int32 pimTranslatorPeople::Import(const char* path, pimObjects& records) {
 void pimTranslatorPeople::Read(const BNode& file, pimContact& contact, ImportRun& run) const {
     contact.Name().SetName(ReadText(file, kNameAttribute), m_nameOrder);
     for (const auto& [name, field, setting] : kAttributes) {
-        const uint32 kind = ExistingKind(field, this->*setting);
+        const uint32 kind = ExistingKind(Formats(), field, this->*setting);
         const LibString text = kind != 0 || field == kEmail ? ReadText(file, name) : LibString();
         if (text.IsEmpty())
             continue;
         if (field == kPhone) {
-            const char mark = ContactData::data->phoneKinds.ExtensionMark();
+            const char mark = Formats().phoneKinds.ExtensionMark();
             contact.PhoneNumbers().FindByUid(kind, true)->SetNumber(text, mark);
         } else {
-            SetMappedText(contact, field, kind, text);
+            SetMappedText(Formats(), contact, field, kind, text);
         }
     }
     if (m_address != 0)
-        contact.Addresses().FindByUid(ExistingKind(kStreet, m_address), /*create=*/true);
+        contact.Addresses().FindByUid(ExistingKind(Formats(), kStreet, m_address), /*create=*/true);
     if (const LibString url = ReadText(file, kUrlAttribute); !url.IsEmpty())
-        SetMappedText(contact, kUrl, 0, url);
+        SetMappedText(Formats(), contact, kUrl, 0, url);
     JoinGroups(contact, ReadText(file, kGroupAttribute).View(), run);
 }
 
@@ -202,9 +201,9 @@ status_t pimTranslatorPeople::Write(const pimContact& contact, const BPath& path
     };
     write(kNameAttribute, contact.Name().GetFullName(m_nameOrder));
     for (const auto& [name, field, kind] : kAttributes)
-        write(name, MappedText(contact, field, ExistingKind(field, this->*kind)));
+        write(name, MappedText(contact, field, ExistingKind(Formats(), field, this->*kind)));
     write(kUrlAttribute, MappedText(contact, kUrl, 0));
-    write(kGroupAttribute, GroupNames(contact));
+    write(kGroupAttribute, GroupNames(Formats(), contact));
     write(kFileTypeAttribute, kPersonType);
     return status;
 }

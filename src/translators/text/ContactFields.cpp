@@ -3,7 +3,8 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
+#include "translators/FormatContext.h"
 
 namespace contact_field {
 namespace {
@@ -42,7 +43,7 @@ int32 CategoryOf(int32 code) {
     return code >= kKeyWords ? kKeyWords : code - code % kName;
 }
 
-std::vector<Choice> Choices(Direction direction) {
+std::vector<Choice> Choices(const FormatContext& context, Direction direction) {
     const ContactData lock;
     const bool exporting = direction == Direction::kExport;
     std::vector<Choice> choices;
@@ -52,17 +53,17 @@ std::vector<Choice> Choices(Direction direction) {
     if (exporting)
         std::swap(choices[kLast], choices[kFirst]);
 
-    for (const pimEmailAccount* kind : ContactData::data->emailKinds.Kinds()) {
+    for (const pimEmailAccount* kind : context.emailKinds.Kinds()) {
         choices.push_back({Code(kEmail, kind->Uid()), exporting ? Words("E-mail", kind->Name())
                                                                 : Words(kind->Name(), "E-mail")});
     }
-    for (const pimAddressLocation* kind : ContactData::data->addressKinds.Kinds()) {
+    for (const pimAddressLocation* kind : context.addressKinds.Kinds()) {
         for (const auto& [part, name] : kAddressParts) {
             choices.push_back(
                 {Code(kAddress, part * kAddressPartStep + kind->Uid()), Words(kind->Name(), name)});
         }
     }
-    for (const pimPhoneLocale* kind : ContactData::data->phoneKinds.Kinds())
+    for (const pimPhoneLocale* kind : context.phoneKinds.Kinds())
         choices.push_back({Code(kPhone, kind->Uid()), Words(kind->Name(), "Phone")});
     for (uint32 index = 0; index < kWebSiteCount; ++index)
         choices.push_back({Code(kWebSite, index), LibString().Formatted("Web Site %u", index + 1)});

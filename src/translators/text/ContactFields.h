@@ -5,6 +5,8 @@
 #include <vector>
 
 /// The data fields of a contact in delimited text. Templates store these numbers.
+struct FormatContext;
+
 namespace contact_field {
 
 enum Category : int32 {
@@ -51,7 +53,7 @@ struct Choice {
 
 enum class Direction { kImport, kExport };
 
-/// What a panel offers, with the open file's kinds. Takes the store lock.
-std::vector<Choice> Choices(Direction direction);
+/// What a panel offers, with the context's kinds. Takes the store lock.
+std::vector<Choice> Choices(const FormatContext& context, Direction direction);
 
 } // namespace contact_field

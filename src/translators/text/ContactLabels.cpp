@@ -1,7 +1,6 @@
 #include "translators/text/ContactLabels.h"
 
 #include "foundation/text/Ascii.h"
-#include "model/store/ContactData.h"
 #include "translators/FactoryKinds.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/pimTranslatorDelim.h"
@@ -194,18 +193,18 @@ std::optional<Field> FieldNamed(const std::string& label) {
 }
 
 /// 0 when the open file has no kind of the field's name.
-int32 CodeOf(const Field& field) {
+int32 CodeOf(const FormatContext* context, const Field& field) {
     switch (field.category) {
     case kEmail:
-        if (const uint32 kind = EmailKindNamed(field.kind))
+        if (const uint32 kind = EmailKindNamed(context, field.kind))
             return kEmail + static_cast<int32>(kind);
         return 0;
     case kPhone:
-        if (const uint32 kind = PhoneKindNamed(field.kind))
+        if (const uint32 kind = PhoneKindNamed(context, field.kind))
             return kPhone + static_cast<int32>(kind);
         return 0;
     case kAddress:
-        if (const uint32 kind = AddressKindNamed(field.kind))
+        if (const uint32 kind = AddressKindNamed(context, field.kind))
             return kAddress + static_cast<int32>(field.part * kAddressPartStep + kind);
         return 0;
     default:
@@ -219,12 +218,12 @@ bool IsNamePart(int32 code, NamePart part) {
 
 } // namespace
 
-std::vector<int32> FieldsNamedBy(const delimited::Fields& labels) {
+std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels) {
     std::vector<int32> codes;
     std::set<int32> taken;
     for (const std::string& label : labels) {
         const std::optional<Field> field = FieldNamed(Normalized(label));
-        int32 code = field ? CodeOf(*field) : 0;
+        int32 code = field ? CodeOf(&context, *field) : 0;
         // The panel holds one column for each field, and a second number or part of one kind
         // would replace the first.
         if (code != 0 && !taken.insert(code).second)
@@ -242,7 +241,8 @@ std::vector<int32> FieldsNamedBy(const delimited::Fields& labels) {
     return codes;
 }
 
-bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator) {
+bool ProposeColumns(const FormatContext& context, std::string_view text,
+                    pimTranslatorDelim& translator) {
     const char separator = delimited::GuessSeparator(text);
     const int32 columns = delimited::CountFields(text, separator);
     delimited::Fields labels;
@@ -250,11 +250,11 @@ bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator) {
         return false;
     for (std::string& label : labels)
         label = delimited::Unquote(label, separator, true);
-    const std::vector<int32> codes = FieldsNamedBy(labels);
+    const std::vector<int32> codes = FieldsNamedBy(context, labels);
     if (codes.empty())
         return false;
 
-    const std::vector<Choice> choices = Choices(Direction::kImport);
+    const std::vector<Choice> choices = Choices(context, Direction::kImport);
     translator.SetDeliminator(separator);
     translator.SetMaxColumns(columns);
     translator.SetFirstRecord(true);
@@ -273,8 +273,9 @@ bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator) {
 }
 
 void SetExportDefaults(pimTranslatorDelim& translator) {
-    // Without a store there are no kinds, and a translator that is only constructed writes nothing.
-    if (!ContactData::data)
+    // Without a context there are no kinds, and a translator that is only constructed writes
+    // nothing.
+    if (!translator.Context())
         return;
     constexpr struct {
         Field field;
@@ -319,10 +320,11 @@ void SetExportDefaults(pimTranslatorDelim& translator) {
         translator.SetColumn(location, category, static_cast<uint32>(code - category), label);
     };
     for (const auto& [field, label] : kExported) {
-        if (const int32 code = CodeOf(field); code != 0 && written.insert(code).second)
+        if (const int32 code = CodeOf(translator.Context(), field);
+            code != 0 && written.insert(code).second)
             add(1, code, label);
     }
-    for (const Choice& choice : Choices(Direction::kExport)) {
+    for (const Choice& choice : Choices(*translator.Context(), Direction::kExport)) {
         if (!written.contains(choice.code))
             add(0, choice.code, choice.label);
     }

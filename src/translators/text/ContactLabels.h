@@ -2,23 +2,25 @@
 
 #include "translators/text/DelimitedText.h"
 
+struct FormatContext;
 class pimTranslatorDelim;
 
 // The labels that address books, web mail and mail programs write in the first line of their
-// delimited exports, in English and in German. They need the store lock, for the kinds are found
-// by their names.
+// delimited exports, in English and in German. They need the store lock, for the kinds of the
+// context are found by their names.
 namespace contact_field {
 
 /// The code of the data field that each label names, as the import panel lists them; 0 where a
 /// label names none, or a field that an earlier column has taken already, which the user may
 /// still assign. Empty when fewer than
 /// two labels name a field, for then the line holds data, not labels.
-std::vector<int32> FieldsNamedBy(const delimited::Fields& labels);
+std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels);
 
 /// Maps the columns of the text by the labels of its first line, as `FieldsNamedBy` finds them, and
 /// takes its separator and width. False, with the translator untouched, when the text has no such
 /// line.
-bool ProposeColumns(std::string_view text, pimTranslatorDelim& translator);
+bool ProposeColumns(const FormatContext& context, std::string_view text,
+                    pimTranslatorDelim& translator);
 
 /// What a new data file exports: the names, company, e-mail addresses, numbers, home and office
 /// addresses, web site and note, under the labels that other programs read, after a line of those

@@ -7,13 +7,14 @@
 
 #include <algorithm>
 
-PrefTransDelimExportContactView::PrefTransDelimExportContactView(const char* key, const char* label)
-    : PrefTransDelimExportView(key, label, "Templates/Export/Contact") {
+PrefTransDelimExportContactView::PrefTransDelimExportContactView(const FormatContext& context,
+                                                                 const char* key, const char* label)
+    : PrefTransDelimExportView(context, key, label, "Templates/Export/Contact") {
     BuildFields();
 }
 
 void PrefTransDelimExportContactView::Restore() {
-    const auto fields = contact_field::Choices(contact_field::Direction::kExport);
+    const auto fields = contact_field::Choices(Formats(), contact_field::Direction::kExport);
     for (int32 index = 0; const TableListItem* row = Table()->ItemAt(index); ++index) {
         const auto field = std::ranges::find(fields, row->Uid(), &contact_field::Choice::code);
         if (field == fields.end() || field->name != row->CellAt(kFieldColumn).FindString()) {
@@ -25,8 +26,9 @@ void PrefTransDelimExportContactView::Restore() {
 
 // The rows start as a new data file exports: its fields first, the others after them, left out.
 void PrefTransDelimExportContactView::AddFields() {
-    const auto fields = contact_field::Choices(contact_field::Direction::kExport);
+    const auto fields = contact_field::Choices(Formats(), contact_field::Direction::kExport);
     pimTranslatorDelim defaults;
+    defaults.Use(&Formats());
     contact_field::SetExportDefaults(defaults);
     for (const pimTranslateColumn* column : defaults.Columns()) {
         const auto field = std::ranges::find(fields, column->Code(), &contact_field::Choice::code);

@@ -4,7 +4,8 @@
 
 class PrefTransDelimExportContactView : public PrefTransDelimExportView {
 public:
-    PrefTransDelimExportContactView(const char* key, const char* label);
+    PrefTransDelimExportContactView(const FormatContext& context, const char* key,
+                                    const char* label);
 
     using PrefTransDelimExportView::Restore;
     /// Starts afresh when a row no longer stands for the kind that it names, as in another file.

@@ -2,8 +2,9 @@
 
 #include "translators/text/EventFields.h"
 
-PrefTransDelimExportEventView::PrefTransDelimExportEventView(const char* key, const char* label)
-    : PrefTransDelimExportView(key, label, "Templates/Export/Event") {
+PrefTransDelimExportEventView::PrefTransDelimExportEventView(const FormatContext& context,
+                                                             const char* key, const char* label)
+    : PrefTransDelimExportView(context, key, label, "Templates/Export/Event") {
     BuildFields();
 }
 

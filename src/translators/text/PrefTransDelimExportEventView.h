@@ -4,7 +4,7 @@
 
 class PrefTransDelimExportEventView : public PrefTransDelimExportView {
 public:
-    PrefTransDelimExportEventView(const char* key, const char* label);
+    PrefTransDelimExportEventView(const FormatContext& context, const char* key, const char* label);
 
 private:
     void AddFields() override;

@@ -10,9 +10,9 @@ constexpr char kLabelColumn[] = "label";
 
 } // namespace
 
-PrefTransDelimExportView::PrefTransDelimExportView(const char* key, const char* label,
-                                                   const char* templateFolder)
-    : PrefTransDelimView(key, label, templateFolder) {
+PrefTransDelimExportView::PrefTransDelimExportView(const FormatContext& context, const char* key,
+                                                   const char* label, const char* templateFolder)
+    : PrefTransDelimView(context, key, label, templateFolder) {
     AddTable("list", kFirstRow + kRowStep);
     Table()->SetDraggingFlag(TABLE_DRAG_REORDER);
     Table()->AddColumn(

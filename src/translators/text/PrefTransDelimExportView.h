@@ -14,7 +14,8 @@ public:
     void Restore(pimTranslatorDelim* translator) override;
 
 protected:
-    PrefTransDelimExportView(const char* key, const char* label, const char* templateFolder);
+    PrefTransDelimExportView(const FormatContext& context, const char* key, const char* label,
+                             const char* templateFolder);
 
     /// The row is written until the user turns it off.
     TableListItem* AddItem(int32 code, const char* name, const char* label);

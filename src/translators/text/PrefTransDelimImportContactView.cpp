@@ -4,19 +4,21 @@
 #include "translators/text/ContactLabels.h"
 #include "translators/text/pimTranslatorDelim.h"
 
-PrefTransDelimImportContactView::PrefTransDelimImportContactView(const char* key, const char* label)
-    : PrefTransDelimImportView(key, label, "Guides/Import/Contact", "Templates/Import/Contact") {
+PrefTransDelimImportContactView::PrefTransDelimImportContactView(const FormatContext& context,
+                                                                 const char* key, const char* label)
+    : PrefTransDelimImportView(context, key, label, "Guides/Import/Contact",
+                               "Templates/Import/Contact") {
     BuildFields();
 }
 
 void PrefTransDelimImportContactView::AddFields() {
-    for (const auto& field : contact_field::Choices(contact_field::Direction::kImport))
+    for (const auto& field : contact_field::Choices(Formats(), contact_field::Direction::kImport))
         AddField(field.code, field.name);
 }
 
 bool PrefTransDelimImportContactView::ProposeColumns(std::string_view text,
                                                      pimTranslatorDelim& translator) const {
-    return contact_field::ProposeColumns(text, translator);
+    return contact_field::ProposeColumns(Formats(), text, translator);
 }
 
 void PrefTransDelimImportContactView::SaveRow(pimTranslatorDelim& translator, int32 location,

@@ -4,7 +4,8 @@
 
 class PrefTransDelimImportContactView : public PrefTransDelimImportView {
 public:
-    PrefTransDelimImportContactView(const char* key, const char* label);
+    PrefTransDelimImportContactView(const FormatContext& context, const char* key,
+                                    const char* label);
 
 private:
     void AddFields() override;

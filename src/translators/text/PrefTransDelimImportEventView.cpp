@@ -17,8 +17,10 @@ constexpr Choice kFields[] = {
 
 } // namespace
 
-PrefTransDelimImportEventView::PrefTransDelimImportEventView(const char* key, const char* label)
-    : PrefTransDelimImportView(key, label, "Guides/Import/Event", "Templates/Import/Event") {
+PrefTransDelimImportEventView::PrefTransDelimImportEventView(const FormatContext& context,
+                                                             const char* key, const char* label)
+    : PrefTransDelimImportView(context, key, label, "Guides/Import/Event",
+                               "Templates/Import/Event") {
     BuildFields();
 }
 

@@ -4,7 +4,7 @@
 
 class PrefTransDelimImportEventView : public PrefTransDelimImportView {
 public:
-    PrefTransDelimImportEventView(const char* key, const char* label);
+    PrefTransDelimImportEventView(const FormatContext& context, const char* key, const char* label);
 
 private:
     void AddFields() override;

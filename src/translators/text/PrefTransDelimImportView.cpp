@@ -46,10 +46,10 @@ delimited::Fields GuideNames(std::string_view text) {
 
 } // namespace
 
-PrefTransDelimImportView::PrefTransDelimImportView(const char* key, const char* label,
-                                                   const char* guideFolder,
+PrefTransDelimImportView::PrefTransDelimImportView(const FormatContext& context, const char* key,
+                                                   const char* label, const char* guideFolder,
                                                    const char* templateFolder)
-    : PrefTransDelimView(key, label, templateFolder), m_guideFolder(guideFolder) {
+    : PrefTransDelimView(context, key, label, templateFolder), m_guideFolder(guideFolder) {
     constexpr float kGuideRow = kFirstRow + kRowStep;
     m_guideMenu = AddMenu("guides", "Guides", kGuideRow, kMenuWidth);
     m_previousColumn = AddButton("prev_column", "QF:STEP_LEFT_IMAGE", kPreviousColumn,

@@ -28,8 +28,8 @@ public:
 
 protected:
     /// The guides lie with the files that come with the program.
-    PrefTransDelimImportView(const char* key, const char* label, const char* guideFolder,
-                             const char* templateFolder);
+    PrefTransDelimImportView(const FormatContext& context, const char* key, const char* label,
+                             const char* guideFolder, const char* templateFolder);
 
     void AddField(int32 code, const char* name);
     /// Gives the translator the columns that the first line of the text names by their labels.

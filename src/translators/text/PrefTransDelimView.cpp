@@ -1,7 +1,7 @@
 #include "translators/text/PrefTransDelimView.h"
 
 #include "model/settings/services/SharedTranslatorData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "platform/storage/BDirectory.h"
@@ -11,6 +11,7 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
+#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/pimTranslatorDelim.h"
 
@@ -61,9 +62,9 @@ void Toggle(LibMenuButton* menu, Option option) {
 
 } // namespace
 
-PrefTransDelimView::PrefTransDelimView(const char* key, const char* label,
-                                       const char* templateFolder)
-    : LibPreferenceView(key, label), m_templateFolder(templateFolder) {
+PrefTransDelimView::PrefTransDelimView(const FormatContext& context, const char* key,
+                                       const char* label, const char* templateFolder)
+    : LibPreferenceView(key, label), m_context(context), m_templateFolder(templateFolder) {
     AddTemplateControls();
     BuildTemplates();
 }
@@ -200,12 +201,14 @@ void PrefTransDelimView::Restore(pimTranslatorDelim* translator) {
 
 void PrefTransDelimView::Restore(const BMessage& archive) {
     pimTranslatorDelim scratch;
+    scratch.Use(&m_context);
     scratch.Restore(archive);
     Restore(&scratch);
 }
 
 pimTranslatorDelim* PrefTransDelimView::LiveTranslator() const {
-    return dynamic_cast<pimTranslatorDelim*>(pimTranslatorManager::Live().FindByName(Name()));
+    return dynamic_cast<pimTranslatorDelim*>(
+        pimTranslatorManager::Of(m_context).FindByName(Name()));
 }
 
 bool PrefTransDelimView::SaveToLiveTranslator() {
@@ -213,7 +216,7 @@ bool PrefTransDelimView::SaveToLiveTranslator() {
     pimTranslatorDelim* translator = LiveTranslator();
     if (translator)
         Save(translator);
-    ContactData::data->translators.Notify(Window());
+    m_context.translators.Notify(Window());
     return translator != nullptr;
 }
 

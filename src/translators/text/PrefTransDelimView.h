@@ -6,6 +6,7 @@
 #include "toolkit/table/TableColumn.h"
 #include "translators/text/DelimitedText.h"
 
+struct FormatContext;
 class LibEditEntry;
 class LibMenuButton;
 class LibPictureButton;
@@ -45,7 +46,8 @@ protected:
     static constexpr int32 kFontSize = 10;
 
     /// The folder lies within the user's settings folder.
-    PrefTransDelimView(const char* key, const char* label, const char* templateFolder);
+    PrefTransDelimView(const FormatContext& context, const char* key, const char* label,
+                       const char* templateFolder);
 
     // A derived panel adds these in this order, after any controls of its own above the table.
     void AddTable(const char* name, float top);
@@ -57,6 +59,7 @@ protected:
     LibPictureButton* AddButton(const char* name, const char* image, uint32 command,
                                 const char* tip, float rowTop, int32 place);
 
+    const FormatContext& Formats() const { return m_context; }
     TableListView* Table() const { return m_table; }
     /// The row's uid is the code of its data field.
     TableListItem* AddRow(int32 code, const char* name);
@@ -99,6 +102,7 @@ private:
     void DuplicateTemplate();
     void RemoveTemplate();
 
+    const FormatContext& m_context;
     LibString m_templateFolder;
     LibMenuButton* m_templateMenu = nullptr;
     /// The command that asked for the name that is being typed.

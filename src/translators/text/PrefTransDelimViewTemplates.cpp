@@ -219,6 +219,7 @@ void PrefTransDelimView::SaveTemplate(const LibString& name, bool ask) {
     if (ask && !ReplaceTemplate(path))
         return;
     pimTranslatorDelim scratch;
+    scratch.Use(&Formats());
     Save(&scratch);
     LibMessage archive;
     scratch.Archive(archive);

@@ -82,7 +82,7 @@ protected:
     bool HasExportedColumn() const;
 
 private:
-    void ImportStarted() { m_run.emplace(); }
+    void ImportStarted() { m_run.emplace(Formats()); }
     void ImportCompleted() { m_run.reset(); }
     void ImportRecord(const delimited::Fields& values, int32 index, pimObjects& records);
     void ExportRow(FILE* stream,

@@ -3,7 +3,7 @@
 #include "model/records/pimContact.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/ContactLabels.h"
 
@@ -56,22 +56,23 @@ void SetNamePart(pimName& name, uint32 part, const LibString& text) {
     }
 }
 
-void SetAddressPart(pimAddressList& addresses, uint32 uid, LibString text) {
+void SetAddressPart(const FormatContext& context, pimAddressList& addresses, uint32 uid,
+                    LibString text) {
     const TextPart<pimAddress>* part = AddressPartOf(uid);
     if (!part)
         return;
     switch (uid / kAddressPartStep) {
     case kCompany:
-        pimTranslator::VerifyCompany(text);
+        pimTranslator::VerifyCompany(context, text);
         break;
     case kCity:
-        pimTranslator::VerifyCity(text);
+        pimTranslator::VerifyCity(context, text);
         break;
     case kState:
-        pimTranslator::VerifyState(text);
+        pimTranslator::VerifyState(context, text);
         break;
     case kCountry:
-        pimTranslator::VerifyCountry(text);
+        pimTranslator::VerifyCountry(context, text);
         break;
     }
     (addresses.FindByUid(uid % kAddressPartStep, true)->*part->set)(text);
@@ -106,8 +107,8 @@ LibString WebSiteValue(const pimUrlList& urls, uint32 index) {
     return {};
 }
 
-LibString GroupNames(const pimUids& uids) {
-    const pimGroupList& groups = ContactData::data->groups.Groups();
+LibString GroupNames(const FormatContext& context, const pimUids& uids) {
+    const pimGroupList& groups = context.groups.Groups();
     LibString names;
     for (const uint32* uid : uids) {
         if (const pimGroup* group = groups.FindByUid(*uid))
@@ -148,7 +149,7 @@ void pimTranslatorDelimContact::SetObject(pimObject* record, const LibString& te
     case kPhone:
         contact.PhoneNumbers()
             .FindByUid(column.uid, true)
-            ->SetNumber(text, ContactData::data->phoneKinds.ExtensionMark());
+            ->SetNumber(text, Formats().phoneKinds.ExtensionMark());
         break;
     case kNote:
         AddNote(contact.Notes(), text);
@@ -163,13 +164,13 @@ void pimTranslatorDelimContact::SetObject(pimObject* record, const LibString& te
         contact.KeyWords().Add(text);
         break;
     case kAddress:
-        SetAddressPart(contact.Addresses(), column.uid, text);
+        SetAddressPart(Formats(), contact.Addresses(), column.uid, text);
         break;
     }
 }
 
 LibString pimTranslatorDelimContact::Value(const pimContact& contact,
-                                           const pimTranslateColumn& column) {
+                                           const pimTranslateColumn& column) const {
     switch (column.category) {
     case kName:
         return NameValue(contact.Name(), column.uid);
@@ -187,7 +188,7 @@ LibString pimTranslatorDelimContact::Value(const pimContact& contact,
     case kWebSite:
         return WebSiteValue(contact.Urls(), column.uid);
     case kGroups:
-        return GroupNames(contact.Groups());
+        return GroupNames(Formats(), contact.Groups());
     case kKeyWords:
         return Joined(contact.KeyWords());
     case kAddress:
@@ -199,5 +200,8 @@ LibString pimTranslatorDelimContact::Value(const pimContact& contact,
 
 status_t pimTranslatorDelimContact::Export(pimObjects& records, const char* path,
                                            ProgressWin* progress) {
-    return ExportRecords<pimContact>(records, path, progress, Value);
+    const auto valueOf = [this](const pimContact& record, const pimTranslateColumn& column) {
+        return Value(record, column);
+    };
+    return ExportRecords<pimContact>(records, path, progress, valueOf);
 }

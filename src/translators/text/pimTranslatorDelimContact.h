@@ -21,5 +21,5 @@ protected:
                    const pimTranslateColumn& column) override;
 
 private:
-    static LibString Value(const pimContact& contact, const pimTranslateColumn& column);
+    LibString Value(const pimContact& contact, const pimTranslateColumn& column) const;
 };

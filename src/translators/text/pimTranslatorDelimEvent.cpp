@@ -5,7 +5,7 @@
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/text/EventFields.h"
 
 #include <algorithm>
@@ -42,11 +42,11 @@ pimAccess AccessOf(const LibString& text) {
     return text.Contain("Protected", true) ? kAccessProtected : kAccessPublic;
 }
 
-void SetDate(pimEvent& event, int32 category, const LibString& text) {
+void SetDate(const FormatContext& context, pimEvent& event, int32 category, const LibString& text) {
     // An empty end date would read as today, and stretch a past event up to it.
     if (text.IsBlank())
         return;
-    const LibDate date = ContactData::data->date.GetDate(text);
+    const LibDate date = context.date.GetDate(text);
     if (!date.IsValidDate())
         return;
     if (category == kStartDate)
@@ -55,17 +55,17 @@ void SetDate(pimEvent& event, int32 category, const LibString& text) {
         event.SetNumberOfDays(date - event.StartDate());
 }
 
-LibTime TimeOf(const LibString& text) {
-    return ContactData::data->time.Format().GetTime(text);
+LibTime TimeOf(const FormatContext& context, const LibString& text) {
+    return context.time.Format().GetTime(text);
 }
 
-LibString TextOf(const LibDate& date) {
-    return ContactData::data->date.Format().Format(date);
+LibString TextOf(const FormatContext& context, const LibDate& date) {
+    return context.date.Format().Format(date);
 }
 
-LibString TextOf(const LibTime& time) {
+LibString TextOf(const FormatContext& context, const LibTime& time) {
     // The plain format may leave out what it takes to read the time back.
-    return ContactData::data->time.Format().FormatForEntry(time);
+    return context.time.Format().FormatForEntry(time);
 }
 
 LibString TextOf(bool flag) {
@@ -77,15 +77,15 @@ LibString TextOf(int32 number) {
     return text = number;
 }
 
-LibString RepeatValue(const pimEvent& event, uint32 uid) {
+LibString RepeatValue(const FormatContext& context, const pimEvent& event, uint32 uid) {
     switch (uid) {
     case kRepeatLabel: {
         const pimRepeatContext* preset =
-            ContactData::data->repeatPresets.Presets().FindByCycle(event.RepeatCyclePart());
+            context.repeatPresets.Presets().FindByCycle(event.RepeatCyclePart());
         return preset ? preset->Name() : LibString();
     }
     case kRepeatStart:
-        return TextOf(event.RepeatStart());
+        return TextOf(context, event.RepeatStart());
     case kRepeatDuration:
         if (event.RepeatDuration() == pimEvent::kRepeatsForever)
             return "Continuous";
@@ -139,13 +139,13 @@ void pimTranslatorDelimEvent::SetObject(pimObject* record, const LibString& text
         break;
     case kStartDate:
     case kEndDate:
-        SetDate(event, column.category, text);
+        SetDate(Formats(), event, column.category, text);
         break;
     case kStartTime:
-        event.SetStartTime(TimeOf(text));
+        event.SetStartTime(TimeOf(Formats(), text));
         break;
     case kEndTime:
-        event.SetEndTime(TimeOf(text));
+        event.SetEndTime(TimeOf(Formats(), text));
         m_endTimeSet = m_endTimeSet || !text.IsBlank();
         break;
     case kType:
@@ -183,9 +183,10 @@ void pimTranslatorDelimEvent::CompleteObject(pimObject* record) {
         event.SetEndTime(event.StartTime());
 }
 
-LibString pimTranslatorDelimEvent::Value(const pimEvent& event, const pimTranslateColumn& column) {
+LibString pimTranslatorDelimEvent::Value(const pimEvent& event,
+                                         const pimTranslateColumn& column) const {
     if (column.category == kRepeat)
-        return RepeatValue(event, column.uid);
+        return RepeatValue(Formats(), event, column.uid);
     if (column.category == kReminder)
         return ReminderValue(event.Reminder(), column.uid);
     if (column.uid != 0)
@@ -195,13 +196,13 @@ LibString pimTranslatorDelimEvent::Value(const pimEvent& event, const pimTransla
     case kTitle:
         return event.Title();
     case kStartDate:
-        return TextOf(event.StartDate());
+        return TextOf(Formats(), event.StartDate());
     case kStartTime:
-        return TextOf(event.StartTime());
+        return TextOf(Formats(), event.StartTime());
     case kEndDate:
-        return TextOf(event.EndDate());
+        return TextOf(Formats(), event.EndDate());
     case kEndTime:
-        return TextOf(event.EndTime());
+        return TextOf(Formats(), event.EndTime());
     case kType:
         return event.TypeName();
     case kCategory:
@@ -225,5 +226,8 @@ LibString pimTranslatorDelimEvent::Value(const pimEvent& event, const pimTransla
 
 status_t pimTranslatorDelimEvent::Export(pimObjects& records, const char* path,
                                          ProgressWin* progress) {
-    return ExportRecords<pimEvent>(records, path, progress, Value);
+    const auto valueOf = [this](const pimEvent& record, const pimTranslateColumn& column) {
+        return Value(record, column);
+    };
+    return ExportRecords<pimEvent>(records, path, progress, valueOf);
 }

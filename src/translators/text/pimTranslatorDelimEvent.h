@@ -22,7 +22,7 @@ protected:
     void CompleteObject(pimObject* record) override;
 
 private:
-    static LibString Value(const pimEvent& event, const pimTranslateColumn& column);
+    LibString Value(const pimEvent& event, const pimTranslateColumn& column) const;
 
     /// Whether the record being read gives an end time; a blank cell gives none.
     bool m_endTimeSet = false;

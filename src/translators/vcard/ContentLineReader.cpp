@@ -6,6 +6,9 @@
 #include "translators/ImportText.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +50,38 @@ ContentLineReader::ContentLineReader(std::string_view text) : m_rest(text) {
         m_rest.remove_prefix(kByteOrderMark.size());
 }
 
-std::string ContentLineReader::Load(const char* path) {
-    std::string bytes;
-    return LoadImportBytes(path, bytes) ? bytes : std::string();
+std::pmr::string ContentLineReader::Load(const char* path, std::pmr::memory_resource& memory) {
+    std::pmr::string bytes(&memory);
+    const int descriptor = open(path ? path : "", O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return bytes;
+    struct stat info = {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return bytes;
+    }
+    // Sized once, as a scratch resource does not reuse what a growing string gives back. A file
+    // that grows meanwhile is read to its end all the same.
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t length = 0;
+    char more[16 * 1024];
+    for (;;) {
+        const bool isFull = length == bytes.size();
+        char* into = isFull ? more : bytes.data() + length;
+        const ssize_t count = TEMP_FAILURE_RETRY(
+            read(descriptor, into, isFull ? sizeof more : bytes.size() - length));
+        if (count <= 0) {
+            bytes.resize(count == 0 ? length : 0);
+            break;
+        }
+        if (isFull)
+            bytes.append(more, static_cast<size_t>(count));
+        length += static_cast<size_t>(count);
+    }
+    close(descriptor);
+    if (Utf16OrderOf(bytes) != Utf16Order::kNone)
+        bytes.assign(FromUtf16(std::string(bytes)));
+    return bytes;
 }
 
 const ContentLine* ContentLineReader::Next() {

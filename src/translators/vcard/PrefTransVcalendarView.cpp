@@ -8,8 +8,9 @@ constexpr uint32 kBoxClicked = 'vfch';
 
 } // namespace
 
-PrefTransVcalendarView::PrefTransVcalendarView(const char* key, const char* label)
-    : TranslatorPanelFor(key, label),
+PrefTransVcalendarView::PrefTransVcalendarView(const FormatContext& context, const char* key,
+                                               const char* label)
+    : TranslatorPanelFor(context, key, label),
       m_audio(AddBox(20, "process_audio_reminders", "Process Audio Reminders")),
       m_alert(AddBox(m_audio->Frame().bottom + 1, "process_alert_reminders",
                      "Process Alert Reminders")) {}

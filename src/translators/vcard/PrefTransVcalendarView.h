@@ -8,7 +8,7 @@ class BCheckBox;
 /// Whether each of the two kinds of reminder is read and written.
 class PrefTransVcalendarView : public TranslatorPanelFor<pimTranslatorVcalendar> {
 public:
-    PrefTransVcalendarView(const char* key, const char* label);
+    PrefTransVcalendarView(const FormatContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

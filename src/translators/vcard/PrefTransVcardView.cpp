@@ -1,7 +1,7 @@
 #include "translators/vcard/PrefTransVcardView.h"
 
 #include "model/settings/lists/ListSettings.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
@@ -9,6 +9,7 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
+#include "translators/FormatContext.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ const PrefTransVcardView::LineSpec PrefTransVcardView::kLines[] = {
      "One E-mail source needs to be specified as the default.  Please select one."},
 };
 
-PrefTransVcardView::PrefTransVcardView(const char* key, const char* label)
-    : TranslatorPanelFor(key, label) {
+PrefTransVcardView::PrefTransVcardView(const FormatContext& context, const char* key,
+                                       const char* label)
+    : TranslatorPanelFor(context, key, label) {
     // The boxes have no label of their own: there is no room for one beside them.
     m_defaultCaption =
         Adopt(new BStringView({kDestinationLeft, kCaptionTop, kDefaultRight, kCaptionTop + 12},
@@ -135,7 +137,7 @@ void PrefTransVcardView::AddNotesBox(float top) {
 void PrefTransVcardView::BuildNoteTypeMenu() {
     const ContactData lock;
     const LibString marked = m_noteType->Text();
-    ContactData::data->noteKinds.Build(m_noteType, kNoteTypeChosen);
+    Formats().noteKinds.Build(m_noteType, kNoteTypeChosen);
     m_noteType->SetText(marked);
 }
 

@@ -12,7 +12,7 @@ class LibEditEntry;
 /// Which of the user's kinds each vCard type becomes, and how an imported note is filed.
 class PrefTransVcardView : public TranslatorPanelFor<pimTranslatorVcard> {
 public:
-    PrefTransVcardView(const char* key, const char* label);
+    PrefTransVcardView(const FormatContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void PanelSaved(const char* key) override;

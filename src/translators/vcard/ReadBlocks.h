@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/support/Heap.h"
 #include "translators/vcard/ContentLineReader.h"
 
 /// Hands each outermost block of the file that is a valid `Block` to `take`, holding only one at a
 /// time. False, with nothing taken, when the file begins with anything else.
 template <typename Block>
 bool ReadBlocks(const char* path, auto take) {
-    const std::string text = ContentLineReader::Load(path);
+    // The text of a large file goes back to the system when it is read; the heap would keep it.
+    ScratchMemory memory;
+    const std::pmr::string text = ContentLineReader::Load(path, memory);
     ContentLineReader lines(text);
     bool isFirst = true;
     do {

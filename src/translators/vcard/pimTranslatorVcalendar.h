@@ -39,10 +39,11 @@ public:
     void Export(const pimEvent* event, FILE* file) const;
 
 private:
-    void ReadEntry(const vObject& entry, bool endDateIsExcluded, pimEvent& event) const;
+    /// False when it leaves out a reminder that has no time.
+    bool ReadEntry(const vObject& entry, bool endDateIsExcluded, pimEvent& event) const;
     /// An alarm of an entry without a date of its own gives it one; without a time of its own
     /// too, the reminder is left out.
-    void ReadReminders(const vObject& entry, bool hasDate, pimEvent& event) const;
+    bool ReadReminders(const vObject& entry, bool hasDate, pimEvent& event) const;
     void WriteEntry(const pimEvent& event, const char* host, FILE* file) const;
     void WriteReminders(const pimEvent& event, FILE* file) const;
 

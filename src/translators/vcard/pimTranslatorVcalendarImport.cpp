@@ -103,8 +103,9 @@ bool ExcludesEndDates(const vCalendar& calendar) {
 } // namespace
 
 int32 pimTranslatorVcalendar::Import(const char* path, pimObjects& records) {
+    ClearProblems();
     const ContactData lock;
-    ImportRun run;
+    ImportRun run(Formats());
     const bool isValid = ReadBlocks<vCalendar>(path, [&](const vCalendar& calendar) {
         const bool endDateIsExcluded = ExcludesEndDates(calendar);
         for (const vObject* entry : calendar.Objects()) {
@@ -112,22 +113,24 @@ int32 pimTranslatorVcalendar::Import(const char* path, pimObjects& records) {
                 continue;
             auto* event = new pimEvent;
             records.Insert(event);
-            ReadEntry(*entry, endDateIsExcluded, *event);
+            if (!ReadEntry(*entry, endDateIsExcluded, *event))
+                AddProblem(LibString().Formatted("VCALENDAR_REMINDER_WITHOUT_TIME (%s) left out",
+                                                 event->Title().String()));
             run.AddCategory(event->Category());
         }
     });
     if (!isValid)
-        std::fputs("vCalendar is not valid format\n", stderr);
+        AddProblem("vCalendar is not valid format");
     return records.Size();
 }
 
-void pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExcluded,
+bool pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExcluded,
                                        pimEvent& event) const {
     event.SetType(entry.Name() == "vtodo" ? kEventToDo : kEventAppointment);
     ReadSyncSource(entry, event);
     const bool hasDate = ReadDates(entry, endDateIsExcluded, event);
     ReadTexts(entry, event);
-    ReadReminders(entry, hasDate, event);
+    const bool isWhole = ReadReminders(entry, hasDate, event);
     if (const auto access = CodeOf(entry, "class", kCalendarClasses))
         event.SetAccess(*access);
     if (const auto status = CodeOf(entry, "status", kCalendarStatuses))
@@ -136,14 +139,15 @@ void pimTranslatorVcalendar::ReadEntry(const vObject& entry, bool endDateIsExclu
         event.SetPriority(*priority);
     if (const vMeta* rule = entry.FindContent("rrule"))
         ApplyCalendarRule(rule->Value().View(), event);
+    return isWhole;
 }
 
-void pimTranslatorVcalendar::ReadReminders(const vObject& entry, bool hasDate,
+bool pimTranslatorVcalendar::ReadReminders(const vObject& entry, bool hasDate,
                                            pimEvent& event) const {
     const bool sound = m_processAudioReminders && entry.FindContent("aalarm");
     const bool alert = m_processAlertReminders && entry.FindContent("dalarm");
     if (!sound && !alert)
-        return;
+        return true;
     // Both destinations share one lead, and the alert's is the one that counts.
     const std::string_view alarm = alert ? "dalarm" : "aalarm";
     int32 lead = 0;
@@ -156,12 +160,11 @@ void pimTranslatorVcalendar::ReadReminders(const vObject& entry, bool hasDate,
         event.SetNumberOfDays(0);
         event.SetEndTime(runTime->local.Time());
     } else {
-        std::fprintf(stderr, "VCALENDAR_REMINDER_WITHOUT_TIME (%s) left out\n",
-                     event.Title().String());
-        return;
+        return false;
     }
     pimReminder& reminder = event.Reminder();
     reminder.Sound().SetActive(sound);
     reminder.Alert().SetActive(alert);
     reminder.SetNotifyMinutes(lead);
+    return true;
 }

@@ -67,10 +67,11 @@ void Fill(vCardMapList& map, std::span<const TypeRow> types) {
 }
 
 /// The rows were made from the table, in its order.
-void SetKinds(vCardMapList& map, std::span<const TypeRow> types, uint32 (*kindNamed)(const char*)) {
+void SetKinds(vCardMapList& map, std::span<const TypeRow> types, const FormatContext* context,
+              uint32 (*kindNamed)(const FormatContext*, const char*)) {
     auto type = types.begin();
     for (vCardMap* row : map) {
-        row->uid = kindNamed(type->kind);
+        row->uid = kindNamed(context, type->kind);
         row->isDefault = type->isDefault;
         ++type;
     }
@@ -85,9 +86,9 @@ pimTranslatorVcard::pimTranslatorVcard() : pimTranslator(kVcardFormat) {
 }
 
 void pimTranslatorVcard::SetDefault() {
-    SetKinds(m_addressMap, kAddressTypes, AddressKindNamed);
-    SetKinds(m_phoneMap, kPhoneTypes, PhoneKindNamed);
-    SetKinds(m_emailMap, kEmailTypes, EmailKindNamed);
+    SetKinds(m_addressMap, kAddressTypes, Context(), AddressKindNamed);
+    SetKinds(m_phoneMap, kPhoneTypes, Context(), PhoneKindNamed);
+    SetKinds(m_emailMap, kEmailTypes, Context(), EmailKindNamed);
 }
 
 void pimTranslatorVcard::Archive(BMessage& archive) const {

@@ -39,8 +39,7 @@ public:
     using pimTranslator::Import;
     int32 Import(const char* path, pimObjects& records) override;
     /// Null when the kind is 0.
-    static pimAddress* AddContactAddress(pimContact* contact, uint32 kindUid,
-                                         const vMeta* property);
+    pimAddress* AddContactAddress(pimContact* contact, uint32 kindUid, const vMeta* property) const;
 
     [[nodiscard]] status_t Export(pimObjects& records, const char* path,
                                   ProgressWin* progress) override;

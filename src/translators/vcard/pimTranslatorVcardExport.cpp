@@ -1,9 +1,9 @@
 #include "model/records/pimContact.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/MappedField.h"
 #include "translators/vcard/ContentLineWriter.h"
 #include "translators/vcard/pimTranslatorVcard.h"
@@ -19,10 +19,10 @@ std::string Head(const char* property, const vCardMap* type) {
 }
 
 /// A kind that no row converts to goes out as the type that its own type stands for.
-std::string PhoneHead(const vCardMapList& map, uint32 kind) {
+std::string PhoneHead(const FormatContext& context, const vCardMapList& map, uint32 kind) {
     if (const vCardMap* row = map.FindByUid(kind))
         return Head("tel", row);
-    const pimPhoneLocale* locale = ContactData::data->phoneKinds.Kinds().FindByUid(kind);
+    const pimPhoneLocale* locale = context.phoneKinds.Kinds().FindByUid(kind);
     switch (locale ? locale->Type() : pimPhoneLocale::kVoice) {
     case pimPhoneLocale::kFax:
         return "tel;fax";
@@ -65,8 +65,8 @@ void WriteAddress(FILE* file, const std::string& head, const pimAddress& address
 }
 
 /// The birthday as the later versions write it, when its text is a date in the user's format.
-void WriteBirthday(FILE* file, const pimContact& contact) {
-    const std::optional<LibDate> date = BirthdayOf(contact);
+void WriteBirthday(const FormatContext& context, FILE* file, const pimContact& contact) {
+    const std::optional<LibDate> date = BirthdayOf(context, contact);
     if (!date)
         return;
     char text[40];
@@ -98,7 +98,7 @@ void pimTranslatorVcard::Export(const pimContact* contact, FILE* file) const {
     WriteContentLine(file, "title", title.View());
     if (office && !(office->Company().IsEmpty() && office->Department().IsEmpty()))
         WriteContentParts(file, "org", {office->Company().View(), office->Department().View()});
-    WriteBirthday(file, *contact);
+    WriteBirthday(Formats(), file, *contact);
 
     // The contact's defaults are the card's preferred number, e-mail address and address.
     const auto preferred = [](std::string head, bool isDefault) {
@@ -106,8 +106,9 @@ void pimTranslatorVcard::Export(const pimContact* contact, FILE* file) const {
     };
     for (const pimPhoneNumber* phone : contact->PhoneNumbers()) {
         if (!phone->Number().IsEmpty())
-            WriteContentLine(file, preferred(PhoneHead(m_phoneMap, phone->Uid()), phone->Default()),
-                             phone->GetNumber(kExtensionMark).View());
+            WriteContentLine(
+                file, preferred(PhoneHead(Formats(), m_phoneMap, phone->Uid()), phone->Default()),
+                phone->GetNumber(kExtensionMark).View());
     }
     for (const pimUrl* url : contact->Urls()) {
         if (!url->Address().IsEmpty())

@@ -4,7 +4,7 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/kinds/SharedPropertyData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/MappedField.h"
 #include "translators/vcard/ReadBlocks.h"
 #include "translators/vcard/pimTranslatorVcard.h"
@@ -159,11 +159,12 @@ std::optional<LibDate> ReadDayAndMonth(const vMeta& property) {
 } // namespace
 
 int32 pimTranslatorVcard::Import(const char* path, pimObjects& records) {
+    ClearProblems();
     int32 skipped = 0;
     const bool isValid = ReadBlocks<vCard>(
         path, [&](const vCard& card) { skipped += ReadCardAndAgents(card, records, 0); });
     if (!isValid)
-        std::fputs("vCard is not valid format\n", stderr);
+        AddProblem("vCard is not valid format");
     SetSkipped(skipped);
     return records.Size();
 }
@@ -217,12 +218,12 @@ void pimTranslatorVcard::ReadCard(const vCard& card, pimContact& contact) const 
 
 void pimTranslatorVcard::ReadBirthday(const vMeta& property, pimContact& contact) const {
     if (const std::optional<LibDate> dayAndMonth = ReadDayAndMonth(property)) {
-        LibLocaleDate format = ContactData::data->date.Format();
+        LibLocaleDate format = Formats().date.Format();
         format.RemoveFormat('Y');
         format.RemoveFormat('W');
         ReadLabelledNote(kBirthdayLabel, format.Format(*dayAndMonth), contact);
     } else if (const std::optional<LibDate> date = ReadDate(property.Value().View())) {
-        SetBirthday(contact, *date);
+        SetBirthday(Formats(), contact, *date);
     } else {
         // "sometime in May": the card's Birthday takes only a whole date, so it is kept as it was
         // written.
@@ -258,8 +259,7 @@ pimPhoneNumber* pimTranslatorVcard::ReadPhone(const vMeta& property, pimContact&
                                           LibString(rest.substr(0, rest.find(';'))).String(),
                                           false);
     }
-    const auto [digits, extension] =
-        SplitExtension(number, ContactData::data->phoneKinds.ExtensionMark());
+    const auto [digits, extension] = SplitExtension(number, Formats().phoneKinds.ExtensionMark());
     return contact.PhoneNumbers().Add(kind, LibString(digits).String(),
                                       LibString(extension).String(), false);
 }
@@ -306,7 +306,7 @@ void pimTranslatorVcard::ReadOrganization(const vMeta* organization, const vMeta
     address->SetCompany(company);
     address->SetDepartment(department);
     address->SetTitle(title);
-    VerifyCompany(company);
+    VerifyCompany(Formats(), company);
 }
 
 uint32 pimTranslatorVcard::OfficeKind() const {
@@ -315,7 +315,7 @@ uint32 pimTranslatorVcard::OfficeKind() const {
 }
 
 pimAddress* pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 kindUid,
-                                                  const vMeta* property) {
+                                                  const vMeta* property) const {
     if (kindUid == 0)
         return nullptr; // Of a type that the user chose not to convert.
     auto* address = new pimAddress(kindUid);
@@ -338,13 +338,13 @@ pimAddress* pimTranslatorVcard::AddContactAddress(pimContact* contact, uint32 ki
         address->SetStreet3(more);
 
     address->SetCity(property->FindValue("locality"));
-    VerifyCity(address->City());
+    VerifyCity(Formats(), address->City());
     LibString state = property->FindValue("region");
-    VerifyState(state);
+    VerifyState(Formats(), state);
     address->SetState(state);
     address->SetPostalCode(property->FindValue("postal"));
     LibString country = property->FindValue("country");
-    VerifyCountry(country);
+    VerifyCountry(Formats(), country);
     address->SetCountry(country);
     return address;
 }

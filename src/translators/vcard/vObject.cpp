@@ -4,6 +4,7 @@
 #include "foundation/text/LibStringIterator.h"
 #include "platform/storage/BPath.h"
 #include "platform/support/Encoding.h"
+#include "platform/support/Heap.h"
 #include "translators/vcard/ContentLineReader.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ bool OpensCard(const ContentLine& line) {
 } // namespace
 
 bool vObject::Parse(const BPath& path) {
-    const std::string text = ContentLineReader::Load(path.Path());
+    ScratchMemory memory;
+    const std::pmr::string text = ContentLineReader::Load(path.Path(), memory);
     ContentLineReader lines(text);
     return Parse(lines);
 }
@@ -110,7 +112,9 @@ const vMeta* vObject::FindContent(std::string_view name) const {
 }
 
 bool vObject::IsValid(const BPath& path) {
-    const std::string bytes = ContentLineReader::Load(path.Path());
+    // Asked of every file that is chosen, which may be large.
+    ScratchMemory memory;
+    const std::pmr::string bytes = ContentLineReader::Load(path.Path(), memory);
     const std::string_view text = ascii::TrimEnd(ContentLineReader(bytes).Rest());
     if (!text.starts_with("begin:") && !text.starts_with("BEGIN:"))
         return false;

@@ -4,7 +4,7 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BRadioButton.h"
 #include "preferences/LibPreferenceView.h"
@@ -15,6 +15,7 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -73,8 +74,8 @@ bool Report(const ExportResult& result, const char* path, const ExportTexts& tex
 
 } // namespace
 
-ExportWindow::ExportWindow()
-    : ImportExportWindow("Export", 88, 390, false, 30, B_SAVE_PANEL),
+ExportWindow::ExportWindow(const FormatContext& context)
+    : ImportExportWindow(context, "Export", 88, 390, false, 30, B_SAVE_PANEL),
       m_itemMenu(new LibMenuButton(BPoint(8, 4), "object", "Item", 73, 100)) {
     m_fileButton->AddTip(MSG_SHOW_TIP, "Select file to export");
     for (const char* item : {"Contacts", "Events"})
@@ -121,7 +122,7 @@ void ExportWindow::AddEventFilter() {
 }
 
 void ExportWindow::AddPanels() {
-    for (auto& panel : MakeExportPanels())
+    for (auto& panel : MakeExportPanels(Formats()))
         AddPanel(panel.release());
 }
 
@@ -149,7 +150,7 @@ void ExportWindow::ItemSelected() {
     const uint32 kind = contacts ? KIND_CONTACT : KIND_EVENT;
     {
         const ContactData lock;
-        for (const pimTranslator* translator : pimTranslatorManager::Live())
+        for (const pimTranslator* translator : pimTranslatorManager::Of(Formats()))
             EnablePanel(translator->Label(), translator->Kind() == kind);
     }
     const bool any = OfferTranslators(kind);
@@ -170,7 +171,7 @@ void ExportWindow::DateFormatChanged() {
     const ContactData lock;
     for (LibEditDate* entry : {m_startDate, m_endDate}) {
         const int32 date = entry->GetDate();
-        entry->SetDateLocale(ContactData::data->date.Format());
+        entry->SetDateLocale(Formats().date.Format());
         entry->SetDate(date);
     }
 }
@@ -200,7 +201,7 @@ bool ExportWindow::ExportContacts(pimTranslator* translator) {
         return !markedOnly || contact.Marked();
     };
     const ExportResult result =
-        Write(ContactData::data->contacts, isWanted, *translator, m_path.Path(), kContactTexts);
+        Write(Formats().contacts, isWanted, *translator, m_path.Path(), kContactTexts);
     return Report(result, m_path.Path(), kContactTexts);
 }
 
@@ -211,6 +212,6 @@ bool ExportWindow::ExportEvents(pimTranslator* translator) {
         return !HasRange() || event.IsInside(first, last);
     };
     const ExportResult result =
-        Write(ContactData::data->events, isWanted, *translator, m_path.Path(), kEventTexts);
+        Write(Formats().events, isWanted, *translator, m_path.Path(), kEventTexts);
     return Report(result, m_path.Path(), kEventTexts);
 }

@@ -13,7 +13,7 @@ constexpr uint32 MSG_EXPORT_FILTER = 'eefs';
 /// Writes the contacts or the events, all or some, through the selected translator.
 class ExportWindow : public ImportExportWindow {
 public:
-    ExportWindow();
+    explicit ExportWindow(const FormatContext& context);
 
     void MessageReceived(BMessage* message) override;
 

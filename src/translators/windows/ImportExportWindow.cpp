@@ -6,7 +6,7 @@
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/services/SharedTranslatorData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/storage/FileTypes.h"
@@ -17,6 +17,7 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/labels/LibStringView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
+#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/PrefTransDelimImportView.h"
 
@@ -34,22 +35,22 @@ constexpr const char* kOfferedTypes[] = {
 };
 
 /// The window outlives changes to these, and Apply must not write an outdated panel back.
-std::array<SharedData*, 5> FollowedSettings() {
-    ContactDataLooper& store = *ContactData::data;
-    return {&store.date, &store.translators, &store.addressKinds, &store.phoneKinds,
-            &store.emailKinds};
+std::array<SharedData*, 5> FollowedSettings(const FormatContext& context) {
+    return {&context.date, &context.translators, &context.addressKinds, &context.phoneKinds,
+            &context.emailKinds};
 }
 
 } // namespace
 
-ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int32 fileRowTop,
-                                       bool withOpenButton, int32 menuTop, file_panel_mode mode)
+ImportExportWindow::ImportExportWindow(const FormatContext& context, const char* title,
+                                       int32 extraHeight, int32 fileRowTop, bool withOpenButton,
+                                       int32 menuTop, file_panel_mode mode)
     : LibWindow(BRect(0, 0, 320, 365 + extraHeight), "import", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_ZOOMABLE | B_NOT_CLOSABLE | B_NOT_RESIZABLE),
       m_view(new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)),
       m_translatorMenu(
           new LibMenuButton(BPoint(kMargin, menuTop), "translator", "Translator", 73, 236)),
-      m_extraHeight(extraHeight), m_mode(mode) {
+      m_context(context), m_extraHeight(extraHeight), m_mode(mode) {
     SetTitle(title);
     m_view->SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
     AddChild(m_view);
@@ -62,15 +63,15 @@ ImportExportWindow::ImportExportWindow(const char* title, int32 extraHeight, int
     SetEscapeMessage(new BMessage(MSG_IE_CANCEL));
 
     const ContactData lock;
-    for (SharedData* settings : FollowedSettings())
+    for (SharedData* settings : FollowedSettings(m_context))
         settings->Subscribe(this);
 }
 
 ImportExportWindow::~ImportExportWindow() {
     const ContactData lock;
-    if (!ContactData::data)
+    if (!ContactData::Running())
         return;
-    for (SharedData* settings : FollowedSettings())
+    for (SharedData* settings : FollowedSettings(m_context))
         settings->UnSubscribe(this);
 }
 
@@ -155,7 +156,7 @@ bool ImportExportWindow::OfferTranslators(uint32 kind) {
     LibString first;
     {
         const ContactData lock;
-        for (const pimTranslator* translator : pimTranslatorManager::Live()) {
+        for (const pimTranslator* translator : pimTranslatorManager::Of(m_context)) {
             const LibString& label = translator->Label();
             const bool matches = translator->Kind() == kind;
             m_translatorMenu->SetEnableItem(label.String(), matches);
@@ -174,7 +175,7 @@ pimTranslator* ImportExportWindow::PrepareTranslator() {
         return nullptr;
     const ContactData lock;
     panel->Save();
-    pimTranslator* translator = pimTranslatorManager::Live().FindByName(panel->Name());
+    pimTranslator* translator = pimTranslatorManager::Of(m_context).FindByName(panel->Name());
     if (!translator)
         std::fprintf(stderr, "Cound not find translator %s\n", m_translatorMenu->Text());
     return translator;

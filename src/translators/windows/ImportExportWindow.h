@@ -5,6 +5,7 @@
 #include "toolkit/shell/LibWindow.h"
 #include "translators/TranslatorPanels.h"
 
+struct FormatContext;
 class BButton;
 class LibFilePanel;
 class LibMenuButton;
@@ -23,8 +24,8 @@ constexpr uint32 MSG_IE_FILE_CHOSEN = 'imfo';
 /// only ever hidden, and keeps its choices.
 class ImportExportWindow : public LibWindow {
 public:
-    ImportExportWindow(const char* title, int32 extraHeight, int32 fileRowTop, bool withOpenButton,
-                       int32 menuTop, file_panel_mode mode);
+    ImportExportWindow(const FormatContext& context, const char* title, int32 extraHeight,
+                       int32 fileRowTop, bool withOpenButton, int32 menuTop, file_panel_mode mode);
     ~ImportExportWindow() override;
 
     /// Takes the panel over. Its name is a translator's key, and its label that translator's.
@@ -54,6 +55,8 @@ protected:
     /// Gives the selected translator its panel's settings. Null when there is none.
     pimTranslator* PrepareTranslator();
 
+    const FormatContext& Formats() const { return m_context; }
+
     BView* m_view;
     LibPictureButton* m_fileButton;
     LibPictureButton* m_openButton = nullptr;
@@ -68,6 +71,7 @@ private:
     void SelectFile();
     void OpenFile(const BMessage* reply);
 
+    const FormatContext& m_context;
     int32 m_extraHeight;
     file_panel_mode m_mode;
     BButton* m_applyButton;

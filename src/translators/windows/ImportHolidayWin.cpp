@@ -6,7 +6,7 @@
 #include "model/settings/calendar/SharedPriorityData.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"
@@ -16,6 +16,7 @@
 #include "toolkit/table/TableListView.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
+#include "translators/FormatContext.h"
 #include "translators/ImportTarget.h"
 
 #include <cinttypes>
@@ -27,23 +28,23 @@ constexpr char kDateColumn[] = "occurance";
 constexpr float kTableTop = 33;
 constexpr rgb_color kRevisionColor{50, 50, 50, 255};
 
-LibLocaleDate OccurrenceFormat() {
+LibLocaleDate OccurrenceFormat(const FormatContext& context) {
     LibLocaleDate format;
     format.SetFormat("W, D M Y");
     format.SetWeekdayFormat(LibLocaleDate::kMedium);
     format.SetMonthFormat(LibLocaleDate::kMedium);
     format.SetYearFormat(LibLocaleDate::kLong);
     const ContactData lock;
-    format.SetLanguage(ContactData::data->date.Format().GetLanguage());
+    format.SetLanguage(context.date.Format().GetLanguage());
     return format;
 }
 
 } // namespace
 
-ImportHolidayWin::ImportHolidayWin(ImportTarget* target)
+ImportHolidayWin::ImportHolidayWin(const FormatContext& context, ImportTarget* target)
     : LibWindow(BRect(0, 0, 452, 150), "ImportHolidayWin", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
-      m_target(target),
+      m_context(context), m_target(target),
       m_regionMenu(new LibMenuButton(BPoint(5, 3), "holidays", "Holidays For", 90, 200)) {
     SetTitle("Import Holidays");
     auto* view = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -56,13 +57,13 @@ ImportHolidayWin::ImportHolidayWin(ImportTarget* target)
     HolidaySelected();
 
     const ContactData lock;
-    ContactData::data->date.Subscribe(this);
+    m_context.date.Subscribe(this);
 }
 
 ImportHolidayWin::~ImportHolidayWin() {
     const ContactData lock;
-    if (ContactData::data)
-        ContactData::data->date.UnSubscribe(this);
+    if (ContactData::Running())
+        m_context.date.UnSubscribe(this);
 }
 
 void ImportHolidayWin::AddTable(BView& parent) {
@@ -144,7 +145,7 @@ bool ImportHolidayWin::QuitRequested() {
 void ImportHolidayWin::HolidaySelected() {
     m_table->DeleteAllItems();
     m_holidays = Holiday::OfRegion(m_holidayFile, m_regionMenu->Text());
-    const LibLocaleDate format = OccurrenceFormat();
+    const LibLocaleDate format = OccurrenceFormat(m_context);
     for (const Holiday& holiday : m_holidays) {
         auto* row = new TableListItem(m_table->CountItems(), m_table);
         row->SetString(kNameColumn, holiday.name.String());
@@ -176,11 +177,11 @@ void ImportHolidayWin::ImportSelected() {
     for (int32 nth = 0; const TableListItem* row = m_table->GetSelectedAtOccurance(nth); ++nth) {
         const Holiday& holiday = m_holidays[row->Uid()];
         const ContactData lock;
-        if (FirstMatch(ContactData::data->events,
+        if (FirstMatch(m_context.events,
                        [&](const pimEvent& event) { return holiday.IsSourceOf(event); }))
             continue;
         std::unique_ptr<pimEvent> event = holiday.MakeEvent();
-        event->SetPriority(ContactData::data->priorities.DefaultIndex());
+        event->SetPriority(m_context.priorities.DefaultIndex());
         events.Insert(event.release());
     }
     m_target->AddNewEvents(events);

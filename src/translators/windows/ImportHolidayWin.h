@@ -4,6 +4,7 @@
 #include "toolkit/shell/LibWindow.h"
 #include "translators/Holiday.h"
 
+struct FormatContext;
 class BButton;
 class BStringView;
 class ImportTarget;
@@ -20,7 +21,7 @@ constexpr uint32 MSG_HOLIDAY_CANCEL = 'hocn';
 /// Offers the holidays of the installed holiday file, region by region, as repeating events.
 class ImportHolidayWin : public LibWindow {
 public:
-    explicit ImportHolidayWin(ImportTarget* target);
+    ImportHolidayWin(const FormatContext& context, ImportTarget* target);
     ~ImportHolidayWin() override;
 
     void MessageReceived(BMessage* message) override;
@@ -39,6 +40,7 @@ private:
     /// Leaves out those that the calendar already has.
     void ImportSelected();
 
+    const FormatContext& m_context;
     ImportTarget* m_target;
     BMessage m_holidayFile;
     /// Of the current region. A row's uid is its index here.

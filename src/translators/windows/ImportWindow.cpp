@@ -18,15 +18,15 @@ constexpr float kLowestOfferedScore = 0.8f;
 
 } // namespace
 
-ImportWindow::ImportWindow(ImportTarget* target)
-    : ImportExportWindow("Import", 0, 5, true, 30, B_OPEN_PANEL), m_target(target) {
+ImportWindow::ImportWindow(const FormatContext& context, ImportTarget* target)
+    : ImportExportWindow(context, "Import", 0, 5, true, 30, B_OPEN_PANEL), m_target(target) {
     ImportWindow::AddPanels();
     PanelSelected();
     Reset();
 }
 
 void ImportWindow::AddPanels() {
-    for (auto& panel : MakeImportPanels())
+    for (auto& panel : MakeImportPanels(Formats()))
         AddPanel(panel.release());
 }
 
@@ -52,7 +52,7 @@ const pimTranslator* ImportWindow::ScoreTranslators() {
     const ContactData lock;
     const pimTranslator* best = nullptr;
     float bestScore = 0;
-    for (pimTranslator* translator : pimTranslatorManager::Live()) {
+    for (pimTranslator* translator : pimTranslatorManager::Of(Formats())) {
         const float score = translator->Kind() == m_kind ? translator->Supported(m_path.Path()) : 0;
         m_translatorMenu->SetEnableItem(translator->Label().String(), score >= kLowestOfferedScore);
         if (score > bestScore) {

@@ -8,7 +8,7 @@ class ImportTarget;
 /// Picks the translator for a chosen file of contacts or events, and hands both to the target.
 class ImportWindow : public ImportExportWindow {
 public:
-    explicit ImportWindow(ImportTarget* target);
+    ImportWindow(const FormatContext& context, ImportTarget* target);
 
     void SetKind(uint32 kind) { m_kind = kind; }
 

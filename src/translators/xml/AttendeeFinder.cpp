@@ -3,7 +3,7 @@
 #include "foundation/text/Ascii.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ bool IsListed(const SharedStringData& list, std::string_view word) {
     return false;
 }
 
-std::string_view WithoutPrefixAndSuffix(std::string_view name) {
+std::string_view WithoutPrefixAndSuffix(const FormatContext& context, std::string_view name) {
     const size_t first = name.find(' ');
-    if (first != name.npos && IsListed(ContactData::data->prefixes, name.substr(0, first)))
+    if (first != name.npos && IsListed(context.prefixes, name.substr(0, first)))
         name.remove_prefix(first + 1);
     const size_t last = name.rfind(' ');
-    if (last != name.npos && IsListed(ContactData::data->suffixes, name.substr(last + 1)))
+    if (last != name.npos && IsListed(context.suffixes, name.substr(last + 1)))
         name = name.substr(0, last);
     return name;
 }
 
 } // namespace
 
-AttendeeFinder::AttendeeFinder() {
-    for (const pimContact* contact : ContactData::data->contacts) {
+AttendeeFinder::AttendeeFinder(const FormatContext& context) : m_context(context) {
+    for (const pimContact* contact : context.contacts) {
         if (contact->IsDeleted())
             continue;
         m_byFullName.try_emplace(contact->Name().GetFullName(), contact->Uid());
@@ -48,6 +48,7 @@ uint32 AttendeeFinder::Find(const LibString& fullName) const {
     // Splitting the name would miss "Ann van der Berg", and mistake "John Lee Jr." for his father.
     if (const auto same = m_byFullName.find(fullName); same != m_byFullName.end())
         return same->second;
-    const auto similar = m_byFirstAndLast.find(FirstAndLast(pimName(WithoutPrefixAndSuffix(name))));
+    const auto similar =
+        m_byFirstAndLast.find(FirstAndLast(pimName(WithoutPrefixAndSuffix(m_context, name))));
     return similar == m_byFirstAndLast.end() ? 0 : similar->second;
 }

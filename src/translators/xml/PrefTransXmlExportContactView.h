@@ -5,8 +5,8 @@
 
 class PrefTransXmlExportContactView : public PrefTransXmlView<pimTranslatorXmlContact> {
 public:
-    PrefTransXmlExportContactView(const char* key, const char* label)
-        : PrefTransXmlView(key, label, kLabels) {}
+    PrefTransXmlExportContactView(const FormatContext& context, const char* key, const char* label)
+        : PrefTransXmlView(context, key, label, kLabels) {}
 
 private:
     static constexpr const char* kLabels[] = {

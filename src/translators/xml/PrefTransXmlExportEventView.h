@@ -5,8 +5,8 @@
 
 class PrefTransXmlExportEventView : public PrefTransXmlView<pimTranslatorXmlEvent> {
 public:
-    PrefTransXmlExportEventView(const char* key, const char* label)
-        : PrefTransXmlView(key, label, kLabels) {}
+    PrefTransXmlExportEventView(const FormatContext& context, const char* key, const char* label)
+        : PrefTransXmlView(context, key, label, kLabels) {}
 
 private:
     static constexpr const char* kLabels[] = {

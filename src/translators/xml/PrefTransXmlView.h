@@ -22,9 +22,9 @@ public:
 
 protected:
     /// The labels are in the order of the translator's parts.
-    PrefTransXmlView(const char* key, const char* label,
+    PrefTransXmlView(const FormatContext& context, const char* key, const char* label,
                      std::span<const char* const, Translator::kPartCount> boxLabels)
-        : TranslatorPanelFor<Translator>(key, label) {
+        : TranslatorPanelFor<Translator>(context, key, label) {
         Translator factory;
         for (size_t part = 0; part < boxLabels.size(); ++part) {
             m_boxes.push_back(this->Adopt(

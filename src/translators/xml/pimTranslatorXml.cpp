@@ -62,7 +62,7 @@ int32 pimTranslatorXml::Import(const char* path, pimObjects& records) {
     // An event's attendees are CONTACT elements too, and would be read as nameless contacts.
     if (IsOwnDocument(text)) {
         const ContactData lock;
-        m_run.emplace();
+        m_run.emplace(Formats());
         ReadRecords(text, records);
         EndImport();
         m_run.reset();

@@ -5,7 +5,7 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactDataLooper.h"
+#include "translators/FormatContext.h"
 #include "translators/xml/ContactDocument.h"
 #include "translators/xml/XmlValues.h"
 
@@ -70,13 +70,13 @@ pimObject* pimTranslatorXmlContact::Import(xmlElement& element) {
         return ReadContact(element);
 
     if (is("ADDRESSES"))
-        ReadKinds(element, "LOCATION", ContactData::data->addressKinds, m_addressKinds);
+        ReadKinds(element, "LOCATION", Formats().addressKinds, m_addressKinds);
     else if (is("GROUPS"))
         ReadGroups(element);
     else if (is("TELEPHONES"))
         ReadPhoneKinds(element);
     else if (is("EMAILS"))
-        ReadKinds(element, "ACCOUNT", ContactData::data->emailKinds, m_emailKinds);
+        ReadKinds(element, "ACCOUNT", Formats().emailKinds, m_emailKinds);
     return nullptr;
 }
 
@@ -103,7 +103,7 @@ void pimTranslatorXmlContact::ReadGroups(xmlElement& section) {
 }
 
 void pimTranslatorXmlContact::ReadPhoneKinds(xmlElement& section) {
-    SharedPhoneLocaleData& settings = ContactData::data->phoneKinds;
+    SharedPhoneLocaleData& settings = Formats().phoneKinds;
     m_phoneKinds.Clear();
     for (const xmlElement* entry : GetChildren(&section, "LOCATION")) {
         const LibString name = TextOf(entry);

@@ -3,8 +3,9 @@
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/xml/ContactDocument.h"
 #include "translators/xml/XmlValues.h"
 #include "translators/xml/pimTranslatorXmlContact.h"
@@ -121,7 +122,7 @@ status_t pimTranslatorXmlContact::Export(pimObjects& records, const char* path,
 }
 
 void pimTranslatorXmlContact::WriteSections(FILE* file) const {
-    const ContactDataLooper& store = *ContactData::data;
+    const FormatContext& store = Formats();
     if (m_parts.Has(kAddresses))
         WriteSection(file, "ADDRESSES", "LOCATION", store.addressKinds.Kinds());
     if (m_parts.Has(kGroups))

@@ -74,7 +74,7 @@ void pimTranslatorXmlEvent::ReadTimes(xmlElement& element, pimEvent& event) {
 void pimTranslatorXmlEvent::ReadAttendees(xmlElement& element, pimEvent& event) {
     for (xmlElement* entry : GetChildren(element.GetChild("ATTENDEES"), "CONTACT")) {
         if (!m_attendees)
-            m_attendees.emplace();
+            m_attendees.emplace(Formats());
         if (const uint32 uid = m_attendees->Find(AttributeOf(entry, "NAME"))) {
             event.Attendees().Add(uid, GetText(entry, "ROLE"), GetText(entry, "STATUS"),
                                   IsTrue(GetText(entry, "RSVP")));

@@ -1,7 +1,8 @@
 #include "model/events/pimEvent.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "translators/ExportFile.h"
+#include "translators/FormatContext.h"
 #include "translators/xml/XmlValues.h"
 #include "translators/xml/pimTranslatorXmlEvent.h"
 
@@ -15,7 +16,7 @@ status_t pimTranslatorXmlEvent::Export(pimObjects& records, const char* path,
     ExportFile file;
     WriteHeader(file.Stream());
     file.WriteEach<pimEvent>(records, progress, [&](const pimEvent* event) {
-        Export(file.Stream(), event, ContactData::data->contacts);
+        Export(file.Stream(), event, Formats().contacts);
     });
     return FinishDocument(file, path);
 }

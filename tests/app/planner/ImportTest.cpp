@@ -37,9 +37,14 @@ sample::Content AddressBook(const std::vector<Person>& people) {
     }};
 }
 
+/// The open file's. Takes no lock.
+pimTranslatorManager& Registry() {
+    return pimTranslatorManager::Of(ContactData::data->translators);
+}
+
 void SetCollisions(pimTranslatorManager::CollisionCheck collisions) {
     const ContactData lock;
-    pimTranslatorManager::Live().SetCollisionCheck(collisions);
+    Registry().SetCollisionCheck(collisions);
 }
 
 void Drop(const RunningPlanner& planner, const Texts& paths, uint32 modifiers = 0) {
@@ -179,15 +184,13 @@ TEST(Import, ADropWithTheCommandKeyFindsTheContactOrOffersToImportIt) {
     EXPECT_EQ(driver::FindWindow("ZuraruvWin"), nullptr);
 
     // With no test to tell contacts apart, the first one is not taken for the dropped one.
-    planner.Locked([] {
-        pimTranslatorManager::Live().SetDuplicateCriteria({false, false, false});
-    });
+    planner.Locked([] { Registry().SetDuplicateCriteria({false, false, false}); });
     Drop(planner, {unknown}, B_COMMAND_KEY);
     EXPECT_EQ(AnswerAlert("Cancel"),
               "The contact 'Zoe Berg' could not be found.\nDo you wish to import it?");
     EXPECT_EQ(driver::FindWindow("ZuraruvWin"), nullptr);
 
-    planner.Locked([] { pimTranslatorManager::Live().SetDuplicateCriteria({}); });
+    planner.Locked([] { Registry().SetDuplicateCriteria({}); });
     Drop(planner, {known}, B_COMMAND_KEY);
     WaitForWindow("ZuraruvWin");
     EXPECT_EQ(SortedRows(planner), (Texts{"Berg", "Lee"}));

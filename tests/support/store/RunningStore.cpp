@@ -80,6 +80,8 @@ void RunningStore::Start() {
     m_server = std::make_unique<QuarryProcess>();
     ContactDataLooper* store = ContactData::data = new ContactDataLooper;
     const ContactData lock;
+    if (whenMade)
+        whenMade(*store);
     Require(store->database.Open(m_path.c_str(), kDataFileType, false), "open the data file");
     Require(store->ObtainPreferences(), "read the settings");
     Load(store->contacts, KIND_CONTACT);

@@ -4,6 +4,7 @@
 #include "platform/app/BMessage.h"
 #include "support/QuarryProcess.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void Restart();
 
     const std::string& Path() const { return m_path; }
+
+    /// Called with each new looper before it opens its file, as a program hands the store's
+    /// objects to those that use them.
+    static inline std::function<void(ContactDataLooper&)> whenMade;
     QuarryProcess& Server() { return *m_server; }
 
 private:

@@ -1,3 +1,4 @@
+#include "support/FormatSettings.h"
 #include "translators/FormatsFixture.h"
 
 namespace {
@@ -11,6 +12,7 @@ TEST_F(Formats, LdifSamplesAndScores) {
     ExpectSamples<pimContact>(ldif, "ldif/data", Describe);
 
     pimTranslatorLDIF factory;
+    factory.Use(&*formats);
     EXPECT_EQ(ImportText<pimContact>(factory,
                                      "\xEF\xBB\xBF"
                                      "dn:\ncn: Lee\nmail: a@b\no: Mill\nhomephone: 1",
@@ -103,6 +105,7 @@ TEST_F(Formats, LdifReadsTheBirthdayOfAnAddressBook) {
 TEST_F(Formats, LdifSkipsChangesAndCountsThem) {
     const ContactData lock;
     pimTranslatorLDIF ldif;
+    ldif.Use(&*formats);
     ldif.SetDefault();
     ldif.Import(SourcePath("tests/translators/samples/data/ldif/leading-lines.ldif").c_str(),
                 records);
@@ -139,7 +142,7 @@ TEST_F(Formats, LdifWritesEveryValueOfARecordAndNoEmptyOne) {
     contact.Emails().Add(HomeKind(kEmail) + 1, "other@b", true);
     contact.Emails().Add(HomeKind(kEmail), "a+b@c", false);
     contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
-    SetMappedText(contact, kStreet, HomeKind(kStreet), "a\ndn: b");
+    SetMappedText(*formats, contact, kStreet, HomeKind(kStreet), "a\ndn: b");
     pimTranslatorLDIF ldif = MappedLdif();
     EXPECT_EQ(ExportText(ldif, records),
               "dn: cn=Ann Lee Jr.\\, MD,mail=a\\+b@c\nmodifytimestamp: 20010805090703\n"
@@ -156,9 +159,9 @@ TEST_F(Formats, LdifGivesEveryEntryANameOfItsOwn) {
     for (const char* name : {"Ann Lee", "ann lee", "", "", "Ann Lee"}) {
         pimContact& contact = Add(name);
         if (*name)
-            SetMappedText(contact, kEmail, HomeKind(kEmail), "a@b");
+            SetMappedText(*formats, contact, kEmail, HomeKind(kEmail), "a@b");
     }
-    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    SetMappedText(*formats, Add(""), kEmail, HomeKind(kEmail), "a@b");
     pimTranslatorLDIF ldif = MappedLdif();
     const std::string exported = ExportText(ldif, records);
     std::string names;
@@ -228,8 +231,8 @@ TEST_F(Formats, LdifReadsBackWhatItWrote) {
         contact.Name().SetLast(LibString(ascii::Trim(text)));
         for (const MappedField field : {kCompany, kTitle, kDepartment, kStreet, kCity, kState,
                                         kPostalCode, kCountry, kEmail, kUrl})
-            SetMappedText(contact, field, HomeKind(field), text);
-        SetMappedText(contact, kPhone, kOfficePhone, text);
+            SetMappedText(*formats, contact, field, HomeKind(field), text);
+        SetMappedText(*formats, contact, kPhone, kOfficePhone, text);
     }
     pimTranslatorLDIF ldif = MappedLdif();
     EXPECT_EQ(ImportText<pimContact>(ldif, ExportText(ldif, records), Describe),
@@ -240,10 +243,10 @@ TEST_F(Formats, AnotherProgramReadsTheLdifExport) {
     const ContactData lock;
     Add("");
     Add("Zoë, Lee+ Jr.");
-    SetMappedText(Add(""), kEmail, HomeKind(kEmail), "a@b");
+    SetMappedText(*formats, Add(""), kEmail, HomeKind(kEmail), "a@b");
     pimContact& both = Add(" Ann \"Q\" Lee; #2");
-    SetMappedText(both, kEmail, HomeKind(kEmail), "a+b@c");
-    SetMappedText(both, kStreet, HomeKind(kStreet), "1 Quay\nGate 2");
+    SetMappedText(*formats, both, kEmail, HomeKind(kEmail), "a+b@c");
+    SetMappedText(*formats, both, kStreet, HomeKind(kStreet), "1 Quay\nGate 2");
     pimTranslatorLDIF ldif = MappedLdif();
     const std::string path = HomePath("people.ldif");
     WriteFile(path, ExportText(ldif, records));
@@ -263,6 +266,26 @@ assert reader.all_records[3][1]["streetaddress"] == [b"1 Quay\nGate 2"]
     const std::string command =
         "ulimit -v 1000000; timeout 60 /usr/bin/python3 " + HomePath("check.py") + ' ' + path;
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(path);
+}
+
+// Without a store: a shown name loses only a prefix that the context's list holds.
+TEST(LdifContext, AShownNameLosesThePrefixesOfItsContext) {
+    FormatSettings settings;
+    settings.prefixes.Add("Cllr", true);
+    pimTranslatorLDIF ldif;
+    ldif.Use(&settings.context);
+    const std::string path = HomePath("people.ldif");
+    WriteFile(path, "dn: cn=Cllr Ann Lee\ncn: Cllr Ann Lee\nsn: Lee\n\n"
+                    "dn: cn=Sir Bo Berg\ncn: Sir Bo Berg\nsn: Berg\n");
+    pimObjects records;
+    ASSERT_EQ(ldif.Import(path.c_str(), records), 2);
+    const auto name = [&](int32 index) {
+        const pimName& name = static_cast<const pimContact*>(records.Get(index))->Name();
+        return std::string(name.Prefix()) + "|" + name.First().String() + "|" +
+               name.Middle().String() + "|" + name.Last().String();
+    };
+    EXPECT_EQ(name(0), "Cllr|Ann||Lee");
+    EXPECT_EQ(name(1), "|Sir|Bo|Berg");
 }
 
 } // namespace

@@ -15,18 +15,19 @@ TEST_F(Formats, MailSplitsTheSender) {
     };
     const std::string path = HomePath("mail.eml");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     for (const auto& [sender, expected] : cases) {
         WriteFile(path, "From: " + sender + "\r\nSubject: Regatta\r\n\r\nHello\r\n");
         EXPECT_EQ(Imported(mail, path), expected + "file: mail.eml|Regatta\n\n");
     }
-    EXPECT_EQ(pimTranslatorManager::Live().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
+    EXPECT_EQ(formats.Registry().Find(path.c_str(), 0.9f)->Name(), kMailFormat.key);
 }
 
 TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
     const ContactData lock;
     BMessage mapping;
     mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
-    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    formats.Registry().FindByName(kVcardFormat.key)->Restore(mapping);
     BPath temporary;
     find_directory(B_COMMON_TEMP_DIRECTORY, &temporary);
     const std::string victim = std::string(temporary.Path()) + "/victim";
@@ -41,6 +42,7 @@ TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
                     "BEGIN:VCARD\r\nN:Berg;Zoe\r\nEMAIL;INTERNET:z@b\r\nEND:VCARD\r\n"
                     "BEGIN:VCARD\r\nN:Oak\r\nEND:VCARD\r\n--x--\r\n");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     EXPECT_EQ(Imported(mail, path),
               "name: |Zoe||Berg|\nemail Home: z@b|default\n\nname: |||Oak|\n\n");
@@ -49,6 +51,14 @@ TEST_F(Formats, MailTakesEveryAttachedCardAndTouchesNoOtherFile) {
 
     mail.SetProcessVcard(false);
     EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+    EXPECT_TRUE(mail.Problems().empty());
+
+    // A part that only claims to be a card is left out, and the card reader says why.
+    mail.SetProcessVcard(true);
+    WriteFile(path, "From: Ann Lee <a@b>\r\nContent-Type: text/x-vcard\r\n\r\nhello\r\n");
+    EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n");
+    ASSERT_EQ(mail.Problems().size(), 1u);
+    EXPECT_STREQ(mail.Problems().front().String(), "vCard is not valid format");
 }
 
 /// The sender's name and address go to the one card that is the sender's own, and to no other.
@@ -58,7 +68,7 @@ TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
     BMessage mapping;
     mapping.AddInt32("email_internet_uid", static_cast<int32>(HomeKind(kEmail)));
     mapping.AddInt32("email_work_uid", static_cast<int32>(office));
-    pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(mapping);
+    formats.Registry().FindByName(kVcardFormat.key)->Restore(mapping);
     const std::string lee = "BEGIN:VCARD\r\nN:Lee;Ann\r\nEND:VCARD\r\n";
     const std::string ash = "BEGIN:VCARD\r\nN:Ash;Dee\r\nEND:VCARD\r\n";
     const std::string nameless = "BEGIN:VCARD\r\nTEL;CELL:1\r\nEND:VCARD\r\n";
@@ -77,6 +87,7 @@ TEST_F(Formats, MailGivesTheSenderOnlyTheSendersOwnCard) {
     };
     const std::string path = HomePath("cards.eml");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     for (const auto& [sender, cards, expected] : cases) {
         WriteFile(path, "From: " + sender +
@@ -94,6 +105,7 @@ TEST_F(Formats, AMailboxGivesTheSenderOfEachMail) {
                     "From the harbour we sailed.\n\n"
                     "From c@d Tue Mar  4 11:00:00 2025\nFrom: Cy Oak <c@d>\nSubject: Ho\n\nHo\n");
     pimTranslatorMail mail;
+    mail.Use(&*formats);
     mail.SetAttacheEmail(false);
     EXPECT_EQ(Imported(mail, path), "name: |Ann||Lee|\nemail Home: a@b|default\n\n"
                                     "name: |Cy||Oak|\nemail Home: c@d|default\n\n");

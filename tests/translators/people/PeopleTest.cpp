@@ -13,10 +13,11 @@ TEST_F(Formats, PeopleReadsBackWhatItWrote) {
         pimContact& contact = Add("John Quincy Smith");
         for (const MappedField field :
              {kCompany, kStreet, kCity, kState, kPostalCode, kCountry, kEmail, kUrl})
-            SetMappedText(contact, field, HomeKind(field), text);
+            SetMappedText(*formats, contact, field, HomeKind(field), text);
         contact.PhoneNumbers().Add(kOfficePhone, "555-1234", "12", false);
     }
     pimTranslatorPeople people;
+    people.Use(&*formats);
     people.SetNameOrder(pimName::kLastFirstMiddle);
     people.SetWorkPhone(kOfficePhone);
     const std::string folder = HomePath("round/trip");
@@ -47,6 +48,7 @@ TEST_F(Formats, PeopleWritesTheUsualFieldsWithTheSettingsOfANewFile) {
     contact.Emails().Add(kind(store->emailKinds.Kinds(), "Home"), "ann@example.org", false);
 
     pimTranslatorPeople people;
+    people.Use(&*formats);
     people.SetDefault();
     const std::string folder = HomePath("new file");
     ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
@@ -75,6 +77,7 @@ TEST_F(Formats, PeopleFilesStayInTheFolderAndReplaceOnlyEarlierOnes) {
     const std::string folder = HomePath("names");
     WriteFile(folder + "/Diary", "Dear diary");
     pimTranslatorPeople people;
+    people.Use(&*formats);
     for (int round = 0; round < 2; ++round)
         ASSERT_EQ(people.Export(records, folder.c_str(), nullptr), B_OK);
 
@@ -100,6 +103,7 @@ TEST_F(Formats, PeopleWalksFoldersOnceAndStoresNewGroups) {
     LibSetMimeType(path.c_str(), kPersonType);
 
     pimTranslatorPeople people;
+    people.Use(&*formats);
     EXPECT_EQ(people.Supported((folder + "/inner").c_str()), 1);
     EXPECT_EQ(people.Supported((folder + "/notes.txt").c_str()), 0);
     store.Locked([&] { return people.Import(folder.c_str(), records); });

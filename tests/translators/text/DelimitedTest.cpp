@@ -8,6 +8,7 @@
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 #include "support/store/RunningStore.h"
@@ -126,8 +127,9 @@ std::string DescribeEvent(const pimEvent& event) {
 /// Reads each file of the folder through the columns that its first row names, and then writes
 /// what it read and reads that again, with either separator and with quotes or without.
 template <typename Translator, typename Record>
-void ExpectSamples(const std::string& folder, const std::map<std::string, int32>& codes,
-                   int32 (*categoryOf)(int32), Describer<Record> describe) {
+void ExpectSamples(const FormatContext& context, const std::string& folder,
+                   const std::map<std::string, int32>& codes, int32 (*categoryOf)(int32),
+                   Describer<Record> describe) {
     const std::string exported = HomePath("exported");
     for (const std::filesystem::path& input :
          std::filesystem::directory_iterator(SourcePath("tests/translators/text/data/" + folder))) {
@@ -139,6 +141,7 @@ void ExpectSamples(const std::string& folder, const std::map<std::string, int32>
         ASSERT_TRUE(delimited::TakeRecord(labelRow, delimited::GuessSeparator(text), 1, labels));
 
         Translator translator;
+        translator.Use(&context);
         translator.SetDeliminator(delimited::GuessSeparator(text));
         translator.SetFirstRecord(true);
         translator.SetMaxColumns(std::ssize(labels));
@@ -200,17 +203,19 @@ TEST(DelimitedTemplate, IsArchivedToTheBytesOfStoredFiles) {
 
 TEST(DelimitedSamples, ContactsOfOtherProgramsComeInAndGoOutAgain) {
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
     std::map<std::string, int32> codes;
-    for (const auto& choice : contact_field::Choices(contact_field::Direction::kImport))
+    for (const auto& choice : contact_field::Choices(*formats, contact_field::Direction::kImport))
         codes[choice.name.String()] = choice.code;
     ExpectSamples<pimTranslatorDelimContact, pimContact>(
-        "contacts", codes, contact_field::CategoryOf, DescribeContact);
+        *formats, "contacts", codes, contact_field::CategoryOf, DescribeContact);
 }
 
 TEST(DelimitedSamples, EventsOfOtherProgramsComeInAndGoOutAgain) {
     using namespace event_field;
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
     const std::map<std::string, int32> codes = {
         {"Title", kTitle},       {"Start Date", kStartDate}, {"Start Time", kStartTime},
@@ -218,7 +223,8 @@ TEST(DelimitedSamples, EventsOfOtherProgramsComeInAndGoOutAgain) {
         {"Category", kCategory}, {"Access", kAccess},        {"Location", kLocation},
         {"Notes", kNotes},       {"Priority", kPriority},    {"Alert", kReminder + kAlert},
     };
-    ExpectSamples<pimTranslatorDelimEvent, pimEvent>("events", codes, CategoryOf, DescribeEvent);
+    ExpectSamples<pimTranslatorDelimEvent, pimEvent>(*formats, "events", codes, CategoryOf,
+                                                     DescribeEvent);
 }
 
 class Delimited : public testing::Test {
@@ -241,6 +247,7 @@ protected:
     }
 
     RunningStore m_store;
+    LiveFormats formats;
     const std::string m_path = HomePath("records");
 };
 
@@ -265,9 +272,10 @@ TEST_F(Delimited, ContactsComeBackWholeAndOthersCanReadThem) {
     records.Insert(contact);
 
     std::vector<int32> codes;
-    for (const auto& choice : contact_field::Choices(contact_field::Direction::kExport))
+    for (const auto& choice : contact_field::Choices(*formats, contact_field::Direction::kExport))
         codes.push_back(choice.code);
     pimTranslatorDelimContact translator;
+    translator.Use(&*formats);
     translator.SetFirstRecord(true);
     for (const auto& [separator, quotes] : {std::pair{'\t', false}, {',', true}, {',', false}}) {
         translator.SetDeliminator(separator);
@@ -316,6 +324,7 @@ TEST_F(Delimited, ANewFileWritesTheUsualFieldsAndNoFieldIsRefused) {
     pimObjects records;
     records.Insert(contact);
     pimTranslatorDelimContact translator;
+    translator.Use(&*formats);
     translator.SetDefault();
     const std::string text = Export(translator, records);
     EXPECT_TRUE(text.starts_with("First Name,Middle Name,Last Name,Name Prefix,Name Suffix,Company,"
@@ -376,7 +385,7 @@ TEST_F(Delimited, ColumnsAreFoundByTheLabelsOfOtherPrograms) {
         {{"Ann", "Lee", "ann@example.org"}, {}},
     };
     for (const auto& [labels, codes] : cases)
-        EXPECT_EQ(FieldsNamedBy(labels), codes) << labels.front();
+        EXPECT_EQ(FieldsNamedBy(*formats, labels), codes) << labels.front();
 }
 
 TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {
@@ -385,6 +394,7 @@ TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {
     m_store.Locked([&] {
         m_store->groups.Groups().Clear();
         pimTranslatorDelimContact translator;
+        translator.Use(&*formats);
         translator.SetDeliminator(',');
         Map(translator, {1005, 6000, 28001}, contact_field::CategoryOf, false);
         translator.SetColumn(-1, contact_field::kNote, 0, nullptr);
@@ -410,6 +420,7 @@ TEST_F(Delimited, EventsAreReadAndWrittenInTheUsersFormats) {
     WriteFile(m_path, "Row,7/5/2001,9/5/2001,2:30 PM,to-do,Boats,true,2,oui\n"
                       "Swim,8/5/2001,,09:15,Meeting,Boats,Not Protected,high,No\n");
     pimTranslatorDelimEvent translator;
+    translator.Use(&*formats);
     translator.SetDeliminator(',');
     translator.SetQuotes(false);
     std::vector<int32> codes = {kTitle,    kStartDate, kEndDate,  kStartTime,        kType,

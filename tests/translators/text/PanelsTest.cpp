@@ -5,6 +5,7 @@
 #include "model/settings/services/SharedTranslatorData.h"
 #include "platform/interface/controls/BStringView.h"
 #include "preferences/LibPreferenceView.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
@@ -28,7 +29,7 @@ class DelimitedPanels : public testing::Test {
 protected:
     void OpenImport(const std::string& contents) {
         WriteFile(m_path, contents);
-        m_window = Show<BWindow>(new ImportWindow(nullptr));
+        m_window = Show<BWindow>(new ImportWindow(*formats, nullptr));
         driver::Click(m_window.get(), "select_file");
         ChooseFile(m_path);
         m_table = Get<TableListView>(m_window.get(), InPanel("notes_list"));
@@ -64,7 +65,7 @@ protected:
     }
 
     void OpenExport() {
-        m_window = Show<BWindow>(new ExportWindow);
+        m_window = Show<BWindow>(new ExportWindow(*formats));
         PickFromField(m_window.get(), "translator", kDelimContactFormat.label);
         driver::Click(m_window.get(), "select_file");
         // An earlier test may have left one, and the file panel would ask about it.
@@ -91,6 +92,7 @@ protected:
 
     RunningApplication m_application;
     RunningStore m_store;
+    LiveFormats formats;
     const std::string m_path = HomePath("files/people.csv");
     OwnedWindow<> m_window;
     TableListView* m_table = nullptr;
@@ -116,7 +118,7 @@ TEST_F(DelimitedPanels, ColumnsAreAssignedByButtonsOrListAndReachTheTranslator) 
     Change(m_window.get(), [&] { panel->Save(); });
     const ContactData lock;
     pimObjects records;
-    pimTranslatorManager::Live().FindByName(panel->Name())->Import(m_path.c_str(), records);
+    formats.Registry().FindByName(panel->Name())->Import(m_path.c_str(), records);
     ASSERT_EQ(records.Size(), 1);
     EXPECT_EQ(static_cast<pimContact*>(records.First())->Name().GetFullName(), "Ann\nMarie last");
 }
@@ -137,7 +139,7 @@ TEST_F(DelimitedPanels, AFirstLineOfLabelsProposesTheColumns) {
     Change(m_window.get(), [&] { panel->Save(); });
     const ContactData lock;
     pimObjects records;
-    pimTranslatorManager::Live().FindByName(panel->Name())->Import(m_path.c_str(), records);
+    formats.Registry().FindByName(panel->Name())->Import(m_path.c_str(), records);
     ASSERT_EQ(records.Size(), 1);
     auto& contact = static_cast<pimContact&>(*records.First());
     EXPECT_EQ(contact.Name().GetFullName(), "Lee");

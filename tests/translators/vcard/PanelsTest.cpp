@@ -1,6 +1,7 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "platform/interface/controls/BCheckBox.h"
+#include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -40,7 +41,7 @@ class VcardPanels : public testing::Test {
 protected:
     template <typename Panel>
     Panel* Open(const TranslatorFormat& format) {
-        auto* panel = new Panel(format.key, format.label);
+        auto* panel = new Panel(*formats, format.key, format.label);
         window = driver::Show(new PanelWindow(panel));
         return panel;
     }
@@ -61,12 +62,13 @@ protected:
 
     /// Hold the store lock.
     template <typename Translator>
-    static Translator& Live(const TranslatorFormat& format) {
-        return dynamic_cast<Translator&>(*pimTranslatorManager::Live().FindByName(format.key));
+    Translator& Live(const TranslatorFormat& format) const {
+        return dynamic_cast<Translator&>(*formats.Registry().FindByName(format.key));
     }
 
     driver::RunningApplication application;
     RunningStore store;
+    LiveFormats formats;
     driver::OwnedWindow<PanelWindow> window;
 };
 

@@ -2,6 +2,7 @@
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/settings/lists/ListSettings.h"
 #include "support/FormatSamples.h"
+#include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/CalendarValues.h"
 #include "translators/vcard/pimTranslatorVcalendar.h"
@@ -56,6 +57,8 @@ struct EasternTime {
 
 class Vcalendar : public testing::Test {
 protected:
+    Vcalendar() { translator.Use(&*formats); }
+
     pimEvent& AddEvent(const char* text) {
         auto* event = new pimEvent(records.Size() % 2 ? kEventToDo : kEventAppointment);
         records.Insert(event);
@@ -82,6 +85,7 @@ protected:
 
     EasternTime zone;
     RunningStore store;
+    LiveFormats formats;
     pimTranslatorVcalendar translator;
     pimObjects records;
 };
@@ -181,6 +185,7 @@ TEST_F(Vcalendar, CountsRemindersOnlyFromATimeThatTheFileGives) {
         const char* lines;
         const char* start;
         const char* reminder;
+        const char* problem = "";
     } cases[] = {
         {"DUE:\r\nDALARM:20250301T090000;PT10M;2;Wake", "20250301T090000 to 20250301T090000",
          "reminder: alert 0"},
@@ -188,9 +193,10 @@ TEST_F(Vcalendar, CountsRemindersOnlyFromATimeThatTheFileGives) {
          "reminder: alert sound 0"},
         {"DUE:20250301T090000\r\nDALARM:20250301T090000", "", "reminder: alert 0"},
         {"DUE:20250301T090000\r\nDALARM:20250301T091000", "", "reminder: alert 15"},
-        {"DUE:\r\nAALARM:;PT10M;2;", "", ""},
+        {"DUE:\r\nAALARM:;PT10M;2;\r\nSUMMARY:Swim", "", "",
+         "VCALENDAR_REMINDER_WITHOUT_TIME (Swim) left out"},
     };
-    for (const auto& [lines, start, reminder] : cases) {
+    for (const auto& [lines, start, reminder, problem] : cases) {
         const std::string text =
             ImportText(translator,
                        "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VTODO\r\n" + std::string(lines) +
@@ -201,6 +207,8 @@ TEST_F(Vcalendar, CountsRemindersOnlyFromATimeThatTheFileGives) {
         const std::string line =
             found == std::string::npos ? "" : text.substr(found, text.find('\n', found) - found);
         EXPECT_EQ(line, reminder) << lines;
+        const auto& problems = translator.Problems();
+        EXPECT_EQ(problems.empty() ? "" : std::string(problems.front().String()), problem) << lines;
     }
 }
 

@@ -7,6 +7,8 @@
 #include "model/settings/lists/ListSettings.h"
 #include "platform/storage/BPath.h"
 #include "support/FormatSamples.h"
+#include "support/FormatSettings.h"
+#include "support/LiveFormats.h"
 #include "support/store/RunningStore.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
@@ -43,6 +45,7 @@ std::string Describe(const pimContact& contact) {
 class Vcard : public testing::Test {
 protected:
     Vcard() {
+        translator.Use(&*formats);
         const auto map = [](vCardMapList& rows, const char* label, auto& settings, auto kind) {
             rows.FindByLabel(label)->uid = settings.Kinds().Find(kind)->Uid();
         };
@@ -78,6 +81,7 @@ protected:
     }
 
     RunningStore store;
+    LiveFormats formats;
     ContactData lock;
     pimTranslatorVcard translator;
     pimObjects records;
@@ -88,8 +92,34 @@ TEST_F(Vcard, ImportsTheSamples) {
     EXPECT_TRUE(store->cities.Strings().InList("Shelbyville"));
 }
 
+/// The text in UTF-16 of that byte order, after its mark.
+std::string Utf16(std::u16string_view text, bool isLittleEndian) {
+    std::string bytes;
+    for (const char16_t unit : std::u16string(1, u'\uFEFF') + std::u16string(text)) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += isLittleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST_F(Vcard, ReadsAFileInEveryEncodingThatProgramsWrite) {
+    const std::u16string card = u"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg\r\n"
+                                u"NOTE:東京\\nCafé\r\nEND:VCARD\r\n";
+    const std::string expected = "name: Müller|Jörg||||\nnote 1: From vCard|Note|東京¶Café\n\n";
+    const std::string encodings[] = {
+        "\xEF\xBB\xBF"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;Jörg\r\nNOTE:東京\\nCafé\r\nEND:VCARD\r\n",
+        Utf16(card, true),
+        Utf16(card, false),
+    };
+    for (const std::string& bytes : encodings)
+        EXPECT_EQ(ImportText(translator, bytes, Describe), expected) << bytes.size();
+}
+
 TEST_F(Vcard, TheSettingsOfANewFileConvertEveryType) {
     pimTranslatorVcard factory;
+    factory.Use(&*formats);
     factory.SetDefault();
     const char* card = "BEGIN:VCARD\nN:Lee\nTEL:1\nTEL;HOME;FAX:2\nTEL;WORK;VOICE:3\nTEL;CELL:4\n"
                        "TEL;CAR:5\nTEL;TYPE=WORK,FAX:6\nTEL;X-CUSTOM:7\nEMAIL:a@b\nEMAIL;WORK:c@d\n"
@@ -302,6 +332,39 @@ TEST(VcardFile, AFieldHasTheNamesOfItsPartsAndParameters) {
     for (const auto& [name, has] : cases)
         EXPECT_EQ(address->HasName(name), has) << name;
     EXPECT_FALSE(card.FindContent("tel")->HasName("street"));
+}
+
+// Without a store: the settings of a new file in memory, whose changes the reader follows.
+TEST(VcardContext, TheReaderTakesKindsMarksAndFormatsFromItsContext) {
+    FormatSettings settings;
+    settings.phoneKinds.SetExtensionMark('#');
+    settings.date.Format().SetFormat("D/M/Y");
+    pimTranslatorVcard translator;
+    translator.Use(&settings.context);
+    translator.SetDefault();
+
+    const std::string path = HomePath("card.vcf");
+    WriteFile(path, "BEGIN:VCARD\nN:Lee;Ann\nTEL;WORK:555 0100 #12\nADR;HOME:;;1 Quay;Ys;IL\n"
+                    "BDAY:1970-05-07\nEND:VCARD\n");
+    pimObjects records;
+    ASSERT_EQ(translator.Import(path.c_str(), records), 1);
+    const auto& contact = *static_cast<const pimContact*>(records.First());
+    const pimPhoneNumber& phone = **contact.PhoneNumbers().begin();
+    EXPECT_EQ(phone.Uid(), settings.phoneKinds.Kinds().Find("Office")->Uid());
+    EXPECT_EQ(std::string(phone.Number()) + "|" + phone.Extension().String(), "555 0100|12");
+    const pimAddress& address = **contact.Addresses().begin();
+    EXPECT_EQ(address.Uid(), settings.addressKinds.Kinds().Find("Home")->Uid());
+    EXPECT_EQ(address.State(), "Illinois");
+    EXPECT_TRUE(settings.cities.Strings().InList("Ys"));
+    const pimProperty& birthday = **contact.Properties().begin();
+    EXPECT_EQ(std::string(birthday.Label()) + ": " + birthday.Value().String(),
+              "Birthday: 7/May/1970");
+    EXPECT_TRUE(translator.Problems().empty());
+
+    WriteFile(path, "BEGIN:VCALENDAR\nEND:VCALENDAR\n");
+    EXPECT_EQ(translator.Import(path.c_str(), records), 1);
+    ASSERT_EQ(translator.Problems().size(), 1u);
+    EXPECT_STREQ(translator.Problems().front().String(), "vCard is not valid format");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/services/SharedTranslatorData.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -81,9 +82,10 @@ TEST(TranslatorRegistry, ANewFileTakesTheDefaultsSavedForEachFormat) {
 // The uids of the built-in kinds differ from file to file, so each is looked up by name.
 TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
     pimTranslatorManager::Install();
+    LiveFormats formats;
     const RunningStore store;
     const ContactData lock;
-    pimTranslatorManager& registry = pimTranslatorManager::Live();
+    pimTranslatorManager& registry = formats.Registry();
     auto& vcard = static_cast<pimTranslatorVcard&>(*registry.FindByName(kVcardFormat.key));
     const auto& ldif = static_cast<pimTranslatorLDIF&>(*registry.FindByName(kLdifFormat.key));
     const auto& mail = static_cast<pimTranslatorMail&>(*registry.FindByName(kMailFormat.key));
@@ -119,9 +121,10 @@ TEST(TranslatorRegistry, ANewFileConvertsEachTypeToTheKindOfItsName) {
 // As a drop or the import window finds them.
 TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
     pimTranslatorManager::Install();
+    LiveFormats formats;
     const RunningStore store;
     const ContactData lock;
-    const pimTranslatorManager& registry = pimTranslatorManager::Live();
+    const pimTranslatorManager& registry = formats.Registry();
     const struct {
         const char* name;
         const char* contents;
@@ -144,6 +147,7 @@ TEST(TranslatorRegistry, TellsCardsFromCalendarsByWhatTheyHold) {
 // A second work number is a work number still, not a home one; a second mobile is no car phone.
 TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
     const auto phone = [&](const char* name) {
         return store->phoneKinds.Kinds().Find(name)->Uid();
@@ -161,7 +165,7 @@ TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
 
-    const uint32 uid = *AdoptContacts(imported, nullptr).added.First();
+    const uint32 uid = *AdoptContacts(*formats, imported, nullptr).added.First();
     std::string kinds;
     const pimContact& result = *store->contacts.FindByUid(uid, false);
     for (const pimPhoneNumber* number : result.PhoneNumbers())
@@ -176,9 +180,10 @@ TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
 TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
     const driver::RunningApplication application;
     RunningStore store;
+    LiveFormats formats;
     const int32 categories = store.Locked([&] { return store->categories.Strings().Size(); });
-    const uint32 rowers = store.Locked([] {
-        ImportRun run;
+    const uint32 rowers = store.Locked([&] {
+        ImportRun run(*formats);
         for (const char* category : {"Regatta", "", "Regatta"})
             run.AddCategory(category);
         EXPECT_EQ(run.GroupUid(""), 0u);
@@ -190,15 +195,16 @@ TEST(ImportRun, NewGroupsAndCategoriesAreAddedOnceAndSurviveARestart) {
     const ContactData lock;
     EXPECT_EQ(store->categories.Strings().Size(), categories + 1);
     ASSERT_NE(store->groups.Groups().Find("Rowers"), nullptr);
-    EXPECT_EQ(ImportRun().GroupUid("Rowers"), rowers);
+    EXPECT_EQ(ImportRun(*formats).GroupUid("Rowers"), rowers);
 }
 
 TEST(Translator, TidiesAddressesByTheSharedLists) {
     const driver::RunningApplication application;
     const RunningStore store;
+    LiveFormats formats;
     const ContactData lock;
-    const auto tidied = [](void (*verify)(LibString&), LibString text) {
-        verify(text);
+    const auto tidied = [&](void (*verify)(const FormatContext&, LibString&), LibString text) {
+        verify(*formats, text);
         return std::string(text.View());
     };
     EXPECT_EQ(tidied(pimTranslator::VerifyState, "IL"), "Illinois");
@@ -207,7 +213,7 @@ TEST(Translator, TidiesAddressesByTheSharedLists) {
     EXPECT_EQ(tidied(pimTranslator::VerifyCountry, "atlantis"), "atlantis");
     const int32 cities = store->cities.Strings().Size();
     for (const char* city : {"Ys", "", "Ys"})
-        pimTranslator::VerifyCity(city);
+        pimTranslator::VerifyCity(*formats, city);
     EXPECT_EQ(store->cities.Strings().Size(), cities + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/settings/services/SharedTranslatorData.h"
 #include "platform/interface/controls/BButton.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
@@ -34,7 +35,7 @@ public:
     }
     void AddNewEvents(pimObjects& events) override {
         const ContactData lock;
-        AdoptEvents(events, nullptr);
+        AdoptEvents(FormatContext::Of(*ContactData::data), events, nullptr);
     }
 
     /// Guarded by the store lock.
@@ -53,7 +54,7 @@ protected:
     /// These three are the only translators from now on.
     void RegisterFormats() {
         const ContactData lock;
-        pimTranslatorManager& registry = pimTranslatorManager::Live();
+        pimTranslatorManager& registry = formats.Registry();
         registry.Clear();
         registry.Add(m_names = new NameListTranslator("names", KIND_CONTACT, 0.5f));
         registry.Add(new NameListTranslator("others", KIND_CONTACT, 0));
@@ -84,6 +85,7 @@ protected:
 
     RunningApplication m_application;
     RunningStore m_store;
+    LiveFormats formats;
     RecordingTarget m_target;
     NameListTranslator* m_names = nullptr;
 };
@@ -91,7 +93,7 @@ protected:
 TEST_F(TranslatorWindows, ImportTakesTheBestTranslatorOrOffersThoseOfItsKind) {
     const std::string path = HomePath("import/list.txt");
     WriteFile(path, "Ann Lee\n");
-    const auto window = ShowWithPanels(new ImportWindow(&m_target));
+    const auto window = ShowWithPanels(new ImportWindow(*formats, &m_target));
     const auto* menu = Get<LibMenuButton>(window.get(), "translator");
     EXPECT_FALSE(IsEnabled(window.get(), "apply"));
 
@@ -120,7 +122,7 @@ TEST_F(TranslatorWindows, ImportTakesTheBestTranslatorOrOffersThoseOfItsKind) {
 }
 
 TEST_F(TranslatorWindows, ExportWritesTheMarkedContactsThatAreNotDeletedAndReportsAFailure) {
-    const auto window = ShowWithPanels(new ExportWindow);
+    const auto window = ShowWithPanels(new ExportWindow(*formats));
     PickFromField(window.get(), "object", "Events");
     PickFromField(window.get(), "object", "Contacts");
     EXPECT_FALSE(IsEnabled(window.get(), "apply"));
@@ -158,7 +160,7 @@ TEST_F(TranslatorWindows, ExportMindsTheDatesOnlyForARange) {
             event->SetStartDate(LibDate(10, month, 2001));
         }
     });
-    const auto window = ShowWithPanels(new ExportWindow);
+    const auto window = ShowWithPanels(new ExportWindow(*formats));
     auto* start = Get<LibEditDate>(window.get(), "start_date");
     auto* end = Get<LibEditDate>(window.get(), "end_date");
     PickFromField(window.get(), "object", "Events");
@@ -177,12 +179,12 @@ TEST_F(TranslatorWindows, ExportMindsTheDatesOnlyForARange) {
 }
 
 TEST_F(TranslatorWindows, ExportDoesNotWriteBackSettingsThatHaveChangedElsewhere) {
-    const auto window = Show(new ExportWindow);
+    const auto window = Show(new ExportWindow(*formats));
     PickFromField(window.get(), "translator", kVcardFormat.label);
     m_store.Locked([&] {
         BMessage settings;
         settings.AddString("note_subject", "From the club");
-        pimTranslatorManager::Live().FindByName(kVcardFormat.key)->Restore(settings);
+        formats.Registry().FindByName(kVcardFormat.key)->Restore(settings);
         m_store->translators.Notify();
     });
     WaitForQuiet();
@@ -191,7 +193,7 @@ TEST_F(TranslatorWindows, ExportDoesNotWriteBackSettingsThatHaveChangedElsewhere
 }
 
 TEST_F(TranslatorWindows, HolidaysRecurAndAreImportedOnce) {
-    const auto window = Show(new ImportHolidayWin(&m_target));
+    const auto window = Show(new ImportHolidayWin(*formats, &m_target));
     auto* table = Get<TableListView>(window.get(), "list");
     auto* regions = Get<LibMenuButton>(window.get(), "holidays");
     const int32 year = LibDate().GetYear();
@@ -233,7 +235,7 @@ TEST_F(TranslatorWindows, HolidaysRecurAndAreImportedOnce) {
 }
 
 TEST_F(TranslatorWindows, ThePreferencePanelNeedsACriterionAndStoresItsChoices) {
-    auto* panel = new PrefTranslatorView("translator", "Translator");
+    auto* panel = new PrefTranslatorView(*formats, "translator", "Translator");
     const auto window = ShowInWindow(panel);
     PickFromField(window.get(), "dup_action", "Prompt");
     BMessage chosen('chkd');

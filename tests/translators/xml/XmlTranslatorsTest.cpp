@@ -7,6 +7,7 @@
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/driver/RunningApplication.h"
@@ -30,9 +31,9 @@ std::string Sample(const char* name) {
 
 class XmlTranslators : public testing::Test {
 protected:
-    static pimTranslator& For(uint32 kind) {
+    pimTranslator& For(uint32 kind) const {
         const TranslatorFormat& format = kind == KIND_EVENT ? kXmlEventFormat : kXmlContactFormat;
-        return *pimTranslatorManager::Live().FindByName(format.key);
+        return *formats.Registry().FindByName(format.key);
     }
 
     /// Replaces `m_records`, and returns the first of them.
@@ -90,6 +91,7 @@ protected:
 
     RunningApplication m_application;
     RunningStore m_store;
+    LiveFormats formats;
     pimObjects m_records;
     const std::string m_path = HomePath("out.xml");
 };
@@ -130,6 +132,7 @@ TEST_F(XmlTranslators, AnEventWithEveryPartIsReadAndWrittenAgainUnchanged) {
     EXPECT_TRUE(ExportIsWellFormed());
 
     m_store.Restart();
+
     const ContactData lock;
     EXPECT_TRUE(m_store->categories.Strings().InList("Rowing"));
 }
@@ -224,8 +227,8 @@ TEST_F(XmlTranslators, OnlyTheTranslatorOfItsRootTakesAFile) {
     WriteFile(HomePath("other.xml"), "<?xml version=\"1.0\"?>\n<!-- <CONTACTS> -->\n<feed/>\n");
     WriteFile(HomePath("noted.xml"), "<?xml version=\"1.0\"?>\n<!-- <a> -->\n<contacts>\n");
     const ContactData lock;
-    const auto best = [](const std::string& path) {
-        return pimTranslatorManager::Live().Find(path.c_str(), 0.9f);
+    const auto best = [this](const std::string& path) {
+        return formats.Registry().Find(path.c_str(), 0.9f);
     };
     EXPECT_EQ(best(Sample("contacts.xml")), &For(KIND_CONTACT));
     EXPECT_EQ(best(HomePath("noted.xml")), &For(KIND_CONTACT));
@@ -292,7 +295,7 @@ TEST_F(XmlTranslators, ABoxClearedInTheExportWindowLeavesItsPartOutAndStaysClear
     const pimEvent* event = Import<pimEvent>(Sample("events.xml"));
     m_store.Locked([&] { return m_store->events.Insert(new pimEvent(*event)); });
     {
-        const auto window = Show(new ExportWindow);
+        const auto window = Show(new ExportWindow(*formats));
         PickFromField(window.get(), "object", "Events");
         PickFromField(window.get(), "translator", "XML Event");
         Click(window.get(), "xml_event/contacts");

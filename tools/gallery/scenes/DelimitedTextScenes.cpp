@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
@@ -12,10 +13,11 @@ using namespace driver;
 namespace {
 
 /// Assigns the file's first three columns to the first three fields.
-OwnedWindow<ImportWindow> ShowImport(const TranslatorFormat& format, const char* contents) {
+OwnedWindow<ImportWindow> ShowImport(const LiveFormats& formats, const TranslatorFormat& format,
+                                     const char* contents) {
     const std::string path = HomePath("Documents/Rowing club.csv");
     WriteFile(path, contents);
-    auto window = Show(new ImportWindow(nullptr));
+    auto window = Show(new ImportWindow(*formats, nullptr));
     Change(window.get(), [&] { window->SetKind(format.kind); });
     Click(window.get(), "select_file");
     ChooseFile(path);
@@ -34,7 +36,9 @@ OwnedWindow<ImportWindow> ShowImport(const TranslatorFormat& format, const char*
 
 SCENE(import_delimited_contacts) {
     const RunningStore store;
-    const auto window = ShowImport(kDelimContactFormat, "Smith,Ann,Marie,Oslo\nBerg,Zoë,,Bergen\n");
+    LiveFormats formats;
+    const auto window =
+        ShowImport(formats, kDelimContactFormat, "Smith,Ann,Marie,Oslo\nBerg,Zoë,,Bergen\n");
     gallery::Save(window.get());
     PickFromField(window.get(), "deliminated_contact/templates", "New…");
     Type("Members");
@@ -43,12 +47,14 @@ SCENE(import_delimited_contacts) {
 
 SCENE(import_delimited_events) {
     const RunningStore store;
-    gallery::Save(ShowImport(kDelimEventFormat, "Regatta\t9:30 AM\t12 May 2001\n").get());
+    LiveFormats formats;
+    gallery::Save(ShowImport(formats, kDelimEventFormat, "Regatta\t9:30 AM\t12 May 2001\n").get());
 }
 
 SCENE(export_delimited) {
     const RunningStore store;
-    const auto window = Show(new ExportWindow);
+    LiveFormats formats;
+    const auto window = Show(new ExportWindow(*formats));
     PickFromField(window.get(), "translator", kDelimContactFormat.label);
     gallery::Save(window.get(), "contacts");
     PickFromField(window.get(), "object", "Events");

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "model/records/pimContact.h"
 #include "model/settings/recordlists/SharedContactList.h"
+#include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
@@ -26,9 +27,10 @@ OwnedWindow<Window> ShowCentered(Window* window) {
 
 SCENE(import_window) {
     const RunningStore store;
+    LiveFormats formats;
     const std::string path = HomePath("Documents/Rowing club.vcf");
     WriteFile(path, "begin:vcard\nn:Lee;Ann\nend:vcard\n");
-    const auto window = ShowCentered(new ImportWindow(nullptr));
+    const auto window = ShowCentered(new ImportWindow(*formats, nullptr));
     gallery::Save(window.get());
     Click(window.get(), "select_file");
     ChooseFile(path);
@@ -37,7 +39,8 @@ SCENE(import_window) {
 
 SCENE(export_window) {
     const RunningStore store;
-    const auto window = ShowCentered(new ExportWindow);
+    LiveFormats formats;
+    const auto window = ShowCentered(new ExportWindow(*formats));
     gallery::Save(window.get());
     PickFromField(window.get(), "object", "Events");
     Click(window.get(), "range_events");
@@ -48,7 +51,8 @@ SCENE(export_window) {
 
 SCENE(mapping_panels) {
     const RunningStore store;
-    auto exporting = ShowCentered(new ExportWindow);
+    LiveFormats formats;
+    auto exporting = ShowCentered(new ExportWindow(*formats));
     PickFromField(exporting.get(), "beos_people/fax", "Office FAX");
     gallery::Save(exporting.get(), "people");
     PickFromField(exporting.get(), "translator", kLdifFormat.label);
@@ -57,7 +61,7 @@ SCENE(mapping_panels) {
 
     const std::string path = HomePath("Documents/Regatta.eml");
     WriteFile(path, "From: Ann Lee <ann@example.org>\r\nSubject: Regatta\r\n\r\n");
-    const auto importing = ShowCentered(new ImportWindow(nullptr));
+    const auto importing = ShowCentered(new ImportWindow(*formats, nullptr));
     Click(importing.get(), "select_file");
     ChooseFile(path);
     gallery::Save(importing.get(), "mail");
@@ -65,13 +69,15 @@ SCENE(mapping_panels) {
 
 SCENE(import_holidays) {
     const RunningStore store;
-    const auto window = ShowCentered(new ImportHolidayWin(nullptr));
+    LiveFormats formats;
+    const auto window = ShowCentered(new ImportHolidayWin(*formats, nullptr));
     PickFromField(window.get(), "holidays", "Canada");
     gallery::Save(window.get());
 }
 
 SCENE(import_duplicate) {
     const RunningStore store;
+    LiveFormats formats;
     pimContact existing;
     existing.Name().SetName("Joanne Leeson");
     pimContact imported;
@@ -85,7 +91,8 @@ SCENE(import_duplicate) {
 
 SCENE(preferences_translator) {
     const RunningStore store;
-    auto* panel = new PrefTranslatorView("translator", "Translator");
+    LiveFormats formats;
+    auto* panel = new PrefTranslatorView(*formats, "translator", "Translator");
     panel->PlaceIn(BRect(0, 0, 304, 160));
     gallery::Save(ShowInWindow(panel).get());
 }
@@ -93,8 +100,9 @@ SCENE(preferences_translator) {
 // The boxes that an export ends with, or that stop it from starting. Each export closes its window.
 SCENE(export_questions) {
     const RunningStore store;
-    const auto answer = [](const char* state, const std::function<void(ExportWindow*)>& choose) {
-        const auto window = ShowCentered(new ExportWindow);
+    LiveFormats formats;
+    const auto answer = [&](const char* state, const std::function<void(ExportWindow*)>& choose) {
+        const auto window = ShowCentered(new ExportWindow(*formats));
         choose(window.get());
         Click(window.get(), "select_file");
         SaveFileAs(HomePath(std::string(state) + ".vcf"));

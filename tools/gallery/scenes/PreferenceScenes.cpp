@@ -1,5 +1,6 @@
 #include "PanelPictures.h"
 #include "preferences/PanelEntry.h"
+#include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 #include "translators/TranslatorFormats.h"
@@ -12,8 +13,10 @@ SCENE(preferences) {
 
 SCENE(preferences_translators) {
     const RunningStore store;
+    LiveFormats formats;
     const ShownPreferences preferences;
-    driver::Change(preferences.Window(), [&] { AddTranslatorPanels(*preferences.Window()); });
+    driver::Change(preferences.Window(),
+                   [&] { AddTranslatorPanels(*formats, *preferences.Window()); });
     preferences.ShowPanel("Translator");
     gallery::Save(preferences.Window(), "translator");
     for (const TranslatorFormat* format :
@@ -26,8 +29,10 @@ SCENE(preferences_translators) {
 // Duplicates are found by some part of a contact, or by none at all.
 SCENE(preferences_translators_questions) {
     const RunningStore store;
+    LiveFormats formats;
     const ShownPreferences preferences;
-    driver::Change(preferences.Window(), [&] { AddTranslatorPanels(*preferences.Window()); });
+    driver::Change(preferences.Window(),
+                   [&] { AddTranslatorPanels(*formats, *preferences.Window()); });
     preferences.ShowPanel("Translator");
     driver::PickFromField(preferences.Window(), "dup_action", "Prompt");
     for (const char* part : {"first_name", "last_name"})

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "support/LiveFormats.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 #include "translators/windows/ExportWindow.h"
@@ -7,7 +8,8 @@ using namespace driver;
 
 SCENE(export_xml) {
     const RunningStore store;
-    const auto window = Show(new ExportWindow);
+    LiveFormats formats;
+    const auto window = Show(new ExportWindow(*formats));
     PickFromField(window.get(), "translator", "XML Contact");
     gallery::Save(window.get(), "contacts");
     PickFromField(window.get(), "object", "Events");

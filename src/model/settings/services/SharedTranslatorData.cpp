@@ -1,15 +1,23 @@
 #include "model/settings/services/SharedTranslatorData.h"
 
-#include <atomic>
+#include <mutex>
+#include <utility>
 
 namespace {
 
-std::atomic<SharedTranslatorData::RegistryMaker> g_makeRegistry;
+std::mutex g_makerLock;
+SharedTranslatorData::RegistryMaker g_makeRegistry;
+
+SharedTranslatorData::RegistryMaker Maker() {
+    const std::scoped_lock lock(g_makerLock);
+    return g_makeRegistry;
+}
 
 } // namespace
 
 void SharedTranslatorData::Install(RegistryMaker maker) {
-    g_makeRegistry = maker;
+    const std::scoped_lock lock(g_makerLock);
+    g_makeRegistry = std::move(maker);
 }
 
 SharedTranslatorData::SharedTranslatorData(uint32 notifyCode)
@@ -18,8 +26,10 @@ SharedTranslatorData::SharedTranslatorData(uint32 notifyCode)
 }
 
 void SharedTranslatorData::Init() {
-    const RegistryMaker make = g_makeRegistry;
-    if (m_registry || !make)
+    if (m_registry)
+        return;
+    const RegistryMaker make = Maker();
+    if (!make)
         return;
     m_registry = make();
     m_registry->Restore(m_keptRecord);

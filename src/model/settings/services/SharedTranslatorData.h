@@ -4,13 +4,14 @@
 #include "model/settings/services/TranslatorRegistry.h"
 #include "platform/app/BMessage.h"
 
+#include <functional>
 #include <memory>
 
 /// The import and export formats with their settings. In a program that has installed no formats
 /// it keeps the stored record as it is.
 class SharedTranslatorData : public SharedData {
 public:
-    using RegistryMaker = std::unique_ptr<TranslatorRegistry> (*)();
+    using RegistryMaker = std::function<std::unique_ptr<TranslatorRegistry>()>;
 
     /// From now on every object, scratch copies too, has a registry of its own from this maker.
     static void Install(RegistryMaker maker);
