@@ -27,6 +27,8 @@ namespace {
 constexpr BRect kFrame(0, 0, 510, 322);
 constexpr float kMaxHeight = 966;
 constexpr char kEveryYear[] = "MP12 #0";
+/// An Escape that no field of the card took.
+constexpr uint32 kEscape = 'cesc';
 
 uint32 UidIn(const BMessage* message) {
     return static_cast<uint32>(message->FindInt32("uid"));
@@ -59,6 +61,7 @@ ZuraruvWindow::ZuraruvWindow(BHandler* owner)
     SetTitle("Contact");
     AddChild(m_form);
     SetDefaultButton(m_form->OkButton());
+    SetEscapeMessage(new BMessage(kEscape));
     SetSizeLimits(kFrame.Width(), kFrame.Width(), kFrame.Height(), kMaxHeight);
     SetSubscribed(true);
     TakeSettings();
@@ -88,6 +91,9 @@ void ZuraruvWindow::MessageReceived(BMessage* message) {
         break;
     case MSG_CARD_CANCEL:
         Cancel();
+        break;
+    case kEscape:
+        CancelAfterAsking();
         break;
     case MSG_CARD_CLEAR:
         Clear();
@@ -234,6 +240,12 @@ void ZuraruvWindow::Cancel() {
     Hide();
     m_owner.SendMessage(MSG_CARD_CANCEL);
     m_form->CloseFinder();
+}
+
+// As quitting does, Escape asks before it lets typed changes go.
+void ZuraruvWindow::CancelAfterAsking() {
+    if (SettleUnappliedEdits(*this) != EditsSettled::kKept)
+        Cancel();
 }
 
 void ZuraruvWindow::Clear() {

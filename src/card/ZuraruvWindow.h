@@ -53,6 +53,7 @@ public:
 private:
     void Edit(const BMessage* request);
     void Apply();
+    void CancelAfterAsking();
     void Clear();
     void EditContact(int32 direction);
     void TableEdit(const BMessage* message);

@@ -106,6 +106,7 @@ void FindWindow::AddButtons(BView* panel) {
     panel->AddChild(m_clearButton);
     panel->AddChild(m_findButton);
     SetDefaultButton(m_findButton);
+    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
 }
 
 void FindWindow::DispatchMessage(BMessage* message, BHandler* handler) {

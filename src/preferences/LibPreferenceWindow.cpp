@@ -46,6 +46,8 @@ LibPreferenceWindow::LibPreferenceWindow(bool destinationChoice)
     : LibWindow(BRect(0, 0, 460, 320), "PrefWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
                 B_NOT_RESIZABLE | B_NOT_ZOOMABLE) {
     SetTitle("Preferences");
+    // As the close box does, asking about what was typed.
+    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     const BRect bounds = Bounds();
     m_background = new BView(bounds, "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     m_background->SetViewColor(theme::kPanel);

@@ -208,4 +208,71 @@ TEST_F(CardTables, ShowsAGroupsDescriptionAsATip) {
     EXPECT_FALSE(Sent(MSG_SHOW_TIP).FindBool("show"));
 }
 
+// From the names down the address, then the panel on the right and the buttons at the bottom.
+TEST_F(CardTables, TabReachesTheTablesAndTypingThereFillsThem) {
+    const auto focused = [&] {
+        std::string name;
+        Inspect(card, [&] {
+            // An editor stands for its table.
+            for (const BView* view = card->CurrentFocus(); view; view = view->Parent()) {
+                if (name.empty() || dynamic_cast<const TableListView*>(view))
+                    name = view->Name();
+            }
+        });
+        return name;
+    };
+    const auto tabTo = [&](const std::string& name) {
+        for (int presses = 0; presses < 40 && focused() != name; ++presses)
+            Type("\t");
+        EXPECT_EQ(focused(), name);
+    };
+    Load(pimContact());
+    Click(card, "first_name");
+    Lines order;
+    do {
+        order.push_back(focused());
+        Type("\t");
+    } while (focused() != "first_name" && order.size() < 40);
+    // The fields of a home address without a company or second street line show none.
+    EXPECT_EQ(order, (Lines{"first_name",
+                            "middle_name",
+                            "last_name",
+                            "suffix_name",
+                            "address_name",
+                            "street1",
+                            "city",
+                            "state",
+                            "zip",
+                            "country",
+                            "emails_button",
+                            "phone_button",
+                            "keywords_button",
+                            "groups_button",
+                            "menu",
+                            "previous_button",
+                            "next_button",
+                            "email_list",
+                            "low_tabs_toggle",
+                            "marked",
+                            "desk_bar",
+                            "ok_btn",
+                            "apply_btn",
+                            "cancel_btn",
+                            "clear_btn",
+                            "prefix_name"}));
+
+    // A character typed in a table goes into its first row, and Control+Tab leaves it.
+    tabTo("email_list");
+    Type("ada@example.org");
+    PressKey(B_TAB, B_COMMAND_KEY);
+    EXPECT_EQ(focused(), "send_email_button");
+    tabTo("phone_button");
+    Type(" ");
+    tabTo("phone_list");
+    Type("5551234");
+    PressKey(B_TAB, B_COMMAND_KEY);
+    EXPECT_EQ(AppliedEmails(), Lines{"1 ada@example.org"});
+    EXPECT_EQ(AppliedNumbers(), Lines{"Home 555-1234"});
+}
+
 } // namespace

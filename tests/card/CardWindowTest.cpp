@@ -114,6 +114,53 @@ TEST_F(Card, TellsWhatWasTypedAndNotApplied) {
     EXPECT_EQ(unapplied(), "");
 }
 
+TEST_F(Card, EscapeCancelsAfterAskingAboutWhatWasTyped) {
+    const auto commands = [&] {
+        std::vector<uint32> sent;
+        for (const BMessage& message : TakeMessages()) {
+            if (message.what == MSG_CARD_APPLY || message.what == MSG_CARD_CANCEL)
+                sent.push_back(message.what);
+        }
+        return sent;
+    };
+    const auto hidden = [&] {
+        bool isHidden = false;
+        Inspect(card, [&] { isHidden = card->IsHidden(); });
+        return isHidden;
+    };
+    const struct {
+        const char* answer;
+        bool stays;
+        std::vector<uint32> sent;
+    } kAnswers[] = {
+        {"Cancel", true, {}},
+        {"Don't Save", false, {MSG_CARD_CANCEL}},
+        {"Save", false, {MSG_CARD_APPLY, MSG_CARD_CANCEL}},
+    };
+    for (const auto& [answer, stays, sent] : kAnswers) {
+        card->Pop();
+        card->SetDefaults();
+        // The first Escape only ends the edit of a cell.
+        Click(card, "emails_button");
+        Click(Row("email_list", 0));
+        Type("a@x");
+        PressKey(B_ESCAPE);
+        EXPECT_FALSE(hidden());
+        PressKey(B_ESCAPE);
+        EXPECT_EQ(AnswerAlert(answer), "Do you wish to save the changes to the contact?");
+        EXPECT_EQ(hidden(), !stays) << answer;
+        EXPECT_EQ(commands(), sent) << answer;
+    }
+
+    // Without anything typed it asks nothing, also from a field.
+    card->Pop();
+    card->SetDefaults();
+    Click(card, "last_name");
+    PressKey(B_ESCAPE);
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(commands(), std::vector{MSG_CARD_CANCEL});
+}
+
 TEST_F(Card, LeavesNothingOfOneContactInTheNext) {
     const auto blank = Apply();
     Load(ContactWithEveryPart());

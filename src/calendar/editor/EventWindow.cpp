@@ -138,6 +138,8 @@ void EventWindow::MessageReceived(BMessage* message) {
         return Confirm();
     case MSG_EVENT_CANCEL:
         return Cancel(true);
+    case MSG_EVENT_ESCAPE:
+        return CancelAfterAsking();
     case NOTIFY_PRIORITY:
         return SetPriority();
     case NOTIFY_CATEGORY:

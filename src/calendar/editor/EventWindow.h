@@ -45,6 +45,8 @@ public:
     /// Hides the window and applies nothing; `notify` posts `MSG_EVENT_EDIT_DONE`. For this and the
     /// view, the caller holds the window's lock.
     void Cancel(bool notify);
+    /// Escape: as Cancel, after asking about typed changes.
+    void CancelAfterAsking();
     EventRemindView* RemindView() const { return m_remind; }
     /// A hidden window holds nothing, since OK and Cancel hide it.
     bool HasUnappliedEdits(LibString& question) override;

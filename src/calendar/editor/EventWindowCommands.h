@@ -37,3 +37,5 @@ constexpr uint32 MSG_EVENT_NOTES_FOCUS = 5250;
 
 constexpr uint32 MSG_EVENT_OK = 'eokb';
 constexpr uint32 MSG_EVENT_CANCEL = 'eclb';
+/// An Escape that no field of the window took.
+constexpr uint32 MSG_EVENT_ESCAPE = 'eesc';

@@ -253,6 +253,13 @@ void EventWindow::ApplyFiles(pimEvent& event) const {
     event.Files() = shown;
 }
 
+// As quitting does, Escape asks before it lets typed changes go. Save applies, which hides.
+void EventWindow::CancelAfterAsking() {
+    const EditsSettled settled = SettleUnappliedEdits(*this);
+    if (settled == EditsSettled::kNone || settled == EditsSettled::kDiscarded)
+        Cancel(true);
+}
+
 void EventWindow::Cancel(bool notify) {
     be_app->PostMessage(MSG_HIDE_CONTACT_INFO);
     PostToFinder(MSG_QUICK_CONTACT_CLOSE);

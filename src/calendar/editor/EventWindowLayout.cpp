@@ -222,4 +222,5 @@ void EventWindow::AddFooter(BView* form) {
     m_ok = new BButton(okFrame, "ok_btn", "OK", new BMessage(MSG_EVENT_OK), kFollow);
     form->AddChild(m_ok);
     SetDefaultButton(m_ok);
+    SetEscapeMessage(new BMessage(MSG_EVENT_ESCAPE));
 }

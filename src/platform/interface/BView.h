@@ -109,7 +109,8 @@ public:
     // Keys.
     virtual void MakeFocus(bool focus = true);
     bool IsFocus() const;
-    /// The base moves the focus on for Tab.
+    /// The base moves the focus on for Tab, and hands Escape to the parent view or, from a view
+    /// without one, to the window (`BWindow::SetEscapeMessage`).
     virtual void KeyDown(const char* bytes, int32 numBytes);
     /// The base passes the message to the window's `MessageReceived`.
     virtual void KeyUp(const char* bytes, int32 numBytes);

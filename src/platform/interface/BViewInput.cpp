@@ -33,6 +33,12 @@ void BView::KeyDown(const char* bytes, int32 numBytes) {
     // A view that has just handed the focus to its editor must not move it on again.
     if (numBytes == 1 && bytes[0] == B_TAB && IsFocus())
         m_window->MoveFocus(modifiers());
+    if (numBytes == 1 && bytes[0] == B_ESCAPE) {
+        if (BView* parent = Parent())
+            parent->KeyDown(bytes, numBytes);
+        else if (m_window)
+            m_window->EscapeLeftOver();
+    }
 }
 
 void BView::KeyUp(const char*, int32) {

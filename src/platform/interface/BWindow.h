@@ -125,6 +125,11 @@ public:
     void RemoveShortcut(uint32 key, uint32 modifiers);
     void SetDefaultButton(BButton* button);
     BButton* DefaultButton() const { return m_defaultButton; }
+    /// Takes the message over; null for none, as at first. An Escape that no view uses, among them
+    /// the focused one and its parents, posts it to the window: usually its Cancel or close.
+    void SetEscapeMessage(BMessage* message);
+    /// As Tab does, or Shift+Tab with `backward`.
+    void MoveFocusOn(bool backward) { MoveFocus(backward ? B_SHIFT_KEY : 0); }
     /// The bar whose items' shortcuts work in this window, and that F10 opens.
     void SetKeyMenuBar(BMenuBar* bar) { m_keyMenuBar = bar; }
     BMenuBar* KeyMenuBar() const { return m_keyMenuBar; }
@@ -164,6 +169,7 @@ private:
     bool InvokeShortcut(uint32 key, uint32 modifiers);
     bool ViewTakesEnter() const;
     void PressDefaultButton();
+    void EscapeLeftOver();
 
     WindowState m_state;
     /// Guards the writing of the frame, and its reading without the window's lock.
@@ -187,4 +193,5 @@ private:
     bool m_keyLeftOver = false;
     BMenuBar* m_keyMenuBar = nullptr;
     std::vector<Shortcut> m_shortcuts;
+    std::unique_ptr<BMessage> m_escapeMessage;
 };

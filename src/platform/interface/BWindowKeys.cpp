@@ -27,6 +27,14 @@ bool IsCharacter(uint32 key) {
     return key >= B_SPACE && key != B_DELETE;
 }
 
+const BView* GroupOf(const BView* view, const BView* root) {
+    for (; view && view != root; view = view->Parent()) {
+        if (view->Flags() & B_NAVIGABLE_JUMP)
+            return view;
+    }
+    return root;
+}
+
 } // namespace
 
 void BWindow::SetFocus(BView* view) {
@@ -54,16 +62,18 @@ void BWindow::MoveFocus(uint32 modifiers) {
     std::vector<BView*> views;
     m_root->Collect(&views);
 
-    // With Command, only the first stop of each group counts.
+    // With Command, only the first stop of each group counts. A group is what a view with
+    // `B_NAVIGABLE_JUMP` holds, and the views after it begin another.
     std::vector<BView*> stops;
-    bool groupBegun = true;
+    const BView* lastGroup = nullptr;
     for (BView* view : views) {
-        groupBegun |= (view->Flags() & B_NAVIGABLE_JUMP) != 0;
         const bool navigable = (view->Flags() & B_NAVIGABLE) && !view->IsHidden(nullptr);
-        if (view == m_focus || (navigable && (groupBegun || !(modifiers & B_COMMAND_KEY)))) {
+        if (view != m_focus && !navigable)
+            continue;
+        const BView* group = GroupOf(view, m_root.get());
+        if (view == m_focus || group != lastGroup || !(modifiers & B_COMMAND_KEY))
             stops.push_back(view);
-            groupBegun = false;
-        }
+        lastGroup = group;
     }
     if (stops.empty())
         return;
@@ -99,6 +109,8 @@ void BWindow::DispatchKeyDown(BMessage* message) {
         m_focus->KeyDown(bytes.c_str(), static_cast<int32>(bytes.size()));
     else if (character == B_TAB)
         MoveFocus(modifiers);
+    else if (character == B_ESCAPE && m_escapeMessage && !asksForHelp)
+        EscapeLeftOver();
     else
         MessageReceived(message);
 
@@ -125,6 +137,16 @@ bool BWindow::ViewTakesEnter() const {
 void BWindow::PressDefaultButton() {
     if (m_defaultButton && m_defaultButton->IsEnabled() && !m_defaultButton->IsHidden())
         m_defaultButton->Invoke();
+}
+
+void BWindow::SetEscapeMessage(BMessage* message) {
+    const BAutolock lock(this);
+    m_escapeMessage.reset(message);
+}
+
+void BWindow::EscapeLeftOver() {
+    if (m_escapeMessage && !IsHidden())
+        PostMessage(m_escapeMessage.get());
 }
 
 void BWindow::SetDefaultButton(BButton* button) {

@@ -108,6 +108,7 @@ void PageSetupWindow::AddUnitsAndButtons(BView* background) {
         if (command == kOk)
             SetDefaultButton(button);
     }
+    SetEscapeMessage(new BMessage(kCancel));
 }
 
 bool PageSetupWindow::PageSetup(const BMessage* printSettings, const BMessage* layoutReference) {

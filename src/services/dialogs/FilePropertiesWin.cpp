@@ -29,6 +29,7 @@ FilePropertiesWin::FilePropertiesWin()
                 B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
       m_view(new FilePropertiesView(Bounds())) {
     SetTitle("Properties");
+    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     AddChild(m_view);
 }
 

@@ -15,6 +15,7 @@ GotoDateWin::GotoDateWin(BLooper* target)
                 B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
       m_target(target), m_date(new LibEditDate(BPoint(50, 14), "date")) {
     SetTitle("Goto Date");
+    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     auto* view = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     view->SetViewColor(theme::kPanel);
     view->AddChild(new LibEditFrame(m_date, "frame", "Date", 40));

@@ -34,6 +34,7 @@ MaintWindow::MaintWindow()
                                 new BMessage(MSG_MAINTENANCE_CANCEL)));
     panel->AddChild(ok);
     SetDefaultButton(ok);
+    SetEscapeMessage(new BMessage(MSG_MAINTENANCE_CANCEL));
 }
 
 void MaintWindow::MessageReceived(BMessage* message) {

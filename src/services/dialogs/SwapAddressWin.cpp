@@ -25,6 +25,7 @@ SwapAddressWin::SwapAddressWin(BLooper* target)
                                    kMenuWidth)),
       m_target(target) {
     SetTitle("Swap Address");
+    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     auto* button = new BButton(LibRect(m_withMenu->Frame().right + 10, 15, 55, 20), "swap", "Swap",
                                new BMessage(MSG_SWAP_PRESSED));
 

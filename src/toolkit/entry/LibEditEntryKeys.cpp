@@ -1,4 +1,5 @@
 #include "foundation/text/Ascii.h"
+#include "platform/interface/BWindow.h"
 #include "platform/interface/menus/BMenuItem.h"
 #include "platform/interface/menus/BPopUpMenu.h"
 #include "toolkit/entry/LibEditEntry.h"
@@ -32,6 +33,14 @@ bool Focus(BView* view) {
     if (view)
         view->MakeFocus(true);
     return view != nullptr;
+}
+
+bool IsWithin(const BView* view, const BView* outer) {
+    for (; view; view = view->Parent()) {
+        if (view == outer)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -106,6 +115,7 @@ bool LibEditEntry::TabToNextControl(BView* from) {
     if (!from)
         return false;
     const int direction = ShiftIsHeld() ? -1 : 1;
+    BWindow* window = Window();
 
     while (BView* parent = from->Parent()) {
         if (m_tabToParent) {
@@ -113,6 +123,10 @@ bool LibEditEntry::TabToNextControl(BView* from) {
             const uint32 timesFocused = m_timesFocused;
             SendKey(parent, B_TAB);
             if (m_timesFocused != timesFocused && IsFocus())
+                return true;
+            // Or it has sent the focus on beyond itself.
+            const BView* focus = window ? window->CurrentFocus() : nullptr;
+            if (focus && !IsWithin(focus, parent))
                 return true;
         }
         // A parent that ended the edit has removed `from`, and its first child is the next editor.

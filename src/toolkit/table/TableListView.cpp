@@ -39,7 +39,8 @@ TableListView::TableListView(BRect frame, LibScrollView** container, const char*
                              bool hierarchical, bool horizontal, bool vertical, bool corner,
                              border_style border, int horizontalStrip, int verticalStrip,
                              bool columnsMenu, int32 options)
-    : BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags),
+    // Every table takes the keyboard, so that Tab reaches the cells that are typed in.
+    : BListView(frame, name, type, B_FOLLOW_ALL_SIDES, flags | B_NAVIGABLE),
       m_hierarchical(hierarchical), m_arrows{MakeTableArrow(false), MakeTableArrow(true)},
       m_selectColor(Q_GREY_COLOR), m_horzGridColor(Q_GREY_COLOR), m_options(options) {
     const BFont font = HeaderFont();

@@ -308,6 +308,8 @@ private:
     bool EnterTakenByRow();
     bool EditFirstCell();
     void TabToNextCell();
+    void LeaveByTab();
+    bool EditByTyping(const char* bytes, int32 numBytes);
     void DeleteSelectedRow();
     void Click(BPoint where, TableListItem* row);
     bool TrackDrag(BPoint start, int32 index);

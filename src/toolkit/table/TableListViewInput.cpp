@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/interface/BWindow.h"
 #include "platform/interface/controls/ControlSupport.h"
 #include "platform/support/Clock.h"
 #include "platform/support/Threads.h"
@@ -36,10 +37,14 @@ void TableListView::KeyDown(const char* bytes, int32 numBytes) {
             return;
         break;
     case B_TAB:
+        if (IsHeld(*this, B_COMMAND_KEY))
+            return LeaveByTab();
         TabToNextCell();
         break;
     case B_ESCAPE:
-        ClearCurrentEdit(true);
+        // Ending the edit is all that this Escape does; another one goes on to the window.
+        if (ClearCurrentEdit(true) >= 0)
+            return;
         break;
     case B_INSERT: {
         BMessage message(MSG_TABLE_INSERT);
@@ -54,9 +59,41 @@ void TableListView::KeyDown(const char* bytes, int32 numBytes) {
     case 'a':
         if (IsHeld(*this, B_COMMAND_KEY))
             SelectAll();
+        else if (EditByTyping(bytes, numBytes))
+            return;
+        break;
+    default:
+        if (EditByTyping(bytes, numBytes))
+            return;
         break;
     }
     BListView::KeyDown(bytes, numBytes);
+}
+
+// A table of one selection is a form, and a character typed in it goes into the first cell that
+// can be edited, of the selected row or else the first row that has one. Among many selected
+// records a stray key would change one unseen, so there typing does nothing.
+bool TableListView::EditByTyping(const char* bytes, int32 numBytes) {
+    const auto first = static_cast<uint8>(bytes[0]);
+    if (first < B_SPACE || first == B_DELETE || m_editColumn || !IsFocus() ||
+        ListType() != B_SINGLE_SELECTION_LIST || IsHeld(*this, B_COMMAND_KEY))
+        return false;
+    if (CountSelected() == 0) {
+        for (int32 index = 0; TableListItem* row = ItemAt(index); ++index) {
+            if (row->IsSelectable() && row->IsEditable()) {
+                Select(index);
+                ScrollToSelection();
+                break;
+            }
+        }
+    }
+    int32 position = -1;
+    if (TableListItem* row = GetSelectedAtOccurance(0))
+        EditNextCell(position, row);
+    if (!m_editColumn)
+        return false;
+    m_editColumn->EditView()->KeyDown(bytes, numBytes);
+    return true;
 }
 
 // Enter on a selected row of a table that does not invoke is meant for that row, so it stays here
@@ -72,6 +109,13 @@ bool TableListView::EditFirstCell() {
     int32 position = -1;
     EditNextCell(position, GetSelectedAtOccurance(0));
     return m_editColumn != nullptr;
+}
+
+// Tab stays among the cells of a row, so Control+Tab is the way on to the next view.
+void TableListView::LeaveByTab() {
+    ClearCurrentEdit(true);
+    MakeFocus(true);
+    Window()->MoveFocusOn(IsHeld(*this, B_SHIFT_KEY));
 }
 
 void TableListView::TabToNextCell() {

@@ -60,6 +60,7 @@ ImportExportWindow::ImportExportWindow(const FormatContext& context, const char*
     m_applyButton = AddButton("apply", title, MSG_IE_APPLY, 80);
     m_applyButton->SetEnabled(false);
     SetDefaultButton(m_applyButton);
+    SetEscapeMessage(new BMessage(MSG_IE_CANCEL));
 
     const ContactData lock;
     for (SharedData* settings : FollowedSettings(m_context))

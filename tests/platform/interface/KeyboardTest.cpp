@@ -35,6 +35,32 @@ TEST_F(Keyboard, TabGoesToTheFocusFirstAndThenRoundTheVisibleViews) {
     EXPECT_EQ(journal.Take(), "first é, first \t, last b, last \t, first \t, last \x1b");
 }
 
+TEST_F(Keyboard, AnEscapeThatNoViewTakesReachesTheWindow) {
+    PressKey(B_ESCAPE);
+    window->SetEscapeMessage(new BMessage(9));
+    PressKey(B_ESCAPE);
+    Change(window, [&] { first->MakeFocus(false); });
+    PressKey(B_ESCAPE);
+    EXPECT_EQ(journal.Take(), "first \x1b, first \x1b, command 9, command 9");
+}
+
+TEST_F(Keyboard, CommandTabGoesFromGroupToGroup) {
+    Change(window, [&] {
+        Probe* box = page->Add({100, 0, 199, 99}, "box");
+        box->SetFlags(B_NAVIGABLE_JUMP);
+        for (Probe* view : {box->Add({0, 0, 99, 19}, "boxed"), box->Add({0, 20, 99, 39}, "also"),
+                            page->Add({0, 100, 99, 119}, "after")}) {
+            view->SetFlags(B_NAVIGABLE);
+            view->onKeyDown = [this, view](const std::string&) { journal.Add(view->Name()); };
+        }
+    });
+    for (int times = 0; times < 3; ++times)
+        PressKey(B_TAB, B_COMMAND_KEY);
+    PressKey(B_TAB);
+    EXPECT_EQ(journal.Take(), "first \t, boxed, after, first \t");
+    EXPECT_EQ(window->CurrentFocus(), last);
+}
+
 TEST_F(Keyboard, EnterPressesTheDefaultButtonUnlessAViewTakesIt) {
     auto* button = new BButton({0, 100, 80, 120}, "ok", "OK", new BMessage(7));
     Change(window, [&] {

@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "foundation/time/LibDate.h"
+#include "platform/interface/controls/BButton.h"
 #include "toolkit/table/TableBoolColumn.h"
 #include "toolkit/table/TableDateColumn.h"
 #include "toolkit/table/TableDragProxy.h"
@@ -239,4 +240,39 @@ TEST_F(TableInput, AListCellTakesAChoiceOfAnyLength) {
     Edit(1, "company");
     Type(company + "y\t");
     EXPECT_EQ(Cells("company")[1], company + "y");
+}
+
+TEST_F(TableInput, TypingInAFormBeginsAnEditAndControlTabLeavesIt) {
+    table->SetListType(B_SINGLE_SELECTION_LIST);
+    table->ItemAt(0)->MakeEditable(false);
+    Show();
+    auto* after = new BButton(BRect(0, 0, 60, 20), "after", "After", new BMessage('aftr'));
+    Change([&] {
+        window->AddChild(after);
+        window->SetEscapeMessage(new BMessage('escp'));
+        table->MakeFocus();
+    });
+    // Nothing was selected: the first row that can be edited is.
+    Type("Zoe");
+    EXPECT_EQ(Edited(), "first");
+    EXPECT_EQ(Read([&] { return table->CurrentSelectionUid(); }), 2);
+    PressKey(B_TAB, B_COMMAND_KEY);
+    EXPECT_EQ(Cells()[1], "Zoe");
+    EXPECT_EQ(Edited(), "");
+    EXPECT_TRUE(Read([&] { return after->IsFocus(); }));
+
+    // The first Escape ends the edit, and only the second leaves for the window.
+    Change([&] { table->MakeFocus(); });
+    Type("Al");
+    PressKey(B_ESCAPE);
+    EXPECT_EQ(Cells()[1], "Al");
+    EXPECT_TRUE(Received('escp').empty());
+    PressKey(B_ESCAPE);
+    EXPECT_EQ(Received('escp').size(), 1u);
+
+    // Among many selected records, a key changes none.
+    Change([&] { table->SetListType(B_MULTIPLE_SELECTION_LIST); });
+    Type("x");
+    EXPECT_EQ(Edited(), "");
+    EXPECT_EQ(Cells()[1], "Al");
 }

@@ -76,6 +76,18 @@ TEST_F(MenuEditTest, RefusesEmptyAndReservedNames) {
     EXPECT_FALSE(IsNaming());
     EXPECT_STREQ(edit->MenuButton()->Text(), "");
     EXPECT_EQ(edit->names, Names{});
+
+    // Escape abandons a name as the cross does, and leaves the window alone.
+    constexpr uint32 kLeave = 99;
+    driver::Change(window.get(), [&] { window->SetEscapeMessage(new BMessage(kLeave)); });
+    driver::Click(window.get(), "menu");
+    driver::PickFromOpenMenu({"New"});
+    driver::Type("Half");
+    window->TakeCommands();
+    driver::PressKey(B_ESCAPE);
+    EXPECT_FALSE(IsNaming());
+    EXPECT_EQ(edit->names, Names{});
+    EXPECT_EQ(window->TakeCommands(), std::vector<uint32>{7});
 }
 
 TEST_F(MenuEditTest, ManagesItemsAndNeverRenamesOntoAnother) {

@@ -161,17 +161,29 @@ bool BAlert::PressShortcut(const BMessage& keyDown) {
     if (!bytes || !bytes[0] || (keyDown.FindInt32("modifiers") & B_COMMAND_KEY))
         return false;
     const int key = std::tolower(static_cast<uint8>(bytes[0]));
+    const BButton* cancel = EscapeButton();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        const bool cancels =
-            m_buttons.size() == 1 || std::strcmp(m_buttons[i]->Label(), "Cancel") == 0;
-        const bool matches =
-            key == std::tolower(static_cast<uint8>(m_shortcuts[i])) || (key == B_ESCAPE && cancels);
+        const bool matches = key == std::tolower(static_cast<uint8>(m_shortcuts[i])) ||
+                             (key == B_ESCAPE && m_buttons[i] == cancel);
         if (matches && m_buttons[i]->IsEnabled()) {
             m_buttons[i]->Invoke();
             return true;
         }
     }
     return false;
+}
+
+// As the desktop's own boxes do: Cancel, else the only button, else the one that declines.
+const BButton* BAlert::EscapeButton() const {
+    if (m_buttons.size() == 1)
+        return m_buttons.front();
+    for (const char* label : {"Cancel", "No"}) {
+        for (const BButton* button : m_buttons) {
+            if (std::strcmp(button->Label(), label) == 0)
+                return button;
+        }
+    }
+    return nullptr;
 }
 
 void BAlert::MessageReceived(BMessage* message) {

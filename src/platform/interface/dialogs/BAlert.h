@@ -43,6 +43,7 @@ private:
     void AddButtons(BView& parent, const std::array<const char*, 3>& labels, button_width width);
     void Present();
     bool PressShortcut(const BMessage& keyDown);
+    const BButton* EscapeButton() const;
     void Finish(int32 which);
 
     BTextView* m_textView = nullptr;

@@ -68,13 +68,11 @@ void FilePanelWindow::Show() {
     const BAutolock lock(this);
     if (IsHidden()) {
         Reload();
-        if (IsSaving()) {
-            m_name->SelectAll();
-            m_name->MakeFocus();
-        } else {
+        // A name or a path may be typed at once, as in the desktop's own file boxes.
+        if (!IsSaving())
             m_name->SetText("");
-            m_list->MakeFocus();
-        }
+        m_name->SelectAll();
+        m_name->MakeFocus();
         BWindow::Show();
     }
     Activate();
@@ -102,12 +100,22 @@ bool FilePanelWindow::QuitRequested() {
 
 void FilePanelWindow::DispatchMessage(BMessage* message, BHandler* handler) {
     const char* bytes = message->what == B_KEY_DOWN ? message->FindString("bytes") : nullptr;
-    if (bytes && bytes[0] == B_ESCAPE)
+    if (bytes && bytes[0] == B_ESCAPE) {
         Dismiss();
-    else if (bytes && bytes[0] == B_BACKSPACE && m_list->IsFocus())
+        return;
+    }
+    if (bytes && bytes[0] == B_BACKSPACE && m_list->IsFocus()) {
         PostMessage(kGoUp);
-    else
-        BWindow::DispatchMessage(message, handler);
+        return;
+    }
+    // What is typed in the list is a name or a path, and goes where names are typed.
+    const bool typed = bytes && static_cast<uint8>(bytes[0]) >= B_SPACE && bytes[0] != B_DELETE &&
+                       !(message->FindInt32("modifiers") & B_COMMAND_KEY);
+    if (typed && m_list->IsFocus()) {
+        m_name->SelectAll();
+        m_name->MakeFocus();
+    }
+    BWindow::DispatchMessage(message, handler);
 }
 
 void FilePanelWindow::MessageReceived(BMessage* message) {

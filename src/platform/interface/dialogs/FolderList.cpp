@@ -17,7 +17,6 @@ constexpr float kNameLeft = 28;
 constexpr float kSizeWidth = 70;
 constexpr float kDateWidth = 104;
 constexpr float kColumnGap = 18;
-constexpr bigtime_t kTypingPause = 1'000'000;
 
 std::string SizeText(off_t bytes) {
     if (bytes < 1024)
@@ -108,7 +107,6 @@ FolderList::~FolderList() {
 void FolderList::Load(const entry_ref& folder, BRefFilter* filter, bool withHidden) {
     MakeEmpty();
     m_entries.clear();
-    m_typed.clear();
 
     BDirectory directory(&folder);
     for (entry_ref ref; directory.GetNextRef(&ref) == B_OK;) {
@@ -137,23 +135,4 @@ std::vector<const FolderListItem*> FolderList::Selection() const {
             selection.push_back(entry.get());
     }
     return selection;
-}
-
-void FolderList::KeyDown(const char* bytes, int32 numBytes) {
-    if (static_cast<uint8>(bytes[0]) < B_SPACE || bytes[0] == B_DELETE) {
-        BListView::KeyDown(bytes, numBytes);
-        return;
-    }
-    if (system_time() - m_typedAt >= kTypingPause)
-        m_typed.clear();
-    m_typed.append(bytes, static_cast<size_t>(numBytes));
-    m_typedAt = system_time();
-
-    const auto match = std::ranges::find_if(m_entries, [this](const auto& entry) {
-        return strncasecmp(entry->Ref().Name(), m_typed.c_str(), m_typed.size()) == 0;
-    });
-    if (match != m_entries.end()) {
-        Select(IndexOf(match->get()));
-        ScrollToSelection();
-    }
 }

@@ -29,7 +29,7 @@ private:
     time_t m_modified;
 };
 
-/// What a folder holds, folders first. Typing selects by the first letters.
+/// What a folder holds, folders first.
 class FolderList : public BListView {
 public:
     FolderList(BRect frame, list_view_type type);
@@ -38,10 +38,6 @@ public:
     void Load(const entry_ref& folder, BRefFilter* filter, bool withHidden);
     std::vector<const FolderListItem*> Selection() const;
 
-    void KeyDown(const char* bytes, int32 numBytes) override;
-
 private:
     std::vector<std::unique_ptr<FolderListItem>> m_entries;
-    std::string m_typed;
-    bigtime_t m_typedAt = 0;
 };

@@ -46,23 +46,28 @@ void SetShown(BView* view, bool shown) {
 }
 
 /// Enter confirms the name and spares the window's default button. An edit command would not do,
-/// since it is also posted when the entry is put away.
+/// since it is also posted when the entry is put away. Escape abandons the name, as the cross
+/// does, rather than leave the window.
 class NameEntry : public LibEditEntry {
 public:
-    NameEntry(BPoint leftTop, float width, uint32 confirmCommand)
-        : LibEditEntry(leftTop, width, "text"), m_confirmCommand(confirmCommand) {}
+    NameEntry(BPoint leftTop, float width, uint32 confirmCommand, uint32 cancelCommand)
+        : LibEditEntry(leftTop, width, "text"), m_confirmCommand(confirmCommand),
+          m_cancelCommand(cancelCommand) {}
 
     bool TakesEnterKey() const override { return true; }
 
     void KeyDown(const char* bytes, int32 numBytes) override {
         if (bytes[0] == B_ENTER)
             Window()->PostMessage(m_confirmCommand);
+        else if (bytes[0] == B_ESCAPE)
+            Window()->PostMessage(m_cancelCommand);
         else
             LibEditEntry::KeyDown(bytes, numBytes);
     }
 
 private:
     uint32 m_confirmCommand;
+    uint32 m_cancelCommand;
 };
 
 } // namespace
@@ -79,7 +84,7 @@ qMenuEdit::qMenuEdit(BRect frame, const char* name, const char* label, const Com
     AddChild(m_menu);
 
     // The entry, its colon and its buttons cover the menu's span, so nothing jumps as they swap.
-    m_entry = new NameEntry(BPoint(divider + 1, 5), room - 58, commands.confirm);
+    m_entry = new NameEntry(BPoint(divider + 1, 5), room - 58, commands.confirm, commands.cancel);
     m_entry->SetMaxChars(maxNameLength, 'W');
     m_entryFrame = new LibEditFrame(m_entry, "frame", label, divider - 1);
     // The label keeps its size when the entry takes the menu's place.

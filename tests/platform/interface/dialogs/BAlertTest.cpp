@@ -63,6 +63,43 @@ TEST(Alert, WaitsInsideAHandlerForAButtonOrAKey) {
     EXPECT_TRUE(WaitUntil([&] { return view->answer == -1; }));
 }
 
+TEST(Alert, EscapeCancelsOrDeclines) {
+    class Asker : public BView {
+    public:
+        Asker() : BView(BRect(0, 0, 50, 50), "asker", B_FOLLOW_NONE, 0) {}
+        void MouseDown(BPoint) override {
+            answer = (new BAlert("", "Go on?", labels[0], labels[1], labels[2]))->Go();
+        }
+        std::array<const char*, 3> labels{};
+        std::atomic<int32> answer = -2;
+    };
+    auto* asker = new Asker;
+    const auto window = Show(new RecordingWindow({asker}));
+    const struct {
+        std::array<const char*, 3> labels;
+        int32 answer;
+    } kCases[] = {
+        {{"OK", nullptr, nullptr}, 0},
+        {{"Don't Save", "Cancel", "Save As…"}, 1},
+        {{"No", "Yes", nullptr}, 0},
+        {{"Yes", "No", "Cancel"}, 2},
+    };
+    for (const auto& [labels, answer] : kCases) {
+        Change(window.get(), [&] { asker->labels = labels; });
+        Click(asker);
+        PressKey(B_ESCAPE);
+        EXPECT_EQ(asker->answer, answer) << labels[0];
+        EXPECT_EQ(FindAlert(), nullptr) << labels[0];
+    }
+
+    // Where no button declines, Escape chooses nothing.
+    Change(window.get(), [&] { asker->labels = {"Keep", "Remove", nullptr}; });
+    Click(asker);
+    PressKey(B_ESCAPE);
+    EXPECT_EQ(AnswerAlert("Keep"), "Go on?");
+    EXPECT_EQ(asker->answer, 0);
+}
+
 TEST(Alert, TellsItsInvokerWhichButton) {
     class Listener : public BWindow {
     public:

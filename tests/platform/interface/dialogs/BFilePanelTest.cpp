@@ -76,7 +76,8 @@ TEST_F(FilePanel, ListsWhatTheFilterPassesAndWalksFolders) {
     EXPECT_EQ(FilePanelEntries(), (Texts{"sub", "A.txt", "b.txt"}));
     Inspect(panel->Window(),
             [&] { EXPECT_TRUE(panel->Window()->ChildAt(0)->FindView("MenuBar")); });
-    Type("s\n");
+    // A name typed at once goes into the name field, and a folder's opens it.
+    Type("sub\n");
     EXPECT_EQ(FilePanelEntries(), Texts{"c.txt"});
     Click(panel->Window(), "up");
     PickMenuItem(panel->Window(), {"File", "Show Hidden Files"});
@@ -84,6 +85,19 @@ TEST_F(FilePanel, ListsWhatTheFilterPassesAndWalksFolders) {
 
     ChooseFile(folder + "/sub/c.txt");
     EXPECT_EQ(target->Take(), (Texts{"c.txt", "cancel"}));
+}
+
+TEST_F(FilePanel, TakesAPathTypedAtOnceOrInTheList) {
+    Open(B_OPEN_PANEL, true);
+    Type(folder + "/sub/c.txt\n");
+    EXPECT_EQ(target->Take(), (Texts{"c.txt", "cancel"}));
+
+    // What is typed while the list has the keyboard replaces the name of the file chosen there.
+    Open(B_OPEN_PANEL, true);
+    Click(Get(panel->Window(), "files"));
+    PressKey(B_DOWN_ARROW);
+    Type("~/docs/b.txt\n");
+    EXPECT_EQ(target->Take(), (Texts{"b.txt", "cancel"}));
 }
 
 TEST_F(FilePanel, StaysOpenAfterAChoiceAndAnnouncesEachHidingOnce) {
