@@ -2,6 +2,7 @@
 
 #include "support/driver/Driver.h"
 #include "support/driver/PaintRecord.h"
+#include "support/driver/Words.h"
 
 #include "platform/interface/BView.h"
 #include "platform/interface/BWindow.h"
@@ -60,37 +61,18 @@ std::string Number(float value) {
 }
 
 std::string Point(BPoint point) {
-    return "(" + Number(point.x) + "," + Number(point.y) + ")";
+    return driver::words::Point(point, Number);
 }
 
 std::string Rect(BRect rect) {
-    return Point(rect.LeftTop()) + "-" + Point(rect.RightBottom());
+    return driver::words::Rect(rect, Number);
 }
 
-std::string Color(rgb_color color) {
-    char text[16];
-    if (color.alpha == 255)
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-    else
-        std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", color.red, color.green, color.blue,
-                      color.alpha);
-    return text;
-}
+using driver::words::Color;
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    const bool cut = text.size() > kLongestText;
-    for (const char c : text.substr(0, kLongestText)) {
-        if (c == '\n')
-            quoted += "\\n";
-        else if (c == '\t')
-            quoted += "\\t";
-        else if (c == '"' || c == '\\')
-            quoted += std::string("\\") + c;
-        else
-            quoted += c;
-    }
-    return quoted + (cut ? "\"…" : "\"");
+    const std::string quoted = driver::words::Quoted(text.substr(0, kLongestText));
+    return text.size() > kLongestText ? quoted + "…" : quoted;
 }
 
 std::string FontName(const BFont& font) {

@@ -7,6 +7,7 @@
 #include "platform/interface/DrawCommand.h"
 #include "support/TestPaths.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Words.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,37 +28,16 @@ std::string Number(float value) {
 }
 
 std::string Point(BPoint point) {
-    return "(" + Number(point.x) + "," + Number(point.y) + ")";
+    return driver::words::Point(point, Number);
 }
 
 std::string Rect(BRect rect) {
-    return Point(rect.LeftTop()) + "-" + Point(rect.RightBottom());
+    return driver::words::Rect(rect, Number);
 }
 
-std::string Color(rgb_color color) {
-    char text[16];
-    if (color.alpha == 255)
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-    else
-        std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", color.red, color.green, color.blue,
-                      color.alpha);
-    return text;
-}
+using driver::words::Color;
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '\n')
-            quoted += "\\n";
-        else if (c == '\t')
-            quoted += "\\t";
-        else if (c == '"' || c == '\\')
-            quoted += std::string("\\") + c;
-        else
-            quoted += c;
-    }
-    return quoted + "\"";
-}
+using driver::words::Quoted;
 
 std::string FontText(const BFont& font) {
     font_family family;
