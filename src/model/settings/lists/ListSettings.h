@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 // The lists that the windows offer to pick from are rows of the two tables below: a name, which
 // is the key of the archive and of the settings file, the code that their notifications carry and
@@ -13,6 +14,30 @@
 // own, which headers can declare ahead. A new list is an enumerator, a row and a class here, a
 // notify code in `codes/Codes.h` and a member of `ContactDataLooper`; the test of stored settings
 // then wants it in its list of kinds, and its archive pinned.
+
+/// A list whose name, notify code and defaults are its row of `Rows`, which holds a row for each
+/// value of the enum of `Which`, in its order; `Base` is the kind of list that it keeps.
+template <typename Base, const auto& Rows, auto Which>
+class SharedListOfRow : public Base {
+public:
+    static constexpr const auto& kRow = Rows[static_cast<size_t>(Which)];
+    static_assert(kRow.which == Which, "the rows follow the order of their enum");
+    static constexpr const char* kName = kRow.name;
+    static constexpr uint32 kNotifyCode = kRow.notifyCode;
+
+    /// A scratch copy, which starts empty.
+    SharedListOfRow() : Base(kName, 0) {}
+    explicit SharedListOfRow(uint32 notifyCode) : Base(kName, notifyCode) {
+        SharedListOfRow::SetDefault();
+    }
+
+    void SetDefault() override {
+        if constexpr (std::is_invocable_v<decltype(kRow.defaults)>)
+            this->SetTo(kRow.defaults());
+        else
+            this->SetTo(kRow.defaults);
+    }
+};
 
 /// The lists of plain texts, in the order of the rows of `kTextLists`.
 enum class TextList { Company, City, Prefix, Suffix, Notes, Category, Locations, Dialed };
@@ -62,68 +87,54 @@ inline constexpr TextListRow kTextLists[] = {
 
 /// A list of texts as its row of `kTextLists` says.
 template <TextList Which>
-class SharedTextListData : public SharedStringData {
-public:
-    static constexpr const TextListRow& kRow = kTextLists[static_cast<size_t>(Which)];
-    static_assert(kRow.which == Which, "the rows follow the order of TextList");
-    static constexpr const char* kName = kRow.name;
-    static constexpr uint32 kNotifyCode = kRow.notifyCode;
-
-    /// A scratch copy, which starts empty.
-    SharedTextListData() : SharedStringData(kName, 0) {}
-    explicit SharedTextListData(uint32 notifyCode) : SharedStringData(kName, notifyCode) {
-        SharedTextListData::SetDefault();
-    }
-
-    void SetDefault() override { SetTo(kRow.defaults); }
-};
+using SharedTextListData = SharedListOfRow<SharedStringData, kTextLists, Which>;
 
 /// The companies offered for addresses.
 class SharedCompanyData final : public SharedTextListData<TextList::Company> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The cities offered for addresses.
 class SharedCityData final : public SharedTextListData<TextList::City> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The prefixes offered for names.
 class SharedPrefixData final : public SharedTextListData<TextList::Prefix> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The suffixes offered for names.
 class SharedSuffixData final : public SharedTextListData<TextList::Suffix> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The types of note.
 class SharedNotesData final : public SharedTextListData<TextList::Notes> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The categories offered for events.
 class SharedCategoryData final : public SharedTextListData<TextList::Category> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The locations offered for events.
 class SharedLocationsData final : public SharedTextListData<TextList::Locations> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The numbers dialled since the program started.
 class SharedDialNumberData final : public SharedTextListData<TextList::Dialed> {
 public:
-    using SharedTextListData::SharedTextListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The lists of names with a short code, in the order of the rows of `kCodeLists`.
@@ -147,30 +158,16 @@ inline constexpr CodeListRow kCodeLists[] = {
 
 /// A list of names with codes as its row of `kCodeLists` says.
 template <CodeList Which>
-class SharedCodeListData : public SharedStringCodeData {
-public:
-    static constexpr const CodeListRow& kRow = kCodeLists[static_cast<size_t>(Which)];
-    static_assert(kRow.which == Which, "the rows follow the order of CodeList");
-    static constexpr const char* kName = kRow.name;
-    static constexpr uint32 kNotifyCode = kRow.notifyCode;
-
-    /// A scratch copy, which starts empty.
-    SharedCodeListData() : SharedStringCodeData(kName, 0) {}
-    explicit SharedCodeListData(uint32 notifyCode) : SharedStringCodeData(kName, notifyCode) {
-        SharedCodeListData::SetDefault();
-    }
-
-    void SetDefault() override { SetTo(kRow.defaults()); }
-};
+using SharedCodeListData = SharedListOfRow<SharedStringCodeData, kCodeLists, Which>;
 
 /// The states and provinces offered for addresses.
 class SharedStateData final : public SharedCodeListData<CodeList::State> {
 public:
-    using SharedCodeListData::SharedCodeListData;
+    using SharedListOfRow::SharedListOfRow;
 };
 
 /// The countries offered for addresses.
 class SharedCountryData final : public SharedCodeListData<CodeList::Country> {
 public:
-    using SharedCodeListData::SharedCodeListData;
+    using SharedListOfRow::SharedListOfRow;
 };
