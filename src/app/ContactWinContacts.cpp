@@ -123,7 +123,7 @@ void ContactWin::EditContact(uint32 uid) {
 
     BMessage request(MSG_CARD_EDIT);
     request.AddMessage("data", &archive);
-    m_card.Use([&](ZuraruvWindow& card) { card.PostMessage(&request); });
+    m_card.Use([&](ZuraruvWindow& card) { card.PostEdit(request); });
 }
 
 void ContactWin::EditCurrentContact() {

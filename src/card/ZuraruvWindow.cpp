@@ -20,6 +20,7 @@
 #include "services/dialogs/SwapAddressWin.h"
 #include "toolkit/shell/MessageBoxes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -176,7 +177,14 @@ void ZuraruvWindow::SetDefaults() {
     m_appliedContact = ShownContact();
 }
 
+void ZuraruvWindow::PostEdit(const BMessage& request) {
+    const BAutolock lock(this);
+    ++m_editsToCome;
+    PostMessage(&request);
+}
+
 void ZuraruvWindow::Edit(const BMessage* request) {
+    m_editsToCome = std::max(m_editsToCome - 1, 0);
     BMessage archive;
     if (request->FindMessage("data", &archive) != B_OK)
         return;
@@ -217,7 +225,7 @@ std::string ZuraruvWindow::ShownContact() {
 
 bool ZuraruvWindow::HasUnappliedEdits(LibString& question) {
     const BAutolock lock(this);
-    if (IsHidden() || ShownContact() == m_appliedContact)
+    if (IsHidden() || m_editsToCome > 0 || ShownContact() == m_appliedContact)
         return false;
     Activate();
     const LibString name = m_form->GetProperName();

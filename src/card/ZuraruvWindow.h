@@ -33,6 +33,9 @@ public:
     int32 Serial();
     /// Empties the card for a new contact.
     void SetDefaults();
+    /// Posts a `MSG_CARD_EDIT`, which the card's thread loads. Until it has, the card may still
+    /// show what was dropped from it at its last Cancel, which the load replaces unasked.
+    void PostEdit(const BMessage& request);
     /// Hides the card, drops its edits and tells the owner.
     void Cancel();
     /// Another data file was opened: cancels the card, empties it and takes that file's settings.
@@ -43,7 +46,8 @@ public:
     void UpdatePhoneLocations();
     void UpdateGroups();
 
-    /// A hidden card holds nothing, since Cancel and OK hide it.
+    /// A hidden card holds nothing, since Cancel and OK hide it; nor does one whose next contact is
+    /// still to be loaded.
     bool HasUnappliedEdits(LibString& question) override;
     bool ApplyEdits() override;
 
@@ -80,6 +84,8 @@ private:
     int32 m_serial = 0;
     /// `ShownContact` when the card was loaded or last applied.
     std::string m_appliedContact;
+    /// Posted by `PostEdit` and not yet loaded.
+    int32 m_editsToCome = 0;
     WindowHandle<SwapAddressWin> m_swapWindow;
     ZuraruvView* m_form;
 };

@@ -114,6 +114,28 @@ TEST_F(Card, TellsWhatWasTypedAndNotApplied) {
     EXPECT_EQ(unapplied(), "");
 }
 
+// The owner shows the card before the card has loaded the next contact. What was typed and
+// dropped at the last Cancel shows until then, and is no edit to ask about: saving it would put
+// it into the contact before.
+TEST_F(Card, AsksNothingAboutWhatTheNextLoadReplaces) {
+    TypeInto("first_name", "Ann");
+    Click(card, "cancel_btn");
+    BMessage archive;
+    ContactWithEveryPart().Archive(archive);
+    BMessage request(MSG_CARD_EDIT);
+    request.AddMessage("data", &archive);
+    LibString question;
+    {
+        // Held, so that the card cannot load before it is asked.
+        const BAutolock lock(card);
+        card->PostEdit(request);
+        card->Show();
+        EXPECT_FALSE(card->HasUnappliedEdits(question)) << question.String();
+    }
+    WaitForQuiet();
+    EXPECT_FALSE(card->HasUnappliedEdits(question)) << question.String();
+}
+
 TEST_F(Card, EscapeCancelsAfterAskingAboutWhatWasTyped) {
     const auto commands = [&] {
         std::vector<uint32> sent;

@@ -36,7 +36,7 @@ public:
         contact.Archive(archive);
         BMessage request(MSG_CARD_EDIT);
         request.AddMessage("data", &archive);
-        card->PostMessage(&request);
+        card->PostEdit(request);
         driver::WaitForQuiet();
     }
 

@@ -48,7 +48,8 @@ public:
     /// Escape: as Cancel, after asking about typed changes.
     void CancelAfterAsking();
     EventRemindView* RemindView() const { return m_remind; }
-    /// A hidden window holds nothing, since OK and Cancel hide it.
+    /// A hidden window holds nothing, since OK and Cancel hide it; nor does one whose next event is
+    /// still to be loaded.
     bool HasUnappliedEdits(LibString& question) override;
     bool ApplyEdits() override;
 
@@ -155,6 +156,9 @@ private:
     LibStringList m_missingFiles;
     /// `ShownEvent` once the event was loaded.
     std::string m_loadedEvent;
+    /// Loads asked for by `NewEvent` and not yet handled. Until they are, the window may show
+    /// what was left in it when it was last closed, which the next load replaces.
+    int32 m_loadsToCome = 0;
     /// The loaded rule is no preset, and the user has chosen none.
     bool m_keepsOwnRule = false;
     LibString m_cycle;

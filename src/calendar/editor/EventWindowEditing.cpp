@@ -40,6 +40,7 @@ void MarkOnly(LibMenuButton* menu, const LibString& label) {
 
 void EventWindow::NewEvent() {
     const BAutolock lock(this);
+    ++m_loadsToCome;
     // A field that was left half edited reports it now, before the next event is loaded.
     m_title->MakeFocus();
     const LibDateTime now;
@@ -48,6 +49,7 @@ void EventWindow::NewEvent() {
 }
 
 void EventWindow::LoadRequest(const BMessage& request) {
+    m_loadsToCome = std::max(m_loadsToCome - 1, 0);
     if (BMessage data; request.FindMessage("data", &data) == B_OK)
         Edit(data);
 }
@@ -189,7 +191,7 @@ std::string EventWindow::ShownEvent() const {
 
 bool EventWindow::HasUnappliedEdits(LibString& question) {
     const BAutolock lock(this);
-    if (IsHidden() || ShownEvent() == m_loadedEvent)
+    if (IsHidden() || m_loadsToCome > 0 || ShownEvent() == m_loadedEvent)
         return false;
     Activate();
     LibString title = m_title->Text();

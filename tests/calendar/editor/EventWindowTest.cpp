@@ -221,6 +221,33 @@ TEST_F(EventEditor, CancelClosesItsHelpersAndAppliesNothing) {
     EXPECT_EQ(FindWindow("EventWin"), nullptr);
 }
 
+// A second request that comes before the first was loaded, as from a quick third click, finds
+// the form still holding what was typed and dropped the last time. That is nothing to ask about.
+TEST_F(EventEditor, AsksNothingAboutWhatTheNextLoadReplaces) {
+    Open();
+    Enter("title", "Revue");
+    Press("cancel_btn");
+
+    BMessage data;
+    event.Archive(data);
+    BMessage request(MSG_EDIT_EVENT);
+    request.AddMessage("data", &data);
+    LibString question;
+    {
+        // Held, so that the window cannot load before it is asked.
+        const BAutolock lock(window.get());
+        window->NewEvent();
+        window->PostMessage(&request);
+        window->Pop();
+        EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
+    }
+    EXPECT_EQ(Text("title"), "Review");
+    EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
+    Enter("title", "Revue");
+    EXPECT_TRUE(window->HasUnappliedEdits(question));
+    EXPECT_STREQ(question.String(), "Do you wish to save the changes to 'Revue'?");
+}
+
 TEST_F(EventEditor, ShowsThePanesAndTheFieldsOfTheType) {
     const auto height = [&] {
         return Read<BView>("view", [](BView& v) { return v.Frame().bottom; });

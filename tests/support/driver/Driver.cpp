@@ -10,6 +10,11 @@
 #include <ranges>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#define TIDEWATER_STACK_TRACE 1
+#endif
+
 namespace driver {
 
 namespace {
@@ -40,6 +45,10 @@ BView* FindAmongChildren(const auto* parent, const std::string& path) {
 void Fail(const std::string& reason) {
     std::fflush(stdout);
     std::fprintf(stderr, "window driver: %s\n", reason.c_str());
+#ifdef TIDEWATER_STACK_TRACE
+    // Which step of the test gave up, when a run on a busy machine fails where others pass.
+    __sanitizer_print_stack_trace();
+#endif
     _exit(1);
 }
 
