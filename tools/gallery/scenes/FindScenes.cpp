@@ -1,8 +1,10 @@
 #include "Gallery.h"
 
 #include "model/Commands.h"
+#include "model/records/pimAttachmentList.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/settings/recordlists/SharedContactList.h"
+#include "platform/interface/controls/BTabView.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "support/driver/DriverMenus.h"
 #include "support/planner/RunningPlanner.h"
@@ -75,4 +77,46 @@ SCENE(synchronization_purge) {
     gallery::SaveBox([&] { Click(window, "purge_button"); }, "question", "Purge");
     // A new file holds nothing that came from elsewhere.
     gallery::SaveBox([] {}, "nothing");
+}
+
+// What a card answers about the contacts chosen for it in the contact finder, and about a file
+// attached on another computer.
+SCENE(card_attachment_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    constexpr uint32 kOwner = 3;
+    constexpr uint32 kHomeless = 5;
+    LibString owner;
+    LibString homeless;
+    planner.Locked([&] {
+        pimContact* contact = planner->contacts.FindByUid(kOwner, false);
+        owner = contact->Name().Last();
+        auto* file = new pimAttachment(KIND_FILE);
+        file->SetName("harbour-office/home/ada/Tide tables.pdf");
+        contact->Attachments().Insert(file);
+        pimContact* other = planner->contacts.FindByUid(kHomeless, false);
+        other->Addresses().Clear();
+        homeless = other->Name().Last();
+    });
+    BMessage edit(MSG_EDIT_CONTACT);
+    edit.AddInt32("uid", static_cast<int32>(kOwner));
+    planner.Post(edit);
+    BWindow* card = WaitForWindow("ZuraruvWin");
+    const auto choose = [&](const LibString& last) {
+        BWindow* finder = WaitForWindow("Find Contact");
+        Click(finder, "clear");
+        Type(last.String());
+        Click({Get(finder, "list"), BPoint(20, 5)});
+        Click(finder, "action_btn");
+    };
+
+    PickFromField(card, "address_name", "Fill From…");
+    gallery::SaveBox([&] { choose(homeless); }, "fill_without_address");
+
+    Click(card, "low_tabs_toggle");
+    Change(card, [&] { Get<BTabView>(card, "bottom_tabs")->Select(2); });
+    Click(card, "add_contact_button");
+    gallery::SaveBox([&] { choose(owner); }, "attach_itself");
+
+    Click({Get(card, "attachment_table"), BPoint(60, 5)});
+    gallery::SaveBox([&] { Click(card, "info_btn"); }, "remote_file");
 }
