@@ -4,6 +4,7 @@
 #include "model/records/pimAttachmentList.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
 #include "platform/interface/controls/BTabView.h"
 #include "services/sync/ContactSyncWindow.h"
 #include "support/driver/DriverMenus.h"
@@ -119,4 +120,43 @@ SCENE(card_attachment_questions) {
 
     Click({Get(card, "attachment_table"), BPoint(60, 5)});
     gallery::SaveBox([&] { Click(card, "info_btn"); }, "remote_file");
+}
+
+// What the find window answers about a value that its field cannot hold.
+SCENE(find_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    planner.Post(MSG_FIND);
+    BWindow* window = WaitForWindow("Find");
+    Click({Get(window, "tab_view"), BPoint(140, 10)});
+    Click(window, "add_button");
+    // Down the fields of events to "access".
+    for (int step = 0; step < 5; ++step)
+        PressKey(B_DOWN_ARROW);
+    Type("\n\t\n\tperhaps");
+    gallery::SaveBox([&] { Click(window, "find"); }, "invalid");
+}
+
+// Two address items mapped to one field, and a file whose records came from a handheld.
+SCENE(synchronization_questions) {
+    const RunningPlanner planner({.contacts = 12, .events = 20});
+    planner.Locked([&] {
+        const BMessage handheld(KIND_HANDHELD_SYNC);
+        for (const uint32 uid : {2, 5, 7})
+            planner->contacts.FindByUid(uid, false)->AddSyncSource(handheld);
+        planner->events.FindByUid(4, false)->AddSyncSource(handheld);
+    });
+    planner.Post(MSG_SHOW_SYNC_WINDOW);
+    auto* window = static_cast<ContactSyncWindow*>(WaitForWindow("Synchronization"));
+    window->SetUserData(nullptr);
+    for (const char* row : {"phone0", "phone1"})
+        PickFromField(window, row, "Office");
+    gallery::SaveBox([&] { Click(window, "sync_button"); }, "same_field");
+
+    // The question itself is described with a new file's purge.
+    gallery::SaveBox(
+        [&] {
+            Click(window, "purge_button");
+            AnswerAlert("Purge");
+        },
+        "purged");
 }
