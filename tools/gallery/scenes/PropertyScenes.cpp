@@ -2,6 +2,7 @@
 
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
+#include "model/records/pimProperty.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 
@@ -44,4 +45,35 @@ SCENE(properties) {
         driver::Change(editor.get(), [&] { editor->SetPosition(LibWindow::kCenter); });
         gallery::Save(editor.get(), name);
     }
+}
+
+// A property's label may not be left blank, nor take the name of another group at the top level,
+// and a number's range may not be empty.
+SCENE(property_questions) {
+    constexpr char kList[] = "custom/properties";
+    LowerTabs open(LowerTabs::kProperties);
+    open.Load(pimContact());
+    driver::Click(open.card, "custom/add");
+    driver::Click(open.Row(kList, 2));
+    driver::PickFromContextMenu(open.Row(kList, 2), {"Insert", "Numeric"});
+    const auto rename = [&](int32 row, const char* label) {
+        driver::Click(open.Row(kList, row));
+        driver::Click(open.card, "custom/rename");
+        driver::Type(label);
+        // A click elsewhere in the list ends the edit.
+        driver::Click(open.Row(kList, 1));
+    };
+    gallery::SaveBox([&] { rename(3, " "); }, "blank_label");
+    gallery::SaveBox([&] { rename(2, "Location"); }, "label_taken");
+
+    // The card asks the application for the editor; here it is shown as the application would.
+    const auto editor = driver::Show(new PropertyEditorWindow());
+    pimProperty property;
+    property.SetType(pimProperty::kNumeric);
+    editor->SetProperty(pimProperty::kNumeric, property.Settings());
+    driver::Change(editor.get(), [&] { editor->SetPosition(LibWindow::kCenter); });
+    driver::Click(editor.get(), "minimum");
+    driver::PressKey('a', B_COMMAND_KEY);
+    driver::Type("50000");
+    gallery::SaveBox([&] { driver::Click(editor.get(), "confirm"); }, "empty_range");
 }
