@@ -2,8 +2,10 @@
 
 #include "card/properties/PropertyEditorWindow.h"
 #include "card/tabs/LowerTabs.h"
+#include "model/Commands.h"
 #include "model/records/pimProperty.h"
 #include "support/driver/DriverMenus.h"
+#include "support/planner/RunningPlanner.h"
 #include "support/store/RunningStore.h"
 
 SCENE(properties) {
@@ -47,8 +49,7 @@ SCENE(properties) {
     }
 }
 
-// A property's label may not be left blank, nor take the name of another group at the top level,
-// and a number's range may not be empty.
+// A property's label may not be left blank, nor take the name of another group at the top level.
 SCENE(property_questions) {
     constexpr char kList[] = "custom/properties";
     LowerTabs open(LowerTabs::kProperties);
@@ -65,15 +66,31 @@ SCENE(property_questions) {
     };
     gallery::SaveBox([&] { rename(3, " "); }, "blank_label");
     gallery::SaveBox([&] { rename(2, "Location"); }, "label_taken");
+}
 
-    // The card asks the application for the editor; here it is shown as the application would.
-    const auto editor = driver::Show(new PropertyEditorWindow());
-    pimProperty property;
-    property.SetType(pimProperty::kNumeric);
-    editor->SetProperty(pimProperty::kNumeric, property.Settings());
-    driver::Change(editor.get(), [&] { editor->SetPosition(LibWindow::kCenter); });
-    driver::Click(editor.get(), "minimum");
+// A number's range may not be empty, in the editor that a card's property opens.
+SCENE(property_range_question) {
+    const RunningPlanner planner({.contacts = 3});
+    BMessage edit(MSG_EDIT_CONTACT);
+    edit.AddInt32("uid", 1);
+    planner.Post(edit);
+    BWindow* card = driver::WaitForWindow("ZuraruvWin");
+    driver::Click(card, "low_tabs_toggle");
+    driver::Change(card, [&] { driver::Get<BTabView>(card, "bottom_tabs")->Select(3); });
+    auto* list = driver::Get<BListView>(card, "custom/properties");
+    const auto row = [&](int32 index) {
+        BRect frame;
+        driver::Inspect(card, [&] { frame = list->ItemFrame(index); });
+        return driver::Spot{list, BPoint(40, frame.top + 6)};
+    };
+    driver::Click(card, "custom/add");
+    driver::Click(row(2));
+    driver::PickFromContextMenu(row(2), {"Insert", "Numeric"});
+    driver::Click(row(3));
+    driver::PickFromContextMenu(row(3), {"Properties…"});
+    BWindow* editor = driver::WaitForWindow("property_editor");
+    driver::Click(editor, "minimum");
     driver::PressKey('a', B_COMMAND_KEY);
     driver::Type("50000");
-    gallery::SaveBox([&] { driver::Click(editor.get(), "confirm"); }, "empty_range");
+    gallery::SaveBox([&] { driver::Click(editor, "confirm"); }, "empty_range");
 }
