@@ -49,7 +49,7 @@ SCENE(properties) {
     }
 }
 
-// A property's label may not be left blank, nor take the name of another group at the top level.
+// A property's label may not be left blank, nor be that of another of its kind beside it.
 SCENE(property_questions) {
     constexpr char kList[] = "custom/properties";
     LowerTabs open(LowerTabs::kProperties);
@@ -66,6 +66,10 @@ SCENE(property_questions) {
     };
     gallery::SaveBox([&] { rename(3, " "); }, "blank_label");
     gallery::SaveBox([&] { rename(2, "Location"); }, "label_taken");
+    // Within a group, only one property of a type may have a label.
+    driver::Click(open.Row(kList, 2));
+    driver::PickFromContextMenu(open.Row(kList, 2), {"Insert", "Numeric"});
+    gallery::SaveBox([&] { rename(4, "Numeric Property"); }, "label_taken_in_group");
 }
 
 // A number's range may not be empty, in the editor that a card's property opens.
