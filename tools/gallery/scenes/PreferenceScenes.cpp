@@ -233,6 +233,13 @@ SCENE(vcard_refusals) {
     LibPreferenceWindow* window = preferences.Window();
     driver::Change(window, [&] { AddTranslatorPanels(*formats, *window); });
     preferences.ShowPanel(kVcardFormat.label);
+    // Marking one address as the default takes the mark from the others, and the mark goes too.
+    driver::PickFromField(window, "address", "Domestic");
+    driver::PickFromField(window, "adr_dest", "Home");
+    driver::Click(window, "adr_default");
+    driver::Click(window, "adr_default");
+    gallery::SaveBox([&] { preferences.Save(); }, "no_default_address");
+    driver::Click(window, "adr_default");
     driver::PickFromField(window, "phone_dest", "Home");
     gallery::SaveBox([&] { preferences.Save(); }, "no_default_telephone");
     driver::Click(window, "phone_default");
