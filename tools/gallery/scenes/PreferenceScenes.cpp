@@ -225,27 +225,24 @@ SCENE(preferences_not_written) {
     gallery::SaveBox([&] { preferences.Save(); }, "new_files");
 }
 
-// The vCard panel needs a default for each map that it converts, and a subject for notes.
+// The vCard panel needs a default for each map, and a subject for notes. A new file's maps have
+// their defaults, and each is taken away and given back in turn.
 SCENE(vcard_refusals) {
-    const RunningStore store;
     LiveFormats formats;
+    const RunningStore store;
     const ShownPreferences preferences;
     LibPreferenceWindow* window = preferences.Window();
     driver::Change(window, [&] { AddTranslatorPanels(*formats, *window); });
     preferences.ShowPanel(kVcardFormat.label);
-    // Marking one address as the default takes the mark from the others, and the mark goes too.
-    driver::PickFromField(window, "address", "Domestic");
-    driver::PickFromField(window, "adr_dest", "Home");
-    driver::Click(window, "adr_default");
-    driver::Click(window, "adr_default");
-    gallery::SaveBox([&] { preferences.Save(); }, "no_default_address");
-    driver::Click(window, "adr_default");
-    driver::PickFromField(window, "phone_dest", "Home");
-    gallery::SaveBox([&] { preferences.Save(); }, "no_default_telephone");
-    driver::Click(window, "phone_default");
-    gallery::SaveBox([&] { preferences.Save(); }, "no_default_email");
-    driver::PickFromField(window, "email_dest", "Office");
-    driver::Click(window, "email_default");
+    for (const auto& [map, source, mark, state] :
+         {std::tuple{"address", "Work", "adr_default", "no_default_address"},
+          {"phone", "Work", "phone_default", "no_default_telephone"},
+          {"email", "Internet", "email_default", "no_default_email"}}) {
+        driver::PickFromField(window, map, source);
+        driver::Click(window, mark);
+        gallery::SaveBox([&] { preferences.Save(); }, state);
+        driver::Click(window, mark);
+    }
     TypeInto(preferences, "subject", "  ");
     gallery::SaveBox([&] { preferences.Save(); }, "no_subject");
 }
