@@ -95,6 +95,17 @@ void PrintLayoutTemplate::SaveOrLog(const LibString& name) const {
         std::fprintf(stderr, "%s\n", saved.Reason().String());
 }
 
+void PrintLayoutTemplate::SaveLeftTemplate(const LibString& name) const {
+    if (name.IsEmpty())
+        return;
+    // The window is about to show another template, so its edits of this one would be lost
+    // without a word.
+    if (const LibResult saved = Save(name); !saved) {
+        std::fprintf(stderr, "%s\n", saved.Reason().String());
+        LibError("The layout '%s' could not be saved.", name.String());
+    }
+}
+
 LibResult PrintLayoutTemplate::SaveCurrent() {
     return Save(NameAt(m_currentIndex));
 }
@@ -103,7 +114,7 @@ void PrintLayoutTemplate::ItemSelected(const char* name, int32 index) {
     if (*name == '\0' || !SetupWindow())
         return;
     if (m_previousIndex != index)
-        SaveOrLog(NameAt(m_previousIndex));
+        SaveLeftTemplate(NameAt(m_previousIndex));
     LibMessage layout;
     layout.Restore(PathOf(name).Path());
     SetupWindow()->Restore(layout);

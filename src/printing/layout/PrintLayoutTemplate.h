@@ -36,6 +36,8 @@ private:
 
     PageSetupWindow* SetupWindow() const;
     LibResult Save(const LibString& name) const;
-    /// Where no one is asked, a template that could not be saved is only logged.
+    /// A new template that could not be saved is only logged: Apply says so in the end.
     void SaveOrLog(const LibString& name) const;
+    /// Tells the user when the template that is left could not be saved.
+    void SaveLeftTemplate(const LibString& name) const;
 };
