@@ -250,15 +250,11 @@ const Kinds kPairedKinds[] = {
      {"Home", "Office", "Postal", "Parcel"}},
 };
 
+// The import offers no third street line, title or department, so a post office box, a job
+// title and a department stay unassigned, as does the formatted address, which repeats the parts.
 constexpr std::pair<std::string_view, AddressPart> kPairedAddressParts[] = {
-    {"street", kStreet1}, {"extendedaddress", kStreet2}, {"pobox", kStreet3},   {"city", kCity},
+    {"street", kStreet1}, {"extendedaddress", kStreet2}, {"city", kCity},
     {"region", kState},   {"postalcode", kPostalCode},   {"country", kCountry},
-};
-
-constexpr std::pair<std::string_view, AddressPart> kOrganizationParts[] = {
-    {"name", kCompany},
-    {"title", kTitle},
-    {"department", kDepartment},
 };
 
 /// The kinds that the type cells of a group name, the most frequent first, then in the order of
@@ -362,11 +358,8 @@ std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::
     };
     const auto pairedCode = [&](const Numbered& numbered) -> int32 {
         if (numbered.group == "organization") {
-            const auto part = std::ranges::find(kOrganizationParts, numbered.member,
-                                                [](const auto& entry) { return entry.first; });
-            return part == std::end(kOrganizationParts)
-                       ? 0
-                       : CodeOf(&context, Field{kAddress, "Office", part->second});
+            return numbered.member == "name" ? CodeOf(&context, Field{kAddress, "Office", kCompany})
+                                             : 0;
         }
         if (numbered.group == "website")
             return numbered.member == "value" && numbered.number >= 1 &&
