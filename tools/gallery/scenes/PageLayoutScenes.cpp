@@ -143,3 +143,19 @@ SCENE(page_layout_refusals) {
     gallery::SaveBox([&] { Click(window, "ok_btn"); }, "not_saved");
     rmdir(plain.c_str());
 }
+
+// A layout's name may be neither blank nor that of one of the menu's actions.
+SCENE(layout_name_questions) {
+    const RunningApplication app;
+    const RunningStore store;
+    const auto owned = Show(new PageSetupWindow);
+    PageSetupWindow* window = owned.get();
+    window->SetPosition(LibWindow::kCenter);
+
+    PickFromField(window, "templates", "New");
+    Type("  ");
+    gallery::SaveBox([&] { Click(window, "check"); }, "blank");
+    Click(window, "PrintLayoutTemplate/text");
+    Type("Remove");
+    gallery::SaveBox([&] { Click(window, "check"); }, "reserved");
+}
