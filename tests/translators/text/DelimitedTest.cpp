@@ -417,7 +417,7 @@ TEST_F(Delimited, NumberedPairsTakeTheKindsOfTheirTypeColumns) {
         // Phone 1 is a mobile in most rows; Phone 2 is mobile too in its first row, which
         // Phone 1 holds, so it takes its next kind; a kind that names none of ours falls back.
         {{{"", "* Work", "", "Mobile", "", "Mobile", "", "Work Fax", "", "Work", "", "", "Home"},
-          {"", "Work", "", "Mobile", "", "Mobile", "", "Google Voice", "", "Work"},
+          {"", "Work", "", "Mobile", "", "Mobile", "", "Main", "", "Work"},
           {"", "* Other", "", "Work", "", "Home"}},
          {given, 0, email("Office"), 0, phone("Portable"), 0, phone("Home"), 0, phone("Office FAX"),
           0, address("Office", kStreet1), address("Office", kState), 0, address("Home", kCity),
