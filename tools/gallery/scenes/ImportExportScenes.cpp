@@ -135,6 +135,8 @@ SCENE(export_questions) {
         });
     });
 
+    answer("no_events", [](ExportWindow* window) { PickFromField(window, "object", "Events"); });
+
     // A folder where no file can be made.
     const auto window = ShowCentered(new ExportWindow(*formats));
     Click(window.get(), "select_file");
