@@ -241,6 +241,7 @@ TEST_F(EventEditor, AsksNothingAboutWhatTheNextLoadReplaces) {
         window->Pop();
         EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
     }
+    WaitForQuiet();
     EXPECT_EQ(Text("title"), "Review");
     EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
     Enter("title", "Revue");
