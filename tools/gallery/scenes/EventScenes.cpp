@@ -94,7 +94,7 @@ SCENE(event) {
 SCENE(goto_date) {
     const driver::RunningApplication app;
     const RunningStore store;
-    gallery::Save(driver::Show(new GotoDateWin(be_app)).get());
+    gallery::Save(driver::Show(new GotoDateWin(store->date, be_app)).get());
 }
 
 SCENE(event_tip) {

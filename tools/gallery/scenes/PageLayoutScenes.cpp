@@ -10,7 +10,7 @@ using namespace driver;
 SCENE(page_layout) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const auto showTab = [window](int32 index) {
@@ -60,7 +60,7 @@ SCENE(page_layout) {
 SCENE(page_layout_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 
