@@ -130,7 +130,7 @@ void ContactWin::BuildTabs() {
     m_contactsTab = new ContactsView(m_context, page, kWidth, kContactsHeight);
     Table()->SetDropHandler(this);
     AddPage(*m_tabView, m_contactsTab, "Contacts", "QF:CONTACT_TAB");
-    m_eventsTab = new CalendarTabView(page, kWidth, kEventsHeight);
+    m_eventsTab = new CalendarTabView(m_context, page, kWidth, kEventsHeight);
     AddPage(*m_tabView, m_eventsTab, "Events", "QF:EVENT_TAB");
 
     background->AddChild(m_tabView);

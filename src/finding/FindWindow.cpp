@@ -75,7 +75,8 @@ void FindWindow::AddResultTables() {
     const BRect frame = m_pages[kContactsTab].view->ResultsFrame();
     m_contactResults =
         new ContactTable(m_context, frame, "contact_results", B_FOLLOW_ALL_SIDES, false);
-    m_eventResults = new TaskList(frame, "event_results", nullptr, 0, MSG_EDIT_EVENT, false);
+    m_eventResults =
+        new TaskList(m_context, frame, "event_results", nullptr, 0, MSG_EDIT_EVENT, false);
     m_pages[kContactsTab].results = m_contactResults;
     m_pages[kEventsTab].results = m_eventResults;
     for (const Page& page : m_pages)

@@ -60,7 +60,7 @@ BMessage SampleEvent(const RunningStore& store) {
 SCENE(event) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
     const BMessage data = SampleEvent(store);
     BMessage request(MSG_EDIT_EVENT);
     request.AddMessage("data", &data);
@@ -108,7 +108,7 @@ SCENE(event_tip) {
 SCENE(event_questions) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
 
     const struct {
         const char* state;
