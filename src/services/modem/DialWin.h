@@ -39,6 +39,8 @@ private:
 
     void ButtonPressed();
     void GiveUp(bool disconnect);
+    /// What the modem said about a command that got no answer.
+    static void LogReason(const BMessage& answer);
 
     const WindowContext m_context;
     LibEditListEntry* m_entry;
