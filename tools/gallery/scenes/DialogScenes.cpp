@@ -72,7 +72,7 @@ SCENE(dial) {
 SCENE(dial_failed) {
     const RunningStore store;
     store.Locked([&] { store->modem.SetDevice(HomePath("no-modem").c_str()); });
-    const auto window = driver::Show(new DialWin);
+    const auto window = driver::Show(new DialWin(store.Context()));
     driver::Type("555-1234");
     gallery::SaveBox([&] { driver::Click(window.get(), "button"); }, "no_modem");
 }

@@ -133,7 +133,7 @@ SCENE(event_questions) {
 SCENE(event_files_questions) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
     driver::Click(window.get(), "low_tabs_toggle");
     driver::Click(window.get(), "attachments_button");
     const std::string folder = HomePath("Harbour plans");

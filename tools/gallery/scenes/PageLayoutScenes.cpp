@@ -88,7 +88,7 @@ SCENE(page_layout_questions) {
 SCENE(page_layout_refusals) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const std::string gone = page_template::TemplatesFolder().Path() + std::string("/Gone");
@@ -148,7 +148,7 @@ SCENE(page_layout_refusals) {
 SCENE(layout_name_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 
