@@ -1,9 +1,9 @@
 #include "translators/text/pimTranslatorDelimContact.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "translators/FormatContext.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/ContactLabels.h"
 

@@ -122,7 +122,7 @@ protected:
 
     ListeningApplication app;
     RunningStore store;
-    OwnedWindow<EventWindow> window = Show(new EventWindow(be_app));
+    OwnedWindow<EventWindow> window = Show(new EventWindow(store.Context(), be_app));
     pimEvent event;
 };
 

@@ -96,7 +96,7 @@ TEST(FileProperties, WritesSizeAndShare) {
         {0, NAN, "0.0 bytes", "0.0 %"},
     };
     const RunningStore store;
-    const auto window = driver::Show(new FilePropertiesWin);
+    const auto window = driver::Show(new FilePropertiesWin(store.Context()));
     const auto& values = driver::Get<FilePropertiesView>(window.get(), "view")->Values();
     for (const auto& [size, used, sizeText, usedText] : cases) {
         window->SetTo(size, 1545, LibDateTime(), LibDateTime(), used, "1.0");

@@ -92,7 +92,8 @@ SCENE(import_duplicate) {
     existing.Name().SetName("Joanne Leeson");
     pimContact imported;
     imported.Name().SetName("Ann Lee");
-    auto* alert = store.Locked([&] { return new ReplaceContactAlert(&existing, &imported); });
+    auto* alert =
+        store.Locked([&] { return new ReplaceContactAlert(*formats, &existing, &imported); });
     alert->Go(nullptr);
     WaitForQuiet();
     gallery::Save(alert);

@@ -18,7 +18,7 @@ using namespace driver;
 SCENE(page_layout) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const auto showTab = [window](int32 index) {
@@ -103,7 +103,7 @@ SCENE(page_layout_section_menus) {
 SCENE(page_layout_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 
@@ -124,7 +124,7 @@ SCENE(page_layout_questions) {
 SCENE(page_layout_refusals) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const std::string gone = page_template::TemplatesFolder().Path() + std::string("/Gone");
@@ -184,7 +184,7 @@ SCENE(page_layout_refusals) {
 SCENE(layout_name_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 
