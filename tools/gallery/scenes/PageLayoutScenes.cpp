@@ -68,7 +68,7 @@ SCENE(page_layout) {
 SCENE(page_layout_section_menus) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     PickFromField(window, "templates", "New");
