@@ -417,6 +417,50 @@ TEST_F(Delimited, ColumnsAreFoundByTheLabelsOfOtherPrograms) {
         EXPECT_EQ(FieldsNamedBy(*formats, labels), codes) << labels.front();
 }
 
+// Web mail that pairs a kind column with a value column: each value goes to the kind that its
+// type column names most often in the first rows, and to a free kind where that one is taken.
+TEST_F(Delimited, NumberedPairsTakeTheKindsOfTheirTypeColumns) {
+    const ContactData lock;
+    using namespace contact_field;
+    const auto phone = [&](const char* kind) {
+        return kPhone + static_cast<int32>(m_store->phoneKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto email = [&](const char* kind) {
+        return kEmail + static_cast<int32>(m_store->emailKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto address = [&](const char* kind, uint32 part) {
+        return kAddress + static_cast<int32>(part * kAddressPartStep +
+                                             m_store->addressKinds.Kinds().Find(kind)->Uid());
+    };
+    const int32 given = kName + static_cast<int32>(kFirst);
+    const delimited::Fields labels = {
+        "Given Name",         "E-mail 1 - Type",  "E-mail 1 - Value",      "Phone 1 - Type",
+        "Phone 1 - Value",    "Phone 2 - Type",   "Phone 2 - Value",       "Phone 3 - Type",
+        "Phone 3 - Value",    "Address 1 - Type", "Address 1 - Street",    "Address 1 - Region",
+        "Address 2 - Type",   "Address 2 - City", "Organization 1 - Name", "Website 2 - Value",
+        "Phone 1 - Extension"};
+    const struct {
+        std::vector<delimited::Fields> rows;
+        std::vector<int32> codes;
+    } cases[] = {
+        // Phone 1 is a mobile in most rows; Phone 2 is mobile too in its first row, which
+        // Phone 1 holds, so it takes its next kind; a kind that names none of ours falls back.
+        {{{"", "* Work", "", "Mobile", "", "Mobile", "", "Work Fax", "", "Work", "", "", "Home"},
+          {"", "Work", "", "Mobile", "", "Mobile", "", "Main", "", "Work"},
+          {"", "* Other", "", "Work", "", "Home"}},
+         {given, 0, email("Office"), 0, phone("Portable"), 0, phone("Home"), 0, phone("Office FAX"),
+          0, address("Office", kStreet1), address("Office", kState), 0, address("Home", kCity),
+          address("Office", kCompany), kWebSite + 1, 0}},
+        // Without rows the groups take the free kinds in order.
+        {{},
+         {given, 0, email("Home"), 0, phone("Home"), 0, phone("Office"), 0, phone("Portable"), 0,
+          address("Home", kStreet1), address("Home", kState), 0, address("Office", kCity),
+          address("Office", kCompany), kWebSite + 1, 0}},
+    };
+    for (const auto& [rows, codes] : cases)
+        EXPECT_EQ(FieldsNamedBy(*formats, labels, rows), codes) << rows.size();
+}
+
 TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {
     WriteFile(m_path, "Ann Marie Smith,\"A,B\",IL\nRen\xE9 Roy,\"A,B\",\n,,\nLee,,\n");
     pimObjects records;

@@ -35,6 +35,16 @@ SCENE(import_window) {
     Click(window.get(), "select_file");
     ChooseFile(path);
     gallery::Save(window.get(), "chosen");
+
+    // Another program's XML, which no translator takes.
+    const std::string tides = HomePath("Documents/Tide tables.xml");
+    WriteFile(tides, "<?xml version=\"1.0\"?>\n<tides><high at=\"06:12\"/></tides>\n");
+    gallery::SaveBox(
+        [&] {
+            Click(window.get(), "select_file");
+            ChooseFile(tides);
+        },
+        "unknown_file");
 }
 
 SCENE(export_window) {
@@ -124,4 +134,29 @@ SCENE(export_questions) {
             Get<LibEditDate>(window, "end_date")->SetDate(LibDate(1, 3, 2025));
         });
     });
+
+    answer("no_events", [](ExportWindow* window) { PickFromField(window, "object", "Events"); });
+
+    // A folder where no file can be made.
+    const auto window = ShowCentered(new ExportWindow(*formats));
+    Click(window.get(), "select_file");
+    SaveFileAs("/proc/Crew.vcf");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "not_written");
+}
+
+// Two kinds of telephone number that would be written into one field of the file.
+SCENE(mapping_questions) {
+    const RunningStore store;
+    LiveFormats formats;
+    const auto window = ShowCentered(new ExportWindow(*formats));
+    Click(window.get(), "select_file");
+    SaveFileAs(HomePath("Crew"));
+    for (const char* row : {"beos_people/wphone", "beos_people/hphone"})
+        PickFromField(window.get(), row, "Office");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "people");
+
+    PickFromField(window.get(), "translator", kLdifFormat.label);
+    for (const char* row : {"ldif/home_phone", "ldif/cellular"})
+        PickFromField(window.get(), row, "Portable");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "ldif");
 }
