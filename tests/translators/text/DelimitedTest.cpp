@@ -124,8 +124,22 @@ std::string DescribeEvent(const pimEvent& event) {
            (event.Reminder().Alert().IsActive() ? ", alert\n" : "\n");
 }
 
+using TextLists = std::vector<std::pair<const char*, SharedStringData*>>;
+
+/// The entries of the lists that the card's menus offer, as a description's lines.
+std::map<std::string, std::string> ListEntries(const TextLists& lists) {
+    std::map<std::string, std::string> entries;
+    for (const auto& [name, list] : lists) {
+        for (const LibString* text : list->Strings())
+            entries.try_emplace(std::string(name) + '|' + text->String(),
+                                Line(std::string(name) + " list", {*text}));
+    }
+    return entries;
+}
+
 /// Reads each file of the folder through the columns that its first row names, and then writes
-/// what it read and reads that again, with either separator and with quotes or without.
+/// what it read and reads that again, with either separator and with quotes or without. What the
+/// first reading adds to the company and city menus ends each description.
 template <typename Translator, typename Record>
 void ExpectSamples(const FormatContext& context, const std::string& folder,
                    const std::map<std::string, int32>& codes, int32 (*categoryOf)(int32),
@@ -153,12 +167,26 @@ void ExpectSamples(const FormatContext& context, const std::string& folder,
                                      static_cast<uint32>(code - categoryOf(code)), label.c_str());
             }
         };
+        // Each file starts from the same lists, so that the files may come in any order.
+        const TextLists lists = {{"company", &context.companies}, {"city", &context.cities}};
+        const std::map<std::string, std::string> before = ListEntries(lists);
+        std::vector<BMessage> archives(lists.size());
+        for (size_t index = 0; index < lists.size(); ++index)
+            lists[index].second->Archive(archives[index]);
+        const auto restoreLists = [&] {
+            for (size_t index = 0; index < lists.size(); ++index)
+                lists[index].second->Restore(archives[index]);
+        };
         const auto read = [&](const std::string& path, pimObjects& records) {
             map(false);
             translator.Import(path.c_str(), records);
             std::string description;
             for (const pimObject* record : records)
                 description += describe(static_cast<const Record&>(*record)) + '\n';
+            for (const auto& [key, line] : ListEntries(lists)) {
+                if (!before.contains(key))
+                    description += line;
+            }
             return description;
         };
 
@@ -176,6 +204,7 @@ void ExpectSamples(const FormatContext& context, const std::string& folder,
             pimObjects again;
             EXPECT_EQ(read(exported, again), expected) << ReadFile(exported);
         }
+        restoreLists();
     }
 }
 
