@@ -17,6 +17,7 @@
 #include "translators/pimTranslatorManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
@@ -126,7 +127,8 @@ void ContactApp::SaveWindowState() {
     LibMessage state;
     m_mainWindow->ArchiveState(state);
     state.AddString("db", m_path.String());
-    state.Archive(SettingsPath(kWindowStateFile).Path());
+    if (const LibResult saved = state.Archive(SettingsPath(kWindowStateFile).Path()); !saved)
+        std::fprintf(stderr, "%s\n", saved.Reason().String());
 }
 
 void ContactApp::RestoreWindowState() {

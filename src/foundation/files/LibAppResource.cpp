@@ -5,7 +5,9 @@
 #include "platform/storage/FileContents.h"
 #include "platform/storage/FindDirectory.h"
 
-#include <cstdio>
+#include "platform/support/StatusText.h"
+
+#include <cinttypes>
 #include <cstring>
 
 LibAppResource::LibAppResource(uint32 mode) {
@@ -17,31 +19,34 @@ LibAppResource::LibAppResource(const char* path, uint32 mode) {
         SetTo(path, mode);
 }
 
-bool LibAppResource::AddEntry(const char* path, int32 id, const char* name, int level) {
+LibResult LibAppResource::AddEntry(const char* path, int32 id, const char* name, int level) {
     BPath archive;
-    if (find_directory(B_COMMON_TEMP_DIRECTORY, &archive, true) != B_OK ||
-        archive.Append("zip_resource_file.zip") != B_OK)
-        return false;
+    status_t status = find_directory(B_COMMON_TEMP_DIRECTORY, &archive, true);
+    if (status == B_OK)
+        status = archive.Append("zip_resource_file.zip");
+    if (status != B_OK)
+        return LibResult::Failure("No temporary folder: %s", StatusText(status));
     LibUnlink(archive.Path());
     std::string bytes;
     const bool zipped =
         LibZip(archive.Path(), BPath(path), level) && LoadFile(archive.Path(), &bytes) == B_OK;
     LibUnlink(archive.Path());
-    if (!zipped) {
-        std::fprintf(stderr, "%s failed\n", archive.Path());
-        return false;
-    }
-    return AddResource(B_RAW_TYPE, id, bytes.data(), bytes.size(), name) == B_OK;
+    if (!zipped)
+        return LibResult::Failure("%s failed", archive.Path());
+    if (const status_t status = AddResource(B_RAW_TYPE, id, bytes.data(), bytes.size(), name);
+        status != B_OK)
+        return LibResult::Failure("The program cannot keep %s: %s", path, StatusText(status));
+    return {};
 }
 
-bool LibAppResource::ExtractEntry(int32 id, const char* destination, bool unzip) const {
+LibResult LibAppResource::ExtractEntry(int32 id, const char* destination, bool unzip) const {
     const char* name = nullptr;
     size_t size = 0;
     if (!GetResourceInfo(B_RAW_TYPE, id, &name, &size))
-        return false;
+        return LibResult::Failure("The program holds no file %" PRId32, id);
     const auto* bytes = static_cast<const char*>(LoadResource(B_RAW_TYPE, id));
     return DeliverStoredFile({bytes, size}, name, destination, unzip,
-                             "Error initializine file in ExtractEntry\n");
+                             "Error initializine file in ExtractEntry");
 }
 
 char* LibAppResource::FindString(int32 id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/LibResult.h"
 #include "platform/storage/BResources.h"
 
 /// Whole files and folders, zipped, among a program's resources.
@@ -10,11 +11,11 @@ public:
     LibAppResource(const char* path, uint32 mode);
 
     /// Replaces the entry with this id. A failure leaves the old one. `level` is zip's, 0 to 9.
-    [[nodiscard]] bool AddEntry(const char* path, int32 id, const char* name, int level);
+    [[nodiscard]] LibResult AddEntry(const char* path, int32 id, const char* name, int level);
 
     /// Unzipped, the archive's entries land in the temporary folder, and the one named like the
-    /// resource moves on to `destination`. True when `destination` is there in the end.
-    [[nodiscard]] bool ExtractEntry(int32 id, const char* destination, bool unzip) const;
+    /// resource moves on to `destination`. Succeeds when `destination` is there in the end.
+    [[nodiscard]] LibResult ExtractEntry(int32 id, const char* destination, bool unzip) const;
 
     /// A copy, which the caller deletes as an array; null when it is missing or has no bytes.
     [[nodiscard]] char* FindString(int32 id) const;

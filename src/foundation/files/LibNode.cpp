@@ -68,11 +68,9 @@ ssize_t LibNode::WriteStringAttr(const char* name, const char* text) {
     return WriteAttr(name, B_STRING_TYPE, 0, value, std::strlen(value));
 }
 
-bool LibNode::CompressFile(const char* attribute, const char* path) {
-    if (!LibExists(path)) {
-        std::fprintf(stderr, "LibNode::CompressFile: %s does not exist\n", path ? path : "");
-        return false;
-    }
+LibResult LibNode::CompressFile(const char* attribute, const char* path) {
+    if (!LibExists(path))
+        return LibResult::Failure("LibNode::CompressFile: %s does not exist", path ? path : "");
     BPath unique;
     LibUniqueName(unique, "zip");
     const std::string archive = std::string(unique.Path()) + ".zip";
@@ -83,14 +81,18 @@ bool LibNode::CompressFile(const char* attribute, const char* path) {
     const bool stored = zipped && LoadFile(archive.c_str(), &bytes) == B_OK &&
                         WriteAttr(attribute, B_RAW_TYPE, 0, bytes.data(), bytes.size()) >= 0;
     LibUnlink(archive.c_str());
-    return stored;
+    if (!stored)
+        return LibResult::Failure("%s could not be stored in %s", path, attribute);
+    return {};
 }
 
-bool LibNode::UncompressFile(const char* destination, const char* attribute, bool unzip) const {
+LibResult LibNode::UncompressFile(const char* destination, const char* attribute,
+                                  bool unzip) const {
     std::string bytes;
-    return ReadWholeAttr(attribute, &bytes) < 0 ||
-           DeliverStoredFile(bytes, attribute, destination, unzip,
-                             "Error initializine file in UncompressFile\n");
+    if (ReadWholeAttr(attribute, &bytes) < 0)
+        return {};
+    return DeliverStoredFile(bytes, attribute, destination, unzip,
+                             "Error initializine file in UncompressFile");
 }
 
 ssize_t LibNode::ReadWholeAttr(const char* name, std::string* bytes) const {

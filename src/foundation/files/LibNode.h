@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/LibResult.h"
 #include "platform/storage/BNode.h"
 
 class BMessage;
@@ -26,12 +27,12 @@ public:
     ssize_t WriteStringAttr(const char* name, const char* text);
 
     /// Zips a file or folder into one attribute.
-    [[nodiscard]] bool CompressFile(const char* attribute, const char* path);
+    [[nodiscard]] LibResult CompressFile(const char* attribute, const char* path);
 
     /// Writes the archive, or with `unzip` its entry that is named like the attribute, to
-    /// `destination`. True, with nothing done, when there is no such attribute.
-    [[nodiscard]] bool UncompressFile(const char* destination, const char* attribute,
-                                      bool unzip) const;
+    /// `destination`. Succeeds, with nothing done, when there is no such attribute.
+    [[nodiscard]] LibResult UncompressFile(const char* destination, const char* attribute,
+                                           bool unzip) const;
 
 private:
     ssize_t ReadWholeAttr(const char* name, std::string* bytes) const;

@@ -4,16 +4,12 @@
 #include "foundation/files/LibFileTools.h"
 #include "platform/storage/FileContents.h"
 
-#include <cstdio>
-
-bool DeliverStoredFile(std::string_view bytes, const char* name, const char* destination,
-                       bool unzip, const char* failure) {
+LibResult DeliverStoredFile(std::string_view bytes, const char* name, const char* destination,
+                            bool unzip, const char* failure) {
     BPath stored;
     LibUniqueName(stored, "zip");
-    if (ReplaceFile(stored.Path(), bytes) != B_OK) {
-        std::fputs(failure, stderr);
-        return false;
-    }
+    if (ReplaceFile(stored.Path(), bytes) != B_OK)
+        return LibResult::Failure(failure);
     bool delivered = false;
     if (!unzip) {
         delivered = LibMove(stored.Path(), destination);
@@ -30,8 +26,8 @@ bool DeliverStoredFile(std::string_view bytes, const char* name, const char* des
                         : destinationFolder == temporary && LibExists(destination);
     }
     LibUnlink(stored.Path());
-    if (delivered) {
-        Libmimeset(destination);
-    }
-    return delivered;
+    if (!delivered)
+        return LibResult::Failure("%s could not be made from the stored %s", destination, name);
+    Libmimeset(destination);
+    return {};
 }

@@ -58,6 +58,7 @@ public:
 
     int32 SetReuseAddress(bool reuse);
     int32 SetReusePort(bool reuse);
+    /// -1 with errno EBADF before the socket is opened.
     int32 SetOption(Options option, OptionLevel level, const void* value, uint32 size);
     int32 SetBlocking(bool blocking);
     /// Not supported.

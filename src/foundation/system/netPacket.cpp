@@ -61,11 +61,9 @@ void netPacket::Insert(Value value) {
 }
 
 template <typename Value>
-bool netPacket::Remove(Value& value, const char* failure) {
-    if (!RemoveData(&value, sizeof value)) {
-        fputs(failure, stderr);
+bool netPacket::Remove(Value& value) {
+    if (!RemoveData(&value, sizeof value))
         return false;
-    }
     value = SwapForWire(value);
     return true;
 }
@@ -111,47 +109,47 @@ void netPacket::InsertUChar(uint8 value) {
 }
 
 bool netPacket::RemoveInt16(int16& value) {
-    return Remove(value, "Past packet: RemoveInt16\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveUInt16(uint16& value) {
-    return Remove(value, "Past packet: RemoveUInt16\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveInt32(int32& value) {
-    return Remove(value, "Past packet: RemoveInt32\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveUInt32(uint32& value) {
-    return Remove(value, "Past packet: RemoveUInt32\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveFloat32(float& value) {
-    return Remove(value, "Past packet: RemoveFloat32\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveFloat64(double& value) {
-    return Remove(value, "Past packet: RemoveFloat64\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveBool(bool& value) {
     uint8 stored = 0;
-    if (!Remove(stored, "Past packet: RemoveBool\n"))
+    if (!Remove(stored))
         return false;
     value = stored != 0;
     return true;
 }
 
 bool netPacket::RemoveChar(char& value) {
-    return Remove(value, "Past packet: RemoveChar\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveInt8(int8& value) {
-    return Remove(value, "Past packet: RemoveInt8\n");
+    return Remove(value);
 }
 
 bool netPacket::RemoveUChar(uint8& value) {
-    return Remove(value, "Past packet: RemoveUChar\n");
+    return Remove(value);
 }
 
 void netPacket::InsertString(const char* text) {
@@ -188,10 +186,8 @@ bool netPacket::RemoveString(char* text) {
     int32 length = 0;
     if (!RemoveInt32(length))
         return false;
-    if (!RemoveData(text, length)) {
-        fputs("Past packet: RemoveString\n", stderr);
+    if (!RemoveData(text, length))
         return false;
-    }
     if (length > 0)
         text[length - 1] = '\0';
     return true;

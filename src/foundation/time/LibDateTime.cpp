@@ -73,10 +73,8 @@ bool LibDateTime::SetIso8601(const LibString& text, int16 offset) {
 
 bool LibDateTime::Set(const LibString& text) {
     const int64 seconds = q_parsedate(text, kParseFromNow);
-    if (seconds == kParseFailed) {
-        fputs("Error with date time value\n", stderr);
+    if (seconds == kParseFailed)
         return false;
-    }
     SetDateTime(seconds, true);
     return true;
 }

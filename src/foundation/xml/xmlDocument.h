@@ -36,7 +36,8 @@ public:
     xmlElement* GetRootElement() const { return m_root.get(); }
     xmlElement* GetElement(const char* path) const;
 
-    /// Only a missing or unfinished declaration leaves an error record.
+    /// A failure leaves an error record whose detail says why, when a reason is known: a missing
+    /// or unfinished declaration, or a comment, CDATA section or entity that cannot be read.
     bool Parse(const LibDataParser& text);
     /// Appends to `out`.
     void WriteTo(LibString& out) const;

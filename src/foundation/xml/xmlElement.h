@@ -168,6 +168,8 @@ private:
     bool ParseEntity(std::string_view definition);
     bool ParseAttributes(std::string_view text, bool& standsAlone);
     bool DropTagEnd(std::string_view& value, bool& standsAlone) const;
+    /// Gives the document, if any, the reason why this node could not be read; false.
+    bool Fail(const LibString& reason) const;
 
     void WriteElement(LibString& out) const;
     void Indent(int32 steps) const;

@@ -120,16 +120,14 @@ std::optional<bool> xmlElement::ParseEndTag(std::string_view rest, int32 depth) 
 
 bool xmlElement::ParseCDATASection(const LibString& tagText, const LibDataParser& text) {
     std::string_view section = tagText.View();
-    if (section.size() <= xml::kCDataStart.size()) {
-        std::fprintf(stderr, "Length of tag is too short, length is %" PRId32 "\n",
-                     tagText.Length());
-        return false;
-    }
-    if (!section.starts_with(xml::kCDataStart)) {
-        std::fprintf(stderr, "tag does not begin with \"<![CDATA[\" it begins with %s\n",
-                     LibString(section.substr(0, xml::kCDataStart.size())).String());
-        return false;
-    }
+    LibString reason;
+    if (section.size() <= xml::kCDataStart.size())
+        return Fail(
+            reason.Formatted("Length of tag is too short, length is %" PRId32, tagText.Length()));
+    if (!section.starts_with(xml::kCDataStart))
+        return Fail(
+            reason.Formatted("tag does not begin with \"<![CDATA[\" it begins with %s",
+                             LibString(section.substr(0, xml::kCDataStart.size())).String()));
 
     m_type = kCData;
     section.remove_prefix(xml::kCDataStart.size());
@@ -138,10 +136,8 @@ bool xmlElement::ParseCDATASection(const LibString& tagText, const LibDataParser
     for (auto rest = text.Rest(m_ending); rest.starts_with(xml::kCDataEnd);
          rest = text.Rest(m_ending)) {
         const size_t end = rest.find(xml::kCDataEnd, xml::kCDataEnd.size());
-        if (end == kNotFound) {
-            std::fputs("We ran out of room!\n", stderr);
-            return false;
-        }
+        if (end == kNotFound)
+            return Fail("We ran out of room!");
         m_contents.Append(rest.substr(0, end));
         m_ending.AutoIncrement(rest.substr(0, end + xml::kCDataEnd.size()));
     }

@@ -10,11 +10,6 @@ constexpr std::string_view kEntityKeyword = "!ENTITY";
 /// Each is compared with all before it, so a tag without a limit could take minutes.
 constexpr int32 kMostAttributes = 1024;
 
-bool Complain(const char* message) {
-    std::fputs(message, stderr);
-    return false;
-}
-
 bool StartsWithQuote(std::string_view text) {
     return text.starts_with('"') || text.starts_with('\'');
 }
@@ -84,7 +79,7 @@ bool xmlElement::ParseDeclaration(std::string_view name, std::string_view tagTex
     if (name.starts_with("!--"))
         return ParseComment(tagText);
     if (ascii::EqualIgnoringCase(name.substr(0, 3), "![C") && name.size() < xml::kCDataStart.size())
-        return Complain("Giving up on funky CData section\n");
+        return Fail("Giving up on funky CData section");
 
     const size_t space = xml::FindWhiteSpace(tagText);
     std::string_view contents = space == kNotFound ? "" : tagText.substr(space + 1);
@@ -102,7 +97,7 @@ bool xmlElement::ParseComment(std::string_view tagText) {
     const size_t start = xml::kCommentStart.size();
     const size_t end = tagText.find(xml::kCommentEnd, start);
     if (end == kNotFound)
-        return Complain("Can't find comment terminator \"-->\"\n");
+        return Fail("Can't find comment terminator \"-->\"");
 
     // The byte at each end is taken for the space that the writer puts there.
     const size_t length = end - start;
@@ -118,17 +113,16 @@ bool xmlElement::ParseEntity(std::string_view definition) {
 
     const size_t space = xml::FindWhiteSpace(definition);
     if (space == kNotFound)
-        return Complain("Ill-formed ENTITY\n");
+        return Fail("Ill-formed ENTITY");
     const std::string_view value = ascii::TrimStart(definition.substr(space));
     if (value.size() < 3)
-        return Complain("Ill-formed entity value. Not enough room for two quotes\n");
+        return Fail("Ill-formed entity value. Not enough room for two quotes");
     if (!StartsWithQuote(value))
-        return Complain(
-            "First character of entity value is not a quote or single quote (see Rule 9).\n");
+        return Fail("First character of entity value is not a quote or single quote (see Rule 9).");
     const size_t close = value.find(value.front(), 1);
     if (close == kNotFound)
-        return Complain(value.front() == '"' ? "Can't find closing double quote.\n"
-                                             : "Can't find closing single quote.\n");
+        return Fail(value.front() == '"' ? "Can't find closing double quote."
+                                         : "Can't find closing single quote.");
 
     LibString reference("&");
     reference.Append(definition.substr(0, space)) += ';';
@@ -162,6 +156,12 @@ bool xmlElement::ParseAttributes(std::string_view text, bool& standsAlone) {
             return false;
     }
     return true;
+}
+
+bool xmlElement::Fail(const LibString& reason) const {
+    if (m_document)
+        m_document->SetParsingErrorInformation("", m_beginning, m_ending, reason);
+    return false;
 }
 
 /// A value without its closing quote runs to the end of the tag.

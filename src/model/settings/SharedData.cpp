@@ -5,7 +5,6 @@
 #include "platform/storage/FileContents.h"
 
 #include <algorithm>
-#include <cstdio>
 
 SharedData::SharedData(const char* name, uint32 notifyCode)
     : m_notifyCode(notifyCode), m_name(name) {}
@@ -37,15 +36,14 @@ void SharedData::Notify(const BMessage& message, const BLooper* except) const {
     }
 }
 
-bool SharedData::Write(const BMessage& archive) const {
+LibResult SharedData::Write(const BMessage& archive) const {
     BPath path;
     GetSystemPath(path);
     std::string bytes(archive.FlattenedSize(), '\0');
     if (archive.Flatten(bytes.data(), std::ssize(bytes)) == B_OK &&
         ReplaceFile(path.Path(), bytes) == B_OK)
-        return true;
-    std::fprintf(stderr, "open failed to %s\n", path.Path());
-    return false;
+        return {};
+    return LibResult::Failure("open failed to %s", path.Path());
 }
 
 bool SharedData::Read(BMessage& archive) const {
@@ -65,7 +63,7 @@ bool SharedData::SetFromSystem() {
     return true;
 }
 
-bool SharedData::SetToSystem() const {
+LibResult SharedData::SetToSystem() const {
     BMessage archive;
     Archive(archive);
     return Write(archive);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/LibString.h"
+#include "foundation/text/LibResult.h"
 #include "model/settings/Subscriber.h"
 
 #include <vector>
@@ -35,12 +35,12 @@ public:
     void Notify(const BLooper* except = nullptr) const;
     void Notify(const BMessage& message, const BLooper* except = nullptr) const;
 
-    /// Replaces the settings file. A failure leaves the old one and is reported on standard error.
-    bool Write(const BMessage& archive) const;
+    /// Replaces the settings file. A failure leaves the old one.
+    LibResult Write(const BMessage& archive) const;
     [[nodiscard]] bool Read(BMessage& archive) const;
     /// Takes the settings file or, failing that, the built-in defaults. Always true.
     virtual bool SetFromSystem();
-    bool SetToSystem() const;
+    LibResult SetToSystem() const;
     void GetSystemPath(BPath& path) const;
 
 private:

@@ -8,7 +8,6 @@
 #include "platform/support/BAutolock.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -229,7 +228,6 @@ void ContactDataLooper::Store(const SharedData& settings) {
     database.Store(settings.NotifyCode(), 0, archive);
 }
 
-void ContactDataLooper::PostToServer(BMessage* request) {
-    if (BMessenger(kCompanionSignature).SendMessage(request, this) != B_OK)
-        std::fputs("Error sending request to server\n", stderr);
+status_t ContactDataLooper::PostToServer(BMessage* request) {
+    return BMessenger(kCompanionSignature).SendMessage(request, this);
 }

@@ -94,8 +94,8 @@ public:
     /// The settings object that data files hold under this notify code; null for any other code.
     SharedData* Preference(uint32 notifyCode) const;
 
-    /// To the companion server.
-    void PostToServer(BMessage* request);
+    /// To the companion server; a status other than B_OK when it could not be sent.
+    [[nodiscard]] status_t PostToServer(BMessage* request);
 
     SharedContactList& contacts;
     SharedEventList& events;

@@ -21,6 +21,8 @@
 #include "toolkit/widgets/menus/LibMenuButton.h"
 #include "toolkit/widgets/panes/LibTabView.h"
 
+#include <cstdio>
+
 using namespace page_setup;
 
 namespace {
@@ -165,7 +167,10 @@ bool PageSetupWindow::Apply() {
     BPath path;
     m_templates->GetPath(path);
     entry_ref ref;
-    if (!m_templates->SaveCurrent() || !LibGetEntryRef(path.Path(), ref)) {
+    const LibResult written = m_templates->SaveCurrent();
+    if (!written)
+        std::fprintf(stderr, "%s\n", written.Reason().String());
+    if (!written || !LibGetEntryRef(path.Path(), ref)) {
         LibError("Unable to save layout,  Please select or create a layout to continue.");
         return false;
     }

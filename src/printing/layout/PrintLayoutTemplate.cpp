@@ -10,6 +10,8 @@
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr int32 kMaxNameLength = 62;
@@ -78,15 +80,33 @@ void PrintLayoutTemplate::EnsureLoaded() {
         SetLastItem();
 }
 
-bool PrintLayoutTemplate::Save(const LibString& name) const {
+LibResult PrintLayoutTemplate::Save(const LibString& name) const {
     if (name.IsEmpty() || !SetupWindow())
-        return false;
+        return LibResult::Failure("No layout is chosen");
     LibMessage layout;
     SetupWindow()->Archive(layout);
     return layout.Archive(PathOf(name).Path());
 }
 
-bool PrintLayoutTemplate::SaveCurrent() {
+void PrintLayoutTemplate::SaveOrLog(const LibString& name) const {
+    if (name.IsEmpty())
+        return;
+    if (const LibResult saved = Save(name); !saved)
+        std::fprintf(stderr, "%s\n", saved.Reason().String());
+}
+
+void PrintLayoutTemplate::SaveLeftTemplate(const LibString& name) const {
+    if (name.IsEmpty())
+        return;
+    // The window is about to show another template, so its edits of this one would be lost
+    // without a word.
+    if (const LibResult saved = Save(name); !saved) {
+        std::fprintf(stderr, "%s\n", saved.Reason().String());
+        LibError("The layout '%s' could not be saved.", name.String());
+    }
+}
+
+LibResult PrintLayoutTemplate::SaveCurrent() {
     return Save(NameAt(m_currentIndex));
 }
 
@@ -94,7 +114,7 @@ void PrintLayoutTemplate::ItemSelected(const char* name, int32 index) {
     if (*name == '\0' || !SetupWindow())
         return;
     if (m_previousIndex != index)
-        Save(NameAt(m_previousIndex));
+        SaveLeftTemplate(NameAt(m_previousIndex));
     LibMessage layout;
     layout.Restore(PathOf(name).Path());
     SetupWindow()->Restore(layout);
@@ -116,7 +136,7 @@ void PrintLayoutTemplate::NewItemAdded(const LibString& name) {
     if (!SetupWindow())
         return;
     SetupWindow()->SetDefault();
-    Save(name);
+    SaveOrLog(name);
 }
 
 bool PrintLayoutTemplate::ItemRenamed(const char* oldName, const LibString& newName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/LibResult.h"
 #include "toolkit/widgets/menus/qMenuEdit.h"
 
 class BPath;
@@ -14,8 +15,8 @@ public:
     bool Open(const char* name);
     /// The menu shows its first name before any is chosen. This makes the window agree with it.
     void EnsureLoaded();
-    /// False when there is no template, or its file could not be written.
-    [[nodiscard]] bool SaveCurrent();
+    /// Fails when there is no template, or its file could not be written.
+    [[nodiscard]] LibResult SaveCurrent();
 
     void GetPath(BPath& path) const;
     static void GetRootPath(BPath& path);
@@ -34,5 +35,9 @@ private:
     static bool IsTaken(const char* name);
 
     PageSetupWindow* SetupWindow() const;
-    bool Save(const LibString& name) const;
+    LibResult Save(const LibString& name) const;
+    /// A new template that could not be saved is only logged: Apply says so in the end.
+    void SaveOrLog(const LibString& name) const;
+    /// Tells the user when the template that is left could not be saved.
+    void SaveLeftTemplate(const LibString& name) const;
 };

@@ -112,6 +112,11 @@ void DialWin::Response(int32 state) {
     m_button->SetEnabled(true);
 }
 
+void DialWin::LogReason(const BMessage& answer) {
+    if (const char* reason = answer.FindString("reason"))
+        std::fprintf(stderr, "%s\n", reason);
+}
+
 void DialWin::GiveUp(bool disconnect) {
     Reset(disconnect);
     LibInfoNoWait("Unable to dial the number. Please check if the modem is\n- currently being "
@@ -152,9 +157,11 @@ void DialWin::MessageReceived(BMessage* message) {
         ButtonPressed();
         break;
     case MSG_MODEM_RESPONSE:
+        LogReason(*message);
         Response(message->FindInt32("state"));
         break;
     case MSG_MODEM_DISCONNECTED:
+        LogReason(*message);
         m_leavingModem.reset();
         break;
     default:

@@ -37,6 +37,8 @@ private:
 
     void ButtonPressed();
     void GiveUp(bool disconnect);
+    /// What the modem said about a command that got no answer.
+    static void LogReason(const BMessage& answer);
 
     LibEditListEntry* m_entry;
     BButton* m_button;

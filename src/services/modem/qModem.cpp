@@ -57,13 +57,20 @@ int32 qModem::Connect(const char* device) {
 }
 
 int32 qModem::Dial(const char* number, bool tone) {
+    m_unanswered.Clear();
     const int32 state = RunDialSequence(number, tone);
     if (!m_cancelled) {
         BMessage outcome(MSG_MODEM_RESPONSE);
         outcome.AddInt32("state", state);
-        m_replyTo.SendMessage(&outcome);
+        Reply(outcome);
     }
     return state;
+}
+
+void qModem::Reply(BMessage& answer) {
+    if (!m_unanswered.IsEmpty())
+        answer.AddString("reason", m_unanswered);
+    m_replyTo.SendMessage(&answer);
 }
 
 int32 qModem::RunDialSequence(const char* number, bool tone) {
@@ -122,7 +129,7 @@ int32 qModem::GetResponse(const char* command, bool wait) {
         else
             return Classify(line);
     }
-    std::fprintf(stderr, "timeout reached for %s\n", command);
+    m_unanswered.Formatted("timeout reached for %s", command);
     return kTimedOut;
 }
 
@@ -131,10 +138,13 @@ void qModem::MessageReceived(BMessage* message) {
     case MSG_MODEM_DIAL:
         Dial(message->FindString("number"), message->FindBool("tone"));
         break;
-    case MSG_MODEM_DISCONNECT:
+    case MSG_MODEM_DISCONNECT: {
+        m_unanswered.Clear();
         Disconnect();
-        m_replyTo.SendMessage(MSG_MODEM_DISCONNECTED);
+        BMessage answer(MSG_MODEM_DISCONNECTED);
+        Reply(answer);
         break;
+    }
     default:
         BLooper::MessageReceived(message);
     }

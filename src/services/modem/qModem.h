@@ -8,6 +8,7 @@
 #include <atomic>
 
 /// "number" and "tone" (bool). Answered with `MSG_MODEM_RESPONSE`, whose "state" is a `Response`.
+/// Both answers hold a "reason" when a command got no answer in time.
 constexpr uint32 MSG_MODEM_DIAL = 'modi';
 constexpr uint32 MSG_MODEM_RESPONSE = 'mors';
 /// Hangs up and closes the port. Answered with `MSG_MODEM_DISCONNECTED`.
@@ -41,10 +42,13 @@ public:
 
 private:
     int32 RunDialSequence(const char* number, bool tone);
+    /// Sends an answer, with the reason of the last time-out since the request came.
+    void Reply(BMessage& answer);
     int32 Ask(LibString command, bool wait) { return SendCommand(command, wait); }
 
     BSerialPort m_port;
     const BMessenger m_replyTo;
     bool m_connected = false;
     std::atomic<bool> m_cancelled = false;
+    LibString m_unanswered;
 };

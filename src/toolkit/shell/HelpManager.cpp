@@ -5,8 +5,6 @@
 #include "toolkit/shell/HelpWindow.h"
 #include "toolkit/shell/ShellCommands.h"
 
-#include <cstdio>
-
 namespace {
 
 LibString InterfacePath(const BMessage& request) {
@@ -36,17 +34,17 @@ void HelpManager::MessageReceived(BMessage* message) {
                        });
 }
 
-bool HelpManager::AddHelpFile(const char* path) {
-    if (!LibExists(path)) {
-        fprintf(stderr, "%s does not exist\n", path);
-        return false;
-    }
+LibResult HelpManager::AddHelpFile(const char* path) {
+    if (!LibExists(path))
+        return LibResult::Failure("%s does not exist", path);
     constexpr int kBestCompression = 9;
-    const bool added = LibAppResource(B_READ_WRITE)
-                           .AddEntry(path, HelpWindow::kResourceId, "qf:help", kBestCompression);
-    fprintf(stderr, added ? "%s added to application\n" : "%s failed to add to application\n",
-            path);
-    return added;
+    const LibResult added =
+        LibAppResource(B_READ_WRITE)
+            .AddEntry(path, HelpWindow::kResourceId, "qf:help", kBestCompression);
+    if (!added)
+        return LibResult::Failure("%s\n%s failed to add to application", added.Reason().String(),
+                                  path);
+    return {};
 }
 
 void HelpManager::CloseWindow() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/LibString.h"
+#include "foundation/text/LibResult.h"
 #include "toolkit/shell/WindowHandle.h"
 
 class BMessage;
@@ -15,9 +15,9 @@ public:
     void SetSignature(const char* signature);
     /// Takes a `MSG_HELP`.
     void MessageReceived(BMessage* message);
-    /// Stores a help file among the program's resources, and prints how that went. It is found
-    /// again only if it has the help file's name.
-    static bool AddHelpFile(const char* path);
+    /// Stores a help file among the program's resources. It is found again only if it has the
+    /// help file's name.
+    [[nodiscard]] static LibResult AddHelpFile(const char* path);
     void CloseWindow();
 
 private:

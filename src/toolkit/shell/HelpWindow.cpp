@@ -167,7 +167,8 @@ bool HelpWindow::OpenHelpFile() {
     const bool extract = !LibExists(path.Path());
     if (extract) {
         fprintf(stderr, "Help not in tmp directory <%s>\n", path.Path());
-        if (!ExtractFromApp(path.Path())) {
+        if (const LibResult extracted = ExtractFromApp(path.Path()); !extracted) {
+            fprintf(stderr, "%s\n", extracted.Reason().String());
             fputs("HelpWindow::ReadInContents: No help in attrs\n", stderr);
             return false;
         }
@@ -181,7 +182,7 @@ bool HelpWindow::OpenHelpFile() {
     return opened;
 }
 
-bool HelpWindow::ExtractFromApp(const char* path) {
+LibResult HelpWindow::ExtractFromApp(const char* path) {
     return LibAppResource(B_READ_ONLY).ExtractEntry(kResourceId, path, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/LibResult.h"
 #include "foundation/xml/HelpParser.h"
 #include "toolkit/shell/LibWindow.h"
 
@@ -31,7 +32,7 @@ private:
     void AddViews();
     void ReadInContents();
     bool OpenHelpFile();
-    static bool ExtractFromApp(const char* path);
+    static LibResult ExtractFromApp(const char* path);
     void AddContents(const xmlTag& tag, MetaStringItem* parent);
     MetaStringItem* AddContent(const xmlTag& tag, MetaStringItem* parent);
 

@@ -34,6 +34,11 @@ void LibInterfaceApp::ArgvReceived(int32 argc, char** argv) {
         fputs("Help file requred\n", stderr);
         return;
     }
+    const LibResult added = HelpManager::AddHelpFile(argv[2]);
+    if (added)
+        fprintf(stderr, "%s added to application\n", argv[2]);
+    else
+        fprintf(stderr, "%s\n", added.Reason().String());
     // Other threads are running by now, so static objects must not be destroyed.
-    std::_Exit(HelpManager::AddHelpFile(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE);
+    std::_Exit(added ? EXIT_SUCCESS : EXIT_FAILURE);
 }

@@ -3,6 +3,7 @@
 #include "foundation/text/LibDataParser.h"
 #include "foundation/xml/xmlDocument.h"
 #include "platform/storage/FileContents.h"
+#include "platform/support/StatusText.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -15,11 +16,10 @@ constexpr const char* kInt32Type = "B_INT32_TYPE";
 constexpr const char* kStringType = "B_STRING_TYPE";
 constexpr const char* kTrue = "TRUE";
 
-bool Save(const char* path, std::string_view contents) {
-    if (ReplaceFile(path, contents) == B_OK)
-        return true;
-    fprintf(stderr, "open failed to %s\n", path);
-    return false;
+LibResult Save(const char* path, std::string_view contents) {
+    if (ReplaceFile(path, contents) != B_OK)
+        return LibResult::Failure("open failed to %s", path);
+    return {};
 }
 
 void WriteValue(const BMessage& message, const char* name, type_code type, int32 index,
@@ -68,9 +68,11 @@ LibMessage& LibMessage::operator=(const BMessage& other) {
     return *this;
 }
 
-bool LibMessage::Archive(const char* path) const {
+LibResult LibMessage::Archive(const char* path) const {
     std::string flat(FlattenedSize(), '\0');
-    return Flatten(flat.data(), std::ssize(flat)) == B_OK && Save(path, flat);
+    if (const status_t status = Flatten(flat.data(), std::ssize(flat)); status != B_OK)
+        return LibResult::Failure("%s", StatusText(status));
+    return Save(path, flat);
 }
 
 bool LibMessage::Restore(const char* path) {
@@ -78,7 +80,7 @@ bool LibMessage::Restore(const char* path) {
     return LoadFile(path, &flat) == B_OK && Unflatten(flat.data(), std::ssize(flat)) == B_OK;
 }
 
-bool LibMessage::ArchiveXml(const char* path) const {
+LibResult LibMessage::ArchiveXml(const char* path) const {
     constexpr int32 kIndentation = 2;
     xmlDocument document;
     document.SetAutomaticIndentation(true, 0, kIndentation);

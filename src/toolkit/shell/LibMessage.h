@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/LibResult.h"
 #include "platform/app/BMessage.h"
 
 /// A message that keeps itself in a file, as the small settings and template files do.
@@ -9,15 +10,14 @@ public:
     LibMessage(uint32 command) : BMessage(command) {}
     LibMessage& operator=(const BMessage& other);
 
-    /// Writes the flattened message and nothing else. A failure is printed, and leaves the file as
-    /// it was.
-    bool Archive(const char* path) const;
+    /// Writes the flattened message and nothing else. A failure leaves the file as it was.
+    LibResult Archive(const char* path) const;
     /// A file that cannot be read leaves the message as it is, so set defaults first. A damaged
     /// file leaves it empty.
     bool Restore(const char* path);
 
     /// The XML form holds only the bool, int32 and string fields, and not the command.
-    bool ArchiveXml(const char* path) const;
+    LibResult ArchiveXml(const char* path) const;
     /// Adds to the fields that the message has.
     bool RestoreXml(const char* path);
 

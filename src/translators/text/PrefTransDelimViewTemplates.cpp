@@ -15,6 +15,8 @@
 #include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/text/pimTranslatorDelim.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr uint32 kNoTemplate = 'notp';
@@ -223,8 +225,10 @@ void PrefTransDelimView::SaveTemplate(const LibString& name, bool ask) {
     Save(&scratch);
     LibMessage archive;
     scratch.Archive(archive);
-    if (!archive.Archive(path.Path()))
+    if (const LibResult saved = archive.Archive(path.Path()); !saved) {
+        std::fprintf(stderr, "%s\n", saved.Reason().String());
         LibError("The template '%s' could not be saved.", name.String());
+    }
 }
 
 bool PrefTransDelimView::RenameTemplate() {

@@ -58,6 +58,7 @@ float pimTranslatorXml::Supported(const char* path) {
 }
 
 int32 pimTranslatorXml::Import(const char* path, pimObjects& records) {
+    ClearProblems();
     const std::string text = LoadImportText(path);
     // An event's attendees are CONTACT elements too, and would be read as nameless contacts.
     if (IsOwnDocument(text)) {
@@ -95,10 +96,20 @@ void pimTranslatorXml::ReadRecord(const std::string& text, pimObjects& records) 
     LibDataParser parser;
     parser.SetTo(text.c_str());
     xmlDocument document;
-    document.Parse(parser);
+    if (!document.Parse(parser))
+        AddParseProblem(document);
     xmlElement* element = document.GetRootElement()->GetChildAt(0);
     if (pimObject* record = element ? Import(*element) : nullptr)
         records.Insert(record);
+}
+
+void pimTranslatorXml::AddParseProblem(const xmlDocument& document) {
+    LibString message;
+    LibString detail;
+    LibParsePoint point;
+    document.GetParsingErrorInformation(message, point, point, &detail);
+    if (!detail.IsEmpty())
+        AddProblem(detail);
 }
 
 LibString pimTranslatorXml::GetText(xmlElement* element, const char* path) {

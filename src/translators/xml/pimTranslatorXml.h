@@ -11,6 +11,7 @@ class ExportFile;
 class LibStringList;
 class pimAttachable;
 class pimObject;
+class xmlDocument;
 class xmlElement;
 
 /// What our two XML documents share: a root that names the kind of record, a header, and then
@@ -61,6 +62,7 @@ private:
     bool IsOwnDocument(std::string_view text) const;
     void ReadRecords(std::string_view text, pimObjects& records);
     void ReadRecord(const std::string& text, pimObjects& records);
+    void AddParseProblem(const xmlDocument& document);
 
     std::optional<ImportRun> m_run;
 };

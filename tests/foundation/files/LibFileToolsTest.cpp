@@ -174,6 +174,20 @@ TEST_F(FileTools, AFileTravelsInsideAnAttribute) {
     EXPECT_FALSE(LibExists("folder"));
 }
 
+TEST_F(FileTools, AFileThatCannotTravelSaysWhy) {
+    Write("node");
+    Write("payload");
+    LibNode node("node");
+    EXPECT_STREQ(node.CompressFile("payload", "missing").Reason(),
+                 "LibNode::CompressFile: missing does not exist");
+    ASSERT_TRUE(node.CompressFile("payload", "payload"));
+    EXPECT_STREQ(node.UncompressFile("out", "payload", true).Reason(), "");
+
+    const LibResult lost = node.UncompressFile("missing/out", "payload", true);
+    EXPECT_FALSE(lost);
+    EXPECT_NE(std::string(lost.Reason()).find("missing/out"), std::string::npos) << lost.Reason();
+}
+
 TEST_F(FileTools, TheFilterJudgesLinksByTheirTargets) {
     Write("card.vcf");
     Write("other.txt");

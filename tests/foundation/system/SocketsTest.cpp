@@ -3,6 +3,7 @@
 #include "foundation/text/LibString.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <netdb.h>
@@ -143,6 +144,15 @@ TEST(Address, TheHostGivesItsNameOrTheFirstAddressOfThatName) {
         GTEST_SKIP() << "no host name of its own for a test here";
     EXPECT_EQ(alpha, "alpha.tidewater.invalid");
     EXPECT_EQ(address, "0.0.0.0");
+}
+
+TEST(Socket, AnOptionNeedsAnOpenSocketAndSaysSoByErrno) {
+    netConnection socket;
+    EXPECT_EQ(socket.SetReuseAddress(true), 0);
+    socket.Close();
+    errno = 0;
+    EXPECT_EQ(socket.SetReuseAddress(true), -1);
+    EXPECT_EQ(errno, EBADF);
 }
 
 class Connection : public testing::Test {

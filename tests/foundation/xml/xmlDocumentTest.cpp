@@ -123,6 +123,36 @@ TEST(xmlDocument, FollowsItsParseOptions) {
     }
 }
 
+TEST(xmlDocument, SaysWhyAPieceCannotBeRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<!ENTITY co>", "Ill-formed ENTITY"},
+        {"<!ENTITY co x>", "Ill-formed entity value. Not enough room for two quotes"},
+        {"<!ENTITY co xyz>",
+         "First character of entity value is not a quote or single quote (see Rule 9)."},
+        {"<!ENTITY co 'xyz>", "Can't find closing single quote."},
+        {"<A><!ENTITY co \"xyz></A>", "Can't find closing double quote."},
+        {"<![C>", "Giving up on funky CData section"},
+        {"<A><![CDATA[a]]>]]>b</A>", "We ran out of room!"},
+    };
+    xmlDocument document;
+    document.SetParseOptions(xmlDocument::kDeclarationOptional);
+    for (const auto& [text, reason] : cases) {
+        EXPECT_FALSE(Parse(document, text)) << text;
+        LibString message;
+        LibString detail;
+        LibParsePoint point;
+        document.GetParsingErrorInformation(message, point, point, &detail);
+        EXPECT_STREQ(detail, reason) << text;
+    }
+    // A later text that is read is not blamed for the last one.
+    EXPECT_TRUE(Parse(document, "<A/>"));
+    LibString message;
+    LibString detail;
+    LibParsePoint point;
+    document.GetParsingErrorInformation(message, point, point, &detail);
+    EXPECT_STREQ(detail, "");
+}
+
 TEST(xmlDocument, ResolvesReferencesOnlyWhenAllAreKnown) {
     const std::pair<const char*, const char*> cases[] = {
         {"<!ENTITY co 'Company'><!ENTITY co 'Other'><A>&co;</A>", "Company"},

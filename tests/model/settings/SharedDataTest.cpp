@@ -5,6 +5,7 @@
 #include "platform/app/BMessageQueue.h"
 #include "support/TestPaths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,4 +59,13 @@ TEST(SharedData, TakesItsSettingsFileOrElseTheDefaults) {
     WriteFile(path, whole.substr(0, whole.size() - 1));
     volume.SetFromSystem();
     EXPECT_EQ(volume.level, 5);
+}
+
+TEST(SharedData, AFileThatCannotBeWrittenIsNamedInTheReason) {
+    const std::string path = HomePath(".config/Quillforge/TidewaterPlanner/blocked");
+    std::filesystem::create_directories(path);
+    const LibResult written = Volume("blocked", 0).SetToSystem();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(std::string(written.Reason()), "open failed to " + path);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }

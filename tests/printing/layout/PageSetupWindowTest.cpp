@@ -316,6 +316,18 @@ TEST_F(PageLayout, FailedFileOperationsAreNotPassedOffAsDone) {
     EXPECT_EQ(Chosen(), "A");
 }
 
+TEST_F(PageLayout, LeavingATemplateThatCannotBeSavedSaysSo) {
+    Create("M", "0.1");
+    Name("New", "A");
+    Enter("top_margin", "0.3");
+    unlink(PathOf("M").c_str());
+    mkdir(PathOf("M").c_str(), 0700);
+    Choose("A");
+    EXPECT_EQ(AnswerAlert("OK"), "The layout 'M' could not be saved.");
+    EXPECT_EQ(Chosen(), "A");
+    rmdir(PathOf("M").c_str());
+}
+
 TEST_F(PageLayout, TextsAndFontsAreEditedAndComeBack) {
     Name("New", "A");
     ShowTab(2);

@@ -1,10 +1,12 @@
 #include "model/Commands.h"
 #include "model/settings/formats/SharedPhoneFormatData.h"
 #include "model/settings/services/SharedModemData.h"
+#include "platform/app/BMessageQueue.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/text/BTextView.h"
 #include "platform/support/BAutolock.h"
 #include "services/modem/DialWin.h"
+#include "services/modem/qModem.h"
 #include "support/driver/Driver.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
@@ -142,6 +144,21 @@ TEST_F(Dialling, GivesUpOnASilentModem) {
     }
     ExpectFailure("1");
     EXPECT_GT(system_time() - start, 3'000'000);
+}
+
+TEST_F(Dialling, TheAnswerNamesTheCommandThatGotNoReply) {
+    // Never run, so its queue keeps what the modem sends.
+    auto* replies = new BLooper;
+    auto* modem = new qModem("silent", replies);
+    ASSERT_GT(modem->Connect(ptsname(m_line)), 0);
+    std::thread dialling([&] { EXPECT_EQ(modem->Dial("1", true), qModem::kTimedOut); });
+    Expect("ATE0", "");
+    dialling.join();
+    const BMessage* answer = replies->MessageQueue()->FindMessage(MSG_MODEM_RESPONSE, 0);
+    ASSERT_TRUE(answer);
+    EXPECT_STREQ(answer->FindString("reason"), "timeout reached for ATE0\r");
+    modem->Quit();
+    replies->Quit();
 }
 
 TEST_F(Dialling, ClosesWhileTheModemIsStillDialling) {

@@ -94,6 +94,17 @@ TEST(LibMessage, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+TEST(LibMessage, AWriteThatFailsNamesItsFile) {
+    const std::string path = HomePath("no folder/message");
+    LibMessage message;
+    message.SetBool("on", true);
+    for (const LibResult& written :
+         {message.Archive(path.c_str()), message.ArchiveXml(path.c_str())}) {
+        EXPECT_FALSE(written);
+        EXPECT_EQ(std::string(written.Reason()), "open failed to " + path);
+    }
+}
+
 TEST(LibMessage, XmlKeepsBoolsNumbersAndTexts) {
     const std::string path = HomePath("message.xml");
     LibMessage saved;

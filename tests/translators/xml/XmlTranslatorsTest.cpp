@@ -245,6 +245,16 @@ TEST_F(XmlTranslators, ADamagedOrUnfinishedRecordCostsNoOther) {
     EXPECT_STREQ(event->Title(), "Good");
 }
 
+TEST_F(XmlTranslators, ARecordThatCannotBeReadIsNamedAmongTheProblems) {
+    ImportText<pimContact>("<CONTACTS>\n<CONTACT>\n<![CDATA[a]]>]]>b\n</CONTACT>\n"
+                           "<CONTACT>\n<NAME><FIRST>Ann</FIRST></NAME>\n</CONTACT>\n</CONTACTS>\n");
+    EXPECT_EQ(m_records.Size(), 1);
+    EXPECT_THAT(For(KIND_CONTACT).Problems(), testing::ElementsAre("We ran out of room!"));
+
+    ImportText<pimContact>("<CONTACTS>\n<CONTACT>\n</CONTACT>\n</CONTACTS>\n");
+    EXPECT_TRUE(For(KIND_CONTACT).Problems().empty());
+}
+
 TEST_F(XmlTranslators, ImpossibleOccurrencesAndUnknownAttendeesAreSkipped) {
     AddAttendeeContacts();
     pimEvent* event = ImportEvent(R"(

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "model/settings/SettingsFolder.h"
 #include "support/LiveFormats.h"
 #include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
@@ -7,6 +8,8 @@
 #include "translators/TranslatorFormats.h"
 #include "translators/windows/ExportWindow.h"
 #include "translators/windows/ImportWindow.h"
+
+#include <filesystem>
 
 using namespace driver;
 
@@ -60,4 +63,55 @@ SCENE(export_delimited) {
     PickFromField(window.get(), "object", "Events");
     PickFromField(window.get(), "translator", kDelimEventFormat.label);
     gallery::Save(window.get(), "events");
+}
+
+// What the guides and the templates of a delimited file refuse, ask and fail at. Folders stand
+// where a template's file was, or is to go.
+SCENE(delimited_template_questions) {
+    const RunningStore store;
+    LiveFormats formats;
+    WriteFile(EtcPath("Guides/Import/Contact/Three").Path(), "Name\nTown\nTelephone\n");
+    const auto window = ShowImport(formats, kDelimContactFormat, "Smith,Ann,Marie,Oslo\n");
+    const std::string panel = std::string(kDelimContactFormat.key) + "/";
+    const auto pick = [&](const char* menu, const std::string& item) {
+        PickFromField(window.get(), panel + menu, item);
+    };
+    const auto retype = [](const std::string& text) {
+        PressKey('a', B_COMMAND_KEY);
+        Type(text);
+    };
+    const auto confirm = [&] { Click(window.get(), panel + "check"); };
+    gallery::SaveBox([&] { pick("guides", "Three"); }, "short_guide");
+
+    pick("templates", "New…");
+    Type("  ");
+    gallery::SaveBox(confirm, "no_name");
+    retype("../Members");
+    gallery::SaveBox(confirm, "path_name");
+    retype("Members");
+    confirm();
+    pick("templates", "New…");
+    Type("Members");
+    gallery::SaveBox(confirm, "replace", "Cancel");
+    pick("templates", "Members");
+    gallery::SaveBox([&] { pick("templates", "Remove"); }, "remove", "Cancel");
+
+    const std::string folder = SettingsPath("Templates/Import/Contact").Path();
+    std::filesystem::remove(folder + "/Members");
+    std::filesystem::create_directory(folder + "/Members");
+    gallery::SaveBox([&] { pick("templates", "Save"); }, "not_saved");
+    gallery::SaveBox([&] { pick("templates", "Duplicate"); }, "not_duplicated");
+
+    pick("templates", "New…");
+    Type("Clients");
+    confirm();
+    std::filesystem::create_directory(folder + "/Club");
+    pick("templates", "Clients");
+    pick("templates", "Rename…");
+    retype("Club");
+    confirm();
+    gallery::SaveBox([] { AnswerAlert("Replace"); }, "not_renamed");
+
+    std::filesystem::remove(folder + "/Clients");
+    gallery::SaveBox([&] { pick("templates", "Clients"); }, "missing");
 }

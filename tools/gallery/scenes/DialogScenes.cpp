@@ -5,6 +5,7 @@
 #include "model/records/pimContact.h"
 #include "model/settings/SettingsFolder.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
+#include "model/settings/services/SharedModemData.h"
 #include "platform/app/BApplication.h"
 #include "services/dialogs/ContactInfoWin.h"
 #include "services/dialogs/FilePropertiesWin.h"
@@ -14,6 +15,7 @@
 #include "services/dialogs/qAboutWindow.h"
 #include "services/mail/AccountWin.h"
 #include "services/modem/DialWin.h"
+#include "support/TestPaths.h"
 #include "support/driver/DriverMenus.h"
 #include "support/store/RunningStore.h"
 
@@ -64,6 +66,15 @@ SCENE(dial) {
     const auto window = driver::Show(new DialWin);
     driver::Type("555-1234");
     gallery::Save(window.get());
+}
+
+// With no modem where the settings say, the call cannot begin.
+SCENE(dial_failed) {
+    const RunningStore store;
+    store.Locked([&] { store->modem.SetDevice(HomePath("no-modem").c_str()); });
+    const auto window = driver::Show(new DialWin);
+    driver::Type("555-1234");
+    gallery::SaveBox([&] { driver::Click(window.get(), "button"); }, "no_modem");
 }
 
 SCENE(file_properties) {

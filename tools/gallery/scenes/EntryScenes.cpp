@@ -64,3 +64,40 @@ SCENE(entries) {
         driver::CloseMenus();
     }
 }
+
+namespace {
+
+constexpr uint32 kCheck = 'chek';
+
+/// No window of the program asks an entry to insist on a text yet; this one does, when told to.
+class InsistingWindow : public BWindow {
+public:
+    InsistingWindow()
+        : BWindow(BRect(100, 100, 319, 139), "Insisting", B_TITLED_WINDOW_LOOK,
+                  B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE) {
+        auto* panel = new BView(Bounds(), "panel", B_FOLLOW_ALL, 0);
+        panel->SetViewColor(theme::kPanel);
+        m_entry = new LibEditEntry(BPoint(70, 12), 130, "Surname");
+        panel->AddChild(new LibEditFrame(m_entry, "frame", "Surname", 55));
+        AddChild(panel);
+    }
+
+    void MessageReceived(BMessage* message) override {
+        if (message->what == kCheck)
+            m_entry->CheckEmpty(true);
+        else
+            BWindow::MessageReceived(message);
+    }
+
+private:
+    LibEditEntry* m_entry;
+};
+
+} // namespace
+
+SCENE(entry_required) {
+    const auto window = driver::Show(new InsistingWindow);
+    driver::Click(window.get(), "Surname");
+    driver::Type("   ");
+    gallery::SaveBox([&] { window->PostMessage(kCheck); }, "blank");
+}

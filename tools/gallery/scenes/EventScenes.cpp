@@ -11,6 +11,8 @@
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
 
+#include <filesystem>
+
 namespace {
 
 BMessage SampleEvent(const RunningStore& store) {
@@ -125,4 +127,17 @@ SCENE(event_questions) {
         driver::Type(title);
         gallery::SaveBox([&] { driver::Click(window.get(), "ok_btn"); }, state);
     }
+}
+
+// A folder dropped on the event's files is refused.
+SCENE(event_files_questions) {
+    const driver::RunningApplication app;
+    const RunningStore store;
+    const auto window = driver::Show(new EventWindow(be_app));
+    driver::Click(window.get(), "low_tabs_toggle");
+    driver::Click(window.get(), "attachments_button");
+    const std::string folder = HomePath("Harbour plans");
+    std::filesystem::create_directories(folder);
+    gallery::SaveBox([&] { driver::DropFiles(driver::Get(window.get(), "attachments"), {folder}); },
+                     "folder");
 }

@@ -125,3 +125,20 @@ SCENE(export_questions) {
         });
     });
 }
+
+// Two kinds of telephone number that would be written into one field of the file.
+SCENE(mapping_questions) {
+    const RunningStore store;
+    LiveFormats formats;
+    const auto window = ShowCentered(new ExportWindow(*formats));
+    Click(window.get(), "select_file");
+    SaveFileAs(HomePath("Crew"));
+    for (const char* row : {"beos_people/wphone", "beos_people/hphone"})
+        PickFromField(window.get(), row, "Office");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "people");
+
+    PickFromField(window.get(), "translator", kLdifFormat.label);
+    for (const char* row : {"ldif/home_phone", "ldif/cellular"})
+        PickFromField(window.get(), row, "Portable");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "ldif");
+}

@@ -1,7 +1,12 @@
 #include "Gallery.h"
 
+#include "calendar/tab/CalendarTabView.h"
+#include "foundation/files/LibFile.h"
 #include "model/Commands.h"
 #include "model/settings/recordlists/SharedContactList.h"
+#include "model/settings/recordlists/SharedEventList.h"
+#include "platform/storage/FileTypes.h"
+#include "support/TestPaths.h"
 #include "support/planner/RunningPlanner.h"
 
 #include <csignal>
@@ -135,4 +140,71 @@ SCENE(unapplied_edits) {
     gallery::SaveBox([&] { planner.Post(B_QUIT_REQUESTED); }, "card", "Don't Save");
     // The answer on the card lets the question on the event come.
     gallery::SaveBox([] {}, "event", "Cancel");
+}
+
+// What the planner answers about files that it cannot save to, open or start as they are.
+SCENE(file_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    ContactWin* window = planner.Window();
+    const auto saveAs = [&](const std::string& path) {
+        window->PostMessage(MSG_SAVE_AS);
+        SaveFileAs(path);
+    };
+    gallery::SaveBox(
+        [&] {
+            saveAs(planner.Path());
+            AnswerAlert("Replace");
+        },
+        "save_to_itself");
+    gallery::SaveBox([&] { saveAs("/proc/Copy of Harbour"); }, "save_as_failed");
+
+    // Files of the planner's type, one of which lost what it held.
+    const auto open = [&](const std::string& path) {
+        LibSetMimeType(path.c_str(), kDataFileType);
+        window->PostMessage(MSG_OPEN_FILE);
+        ChooseFile(path);
+    };
+    const std::string empty = HomePath("files/Harbour");
+    WriteFile(empty, "");
+    WriteFile(empty + ".backup", "");
+    gallery::SaveBox([&] { open(empty); }, "backup", "Start Empty");
+    gallery::SaveBox([] {}, "started_empty");
+
+    const std::string foreign = HomePath("files/Letter");
+    WriteFile(foreign, "Dear Ada,\nthe boat is ready.\n");
+    gallery::SaveBox([&] { open(foreign); }, "open_failed");
+
+    const std::string fresh = HomePath("files/Fresh");
+    WriteFile(fresh + ".backup", "");
+    window->PostMessage(MSG_NEW_FILE);
+    gallery::SaveBox([&] { SaveFileAs(fresh); }, "backup_of_new", "Cancel");
+
+    // Once a change could not be saved, the planner asks before it lets it go.
+    open(planner.Path());
+    planner.Settle();
+    std::remove(planner.Path().c_str());
+    planner.Post(MSG_MARK_CONTACTS);
+    AnswerAlert("OK");
+    gallery::SaveBox([&] { planner.Post(B_QUIT_REQUESTED); }, "unsaved", "Cancel");
+}
+
+// What the main window refuses: a password, which the program does not keep, and an event that
+// still has attendees.
+SCENE(main_window_refusals) {
+    const RunningPlanner planner({.contacts = 12, .events = 40});
+    ContactWin* window = planner.Window();
+    // No menu item asks for a password; only a message to the application does.
+    gallery::SaveBox([&] { planner.Post(MSG_PASSWORD); }, "password");
+
+    PressFunctionKey(B_F2_KEY);
+    PickMenuItem(window, {"Event", "List"});
+    Click({Get(window, "task_list"), BPoint(60, 5)});
+    uint32 uid = 0;
+    Inspect(window, [&] { uid = window->EventsTab()->CurrentSelectionId(); });
+    planner.Locked([&] {
+        pimEvent* event = planner->events.FindByUid(uid, false);
+        event->SetStatus(kStatusTentative);
+        event->Attendees().Add(1, "", "", false);
+    });
+    gallery::SaveBox([&] { PickMenuItem(window, {"Edit", "Delete"}); }, "delete_attended");
 }

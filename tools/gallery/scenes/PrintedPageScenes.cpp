@@ -83,3 +83,29 @@ SCENE(print_progress) {
     driver::WaitForQuiet();
     gallery::Save(window.get());
 }
+
+// What the planner says when it cannot print with the layout that it was given.
+SCENE(print_questions) {
+    const RunningPlanner planner({.contacts = 12});
+    gallery::SaveBox([&] { planner.Post(MSG_PAGE_LAYOUT); }, "no_page_setup");
+
+    Printout printout;
+    printout.Add(Item::kContactList);
+    for (int32 time = 0; time < 2; ++time) {
+        driver::AnswerPageSetup();
+        planner.Post(MSG_PAGE_SETUP);
+        if (time == 0)
+            printout.Apply(planner);
+    }
+    gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "page_setup_changed");
+
+    printout.Apply(planner);
+    std::remove(Printout::TemplatePath().c_str());
+    gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "layout_gone");
+    WriteFile(Printout::TemplatePath(), "Monthly, with the notes\n");
+    gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "layout_unreadable");
+
+    printout.Apply(planner);
+    driver::AnswerPrintToFile("/proc/Planner.pdf");
+    gallery::SaveBox([&] { planner.Post(MSG_PRINT); }, "not_printed");
+}

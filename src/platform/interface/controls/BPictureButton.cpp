@@ -35,8 +35,10 @@ void BPictureButton::Draw(BRect) {
     const BPicture* picture = on ? EnabledOn() : EnabledOff();
     const BPicture* disabled = on ? DisabledOn() : DisabledOff();
     DrawPicture(!state.enabled && disabled ? disabled : picture, B_ORIGIN);
+    // A face that is on often has a border of the focus colour already, so the ring of a button
+    // that is on goes inside it, where the keyboard's place can still be seen.
     if (state.focused)
-        theme::DrawFocusRing(this, Bounds());
+        theme::DrawFocusRing(this, on ? Bounds().InsetByCopy(2, 2) : Bounds());
 }
 
 void BPictureButton::MouseDown(BPoint) {

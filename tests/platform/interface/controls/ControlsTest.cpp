@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../RecordingWindow.h"
 #include "platform/interface/BPicture.h"
 #include "platform/interface/Theme.h"
@@ -117,6 +119,36 @@ TEST(Controls, PictureButtonTracksThoughASubclassKeepsMouseMoved) {
     EXPECT_EQ(window->TakeCommands(), "p");
     EXPECT_EQ(button->Value(), B_CONTROL_ON);
     EXPECT_EQ(driver::ColorAt(middle), kGreen);
+}
+
+// A face that is on, as the program's own, is framed in the colour of the focus ring.
+TEST(Controls, PictureButtonShowsTheFocusWhetherOnOrOff) {
+    BPicture on;
+    BView recorder(Line(0), "recorder", 0, 0);
+    recorder.BeginPicture(&on);
+    theme::DrawPlate(&recorder, recorder.Bounds(), theme::kSelection, theme::kAccent);
+    recorder.EndPicture();
+    const BPicture off = Filled(kRed);
+    auto* button =
+        new BPictureButton(Line(0), "two", &off, &on, new BMessage('p'), B_TWO_STATE_BUTTON);
+    auto* other = Make<BButton>(2, 'b');
+    const auto window = driver::Show(new RecordingWindow({button, other}));
+    const auto looks = [&] {
+        std::vector<rgb_color> colors;
+        for (const float x : {0.0f, 1.0f, 2.0f, 3.0f})
+            colors.push_back(driver::ColorAt({button, BPoint(x, button->Bounds().Height() / 2)}));
+        return colors;
+    };
+
+    for (const int32 value : {B_CONTROL_OFF, B_CONTROL_ON}) {
+        driver::Change(window.get(), [&] {
+            button->SetValue(value);
+            other->MakeFocus(true);
+        });
+        const auto unfocused = looks();
+        driver::Change(window.get(), [&] { button->MakeFocus(true); });
+        EXPECT_NE(looks(), unfocused) << "value " << value;
+    }
 }
 
 TEST(Controls, SliderPostsOncePerChangeWithinItsLimits) {
