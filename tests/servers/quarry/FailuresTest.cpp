@@ -465,9 +465,9 @@ TEST_F(QuarryTest, ARecordThatIsNoMessageEndsTheWalkWhereItLies) {
         std::string text;
         const status_t status = m_client.ObtainAll(
             KIND_CONTACT, [&](uint32 uid, const BMessage&) { text += std::to_string(uid) + " "; });
-        return text + StatusText(status);
+        return text + (status == DB_DAMAGED ? "damaged" : StatusText(status));
     };
-    const std::string damaged = std::string("1 ") + StatusText(DB_DAMAGED);
+    const std::string damaged = "1 damaged";
 
     for (const bool later : {false, true}) {
         m_client.Close(); // Only a server that holds no file answers before the checks.
