@@ -44,7 +44,8 @@ struct FullStore {
 
     driver::RunningApplication application;
     RunningStore store;
-    ContactTable* table = new ContactTable(BRect(0, 0, 800, 600), "table", B_FOLLOW_ALL, true);
+    ContactTable* table =
+        new ContactTable(store.Context(), BRect(0, 0, 800, 600), "table", B_FOLLOW_ALL, true);
 };
 
 } // namespace

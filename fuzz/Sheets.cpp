@@ -1,5 +1,6 @@
 #include "fuzz/Sheets.h"
 
+#include "model/store/ContactDataLooper.h"
 #include "platform/interface/BPrintJob.h"
 #include "printing/PageTemplate.h"
 #include "printing/content/PageGuides.h"
@@ -46,7 +47,8 @@ void PrintSheet(const BMessage& layout, const LibDate& firstDay) {
     job.ConfigJob();
     const std::unique_ptr<BMessage> settings(job.Settings());
 
-    PagePrintWindow window(settings.get(), &layout, nullptr, nullptr);
+    PagePrintWindow window(WindowContext::Of(*ContactData::data), settings.get(), &layout, nullptr,
+                           nullptr);
     // A sheet of stamps takes long for good reason, and shows no more than a few of them.
     constexpr int32 kMostPages = 8;
     if (window.PagesPerSheet() == 0 || window.PagesPerSheet() > kMostPages)

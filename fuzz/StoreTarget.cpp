@@ -1,12 +1,12 @@
 #include "fuzz/StoreTarget.h"
 
+#include "model/context/FormatContext.h"
 #include "model/events/pimEvent.h"
 #include "model/records/pimContact.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/store/podInterface.h"
 #include "support/TestPaths.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/EventFields.h"

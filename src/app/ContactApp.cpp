@@ -60,7 +60,7 @@ ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     if (launchFiles)
         StartReadingFirstFile(*launchFiles);
 
-    m_mainWindow = new ContactWin;
+    m_mainWindow = new ContactWin(Windows());
     m_mainWindow->Run();
     m_mainWindow->SetPosition(LibWindow::kCenter);
 
@@ -169,9 +169,9 @@ bool ContactApp::GoesOn(std::initializer_list<EditsSettled> settled, const BMess
 }
 
 void ContactApp::InstallFormats() {
-    m_formats = std::make_unique<FormatContext>(FormatContext::Of(*ContactData::data));
+    m_context = std::make_unique<WindowContext>(WindowContext::Of(*ContactData::data));
     const ContactData lock;
-    pimTranslatorManager::Install(*m_formats);
+    pimTranslatorManager::Install(*m_context);
 }
 
 // The windows use the store, and their rows borrow its records, so they go first.

@@ -2,10 +2,10 @@
 
 #include "app/OnDemandWindow.h"
 #include "app/ServerNotice.h"
+#include "model/context/WindowContext.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/shell/LibApp.h"
 #include "toolkit/shell/UnappliedEdits.h"
-#include "translators/FormatContext.h"
 #include "translators/ImportTarget.h"
 
 #include <array>
@@ -61,7 +61,10 @@ public:
 
     ContactWin* MainWindow() const { return m_mainWindow; }
     /// What the formats and their windows read and fill: the store's own objects.
-    const FormatContext& Formats() const { return *m_formats; }
+    const FormatContext& Formats() const { return *m_context; }
+    /// The same with what only the windows read and fill, for every window that the application
+    /// makes.
+    const WindowContext& Windows() const { return *m_context; }
 
     // ContactAppImport.cpp. These run on their caller's thread.
     bool ImportContact(pimTranslator* translator, const entry_ref& file,
@@ -233,8 +236,8 @@ private:
     void MarkContacts(bool marked);
     void DeskbarContacts(bool listed);
 
-    /// Made with the store, and handed to every registry of formats.
-    std::unique_ptr<FormatContext> m_formats;
+    /// Made with the store, and handed to every registry of formats and every window.
+    std::unique_ptr<WindowContext> m_context;
     /// The commands that came before start-up had chosen the data file.
     std::vector<std::unique_ptr<BMessage>> m_pending;
     bool m_started = false;

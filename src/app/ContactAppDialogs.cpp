@@ -32,13 +32,15 @@ int32 CountRecords() {
 
 void ContactApp::ShowContactInfo(const BMessage* message) {
     constexpr BPoint kOffset(8, 20);
-    m_contactInfoWindow.Prepare([&](ContactInfoWin& window) {
-        if (!FillContactInfo(window, message->FindInt32("uid")))
-            return;
-        if (BPoint location; message->FindPoint("location", &location) == B_OK)
-            window.MoveTo(location + kOffset);
-        window.Pop();
-    });
+    m_contactInfoWindow.Prepare(
+        [&](ContactInfoWin& window) {
+            if (!FillContactInfo(window, message->FindInt32("uid")))
+                return;
+            if (BPoint location; message->FindPoint("location", &location) == B_OK)
+                window.MoveTo(location + kOffset);
+            window.Pop();
+        },
+        std::cref(Formats()));
 }
 
 void ContactApp::HideContactInfo() {
@@ -53,27 +55,33 @@ void ContactApp::EditProperty(const BMessage* message) {
     BMessage settings;
     message->FindMessage("data", &settings);
 
-    m_propertyEditor.Prepare([&](PropertyEditorWindow& editor) {
-        editor.SetOwner(static_cast<BLooper*>(owner));
-        editor.SetProperty(message->FindInt16("type"), settings);
-        editor.Pop();
-    });
+    m_propertyEditor.Prepare(
+        [&](PropertyEditorWindow& editor) {
+            editor.SetOwner(static_cast<BLooper*>(owner));
+            editor.SetProperty(message->FindInt16("type"), settings);
+            editor.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::ShowProperties() {
     const FileStatistics file;
-    m_propertiesWindow.Prepare([&](FilePropertiesWin& window) {
-        window.SetTo(file.fileSize, CountRecords(), file.created, file.modified,
-                     file.FractionUsed(0), file.version);
-        window.Pop();
-    });
+    m_propertiesWindow.Prepare(
+        [&](FilePropertiesWin& window) {
+            window.SetTo(file.fileSize, CountRecords(), file.created, file.modified,
+                         file.FractionUsed(0), file.version);
+            window.Pop();
+        },
+        std::cref(Formats()));
 }
 
 void ContactApp::DialNumber(const BMessage* message) {
-    m_dialWindow.Prepare([&](DialWin& window) {
-        window.PostMessage(message);
-        window.Pop();
-    });
+    m_dialWindow.Prepare(
+        [&](DialWin& window) {
+            window.PostMessage(message);
+            window.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::ShowAboutWindow() {

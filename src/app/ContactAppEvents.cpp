@@ -74,7 +74,7 @@ BMessenger RequestingWindow(const BMessage& request) {
 } // namespace
 
 void ContactApp::InitEventWindow() {
-    m_eventWindow.Make(this);
+    m_eventWindow.Make(std::cref(Windows()), this);
 }
 
 void ContactApp::ShowEventWindow(const BMessage& archive) {
@@ -89,7 +89,7 @@ void ContactApp::ShowEventWindow(const BMessage& archive) {
         window.PostMessage(&request);
         window.Pop();
     };
-    m_eventWindow.Prepare(show, this);
+    m_eventWindow.Prepare(show, std::cref(Windows()), this);
 }
 
 void ContactApp::EventWindowRequest(const BMessage* message) {

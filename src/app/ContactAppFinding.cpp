@@ -22,23 +22,27 @@ BLooper* AskingLooper(const BMessage& request) {
 
 void ContactApp::Find() {
     const int32 tab = m_mainWindow->CurrentTab();
-    m_findWindow.Prepare([&](FindWindow& window) {
-        window.SelectTab(tab);
-        window.Pop();
-    });
+    m_findWindow.Prepare(
+        [&](FindWindow& window) {
+            window.SelectTab(tab);
+            window.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::QuickContactShow(const BMessage* message) {
-    m_quickFinder.Prepare([&](QuickContactFind& finder) {
-        finder.SetReplyCommand(message->HasInt32("reply")
-                                   ? static_cast<uint32>(message->FindInt32("reply"))
-                                   : MSG_QUICK_FIND_APPLY);
-        finder.SetReturnHandler(AskingLooper(*message));
-        if (message->HasString("label"))
-            finder.SetApplyButtonLabel(message->FindString("label"));
-        finder.SetSelectionPolicy(message->FindBool("single"));
-        finder.Pop();
-    });
+    m_quickFinder.Prepare(
+        [&](QuickContactFind& finder) {
+            finder.SetReplyCommand(message->HasInt32("reply")
+                                       ? static_cast<uint32>(message->FindInt32("reply"))
+                                       : MSG_QUICK_FIND_APPLY);
+            finder.SetReturnHandler(AskingLooper(*message));
+            if (message->HasString("label"))
+                finder.SetApplyButtonLabel(message->FindString("label"));
+            finder.SetSelectionPolicy(message->FindBool("single"));
+            finder.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::QuickContactHide(const BMessage* message) {
@@ -49,14 +53,16 @@ void ContactApp::QuickContactHide(const BMessage* message) {
 }
 
 void ContactApp::ShowGroups() {
-    m_groupWindow.Prepare([](GroupWin& window) {
-        window.BuildGroupList();
-        window.Pop();
-    });
+    m_groupWindow.Prepare(
+        [](GroupWin& window) {
+            window.BuildGroupList();
+            window.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::ShowSyncWindow() {
-    m_syncWindow.Pop();
+    m_syncWindow.Pop(std::cref(Windows()));
 }
 
 void ContactApp::FinishFindEdits() {

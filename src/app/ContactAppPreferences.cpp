@@ -31,7 +31,7 @@ void ScanSoundFolder(const LibPreferenceWindow& window) {
 void ContactApp::InitPreferences() {
     const auto make = [this] {
         auto* window = new LibPreferenceWindow(SettingsPath("").InitCheck() == B_OK);
-        AddPanels(*window, StandardPanels());
+        AddPanels(*window, StandardPanels(), Windows());
         AddTranslatorPanels(Formats(), *window);
         window->SetPosition(LibWindow::kCenter);
         return window;

@@ -133,11 +133,13 @@ void ContactApp::PageLayout() {
     const TableSnapshot contacts(m_mainWindow->Table());
     const TableSnapshot events(m_mainWindow->EventsTab()->EventTable());
     mainWindowLock.Unlock();
-    m_pageLayoutWindow.Prepare([&](PageSetupWindow& window) {
-        window.SetTables(contacts, events);
-        window.PageSetup(m_printSettings.get(), m_printLayout.get());
-        window.Pop();
-    });
+    m_pageLayoutWindow.Prepare(
+        [&](PageSetupWindow& window) {
+            window.SetTables(contacts, events);
+            window.PageSetup(m_printSettings.get(), m_printLayout.get());
+            window.Pop();
+        },
+        std::cref(Windows()));
 }
 
 void ContactApp::PageLayoutSaved(const BMessage* message) {
@@ -163,7 +165,7 @@ void ContactApp::PagePrint() {
     const CalendarTabView& events = *m_mainWindow->EventsTab();
     const LibDate startDate = events.CurrentViewDate();
     const ScopedWindow<PagePrintWindow> pages(new PagePrintWindow(
-        m_printSettings.get(), &layout, m_mainWindow->Table(), events.EventTable()));
+        Windows(), m_printSettings.get(), &layout, m_mainWindow->Table(), events.EventTable()));
     mainWindowLock.Unlock();
 
     if (pages->PagesPerSheet() == 0)

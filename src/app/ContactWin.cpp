@@ -91,9 +91,10 @@ void AddPage(LibTabView& tabs, BView* page, const char* label, const char* image
 
 } // namespace
 
-ContactWin::ContactWin()
+ContactWin::ContactWin(const WindowContext& context)
     : LibWindow(BRect(0, 0, kWidth, 500), "ContactWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-                0) {
+                0),
+      m_context(context) {
     const BAutolock windowLock(this);
     BuildMenus();
     BuildTabs();
@@ -126,10 +127,10 @@ void ContactWin::BuildTabs() {
 
     BRect page = m_tabView->Bounds().InsetByCopy(5, 5);
     page.bottom -= kTabHeight;
-    m_contactsTab = new ContactsView(page, kWidth, kContactsHeight);
+    m_contactsTab = new ContactsView(m_context, page, kWidth, kContactsHeight);
     Table()->SetDropHandler(this);
     AddPage(*m_tabView, m_contactsTab, "Contacts", "QF:CONTACT_TAB");
-    m_eventsTab = new CalendarTabView(page, kWidth, kEventsHeight);
+    m_eventsTab = new CalendarTabView(m_context, page, kWidth, kEventsHeight);
     AddPage(*m_tabView, m_eventsTab, "Events", "QF:EVENT_TAB");
 
     background->AddChild(m_tabView);

@@ -2,6 +2,7 @@
 
 #include "app/OnDemandWindow.h"
 #include "foundation/text/LibString.h"
+#include "model/context/WindowContext.h"
 #include "toolkit/shell/UnappliedEdits.h"
 #include "toolkit/table/TableDropHandler.h"
 
@@ -41,7 +42,8 @@ public:
     static constexpr char kBookmarkFolder[] = "Bookmarks";
     static constexpr char kManualFolder[] = "Manual";
 
-    ContactWin();
+    /// Hands `context`, which outlives it, to the windows and tabs that it makes.
+    explicit ContactWin(const WindowContext& context);
     ~ContactWin() override;
 
     // The window's own lock guards what these lead to. A tab that is not shown has no `Window()`.
@@ -119,6 +121,8 @@ public:
     void WindowActivated(bool active) override;
 
 private:
+    const WindowContext& m_context;
+
     // ContactWin.cpp
     void BuildTabs();
     void ShowFilePanel(FilePanel which, const char* name);

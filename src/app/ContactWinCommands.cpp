@@ -206,7 +206,7 @@ void ContactWin::ShowNewTodo() {
 }
 
 void ContactWin::GotoDate() {
-    m_gotoDateWindow.Pop(this);
+    m_gotoDateWindow.Pop(std::ref(m_context.date), this);
 }
 
 void ContactWin::InsertTableItem(const LibString& name) {

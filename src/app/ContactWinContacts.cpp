@@ -149,7 +149,7 @@ void ContactWin::EditNeighborContact(uint32 uid, int32 direction) {
 }
 
 void ContactWin::InitContactWindow() {
-    m_card.Make(this);
+    m_card.Make(std::cref(m_context), this);
 }
 
 void ContactWin::ShowContactWindow() {

@@ -3,7 +3,6 @@
 #include "card/CardCommands.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"
 #include "platform/interface/menus/BMenu.h"
 
@@ -19,13 +18,15 @@ constexpr const char* kValueColumns[] = {PhoneTable::kNumberColumn, kExtensionCo
 
 } // namespace
 
-PhoneTable::PhoneTable(BRect frame, const char* name, uint32 selectionCommand)
+PhoneTable::PhoneTable(SharedPhoneLocaleData& kinds, BRect frame, const char* name,
+                       uint32 selectionCommand)
     : KindTable(frame, name, selectionCommand,
                 {.outline = true,
                  .valueColumns = kValueColumns,
                  .makeDefaultCommand = MSG_PHONE_MAKE_DEFAULT,
                  .actionLabel = "Dial…",
-                 .actionCommand = MSG_PHONE_DIAL}) {
+                 .actionCommand = MSG_PHONE_DIAL}),
+      m_kinds(kinds) {
     SetNotify(true);
     SetStagger(0);
 
@@ -89,7 +90,7 @@ void PhoneTable::UpdateLocations(bool keepNumbers) {
     m_loaded.Clear();
     {
         const ContactData lock;
-        ContactData::data->phoneKinds.Kinds().SetTo(this, false);
+        m_kinds.Kinds().SetTo(this, false);
     }
     if (keepNumbers)
         SetTo(numbers);

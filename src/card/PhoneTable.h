@@ -3,6 +3,8 @@
 #include "model/records/pimPhoneNumberList.h"
 #include "parts/KindTable.h"
 
+class SharedPhoneLocaleData;
+
 /// A contact's telephone numbers: a row for each kind, under a heading for each type, and a further
 /// row of the kind for each further number of it. Rows under a collapsed heading count like the
 /// others. Add `Container()` to the window, not the table.
@@ -10,7 +12,9 @@ class PhoneTable : public KindTable {
 public:
     static constexpr char kNumberColumn[] = "phone_number";
 
-    PhoneTable(BRect frame, const char* name, uint32 selectionCommand);
+    /// Its rows are the kinds of telephone of `kinds`.
+    PhoneTable(SharedPhoneLocaleData& kinds, BRect frame, const char* name,
+               uint32 selectionCommand);
 
     /// Makes the rows anew from the user's kinds.
     void UpdateLocations(bool keepNumbers);
@@ -31,6 +35,7 @@ public:
     TableListItem* EditedRow(const BMessage& notice) const;
 
 private:
+    SharedPhoneLocaleData& m_kinds;
     void FillSwapMenu(BMenu& menu) const override;
     std::vector<TableListItem*> KindRows() const;
     /// In the table's order.

@@ -13,7 +13,6 @@
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/EmailTable.h"
 #include "parts/GroupListView.h"
 #include "platform/app/BApplication.h"
@@ -240,7 +239,7 @@ void ZuraruvView::UpdateGroups() {
 
 void ZuraruvView::UpdateDataFormat() {
     const ContactData lock;
-    const LibLocaleDate& format = ContactData::data->date.Format();
+    const LibLocaleDate& format = m_context.date.Format();
     m_notes->SetDateFormat(format);
     for (DateTimeView* stamp : {m_created, m_modified}) {
         stamp->SetDateFormat(format);
@@ -250,7 +249,7 @@ void ZuraruvView::UpdateDataFormat() {
 
 void ZuraruvView::UpdateTimeFormat() {
     const ContactData lock;
-    const LibLocaleTime& format = ContactData::data->time.Format();
+    const LibLocaleTime& format = m_context.time.Format();
     m_notes->SetTimeFormat(format);
     for (DateTimeView* stamp : {m_created, m_modified}) {
         stamp->SetTimeFormat(format);
@@ -260,7 +259,7 @@ void ZuraruvView::UpdateTimeFormat() {
 
 void ZuraruvView::UpdateEmailLocations() {
     const ContactData lock;
-    m_emails->UpdateAllLocations(ContactData::data->emailKinds.Kinds());
+    m_emails->UpdateAllLocations(m_context.emailKinds.Kinds());
     EmailItemSelected();
 }
 
@@ -284,5 +283,5 @@ void ZuraruvView::EventChanged(const BMessage* notice) {
 
 void ZuraruvView::UpdateNoteTypes() {
     const ContactData lock;
-    m_notes->UpdateNoteTypes(ContactData::data->noteKinds.Strings());
+    m_notes->UpdateNoteTypes(m_context.noteKinds.Strings());
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/context/WindowContext.h"
 #include "model/records/pimAddressList.h"
 #include "model/records/pimAttachable.h"
 #include "platform/interface/BView.h"
@@ -32,11 +33,11 @@ class pimPropertyList;
 class pimUids;
 class urlView;
 
-/// All that the card window shows. Callers hold the window's lock; the form takes the store lock
-/// itself where it reads settings.
+/// All that the card window shows, from the settings and records of its context. Callers hold the
+/// window's lock; the form takes the store lock itself where it reads settings.
 class ZuraruvView : public BView {
 public:
-    explicit ZuraruvView(BRect frame);
+    ZuraruvView(const WindowContext& context, BRect frame);
     ~ZuraruvView() override;
 
     // ZuraruvViewContact.cpp
@@ -65,7 +66,7 @@ public:
     /// Makes the menu of locations anew. `showDefault` goes to the contact's default one.
     void UpdateAddresses(bool showDefault);
     /// A copy needs no lock, so its holder is free to lock a window.
-    static pimAddressLocationList CopyOfLocations();
+    static pimAddressLocationList CopyOfLocations(const SharedAddressLocationData& kinds);
     uint32 CurrentLocation() const { return m_currentLocation; }
     /// Writes the entries into the address of the current location.
     void SetCurrentAddress();
@@ -91,6 +92,8 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
+    const WindowContext m_context;
+
     struct Panel {
         RightView* box;
         BControl* button;

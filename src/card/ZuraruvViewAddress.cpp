@@ -5,7 +5,6 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
@@ -41,9 +40,9 @@ int32 IndexOf(const BMenuItem* item) {
 }
 
 /// The location that the card shows for a new contact; empty when the user chose none.
-LibString NewContactsLocation() {
+LibString NewContactsLocation(const SharedContactData& defaults) {
     const ContactData lock;
-    return ContactData::data->contactDefaults.Defaults().AddressKind();
+    return defaults.Defaults().AddressKind();
 }
 
 /// A view's hiding counts, so the label is hidden only once however often it is asked.
@@ -56,13 +55,13 @@ void SetShown(BView* view, bool shown) {
 
 } // namespace
 
-pimAddressLocationList ZuraruvView::CopyOfLocations() {
+pimAddressLocationList ZuraruvView::CopyOfLocations(const SharedAddressLocationData& kinds) {
     const ContactData lock;
-    return std::as_const(ContactData::data->addressKinds).Kinds();
+    return kinds.Kinds();
 }
 
 void ZuraruvView::UpdateAddresses(bool showDefault) {
-    const pimAddressLocationList locations = CopyOfLocations();
+    const pimAddressLocationList locations = CopyOfLocations(m_context.addressKinds);
     m_locationMenu->Clear();
     for (const pimAddressLocation* location : locations) {
         auto* message = new BMessage(MSG_ADDRESS_LOCATION);
@@ -129,7 +128,7 @@ void ZuraruvView::LocationChosen() {
 }
 
 void ZuraruvView::ChangeAddress() {
-    const pimAddressLocationList locations = CopyOfLocations();
+    const pimAddressLocationList locations = CopyOfLocations(m_context.addressKinds);
     const BMenuItem* marked = m_locationMenu->ItemAt(m_locationMenu->CurrentSelection());
     const pimAddressLocation* location = locations.FindByUid(LocationOf(marked));
     m_currentIndex = location ? IndexOf(marked) : 0;
@@ -146,7 +145,7 @@ void ZuraruvView::ChangeAddress() {
 
 // An empty location that the card showed before tells nothing of this contact.
 void ZuraruvView::ShowFirstAddress() {
-    const pimAddressLocationList locations = CopyOfLocations();
+    const pimAddressLocationList locations = CopyOfLocations(m_context.addressKinds);
     const auto isShown = [&](const pimAddress* address) {
         return address && address->IsFilled() && locations.FindByUid(address->Uid());
     };
@@ -162,7 +161,7 @@ void ZuraruvView::ShowFirstAddress() {
             ++nth;
         MarkLocation(first->Uid(), nth);
     } else if (!locations.FindByUid(m_addresses.DefaultUid()) &&
-               !locations.Find(NewContactsLocation())) {
+               !locations.Find(NewContactsLocation(m_context.contactDefaults))) {
         // Without an address, a contact opens where a new one would.
         MarkLocation(locations.DefaultUid());
     }
@@ -278,7 +277,7 @@ void ZuraruvView::FillAddressFromContact(const BMessage* choice) {
     LibString name;
     {
         const ContactData lock;
-        const pimContact* contact = std::as_const(ContactData::data->contacts).FindByUid(uid);
+        const pimContact* contact = std::as_const(m_context.contacts).FindByUid(uid);
         if (uid == 0 || !contact)
             return;
         if (const pimAddress* address = contact->Addresses().FindByUid(m_currentLocation)) {

@@ -11,7 +11,6 @@
 #include "model/settings/kinds/SharedPropertyData.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/EmailTable.h"
 #include "parts/GroupListView.h"
 #include "platform/interface/controls/BCheckBox.h"
@@ -27,9 +26,9 @@ namespace {
 /// In the order of the menu.
 constexpr pimAccess kAccessChoices[] = {kAccessPrivate, kAccessProtected, kAccessPublic};
 
-pimContactDefaults ContactDefaults() {
+pimContactDefaults ContactDefaults(const SharedContactData& settings) {
     const ContactData lock;
-    return ContactData::data->contactDefaults.Defaults();
+    return settings.Defaults();
 }
 
 } // namespace
@@ -39,7 +38,7 @@ void ZuraruvView::SetDefaults() {
     m_marked->SetValue(B_CONTROL_OFF);
     m_deskbar->SetValue(B_CONTROL_OFF);
 
-    const pimContactDefaults defaults = ContactDefaults();
+    const pimContactDefaults defaults = ContactDefaults(m_context.contactDefaults);
     SetAccess(defaults.Access());
     m_defaultCountry = defaults.Country();
     m_addresses = pimAddressList();
@@ -179,7 +178,7 @@ void ZuraruvView::ReadGroups(pimUids& groups) const {
     std::vector<uint32> selected = SelectedGroups();
     {
         const ContactData lock;
-        const pimGroupList& known = ContactData::data->groups.Groups();
+        const pimGroupList& known = std::as_const(m_context.groups).Groups();
         std::erase_if(selected, [&](uint32 uid) { return !known.FindByUid(uid); });
     }
 
@@ -198,7 +197,7 @@ void ZuraruvView::ShowPropertyDefinitions() {
     list.MakeEmpty();
 
     const ContactData lock;
-    const SharedPropertyData& definitions = ContactData::data->properties;
+    const SharedPropertyData& definitions = m_context.properties;
     list.AddFields(definitions.BuiltIn(), kApplicationProperty, true);
     list.AddFields(definitions.UserDefined(), kDatabaseProperty, true);
 }

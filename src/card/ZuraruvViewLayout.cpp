@@ -11,7 +11,6 @@
 #include "card/tabs/urlView.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/EmailTable.h"
 #include "parts/GroupListView.h"
 #include "platform/interface/BPicture.h"
@@ -124,8 +123,8 @@ BControl* NewTabsToggle(BPoint leftTop) {
 
 } // namespace
 
-ZuraruvView::ZuraruvView(BRect frame)
-    : BView(frame, "zuraruv_view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+ZuraruvView::ZuraruvView(const WindowContext& context, BRect frame)
+    : BView(frame, "zuraruv_view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW), m_context(context),
       m_compactHeight(frame.Height()), m_expandedHeight(frame.Height() + kFirstExpansion) {
     SetViewColor(theme::kPanel);
 
@@ -153,11 +152,11 @@ void ZuraruvView::AddNameFields() {
     m_title->SetFontSize(16);
     AddChild(m_title);
 
-    ContactDataLooper& store = *ContactData::data;
+    const WindowContext& lists = m_context;
     // clang-format off
     const Field fields[] = {
         {&m_prefix, "prefix_name", "title_frame",       "prefix_label",    "Prefix", {5, 42},   35,
-         kCaseAsTyped, kShortText, &store.prefixes},
+         kCaseAsTyped, kShortText, &lists.prefixes},
         {&m_first,  "first_name",  "first_name_frame",  "first_label",     "First",  {47, 42},  95,
          kCaseCapitalizeWords, kLongText},
         {&m_middle, "middle_name", "middle_name_frame", "middle_label",    "Middle", {149, 42}, 99,
@@ -165,7 +164,7 @@ void ZuraruvView::AddNameFields() {
         {&m_last,   "last_name",   "last_name_frame",   "last_name_label", "Last",   {5, 77},   196,
          kCaseAsTyped, kLongText},
         {&m_suffix, "suffix_name", "suffix_frame",      "suffix_label",    "Suffix", {208, 77}, 40,
-         kCaseAsTyped, kShortText, &store.suffixes},
+         kCaseAsTyped, kShortText, &lists.suffixes},
     };
     // clang-format on
     for (const Field& field : fields) {
@@ -186,23 +185,23 @@ void ZuraruvView::AddAddressBlock() {
     m_locationMenu = new LibMenuField(LibRect(65, 0, 100, 17), "address_name", 10);
     m_addressBox->AddChild(m_locationMenu);
 
-    ContactDataLooper& store = *ContactData::data;
+    const WindowContext& lists = m_context;
     // clang-format off
     const Field fields[] = {
         {&m_company, "company", "company_frane", "company_label", "Company",  {5, 33},    236,
-         kCaseAsTyped, 0, &store.companies},
+         kCaseAsTyped, 0, &lists.companies},
         {&m_street1, "street1", "street_frame1", "street_label",  "Street",   {5, 68},    236,
          kCaseCapitalizeWords},
         {&m_street2, "street2", "street_frame2", nullptr,         nullptr,    {5, 90},    236,
          kCaseCapitalizeWords},
         {&m_city,    "city",    "city_frame",    "city_label",    "City",     {5, 124},   127,
-         kCaseCapitalizeWords, 0, &store.cities},
+         kCaseCapitalizeWords, 0, &lists.cities},
         {&m_state,   "state",   "state_frame",   "state_label",   "State / Province", {139, 124},
-         102, kCaseCapitalizeWords, kLongText, &store.states},
+         102, kCaseCapitalizeWords, kLongText, &lists.states},
         {&m_zip,     "zip",     "zip_frame",     "zip_label",     "Zip Code", {5, 159},   72,
          kCaseAsTyped},
         {&m_country, "country", "country_frame", "country_label", "Country",  {84, 159},  157,
-         kCaseCapitalizeWords, kLongText, &store.countries},
+         kCaseCapitalizeWords, kLongText, &lists.countries},
     };
     // clang-format on
     for (const Field& field : fields)
@@ -248,7 +247,7 @@ RightView* ZuraruvView::AddPanel(uint32 command, const char* name, const char* l
 
 void ZuraruvView::AddPhonePanel() {
     RightView* box = AddPanel(MSG_SHOW_PHONES, "phone_view", "Phone Numbers");
-    m_phones = new PhoneTable(kTableFrame, "phone_list", MSG_PHONE_SELECTED);
+    m_phones = new PhoneTable(m_context.phoneKinds, kTableFrame, "phone_list", MSG_PHONE_SELECTED);
     box->AddChild(m_phones->Container());
     m_dialButton =
         AddButton(*box, UnderTable(0),
@@ -284,7 +283,8 @@ void ZuraruvView::AddKeywordPanel() {
 
 void ZuraruvView::AddGroupPanel() {
     RightView* box = AddPanel(MSG_SHOW_GROUP_PANEL, "group_view", "Groups");
-    m_groups = new GroupListView(BRect(7, 17, kTableFrame.right, kPanelFrame.Height() - 8),
+    m_groups = new GroupListView(m_context.groups,
+                                 BRect(7, 17, kTableFrame.right, kPanelFrame.Height() - 8),
                                  "group_list", B_MULTIPLE_SELECTION_LIST);
     box->AddChild(m_groups->ScrollView());
 }
@@ -352,22 +352,24 @@ void ZuraruvView::MakeLowerTabs() {
         tab->SetLabel(label);
     };
 
-    m_notes = new NotesView(page, "notes", MSG_NOTE_SELECTED, MSG_NOTE_ADD, MSG_NOTE_REMOVE,
-                            MSG_NOTE_DATE_STAMP, MSG_NOTE_TIME_STAMP, MSG_NOTES_FOCUS);
+    m_notes =
+        new NotesView(m_context, page, "notes", MSG_NOTE_SELECTED, MSG_NOTE_ADD, MSG_NOTE_REMOVE,
+                      MSG_NOTE_DATE_STAMP, MSG_NOTE_TIME_STAMP, MSG_NOTES_FOCUS);
     addTab(m_notes, "QF:WRITE_FILE_IMAGE", "Notes");
 
     m_web = new urlView(page, "web", MSG_URL_SELECTED, MSG_URL_ADD, MSG_URL_REMOVE, MSG_URL_OPEN,
                         MSG_URL_BOOKMARKS);
     addTab(m_web, "QF:WEB_BROWSER_IMAGE", "Web");
 
-    m_attachments =
-        new AttachmentsView(page, "attachments", MSG_ATTACHMENT_SELECTED, MSG_ATTACHMENT_OPEN,
-                            MSG_ATTACH_FILE, MSG_ATTACH_EVENT, MSG_ATTACH_CONTACT,
-                            MSG_ATTACHMENT_REMOVE, MSG_ATTACHMENT_INFO, MSG_ATTACH_FILES_CHOSEN);
+    m_attachments = new AttachmentsView(m_context, page, "attachments", MSG_ATTACHMENT_SELECTED,
+                                        MSG_ATTACHMENT_OPEN, MSG_ATTACH_FILE, MSG_ATTACH_EVENT,
+                                        MSG_ATTACH_CONTACT, MSG_ATTACHMENT_REMOVE,
+                                        MSG_ATTACHMENT_INFO, MSG_ATTACH_FILES_CHOSEN);
     addTab(m_attachments, "QF:ATTACHMENT_IMAGE", "Attachments       ");
 
     auto* propertiesPage = new LibTabChildView(page, "custom_tab");
-    m_properties = new CustomView(propertiesPage->Bounds(), "custom", B_FOLLOW_ALL_SIDES);
+    m_properties =
+        new CustomView(m_context, propertiesPage->Bounds(), "custom", B_FOLLOW_ALL_SIDES);
     m_properties->List()->SetDefaultCategory(kContactProperty);
     propertiesPage->AddChild(m_properties);
     addTab(propertiesPage, "QF:PROPERTIES_IMAGE", "Properties");

@@ -15,7 +15,6 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "services/dialogs/SwapAddressWin.h"
 #include "toolkit/shell/MessageBoxes.h"
@@ -35,9 +34,9 @@ uint32 UidIn(const BMessage* message) {
     return static_cast<uint32>(message->FindInt32("uid"));
 }
 
-LibString Reformatted(TelephoneNumber number, uint32 kindUid) {
+LibString Reformatted(const WindowContext& context, TelephoneNumber number, uint32 kindUid) {
     const ContactData lock;
-    const SharedPhoneLocaleData& settings = ContactData::data->phoneKinds;
+    const SharedPhoneLocaleData& settings = context.phoneKinds;
     LibString areaCodeMask = settings.AreaCodeMask();
     LibString numberMask = settings.NumberMask();
     if (const pimPhoneLocale* kind = settings.Kinds().FindByUid(kindUid)) {
@@ -46,7 +45,7 @@ LibString Reformatted(TelephoneNumber number, uint32 kindUid) {
         if (!kind->NumberMask().IsEmpty())
             numberMask = kind->NumberMask();
     }
-    const pimPhoneRegion* region = ContactData::data->phoneFormat.Regions().GetCurrent();
+    const pimPhoneRegion* region = context.phoneFormat.Regions().GetCurrent();
 
     LibString result;
     number.Reformat(region ? region->AreaCode() : LibString(), numberMask, areaCodeMask, result);
@@ -55,10 +54,11 @@ LibString Reformatted(TelephoneNumber number, uint32 kindUid) {
 
 } // namespace
 
-ZuraruvWindow::ZuraruvWindow(BHandler* owner)
+ZuraruvWindow::ZuraruvWindow(const WindowContext& context, BHandler* owner)
     : LibWindow(kFrame, "ZuraruvWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
                 B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
-      m_owner(nullptr, owner->Looper()), m_form(new ZuraruvView(Bounds())) {
+      m_context(context), m_owner(nullptr, owner->Looper()),
+      m_form(new ZuraruvView(context, Bounds())) {
     SetTitle("Contact");
     AddChild(m_form);
     SetDefaultButton(m_form->OkButton());
@@ -277,8 +277,9 @@ void ZuraruvWindow::TableEdit(const BMessage* message) {
         LibString(message->FindString("column")) != PhoneTable::kNumberColumn)
         return;
     if (TableListItem* row = table.EditedRow(*message)) {
-        row->SetString(PhoneTable::kNumberColumn,
-                       Reformatted(row->CellAt(PhoneTable::kNumberColumn).Text(), UidIn(message)));
+        row->SetString(
+            PhoneTable::kNumberColumn,
+            Reformatted(m_context, row->CellAt(PhoneTable::kNumberColumn).Text(), UidIn(message)));
         table.InvalidateItem(table.IndexOf(row));
     }
 }
@@ -287,7 +288,7 @@ void ZuraruvWindow::SwapAddresses() {
     m_form->SetCurrentAddress();
     m_form->SetCurrentAddressMenu();
 
-    const pimAddressLocationList locations = ZuraruvView::CopyOfLocations();
+    const pimAddressLocationList locations = ZuraruvView::CopyOfLocations(m_context.addressKinds);
     if (locations.Size() < 2) {
         LibInfoNoWait("At least two addresses are required to swap between.");
         return;
@@ -307,7 +308,7 @@ void ZuraruvWindow::SwapAddresses() {
 }
 
 void ZuraruvWindow::SwapAddresses(const BMessage* choice) {
-    pimAddressLocationList locations = ZuraruvView::CopyOfLocations();
+    pimAddressLocationList locations = ZuraruvView::CopyOfLocations(m_context.addressKinds);
     const pimAddressLocation* from = locations.Get(choice->FindInt32("from"));
     const pimAddressLocation* to = locations.Get(choice->FindInt32("to"));
     if (from && to)
@@ -325,7 +326,7 @@ void ZuraruvWindow::AddPropertyEvent(const BMessage* property) {
     event.SetTitle(title);
     {
         const ContactData lock;
-        event.SetDate(ContactData::data->date.GetDate(LibString(property->FindString("value"))), 0);
+        event.SetDate(m_context.date.GetDate(LibString(property->FindString("value"))), 0);
     }
     event.SetRepeatStart(event.StartDate());
     event.SetType(kEventSpecial);

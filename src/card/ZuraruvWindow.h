@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/context/WindowContext.h"
 #include "platform/app/BMessenger.h"
 #include "toolkit/shell/LibWindow.h"
 #include "toolkit/shell/UnappliedEdits.h"
@@ -22,7 +23,8 @@ class pimContact;
 class ZuraruvWindow : public LibWindow, public UnappliedEdits {
 public:
     /// The card posts to the owner's looper.
-    explicit ZuraruvWindow(BHandler* owner);
+    /// Shows and fills the settings and records of `context`.
+    ZuraruvWindow(const WindowContext& context, BHandler* owner);
     ~ZuraruvWindow() override;
 
     /// 0 while the contact has never been stored.
@@ -77,6 +79,7 @@ private:
     /// False for a message that is no notification.
     bool SettingsChanged(const BMessage* message);
 
+    const WindowContext m_context;
     BMessenger m_owner;
     /// The contact as it was loaded or last applied, which supplies all that the form does not
     /// show.

@@ -14,20 +14,17 @@
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 
 #include <cstdio>
 
 // The entries with a list of choices read it each time, so they need no notification.
 void ZuraruvWindow::SetSubscribed(bool subscribed) {
     const ContactData lock;
-    ContactDataLooper* store = ContactData::data;
-    if (!store)
-        return;
+    const WindowContext& context = m_context;
     SharedData* const sources[] = {
-        &store->date,       &store->time,       &store->groups,    &store->addressKinds,
-        &store->emailKinds, &store->phoneKinds, &store->noteKinds, &store->contacts,
-        &store->events,     &store->properties, &store->companies, &store->categories,
+        &context.date,       &context.time,       &context.groups,    &context.addressKinds,
+        &context.emailKinds, &context.phoneKinds, &context.noteKinds, &context.contacts,
+        &context.events,     &context.properties, &context.companies, &context.categories,
     };
     for (SharedData* source : sources) {
         if (subscribed)

@@ -1,12 +1,11 @@
 #include "contacts/ContactColumns.h"
 
 #include "codes/Codes.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimAddress.h"
 #include "model/records/pimAddressLocation.h"
 #include "model/records/pimName.h"
 #include "model/settings/lists/ListSettings.h"
-#include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "toolkit/table/TableListColumn.h"
 #include "toolkit/table/TablePromptBoolColumn.h"
 
@@ -17,12 +16,16 @@ constexpr uint32 kTextFlags = TABLE_COLUMN_SORTABLE | TABLE_COLUMN_TRUNCATED_LAB
 constexpr uint32 kFlagFlags = TABLE_COLUMN_SORTABLE | TABLE_COLUMN_FIXED_WIDTH;
 constexpr FormattedCase kWords = kCaseCapitalizeWords;
 
-constexpr auto kPrefixes = [] { return &ContactData::data->prefixes.Strings(); };
-constexpr auto kSuffixes = [] { return &ContactData::data->suffixes.Strings(); };
-constexpr auto kCompanies = [] { return &ContactData::data->companies.Strings(); };
-constexpr auto kCities = [] { return &ContactData::data->cities.Strings(); };
-constexpr auto kStates = [] { return &ContactData::data->states.Strings(); };
-constexpr auto kCountries = [] { return &ContactData::data->countries.Strings(); };
+constexpr auto kPrefixes = [](const FormatContext& context) { return &context.prefixes.Strings(); };
+constexpr auto kSuffixes = [](const FormatContext& context) { return &context.suffixes.Strings(); };
+constexpr auto kCompanies = [](const FormatContext& context) {
+    return &context.companies.Strings();
+};
+constexpr auto kCities = [](const FormatContext& context) { return &context.cities.Strings(); };
+constexpr auto kStates = [](const FormatContext& context) { return &context.states.Strings(); };
+constexpr auto kCountries = [](const FormatContext& context) {
+    return &context.countries.Strings();
+};
 
 constexpr NameField kNameFields[] = {
     {{"prefix", "Prefix", 50, 50, kCaseAsTyped, kPrefixes}, &pimName::Prefix, &pimName::SetPrefix},
@@ -54,12 +57,12 @@ constexpr KindField kKindFields[] = {
 };
 // clang-format on
 
-std::unique_ptr<TableColumn> MakeTextColumn(const Style& style, const char* key,
-                                            const char* label) {
+std::unique_ptr<TableColumn> MakeTextColumn(const FormatContext& context, const Style& style,
+                                            const char* key, const char* label) {
     std::unique_ptr<TableColumn> column;
     if (style.choices) {
         column = std::make_unique<TableListColumn>(key, label, style.width, kTextFlags,
-                                                   style.minimumWidth, style.choices());
+                                                   style.minimumWidth, style.choices(context));
     } else {
         column =
             std::make_unique<TableColumn>(key, label, style.width, kTextFlags, style.minimumWidth);
@@ -91,12 +94,13 @@ std::optional<Key> ParseKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::unique_ptr<TableColumn> MakeColumn(const NameField& field) {
-    return MakeTextColumn(field.style, field.style.key, field.style.label);
+std::unique_ptr<TableColumn> MakeColumn(const FormatContext& context, const NameField& field) {
+    return MakeTextColumn(context, field.style, field.style.key, field.style.label);
 }
 
-std::unique_ptr<TableColumn> MakeColumn(const KindField& field, const LibString& kind) {
-    return MakeTextColumn(field.style, MakeKey(field, kind),
+std::unique_ptr<TableColumn> MakeColumn(const FormatContext& context, const KindField& field,
+                                        const LibString& kind) {
+    return MakeTextColumn(context, field.style, MakeKey(field, kind),
                           LibString().Formatted("%s %s", kind.String(), field.style.label));
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/text/LibString.h"
 #include "toolkit/entry/FormattedCase.h"
 
+struct FormatContext;
 class LibStringList;
 class TableColumn;
 class pimAddress;
@@ -27,8 +28,8 @@ struct Style {
     float width;
     float minimumWidth;
     FormattedCase letterCase = kCaseAsTyped;
-    /// Gives the settings list that the column offers; null for plain text.
-    LibStringList* (*choices)() = nullptr;
+    /// Gives the list of the context that the column offers; null for plain text.
+    LibStringList* (*choices)(const FormatContext&) = nullptr;
 };
 
 struct NameField {
@@ -61,8 +62,10 @@ LibString MakeKey(const KindField& field, const LibString& kind);
 /// Nothing for a key that is not a generated column's. A kind's name may itself hold a "/".
 std::optional<Key> ParseKey(std::string_view key);
 
-std::unique_ptr<TableColumn> MakeColumn(const NameField& field);
-std::unique_ptr<TableColumn> MakeColumn(const KindField& field, const LibString& kind);
+/// A column with choices offers those of `context`.
+std::unique_ptr<TableColumn> MakeColumn(const FormatContext& context, const NameField& field);
+std::unique_ptr<TableColumn> MakeColumn(const FormatContext& context, const KindField& field,
+                                        const LibString& kind);
 std::unique_ptr<TableColumn> MakeFlagColumn(const char* key, const char* label, const char* image);
 std::unique_ptr<TableColumn> MakeAccessColumn(LibStringList* choices);
 

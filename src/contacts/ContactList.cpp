@@ -3,14 +3,14 @@
 #include "codes/Codes.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/UidListItem.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
 #include "platform/support/BList.h"
 
-ContactList::ContactList(BRect frame, const char* name)
-    : BListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {}
+ContactList::ContactList(const SharedContactList& contacts, BRect frame, const char* name)
+    : BListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
+      m_contacts(contacts) {}
 
 ContactList::~ContactList() {
     DeleteRows();
@@ -56,7 +56,7 @@ UidListItem* ContactList::Add(const pimContact& contact, bool notify) {
 
 UidListItem* ContactList::Add(uint32 uid, bool notify) {
     const ContactData lock;
-    const pimContact* contact = std::as_const(ContactData::data->contacts).FindByUid(uid);
+    const pimContact* contact = m_contacts.FindByUid(uid);
     return contact ? Add(*contact, notify) : nullptr;
 }
 
@@ -70,7 +70,7 @@ void ContactList::Update(uint32 uid) {
     if (!row)
         return;
     const ContactData lock;
-    if (const pimContact* contact = std::as_const(ContactData::data->contacts).FindByUid(uid)) {
+    if (const pimContact* contact = m_contacts.FindByUid(uid)) {
         row->SetText(contact->Name().GetFullName());
         InvalidateItem(IndexOf(row));
     }

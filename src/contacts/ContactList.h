@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+class SharedContactList;
 class UidListItem;
 class pimContact;
 class pimContactList;
@@ -14,7 +15,8 @@ constexpr uint32 MSG_CONTACT_LIST_ADDED = 'claa';
 /// Contacts by their full names. It owns its rows, and takes contacts dragged from a table.
 class ContactList : public BListView {
 public:
-    ContactList(BRect frame, const char* name);
+    /// Its rows name contacts of `contacts`.
+    ContactList(const SharedContactList& contacts, BRect frame, const char* name);
     ~ContactList() override;
 
     /// These are for contacts that are not listed yet.
@@ -39,6 +41,8 @@ public:
     void Draw(BRect updateRect) override;
 
 private:
+    const SharedContactList& m_contacts;
+
     UidListItem* NewRow(const pimContact& contact);
     void DeleteRows();
     UidListItem* Find(uint32 uid) const;

@@ -10,13 +10,13 @@
 #include "platform/interface/controls/BScrollView.h"
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 
-ContactListView::ContactListView(BRect frame, const char* name)
+ContactListView::ContactListView(const SharedContactList& contacts, BRect frame, const char* name)
     : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {
     SetViewColor(theme::kPanel);
 
     BRect listFrame = Bounds().InsetByCopy(2, 2);
     listFrame.right -= 40;
-    m_list = new ContactList(listFrame, "list");
+    m_list = new ContactList(contacts, listFrame, "list");
     m_list->SetSelectionMessage(new BMessage(MSG_CONTACT_LIST_SELECTED));
     m_list->SetInvocationMessage(new BMessage(MSG_CONTACT_LIST_INVOKED));
     auto* scroller = new BScrollView("scroll_view", m_list, B_FOLLOW_ALL_SIDES, 0, false, true);

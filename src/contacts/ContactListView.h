@@ -3,6 +3,7 @@
 #include "platform/interface/BView.h"
 
 class ContactList;
+class SharedContactList;
 class LibPictureButton;
 
 // The box posts these to its window, which hands them to the box's `MessageReceived`.
@@ -16,7 +17,7 @@ constexpr uint32 MSG_CONTACT_LIST_INFO = 'clif';
 /// quick finder, which answers to the box's window.
 class ContactListView : public BView {
 public:
-    ContactListView(BRect frame, const char* name);
+    ContactListView(const SharedContactList& contacts, BRect frame, const char* name);
 
     ContactList* List() const { return m_list; }
 

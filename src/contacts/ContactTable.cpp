@@ -4,7 +4,6 @@
 #include "model/records/Prefetch.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/interface/BWindow.h"
@@ -23,8 +22,8 @@ constexpr float kMinimumRowHeight = 10;
 /// The most contacts taken at once, so that the window still draws during a long batch.
 constexpr int32 kLongestRun = 512;
 
-const pimContact* FindContact(uint32 uid) {
-    return std::as_const(ContactData::data->contacts).FindByUid(uid);
+const pimContact* FindContact(const SharedContactList& contacts, uint32 uid) {
+    return contacts.FindByUid(uid);
 }
 
 int32 CountNotified(const BMessage& notification) {
@@ -35,10 +34,12 @@ int32 CountNotified(const BMessage& notification) {
 
 } // namespace
 
-ContactTable::ContactTable(BRect frame, const char* name, uint32 resizingMode, bool withCounter)
+ContactTable::ContactTable(const WindowContext& context, BRect frame, const char* name,
+                           uint32 resizingMode, bool withCounter)
     : TableListView(frame, nullptr, name, resizingMode, B_WILL_DRAW | B_FRAME_EVENTS,
                     B_MULTIPLE_SELECTION_LIST, false, true, true, false, B_FANCY_BORDER,
-                    withCounter ? kStripWidth : 0, 0, true) {
+                    withCounter ? kStripWidth : 0, 0, true),
+      m_context(context) {
     SetFontSize(kFontSize);
     SetNotify(true);
     SetInvocationMessage(new BMessage(MSG_CONTACT_INVOKED));
@@ -109,7 +110,7 @@ void ContactTable::AddAll(const pimContactList& contacts) {
 
 void ContactTable::ListContacts() {
     DeleteAllItems();
-    AddAll(ContactData::data->contacts);
+    AddAll(m_context.contacts);
 }
 
 uint32 ContactTable::UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw) {
@@ -147,7 +148,7 @@ bool ContactTable::RowChanged(uint32 uid) {
     TableListItem* row = ItemAtUid(static_cast<int32>(uid));
     if (!row)
         return false;
-    const pimContact* contact = FindContact(row->Uid());
+    const pimContact* contact = FindContact(m_context.contacts, row->Uid());
     if (!contact || contact->IsDeleted()) {
         DeleteItem(row);
         UpdateCounter();
@@ -158,9 +159,9 @@ bool ContactTable::RowChanged(uint32 uid) {
     return false;
 }
 
-pimContact* ContactTable::ContactOf(const TableListItem& row) {
+pimContact* ContactTable::ContactOf(const TableListItem& row) const {
     auto* contact = static_cast<pimContact*>(row.UserData());
-    return FindContact(row.Uid()) == contact ? contact : nullptr;
+    return FindContact(m_context.contacts, row.Uid()) == contact ? contact : nullptr;
 }
 
 void ContactTable::DeleteContact(uint32 uid) {

@@ -4,6 +4,7 @@
 #include "contacts/ContactDisplayView.h"
 #include "contacts/ContactDragProxy.h"
 #include "foundation/text/LibStringList.h"
+#include "model/context/WindowContext.h"
 #include "toolkit/table/TableListView.h"
 
 class BMessageQueue;
@@ -20,7 +21,9 @@ class pimContactList;
 class ContactTable : public ContactDisplayView, public TableListView {
 public:
     /// `withCounter` adds the row counter and the layout menu beside the horizontal scroll bar.
-    ContactTable(BRect frame, const char* name, uint32 resizingMode, bool withCounter);
+    /// It lists the contacts of `context`, in columns for its kinds and in its layouts.
+    ContactTable(const WindowContext& context, BRect frame, const char* name, uint32 resizingMode,
+                 bool withCounter);
 
     // Rows.
     // Rows take the places that the sort keys give them.
@@ -77,6 +80,8 @@ public:
     void FillOwedCells(TableListItem& row) override;
 
 private:
+    const WindowContext m_context;
+
     /// A generated column, with its key taken apart once and not for every row.
     struct KindColumn {
         contact_columns::Key key;
@@ -84,7 +89,7 @@ private:
     };
 
     /// Null when the master list no longer holds the row's contact. Needs the store lock.
-    static pimContact* ContactOf(const TableListItem& row);
+    pimContact* ContactOf(const TableListItem& row) const;
 
     TableListItem* NewRow(pimContact* contact);
     /// Needs the store lock.

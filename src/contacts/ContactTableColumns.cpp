@@ -8,7 +8,6 @@
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "toolkit/table/TableColumn.h"
 
 using namespace contact_columns;
@@ -18,7 +17,7 @@ namespace {
 constexpr uint32 kKindCodes[] = {NOTIFY_EMAIL_ACCOUNTS, NOTIFY_ADDRESS, NOTIFY_PHONE_LOCALE};
 
 /// The columns that the kinds of one settings object call for, in the order of making them.
-std::vector<Key> WantedColumns(uint32 code) {
+std::vector<Key> WantedColumns(const FormatContext& context, uint32 code) {
     std::vector<Key> wanted;
     const auto collect = [&](const auto& kinds, const auto& hasColumn) {
         for (const auto* kind : kinds) {
@@ -31,11 +30,11 @@ std::vector<Key> WantedColumns(uint32 code) {
     const auto always = [](const auto&, const KindField&) { return true; };
 
     if (code == NOTIFY_EMAIL_ACCOUNTS) {
-        collect(ContactData::data->emailKinds.Kinds(), always);
+        collect(context.emailKinds.Kinds(), always);
     } else if (code == NOTIFY_PHONE_LOCALE) {
-        collect(ContactData::data->phoneKinds.Kinds(), always);
+        collect(context.phoneKinds.Kinds(), always);
     } else {
-        collect(ContactData::data->addressKinds.Kinds(),
+        collect(context.addressKinds.Kinds(),
                 [](const pimAddressLocation& kind, const KindField& field) {
                     return !field.shown || (kind.*field.shown)();
                 });
@@ -49,7 +48,7 @@ void ContactTable::AddFixedColumns() {
     AddColumn(MakeFlagColumn("marked", "Marked", "QF:CHECK_BOX_IMAGE").release());
     AddColumn(MakeFlagColumn("deskbar", "Deskbar", "QF:CLOCK_PEOPLE_IMAGE").release());
     for (const NameField& field : NameFields())
-        AddColumn(MakeColumn(field).release());
+        AddColumn(MakeColumn(m_context, field).release());
     AddColumn(MakeAccessColumn(&m_accessChoices).release());
 }
 
@@ -80,11 +79,11 @@ void ContactTable::FollowKinds(uint32 code) {
     }
     {
         const ContactData lock;
-        for (const auto& [field, kind] : WantedColumns(code)) {
+        for (const auto& [field, kind] : WantedColumns(m_context, code)) {
             if (TableColumn* column = ColumnAt(MakeKey(*field, kind).String()))
                 std::erase(unwanted, column);
             else
-                TableListView::AddColumn(MakeColumn(*field, kind).release());
+                TableListView::AddColumn(MakeColumn(m_context, *field, kind).release());
         }
     }
     for (TableColumn* column : unwanted)
@@ -151,7 +150,7 @@ void ContactTable::FillKindCells(TableListItem& row, const pimContact& contact) 
         }
     };
     // Of several entries of a kind, the cell shows the default or first one.
-    const pimAddressLocationList& addressKinds = ContactData::data->addressKinds.Kinds();
+    const pimAddressLocationList& addressKinds = m_context.addressKinds.Kinds();
     const pimAddressList& addresses = contact.Addresses();
     for (const pimAddress* address : addresses) {
         if (addresses.ShownOfKind(address->Uid()) != address)
@@ -159,7 +158,7 @@ void ContactTable::FillKindCells(TableListItem& row, const pimContact& contact) 
         show(m_addressColumns, addressKinds.FindByUid(address->Uid()),
              [&](const KindField& field) { return (address->*field.get)().String(); });
     }
-    const pimPhoneLocaleList& phoneKinds = ContactData::data->phoneKinds.Kinds();
+    const pimPhoneLocaleList& phoneKinds = m_context.phoneKinds.Kinds();
     const pimPhoneNumberList& numbers = contact.PhoneNumbers();
     for (const pimPhoneNumber* number : numbers) {
         if (numbers.ShownOfKind(number->Uid()) != number)
@@ -167,7 +166,7 @@ void ContactTable::FillKindCells(TableListItem& row, const pimContact& contact) 
         show(m_phoneColumns, phoneKinds.FindByUid(number->Uid()),
              [&](const KindField&) { return number->Number().String(); });
     }
-    const pimEmailAccountList& emailKinds = ContactData::data->emailKinds.Kinds();
+    const pimEmailAccountList& emailKinds = m_context.emailKinds.Kinds();
     const pimEmailList& emails = contact.Emails();
     for (const pimEmail* email : emails) {
         if (emails.ShownOfAccount(email->Account()) != email)

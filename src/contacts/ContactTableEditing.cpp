@@ -9,7 +9,6 @@
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "toolkit/table/FinishEdit.h"
 
 using namespace contact_columns;
@@ -32,8 +31,9 @@ Entry* ShownEntry(const LinkList<Entry>& entries, KindUid kindUid, const pimObje
     return shown;
 }
 
-bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
-    const pimAddressLocationList& kinds = ContactData::data->addressKinds.Kinds();
+bool StoreAddress(const FormatContext& context, pimAddressList& addresses, const Key& key,
+                  const char* text) {
+    const pimAddressLocationList& kinds = context.addressKinds.Kinds();
     const pimAddressLocation* kind = kinds.Find(key.kind);
     if (!kind)
         return false;
@@ -50,8 +50,9 @@ bool StoreAddress(pimAddressList& addresses, const Key& key, const char* text) {
     return true;
 }
 
-bool StoreEmail(pimEmailList& emails, const Key& key, const char* text) {
-    const pimEmailAccountList& kinds = ContactData::data->emailKinds.Kinds();
+bool StoreEmail(const FormatContext& context, pimEmailList& emails, const Key& key,
+                const char* text) {
+    const pimEmailAccountList& kinds = context.emailKinds.Kinds();
     const pimEmailAccount* kind = kinds.Find(key.kind);
     pimEmail* email = ShownEntry(emails, &pimEmail::Account, kinds, key.kind,
                                  [&](uint32 uid) { return emails.ShownOfAccount(uid); });
@@ -64,8 +65,9 @@ bool StoreEmail(pimEmailList& emails, const Key& key, const char* text) {
     return true;
 }
 
-bool StorePhoneNumber(pimPhoneNumberList& numbers, const Key& key, const char* text) {
-    const SharedPhoneLocaleData& settings = ContactData::data->phoneKinds;
+bool StorePhoneNumber(const FormatContext& context, pimPhoneNumberList& numbers, const Key& key,
+                      const char* text) {
+    const SharedPhoneLocaleData& settings = context.phoneKinds;
     const pimPhoneLocale* kind = settings.Kinds().Find(key.kind);
     pimPhoneNumber* number = ShownEntry(numbers, &pimPhoneNumber::Uid, settings.Kinds(), key.kind,
                                         [&](uint32 uid) { return numbers.ShownOfKind(uid); });
@@ -79,21 +81,23 @@ bool StorePhoneNumber(pimPhoneNumberList& numbers, const Key& key, const char* t
     return true;
 }
 
-bool StoreKindCell(pimContact& contact, const Key& key, const char* text) {
+bool StoreKindCell(const FormatContext& context, pimContact& contact, const Key& key,
+                   const char* text) {
     switch (key.field->code) {
     case NOTIFY_ADDRESS:
-        return StoreAddress(contact.Addresses(), key, text);
+        return StoreAddress(context, contact.Addresses(), key, text);
     case NOTIFY_EMAIL_ACCOUNTS:
-        return StoreEmail(contact.Emails(), key, text);
+        return StoreEmail(context, contact.Emails(), key, text);
     default:
-        return StorePhoneNumber(contact.PhoneNumbers(), key, text);
+        return StorePhoneNumber(context, contact.PhoneNumbers(), key, text);
     }
 }
 
-bool StoreCell(pimContact& contact, std::string_view column, const TableCell& cell) {
+bool StoreCell(const FormatContext& context, pimContact& contact, std::string_view column,
+               const TableCell& cell) {
     const char* text = cell.FindString();
     if (const auto key = ParseKey(column))
-        return StoreKindCell(contact, *key, text);
+        return StoreKindCell(context, contact, *key, text);
 
     for (const NameField& field : NameFields()) {
         if (column == field.style.key && (contact.Name().*field.get)() != text) {
@@ -129,7 +133,7 @@ uint32 ContactTable::IncellEdit(const BMessage* message) {
 
     const ContactData lock;
     pimContact* contact = ContactOf(*row);
-    if (!contact || !StoreCell(*contact, column, *cell))
+    if (!contact || !StoreCell(m_context, *contact, column, *cell))
         return 0;
     contact->SetLastModified(LibDateTime());
     return contact->Uid();

@@ -3,7 +3,6 @@
 #include "model/Commands.h"
 #include "model/settings/formats/SharedLayoutData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/support/BAutolock.h"
@@ -24,7 +23,7 @@ void ContactTable::UpdateLayoutMenu() {
     const ContactData lock;
     m_layoutMenu->MakeEmpty();
     m_keepLayout = true;
-    for (const TableLayout* layout : ContactData::data->layouts.Layouts())
+    for (const TableLayout* layout : m_context.layouts.Layouts())
         m_layoutMenu->AddItem(layout->Name());
     m_layoutMenu->AddSeparatorItem();
     m_layoutMenu->AddItem(kSaveLabel);
@@ -39,7 +38,7 @@ void ContactTable::SetCurrentLayoutMenu() {
         return;
     const BAutolock windowLock(Window());
     const ContactData lock;
-    SharedLayoutData& settings = ContactData::data->layouts;
+    SharedLayoutData& settings = m_context.layouts;
     const TableLayout* current = settings.Layouts().Find(settings.CurrentUid());
     if (!current)
         current = settings.Layouts().First();
@@ -74,7 +73,7 @@ void ContactTable::LayoutChange() {
 
 void ContactTable::RestoreLayout(const char* name) {
     const ContactData lock;
-    SharedLayoutData& settings = ContactData::data->layouts;
+    SharedLayoutData& settings = m_context.layouts;
     if (TableLayout* layout = settings.Layouts().Find(name)) {
         settings.SetCurrentUid(layout->Uid());
         Restore(*layout);
@@ -83,9 +82,9 @@ void ContactTable::RestoreLayout(const char* name) {
 
 void ContactTable::SaveLayout() {
     const ContactData lock;
-    SharedLayoutData& settings = ContactData::data->layouts;
+    SharedLayoutData& settings = m_context.layouts;
     if (TableLayout* layout = settings.Layouts().Find(settings.CurrentUid())) {
         Archive(*layout);
-        ContactData::data->StorePreference(settings);
+        m_context.store(settings);
     }
 }

@@ -22,13 +22,14 @@ constexpr const char* kDefaultTabs[] = {
 
 } // namespace
 
-ContactsView::ContactsView(BRect frame, float forcedWidth, float forcedHeight)
+ContactsView::ContactsView(const WindowContext& context, BRect frame, float forcedWidth,
+                           float forcedHeight)
     : LibTabChildView(frame, "contacts_view", forcedWidth, forcedHeight, kPageMargin, kPageMargin) {
     SetViewColor(theme::kPanel);
     const BRect page = Bounds();
 
     const BRect table(2, 2, page.right - 45, page.bottom - 20);
-    m_table = new ContactTable(table, "contacts_table", B_FOLLOW_ALL_SIDES, true);
+    m_table = new ContactTable(context, table, "contacts_table", B_FOLLOW_ALL_SIDES, true);
     AddChild(m_table->Container());
 
     ContactButtons buttons(*this, BPoint(page.right - 26, 1), B_FOLLOW_TOP | B_FOLLOW_RIGHT);

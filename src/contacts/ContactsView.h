@@ -4,12 +4,13 @@
 
 class ContactTable;
 class TabListView;
+struct WindowContext;
 
 /// The Contacts tab: the contact table, its two buttons and the filter tabs. Besides the table's
 /// messages its window receives `MSG_NEW_CONTACT`, `MSG_DELETE_ITEM` and `MSG_FILTER_SELECTED`.
 class ContactsView : public LibTabChildView {
 public:
-    ContactsView(BRect frame, float forcedWidth, float forcedHeight);
+    ContactsView(const WindowContext& context, BRect frame, float forcedWidth, float forcedHeight);
 
     ContactTable* Table() const { return m_table; }
     TabListView* FilterTabs() const { return m_filterTabs; }

@@ -7,7 +7,7 @@
 #include "model/Commands.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
@@ -35,10 +35,10 @@ constexpr uint32 kShown = 'fshn';
 
 } // namespace
 
-FindWindow::FindWindow()
+FindWindow::FindWindow(const WindowContext& context)
     : LibWindow(kFrame, "find", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
                 B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-      m_tabView(new LibTabView(kTabViewFrame, "tab_view")) {
+      m_context(context), m_tabView(new LibTabView(kTabViewFrame, "tab_view")) {
     SetTitle("Find");
     m_tabView->SetTabHeight(kTabHeight);
     m_tabView->SetFontSize(12);
@@ -53,8 +53,8 @@ FindWindow::FindWindow()
     TabSelected();
 
     const ContactData lock;
-    ContactData::data->contacts.Subscribe(this);
-    ContactData::data->events.Subscribe(this);
+    m_context.contacts.Subscribe(this);
+    m_context.events.Subscribe(this);
 }
 
 void FindWindow::AddPage(Tab tab, uint32 kind, const char* name, const char* label,
@@ -73,8 +73,10 @@ void FindWindow::AddPage(Tab tab, uint32 kind, const char* name, const char* lab
 
 void FindWindow::AddResultTables() {
     const BRect frame = m_pages[kContactsTab].view->ResultsFrame();
-    m_contactResults = new ContactTable(frame, "contact_results", B_FOLLOW_ALL_SIDES, false);
-    m_eventResults = new TaskList(frame, "event_results", nullptr, 0, MSG_EDIT_EVENT, false);
+    m_contactResults =
+        new ContactTable(m_context, frame, "contact_results", B_FOLLOW_ALL_SIDES, false);
+    m_eventResults =
+        new TaskList(m_context, frame, "event_results", nullptr, 0, MSG_EDIT_EVENT, false);
     m_pages[kContactsTab].results = m_contactResults;
     m_pages[kEventsTab].results = m_eventResults;
     for (const Page& page : m_pages)

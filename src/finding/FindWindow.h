@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "toolkit/shell/LibWindow.h"
 
 #include <array>
@@ -29,7 +30,8 @@ class FindWindow : public LibWindow {
 public:
     enum Tab : int32 { kContactsTab, kEventsTab };
 
-    FindWindow();
+    /// Finds in and shows the records and settings of `context`.
+    explicit FindWindow(const WindowContext& context);
 
     void SelectTab(int32 index);
     /// Applies what is being typed into the results, and asks for it to be saved.
@@ -47,6 +49,7 @@ public:
     bool QuitRequested() override;
 
 private:
+    const WindowContext m_context;
     struct Page {
         uint32 kind = 0;
         FinderView* view = nullptr;

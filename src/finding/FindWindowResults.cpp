@@ -8,8 +8,7 @@
 #include "model/query/QueryResult.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
-#include "model/store/SaveRequest.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/app/BMessageQueue.h"
 #include "platform/interface/controls/BCheckBox.h"
@@ -88,12 +87,12 @@ void FindWindow::ListMatches(const pimQuery& query) {
 
     const ContactData lock;
     if (page.kind == KIND_CONTACT) {
-        WithMatches<pimContactList>(query, ContactData::data->contacts,
+        WithMatches<pimContactList>(query, m_context.contacts,
                                     [&](const auto& found) { m_contactResults->AddAll(found); });
     } else {
         m_eventResults->BuildPriorityList();
         m_eventResults->BuildRepeatList();
-        WithMatches<pimEventList>(query, ContactData::data->events,
+        WithMatches<pimEventList>(query, m_context.events,
                                   [&](const auto& found) { m_eventResults->AddAll(found); });
     }
     UpdateResultCounter();
@@ -102,8 +101,8 @@ void FindWindow::ListMatches(const pimQuery& query) {
 void FindWindow::UpdateResultCounter() {
     const Page& page = CurrentPage();
     const ContactData lock;
-    const int32 total = page.kind == KIND_CONTACT ? CountLive(ContactData::data->contacts)
-                                                  : CountLive(ContactData::data->events);
+    const int32 total =
+        page.kind == KIND_CONTACT ? CountLive(m_context.contacts) : CountLive(m_context.events);
     page.view->ResultsLabel()->SetText(LibString().Formatted(
         "%s: %" PRId32 " of %" PRId32 " found", kResults, page.results->CountItems(), total));
 }
@@ -126,10 +125,10 @@ void FindWindow::InCellEdit(const BMessage* message) {
     const LibString name = message->FindString("name");
     if (name == m_eventResults->Name()) {
         if (const uint32 uid = m_eventResults->IncellEdit(message))
-            RequestSave(KIND_EVENT, {uid});
+            m_context.save(KIND_EVENT, {uid});
     } else if (name == m_contactResults->Name()) {
         if (const uint32 uid = m_contactResults->IncellEdit(message))
-            RequestSave(KIND_CONTACT, {uid});
+            m_context.save(KIND_CONTACT, {uid});
     }
 }
 
@@ -170,7 +169,7 @@ void FindWindow::EventChanged(const BMessage* notification) {
 
     // The search may be a while yet, and an edit of a stale cell would undo the change.
     const ContactData lock;
-    if (pimEvent* event = ContactData::data->events.FindByUid(uid, false))
+    if (pimEvent* event = m_context.events.FindByUid(uid, false))
         m_eventResults->Modify(event);
     m_pages[kEventsTab].countOwed = true;
 }

@@ -8,8 +8,7 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "model/store/ContactDataLooper.h"
-#include "model/store/SaveRequest.h"
+#include "model/store/ContactData.h"
 #include "parts/GroupListView.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BClipboard.h"
@@ -38,22 +37,23 @@ bool IsMember(const pimContact& contact, uint32 group) {
 }
 
 /// Null for a deleted one too. Needs the store lock.
-pimContact* LiveContact(uint32 uid) {
-    pimContact* contact = ContactData::data->contacts.FindByUid(uid, false);
+pimContact* LiveContact(SharedContactList& contacts, uint32 uid) {
+    pimContact* contact = contacts.FindByUid(uid, false);
     return contact && !contact->IsDeleted() ? contact : nullptr;
 }
 
 } // namespace
 
-GroupWin::GroupWin()
+GroupWin::GroupWin(const WindowContext& context)
     : LibWindow(kFrame, "GroupWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-                B_NOT_RESIZABLE | B_NOT_ZOOMABLE) {
+                B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+      m_context(context) {
     SetTitle("Groups");
     BView* panel = AddDialogPanel(*this);
 
     AddCaption(panel, 5, "grp_label", "Groups");
-    m_groups =
-        new GroupListView(BRect(7, 20, 140, kFrame.bottom - 34), "groups", B_SINGLE_SELECTION_LIST);
+    m_groups = new GroupListView(m_context.groups, BRect(7, 20, 140, kFrame.bottom - 34), "groups",
+                                 B_SINGLE_SELECTION_LIST);
     m_groups->SetSelectionMessage(new BMessage(MSG_GROUP_SELECTED));
     panel->AddChild(m_groups->ScrollView());
     const BRect groupsFrame = m_groups->ScrollView()->Frame();
@@ -70,15 +70,15 @@ GroupWin::GroupWin()
 
     const float left = groupsFrame.right + 5;
     AddCaption(panel, left, "contact_label", "Contacts");
-    m_members =
-        new ContactListView(BRect(left, 18, kFrame.right - 6, kFrame.bottom - 4), "contacts");
+    m_members = new ContactListView(
+        m_context.contacts, BRect(left, 18, kFrame.right - 6, kFrame.bottom - 4), "contacts");
     panel->AddChild(m_members);
 
     BuildClipboardChoices();
     const ContactData lock;
-    ContactData::data->groups.Subscribe(this);
-    ContactData::data->contacts.Subscribe(this);
-    ContactData::data->contactFormats.Subscribe(this);
+    m_context.groups.Subscribe(this);
+    m_context.contacts.Subscribe(this);
+    m_context.contactFormats.Subscribe(this);
 }
 
 void GroupWin::MessageReceived(BMessage* message) {
@@ -152,7 +152,7 @@ void GroupWin::GroupSelected() {
     // Before the lock, so that its thread is waited for without it.
     std::optional<BusyCursor> busy;
     const ContactData lock;
-    const pimContactList& contacts = ContactData::data->contacts;
+    const pimContactList& contacts = m_context.contacts;
     if (contacts.Size() > kMostContactsWithoutBusyCursor)
         busy.emplace();
     m_members->List()->AddAll(contacts,
@@ -167,7 +167,7 @@ void GroupWin::ContactChange(const BMessage* notification) {
     const bool saved = notification->FindInt32("action") == MSG_SAVE_RECORDS;
     ContactList& list = *m_members->List();
     ForEachNotifiedUid(*notification, [&](uint32 uid) {
-        const pimContact* contact = LiveContact(uid);
+        const pimContact* contact = LiveContact(m_context.contacts, uid);
         if (!contact || !IsMember(*contact, group) || !saved)
             list.Remove(uid);
         else if (list.Exists(uid))
@@ -180,11 +180,11 @@ void GroupWin::ContactChange(const BMessage* notification) {
 void GroupWin::ContactAdded(uint32 uid) {
     const ContactData lock;
     const uint32 group = SelectedGroupUid();
-    pimContact* contact = LiveContact(uid);
+    pimContact* contact = LiveContact(m_context.contacts, uid);
     if (group == 0 || !contact)
         return;
     contact->Groups().Add(group);
-    RequestSave(KIND_CONTACT, {uid});
+    m_context.save(KIND_CONTACT, {uid});
 }
 
 void GroupWin::AddContacts(const BMessage* answer) {
@@ -196,7 +196,7 @@ void GroupWin::AddContacts(const BMessage* answer) {
     std::vector<uint32> added;
     uint32 uid = 0;
     for (int32 index = 0; answer->FindInt32("uid", index, &uid) == B_OK; ++index) {
-        pimContact* contact = LiveContact(uid);
+        pimContact* contact = LiveContact(m_context.contacts, uid);
         if (!contact || m_members->List()->Exists(uid))
             continue;
         m_members->List()->Add(*contact, false);
@@ -204,29 +204,29 @@ void GroupWin::AddContacts(const BMessage* answer) {
         added.push_back(uid);
     }
     if (!added.empty())
-        RequestSave(KIND_CONTACT, added);
+        m_context.save(KIND_CONTACT, added);
 }
 
 void GroupWin::ContactRemoved() {
     const ContactData lock;
     const uint32 group = SelectedGroupUid();
-    pimContact* contact = LiveContact(m_members->CurrentSelection());
+    pimContact* contact = LiveContact(m_context.contacts, m_members->CurrentSelection());
     if (group == 0 || !contact)
         return;
     contact->Groups().Remove(&group, true);
-    RequestSave(KIND_CONTACT, {contact->Uid()});
+    m_context.save(KIND_CONTACT, {contact->Uid()});
 }
 
 void GroupWin::BuildClipboardChoices() {
     const ContactData lock;
     m_clipboardButton->MakeEmpty();
-    for (const ContactFormat* format : ContactData::data->contactFormats.Formats())
+    for (const ContactFormat* format : m_context.contactFormats.Formats())
         m_clipboardButton->AddItem(format->Name(), MSG_COPY_GROUP_MEMBERS);
 }
 
 LibString GroupWin::FormatMembers() const {
     const ContactData lock;
-    ContactDataLooper& store = *ContactData::data;
+    const WindowContext& store = m_context;
     const uint32 group = SelectedGroupUid();
     std::vector<const pimContact*> members;
     for (const pimContact* contact : store.contacts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "toolkit/shell/LibWindow.h"
 
 class ContactListView;
@@ -15,7 +16,8 @@ constexpr uint32 MSG_COPY_GROUP_MEMBERS = 'grcc';
 /// and copy as text. Any thread that is without the store lock may call the public operations.
 class GroupWin : public LibWindow {
 public:
-    GroupWin();
+    /// Finds in and shows the records and settings of `context`.
+    explicit GroupWin(const WindowContext& context);
 
     /// No group is selected afterwards.
     void BuildGroupList();
@@ -27,6 +29,7 @@ public:
     bool QuitRequested() override;
 
 private:
+    const WindowContext m_context;
     /// 0 when there is none, or no longer.
     uint32 SelectedGroupUid() const;
     void GroupSelected();

@@ -3,7 +3,7 @@
 #include "contacts/ContactList.h"
 #include "model/query/QueryResult.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "parts/UidListItem.h"
 #include "parts/pimInfoView.h"
 #include "platform/app/BMessageQueue.h"
@@ -52,15 +52,16 @@ LibString TrimmedText(const LibEditEntry& entry) {
     return text;
 }
 
-const pimContact* FindContact(uint32 uid) {
-    return std::as_const(ContactData::data->contacts).FindByUid(uid);
+const pimContact* FindContact(const SharedContactList& contacts, uint32 uid) {
+    return contacts.FindByUid(uid);
 }
 
 } // namespace
 
-QuickContactFind::QuickContactFind()
+QuickContactFind::QuickContactFind(const WindowContext& context)
     : LibWindow(kFrame, "QuickContactFind", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-                B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE) {
+                B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
+      m_context(context) {
     SetTitle("Find Contact");
     SetSizeLimits(kFrame.right, kFrame.right, kFrame.bottom, kFrame.bottom + kSummaryRoom);
 
@@ -69,7 +70,8 @@ QuickContactFind::QuickContactFind()
     const BRect firstFrame = m_firstName->Parent()->Frame();
     m_lastName = AddNameEntry(panel, firstFrame.right + kMargin, "last_name", "Last");
 
-    m_list = new ContactList(BRect(kMargin + 2, firstFrame.bottom + kMargin + 2,
+    m_list = new ContactList(m_context.contacts,
+                             BRect(kMargin + 2, firstFrame.bottom + kMargin + 2,
                                    kFrame.right - kMargin - 84, kFrame.bottom - kMargin - 2),
                              "list");
     m_list->SetFlags(m_list->Flags() | B_NAVIGABLE);
@@ -81,8 +83,8 @@ QuickContactFind::QuickContactFind()
 
     AddButtons(panel, scroller->Frame().right + 8);
     AddToggle(panel, scroller->Frame().right + kMargin);
-    m_summary = new pimInfoView(BPoint(kMargin, kFrame.bottom + 4), kFrame.right - 2 * kMargin,
-                                "info_view");
+    m_summary = new pimInfoView(m_context, BPoint(kMargin, kFrame.bottom + 4),
+                                kFrame.right - 2 * kMargin, "info_view");
     panel->AddChild(m_summary);
 
     m_query.SetCaseInsensitive(true);
@@ -90,7 +92,7 @@ QuickContactFind::QuickContactFind()
     m_lastCondition = AddCondition(m_query, "last");
 
     const ContactData lock;
-    ContactData::data->contacts.Subscribe(this);
+    m_context.contacts.Subscribe(this);
 }
 
 void QuickContactFind::AddButtons(BView* panel, float left) {
@@ -181,7 +183,7 @@ void QuickContactFind::Search() {
     m_lastCondition->SetValue(TrimmedText(*m_lastName));
     if (!m_firstCondition->Value().IsEmpty() || !m_lastCondition->Value().IsEmpty()) {
         const ContactData lock;
-        const QueryResult<pimContactList> found(m_query, ContactData::data->contacts,
+        const QueryResult<pimContactList> found(m_query, m_context.contacts,
                                                 pimQueryItem::kInclude);
         m_list->AddAll(found.Records(), [](const pimContact& each) { return !each.IsDeleted(); });
     }
@@ -192,7 +194,7 @@ void QuickContactFind::Selection() {
     const UidListItem* row = m_list->RowAt(m_list->CurrentSelection());
     m_actionButton->SetEnabled(row != nullptr);
     const ContactData lock;
-    m_summary->SetContact(row ? FindContact(row->Uid()) : nullptr);
+    m_summary->SetContact(row ? FindContact(m_context.contacts, row->Uid()) : nullptr);
     m_summary->Invalidate();
 }
 
@@ -217,7 +219,7 @@ void QuickContactFind::ContactChanged(const BMessage* notification) {
         if (!m_list->Exists(uid))
             return;
         const ContactData lock;
-        const pimContact* contact = FindContact(uid);
+        const pimContact* contact = FindContact(m_context.contacts, uid);
         if (saved && contact && !contact->IsDeleted())
             m_list->Update(uid);
         else

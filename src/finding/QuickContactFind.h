@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Commands.h"
+#include "model/context/WindowContext.h"
 #include "model/query/pimQuery.h"
 #include "platform/app/BMessenger.h"
 #include "toolkit/shell/LibWindow.h"
@@ -24,7 +25,8 @@ constexpr uint32 MSG_QUICK_FIND_MORE_LESS = 'qulm';
 /// Callers hold the window's lock.
 class QuickContactFind : public LibWindow {
 public:
-    QuickContactFind();
+    /// Finds in and shows the records and settings of `context`.
+    explicit QuickContactFind(const WindowContext& context);
 
     void SetReplyCommand(uint32 code) { m_replyCommand = code; }
     /// Null for none.
@@ -39,6 +41,7 @@ public:
     void Show() override;
 
 private:
+    const WindowContext m_context;
     void AddButtons(BView* panel, float left);
     void AddToggle(BView* panel, float left);
 

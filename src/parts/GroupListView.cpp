@@ -2,7 +2,6 @@
 
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/UidListItem.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/controls/BScrollView.h"
@@ -19,16 +18,17 @@ int16 TipSeconds(const LibString& text) {
     return static_cast<int16>(std::min((text.Length() * 15 + 99) / 100, INT16_MAX));
 }
 
-LibString DescriptionOfGroup(uint32 uid) {
+LibString DescriptionOfGroup(const SharedGroupsData& groups, uint32 uid) {
     const ContactData lock;
-    const pimGroup* group = ContactData::data->groups.Groups().FindByUid(uid);
+    const pimGroup* group = groups.Groups().FindByUid(uid);
     return group ? group->Description() : LibString();
 }
 
 } // namespace
 
-GroupListView::GroupListView(BRect frame, const char* name, list_view_type type)
-    : BListView(frame, name, type),
+GroupListView::GroupListView(SharedGroupsData& groups, BRect frame, const char* name,
+                             list_view_type type)
+    : BListView(frame, name, type), m_groups(groups),
       m_scrollView(new BScrollView(LibString().Formatted("%s_scroll_view", name), this,
                                    B_FOLLOW_ALL_SIDES, 0, false, true)) {}
 
@@ -45,7 +45,7 @@ void GroupListView::DeleteRows() {
 void GroupListView::Update() {
     DeleteRows();
     const ContactData lock;
-    for (const pimGroup* group : ContactData::data->groups.Groups())
+    for (const pimGroup* group : m_groups.Groups())
         AddItem(new UidListItem(group->Name(), group->Uid()));
 }
 
@@ -70,7 +70,7 @@ int32 GroupListView::CurrentUid() const {
 pimGroup* GroupListView::CurrentGroup() const {
     const uint32 uid = UidAt(CurrentSelection());
     const ContactData lock;
-    return uid != 0 ? ContactData::data->groups.Groups().FindByUid(uid) : nullptr;
+    return uid != 0 ? m_groups.Groups().FindByUid(uid) : nullptr;
 }
 
 void GroupListView::MouseMoved(BPoint where, uint32 transit, const BMessage*) {
@@ -84,7 +84,8 @@ void GroupListView::MouseMoved(BPoint where, uint32 transit, const BMessage*) {
 
 void GroupListView::RequestTip(int32 index) {
     m_lastTipIndex = index;
-    const LibString description = index < 0 ? LibString() : DescriptionOfGroup(UidAt(index));
+    const LibString description =
+        index < 0 ? LibString() : DescriptionOfGroup(m_groups, UidAt(index));
     if (description.IsEmpty()) {
         LibHideTip();
         return;

@@ -3,13 +3,14 @@
 #include "platform/interface/lists/BListView.h"
 
 class BScrollView;
+class SharedGroupsData;
 class pimGroup;
 
 /// The user's groups, one `UidListItem` each, with their descriptions as tool tips. It owns its
-/// rows, and takes the store lock itself.
+/// rows, and takes the store lock itself, which guards `groups`.
 class GroupListView : public BListView {
 public:
-    GroupListView(BRect frame, const char* name, list_view_type type);
+    GroupListView(SharedGroupsData& groups, BRect frame, const char* name, list_view_type type);
     ~GroupListView() override;
 
     /// Add this to the window, not the list. It owns the list.
@@ -32,6 +33,7 @@ public:
 private:
     void RequestTip(int32 index);
 
+    SharedGroupsData& m_groups;
     BScrollView* m_scrollView;
     int32 m_lastTipIndex = -1;
 };

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "parts/KindLabel.h"
 #include "platform/interface/Theme.h"
 #include "toolkit/Colors.h"
@@ -65,8 +64,9 @@ void AddEmailPages(Pages& pages, const pimEmailList& emails) {
         RowsFor(pages, "E-mail", index++).push_back({"E-mail", email->Address()});
 }
 
-void AddTelephonePages(Pages& pages, const pimPhoneNumberList& numbers) {
-    const pimPhoneLocaleList& kinds = ContactData::data->phoneKinds.Kinds();
+void AddTelephonePages(const FormatContext& context, Pages& pages,
+                       const pimPhoneNumberList& numbers) {
+    const pimPhoneLocaleList& kinds = context.phoneKinds.Kinds();
     std::unordered_map<uint32, int32> ofKind;
     for (int32 index = 0; const pimPhoneNumber* number : numbers) {
         auto& rows = RowsFor(pages, "Telephone", index++);
@@ -76,28 +76,29 @@ void AddTelephonePages(Pages& pages, const pimPhoneNumberList& numbers) {
     }
 }
 
-LibString Stamp(const LibDateTime& moment) {
-    return Joined(ContactData::data->date.Format().Format(moment.Date()), " @ ",
-                  ContactData::data->time.Format().Format(moment.Time()));
+LibString Stamp(const FormatContext& context, const LibDateTime& moment) {
+    return Joined(context.date.Format().Format(moment.Date()), " @ ",
+                  context.time.Format().Format(moment.Time()));
 }
 
-Pages Summarise(const pimContact& contact) {
+Pages Summarise(const FormatContext& context, const pimContact& contact) {
     Pages pages;
     AddNamePage(pages, contact.Name());
     for (const pimAddress* address : contact.Addresses())
         AddAddressPage(pages, *address);
     AddEmailPages(pages, contact.Emails());
-    AddTelephonePages(pages, contact.PhoneNumbers());
-    pages.push_back(
-        {"Dates",
-         {{"Created", Stamp(contact.Created())}, {"Modified", Stamp(contact.LastModified())}}});
+    AddTelephonePages(context, pages, contact.PhoneNumbers());
+    pages.push_back({"Dates",
+                     {{"Created", Stamp(context, contact.Created())},
+                      {"Modified", Stamp(context, contact.LastModified())}}});
     return pages;
 }
 
 } // namespace
 
-pimInfoView::pimInfoView(BPoint leftTop, float width, const char* name)
-    : BBox(BRect(leftTop, leftTop + BPoint(width, kHeight)), name) {
+pimInfoView::pimInfoView(const FormatContext& context, BPoint leftTop, float width,
+                         const char* name)
+    : BBox(BRect(leftTop, leftTop + BPoint(width, kHeight)), name), m_context(context) {
     SetLabel(kNameTitle);
     SetFont(be_plain_font);
     SetFontSize(10);
@@ -110,7 +111,7 @@ void pimInfoView::SetContact(const pimContact* contact) {
     if (!contact)
         return;
 
-    m_pages = Summarise(*contact);
+    m_pages = Summarise(m_context, *contact);
     const auto same = std::ranges::find(m_pages, LibString(Label()), &Page::title);
     if (same != m_pages.end())
         m_pageIndex = static_cast<int32>(same - m_pages.begin());

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "foundation/text/LibString.h"
+#include "model/context/FormatContext.h"
 #include "platform/interface/controls/BBox.h"
 
 class pimContact;
 
 /// A contact at a glance, in pages that the user turns by the corner. It keeps a copy of what it
-/// shows, so only `SetContact` needs the store.
+/// shows, so only `SetContact` needs the settings of `context`: its kinds of telephone, and its
+/// formats of dates and times.
 class pimInfoView : public BBox {
 public:
     static constexpr float kHeight = 90;
@@ -22,7 +24,7 @@ public:
         std::vector<Row> rows;
     };
 
-    pimInfoView(BPoint leftTop, float width, const char* name);
+    pimInfoView(const FormatContext& context, BPoint leftTop, float width, const char* name);
 
     /// Stays on a page of the same title if the contact has one. Null shows nothing.
     /// The caller holds the store lock, and invalidates the view afterwards.
@@ -45,6 +47,7 @@ private:
     void DrawRows(const Page& page, BRect inner);
     void DrawCorner(BPoint corner);
 
+    const FormatContext m_context;
     std::vector<Page> m_pages;
     int32 m_pageIndex = 0;
     uint32 m_uid = 0;

@@ -1,7 +1,8 @@
 #include "preferences/LibPreferenceView.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/SharedData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
 
@@ -26,10 +27,10 @@ void LibPreferenceView::PlaceIn(BRect area) {
         child->SetResizingMode(modes[index]);
 }
 
-void LibPreferenceView::Publish(const SharedData& settings) const {
+void LibPreferenceView::Publish(const FormatContext& context, const SharedData& settings) const {
     const ContactData lock;
     settings.Notify(Window());
-    ContactData::data->StorePreference(settings);
+    context.store(settings);
 }
 
 bool LibPreferenceView::Concerns(const char* savedKey, const char* key) {

@@ -3,6 +3,7 @@
 #include "platform/interface/controls/BBox.h"
 
 class SharedData;
+struct FormatContext;
 
 /// A panel: a box of controls that edits one settings object. Most panels get the loading and
 /// saving operations from `SettingsPanel`. All run with the panel's window locked.
@@ -46,9 +47,9 @@ public:
     void PlaceIn(BRect area);
 
 protected:
-    /// Notifies the subscribers of a live settings object, except this panel's window, and stores
-    /// the object in the open file.
-    void Publish(const SharedData& settings) const;
+    /// Notifies the subscribers of a live settings object of `context`, except this panel's
+    /// window, and stores the object through the context.
+    void Publish(const FormatContext& context, const SharedData& settings) const;
     /// For `PanelSaved`: whether what it was told covers the panel with this key.
     static bool Concerns(const char* savedKey, const char* key);
 

@@ -72,8 +72,9 @@ std::span<const PanelEntry> StandardPanels() {
     return kPanels;
 }
 
-void AddPanels(LibPreferenceWindow& window, std::span<const PanelEntry> panels) {
+void AddPanels(LibPreferenceWindow& window, std::span<const PanelEntry> panels,
+               const WindowContext& context) {
     const BAutolock lock(&window);
     for (const auto& [key, label, parent, make] : panels)
-        window.AddPanel(make(key, label), window.FindItem(parent));
+        window.AddPanel(make(context, key, label), window.FindItem(parent));
 }

@@ -4,6 +4,7 @@
 
 class LibPreferenceView;
 class LibPreferenceWindow;
+struct WindowContext;
 
 /// A row of a table of panels.
 struct PanelEntry {
@@ -11,15 +12,17 @@ struct PanelEntry {
     const char* label;
     /// The key of an earlier panel; null at the top level.
     const char* parent;
-    LibPreferenceView* (*make)(const char* key, const char* label);
+    LibPreferenceView* (*make)(const WindowContext& context, const char* key, const char* label);
 };
 
 template <typename Panel>
-LibPreferenceView* MakePanel(const char* key, const char* label) {
-    return new Panel(key, label);
+LibPreferenceView* MakePanel(const WindowContext& context, const char* key, const char* label) {
+    return new Panel(context, key, label);
 }
 
 /// Every panel but the translators', in the order of the window's list.
 std::span<const PanelEntry> StandardPanels();
 
-void AddPanels(LibPreferenceWindow& window, std::span<const PanelEntry> panels);
+/// Each panel reads and fills the settings of `context`.
+void AddPanels(LibPreferenceWindow& window, std::span<const PanelEntry> panels,
+               const WindowContext& context);

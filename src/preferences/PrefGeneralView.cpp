@@ -13,8 +13,8 @@ BCheckBox* NewSwitch(float top, float width, const char* name, const char* label
 
 } // namespace
 
-PrefGeneralView::PrefGeneralView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->general, key, label),
+PrefGeneralView::PrefGeneralView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.general, key, label),
       m_tips(Adopt(NewSwitch(15, 150, "tool_tips", "Show Tips"))),
       m_tipOfDay(Adopt(NewSwitch(31, 200, "tip_of_day", "Show Tip Of The Day at startup"))),
       m_backup(Adopt(NewSwitch(47, 280, "backup_db", "Back-up Existing Database When Opened"))) {

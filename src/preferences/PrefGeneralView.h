@@ -8,7 +8,7 @@ class BCheckBox;
 /// Tool tips, the tip of the day, and the back-up of a data file that is opened.
 class PrefGeneralView : public SettingsPanel<SharedGeneralData> {
 public:
-    PrefGeneralView(const char* key, const char* label);
+    PrefGeneralView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

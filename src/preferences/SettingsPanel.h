@@ -1,22 +1,25 @@
 #pragma once
 
-#include "model/store/ContactDataLooper.h"
+#include "model/context/WindowContext.h"
+#include "model/store/ContactData.h"
 #include "preferences/LibPreferenceView.h"
 
-/// The loading and saving operations of a panel that edits a `Settings`. The panel only says how
-/// such an object is shown and how it is filled, be it the live one or a scratch copy:
+/// The loading and saving operations of a panel that edits a `Settings` of its context. The panel
+/// only says how such an object is shown and how it is filled, be it the live one or a scratch
+/// copy:
 ///
 ///     class PrefGeneralView : public SettingsPanel<SharedGeneralData> { ... };
 ///
-///     PrefGeneralView::PrefGeneralView(const char* key, const char* label)
-///         : SettingsPanel(ContactData::data->general, key, label) { ... }
+///     PrefGeneralView::PrefGeneralView(const WindowContext& context, const char* key,
+///                                      const char* label)
+///         : SettingsPanel(context, context.general, key, label) { ... }
 template <typename Settings, typename Base = LibPreferenceView>
 class SettingsPanel : public Base {
 public:
     void Save() override {
         const ContactData lock;
         SetFrom(m_live);
-        this->Publish(m_live);
+        this->Publish(m_context, m_live);
     }
 
     void SetDefault() override {
@@ -43,10 +46,10 @@ public:
     }
 
 protected:
-    /// The arguments are those of `Base`.
+    /// `live` is an object of `context`. The further arguments are those of `Base`.
     template <typename... Arguments>
-    explicit SettingsPanel(Settings& live, Arguments... arguments)
-        : Base(arguments...), m_live(live) {}
+    SettingsPanel(const WindowContext& context, Settings& live, Arguments... arguments)
+        : Base(arguments...), m_context(context), m_live(live) {}
 
     /// Fills the controls from the object, which it must not change.
     virtual void SetTo(Settings& settings) = 0;
@@ -55,7 +58,10 @@ protected:
 
     /// The open file's object. Hold the store lock.
     Settings& Live() const { return m_live; }
+    /// What the panel reads and fills, besides its own object.
+    const WindowContext& Context() const { return m_context; }
 
 private:
+    const WindowContext m_context;
     Settings& m_live;
 };

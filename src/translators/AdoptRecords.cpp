@@ -1,9 +1,9 @@
 #include "translators/AdoptRecords.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "translators/FormatContext.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/windows/ReplaceContactAlert.h"
@@ -39,7 +39,7 @@ bool SettleDuplicate(const FormatContext& context, const pimContact& contact,
     pimContact* similar = contacts.Find(contact, byFirst, byLast, byEmail);
     if (!similar)
         return true;
-    const int32 answer = (new ReplaceContactAlert(similar, &contact))->Go();
+    const int32 answer = (new ReplaceContactAlert(context, similar, &contact))->Go();
     if (answer == ReplaceContactAlert::kReplace)
         toReplace = similar;
     return answer == ReplaceContactAlert::kReplace || answer == ReplaceContactAlert::kIgnore;

@@ -1,9 +1,9 @@
 #include "translators/FactoryKinds.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "translators/FormatContext.h"
 
 namespace {
 

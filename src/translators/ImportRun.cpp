@@ -1,12 +1,12 @@
 #include "translators/ImportRun.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/lists/SharedGroupsData.h"
 #include "platform/app/BMessage.h"
-#include "translators/FormatContext.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "translators/KindMenu.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/ListSearch.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
 #include "toolkit/widgets/menus/LibMenuField.h"
-#include "translators/FormatContext.h"
 
 namespace {
 

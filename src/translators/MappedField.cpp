@@ -1,13 +1,13 @@
 #include "translators/MappedField.h"
 
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/kinds/SharedPropertyData.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslator.h"
 
 #include <algorithm>

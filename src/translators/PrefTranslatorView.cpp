@@ -1,12 +1,12 @@
 #include "translators/PrefTranslatorView.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BStringView.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/menus/LibMenuField.h"
-#include "translators/FormatContext.h"
 
 namespace {
 

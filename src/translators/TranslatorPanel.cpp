@@ -42,5 +42,5 @@ KindMenu* TranslatorPanel::AddKindMenu(LibMenuField* field, KindMenu::List list,
 }
 
 void TranslatorPanel::PublishSettings() const {
-    Publish(m_context.translators);
+    Publish(m_context, m_context.translators);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/context/FormatContext.h"
 #include "model/store/ContactData.h"
 #include "preferences/LibPreferenceView.h"
-#include "translators/FormatContext.h"
 #include "translators/KindMenu.h"
 #include "translators/pimTranslatorManager.h"
 

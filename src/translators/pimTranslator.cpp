@@ -2,9 +2,9 @@
 
 #include "foundation/files/LibFile.h"
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/settings/lists/ListSettings.h"
 #include "platform/storage/FileTypes.h"
-#include "translators/FormatContext.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "translators/pimTranslatorManager.h"
 
 #include "foundation/files/LibFile.h"
+#include "model/context/FormatContext.h"
 #include "model/records/ListSearch.h"
 #include "model/settings/OptionalFields.h"
 #include "model/settings/services/SharedTranslatorData.h"
-#include "translators/FormatContext.h"
 
 #include <algorithm>
 

@@ -27,7 +27,7 @@ public:
             store->groups.Groups().Add(8)->SetName("Family");
             store->events.Add(11)->SetTitle("Meeting");
         });
-        m_window = driver::Show(new ZuraruvWindow(be_app));
+        m_window = driver::Show(new ZuraruvWindow(store.Context(), be_app));
         card = m_window.get();
     }
 

@@ -4,6 +4,7 @@
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
+#include "support/WindowSettings.h"
 #include "toolkit/table/TableColumn.h"
 #include "toolkit/widgets/lists/AddOnMenuProxy.h"
 #include "toolkit/widgets/lists/ItemsCounterProxy.h"
@@ -287,6 +288,46 @@ TEST_F(ContactTableTest, PopUpMenuPostsItsCommands) {
     EXPECT_EQ(Requested(MSG_EDIT_CONTACT).FindInt32("uid"), uid);
     driver::PickFromContextMenu(Row(table, 0, 150), {"Delete"});
     EXPECT_EQ(window->Last(MSG_DELETE_ITEM).what, MSG_DELETE_ITEM);
+}
+
+// With no store at all, the table lists, edits and lays out only what it was handed.
+TEST(ContactTableOnItsOwnSettings, ReadsAndFillsOnlyWhatItIsHanded) {
+    const driver::RunningApplication application{
+        [] { return std::make_unique<Recording<BApplication>>("application/x-test-contacts"); }};
+    ASSERT_FALSE(ContactData::Running());
+    WindowSettings settings;
+    pimAddressLocation& home = *settings.addressKinds.Kinds().Find("Home");
+    home.SetName("Cabin");
+    pimContact& ann = *settings.contacts.Create();
+    ann.Name().SetFirst("Ann");
+    ann.Addresses().Add(home.Uid())->SetCity("Oslo");
+
+    const driver::OwnedWindow<TabWindow> window =
+        driver::Show(new TabWindow(settings.windowContext));
+    ContactTable* table = window->table;
+    const auto cities = [&] {
+        Texts texts;
+        driver::Inspect(window.get(), [&] {
+            for (int32 index = 0; index < table->CountItems(); ++index)
+                texts.push_back(table->ItemAt(index)->CellAt("city/Cabin").FindString());
+        });
+        return texts;
+    };
+    EXPECT_EQ(cities(), Texts{"Oslo"});
+
+    driver::Change(window.get(), [&] {
+        table->SelectByUid(ann.Uid());
+        ASSERT_TRUE(table->EditCell("zip/Cabin", table->ItemAtUid(ann.Uid())));
+    });
+    driver::Type("0150");
+    driver::Change(window.get(), [&] { table->ClearCurrentEdit(true); });
+    EXPECT_EQ(window->edited, ann.Uid());
+    EXPECT_EQ(ann.Addresses().FindByUid(home.Uid())->PostalCode(), "0150");
+
+    BView* container = table->Container();
+    driver::Click({container, BPoint(20, container->Bounds().bottom - 8)});
+    driver::PickFromOpenMenu({"Save"});
+    EXPECT_EQ(settings.stored, std::vector<const SharedData*>{&settings.layouts});
 }
 
 } // namespace

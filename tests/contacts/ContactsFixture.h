@@ -5,6 +5,7 @@
 #include "contacts/ContactTable.h"
 #include "contacts/ContactsView.h"
 #include "model/Commands.h"
+#include "model/context/WindowContext.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
@@ -43,9 +44,11 @@ private:
 /// Holds the Contacts tab and answers it as the main window does.
 class TabWindow : public Recording<BWindow> {
 public:
-    TabWindow()
+    /// On the running store.
+    TabWindow() : TabWindow(WindowContext::Of(*ContactData::data)) {}
+    explicit TabWindow(const WindowContext& context)
         : Recording(BRect(100, 100, 900, 500), "Contacts", B_TITLED_WINDOW, 0),
-          page(new ContactsView(Bounds(), 800, 400)), table(page->Table()) {
+          page(new ContactsView(context, Bounds(), 800, 400)), table(page->Table()) {
         AddChild(page);
         table->UpdateAllContactColumns();
         table->ListContacts();

@@ -123,7 +123,7 @@ class BoxWindow : public Recording<BWindow> {
 public:
     BoxWindow()
         : Recording(BRect(1000, 100, 1250, 300), "Members", B_TITLED_WINDOW, 0),
-          box(new ContactListView(Bounds(), "members")) {
+          box(new ContactListView(ContactData::data->contacts, Bounds(), "members")) {
         AddChild(box);
     }
 

@@ -32,7 +32,7 @@ protected:
 
     driver::RunningApplication application;
     RunningStore store;
-    pimInfoView* view = new pimInfoView(B_ORIGIN, 245, "info");
+    pimInfoView* view = new pimInfoView(store.Context(), B_ORIGIN, 245, "info");
     driver::OwnedWindow<> window = driver::ShowInWindow(view);
 };
 

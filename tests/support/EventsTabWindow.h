@@ -11,7 +11,8 @@ class EventsTabWindow : public BWindow {
 public:
     explicit EventsTabWindow(float width = 542)
         : BWindow(BRect(100, 100, 100 + width, 660), "Events", B_TITLED_WINDOW, 0),
-          tab(new CalendarTabView(Bounds(), width, Bounds().Height())) {
+          tab(new CalendarTabView(WindowContext::Of(*ContactData::data), Bounds(), width,
+                                  Bounds().Height())) {
         AddChild(tab);
         const ContactData lock;
         ContactData::data->events.Subscribe(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/Codes.h"
+#include "model/context/FormatContext.h"
 #include "model/settings/calendar/SharedPriorityData.h"
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/settings/formats/SharedDateData.h"
@@ -14,7 +15,6 @@
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/settings/services/SharedTranslatorData.h"
-#include "translators/FormatContext.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/context/FormatContext.h"
 #include "model/store/ContactDataLooper.h"
 #include "support/store/RunningStore.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 
 #include <optional>

@@ -6,7 +6,8 @@
 /// and a home of its own, so it need not tidy up:
 ///
 ///     SCENE(find) {
-///         const auto window = driver::Show(new FindWindow);
+///         const RunningStore store;
+///         const auto window = driver::Show(new FindWindow(store.Context()));
 ///         gallery::Save(window.get());              // find.png and find.txt
 ///         driver::Click(window.get(), "more");
 ///         gallery::Save(window.get(), "expanded");  // find-expanded.png and find-expanded.txt

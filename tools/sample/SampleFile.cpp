@@ -1,12 +1,12 @@
 #include "sample/SampleFile.h"
 
 #include "foundation/files/LibFile.h"
+#include "model/context/FormatContext.h"
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BMessage.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // outside without driving the windows.
 
 #include "foundation/files/LibFile.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
@@ -17,7 +18,6 @@
 #include "translate/RecordJson.h"
 #include "translators/AdoptRecords.h"
 #include "translators/ExportFile.h"
-#include "translators/FormatContext.h"
 #include "translators/ImportReport.h"
 #include "translators/ImportText.h"
 #include "translators/pimTranslatorManager.h"

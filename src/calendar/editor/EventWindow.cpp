@@ -10,7 +10,6 @@
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/support/BAutolock.h"
@@ -29,9 +28,9 @@ constexpr float kWidth = 445;
 constexpr float kCollapsedHeight = 160;
 constexpr float kExpandedHeight = 325;
 
-std::array<SharedData*, 5> Subscriptions() {
-    ContactDataLooper& store = *ContactData::data;
-    return {&store.priorities, &store.categories, &store.date, &store.time, &store.contacts};
+std::array<SharedData*, 5> Subscriptions(const WindowContext& context) {
+    return {&context.priorities, &context.categories, &context.date, &context.time,
+            &context.contacts};
 }
 
 void SetShown(BView* view, bool shown) {
@@ -49,10 +48,10 @@ LibDateTime MomentIn(const LibEditDate* dateField, const LibEditTime* timeField)
 
 } // namespace
 
-EventWindow::EventWindow(BHandler* target)
+EventWindow::EventWindow(const WindowContext& context, BHandler* target)
     : LibWindow(BRect(0, 0, kWidth, kCollapsedHeight), "EventWin", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
-      m_target(target->Looper()) {
+      m_context(context), m_target(target->Looper()) {
     const BAutolock windowLock(this);
     SetTitle("Edit Event");
     auto* form = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -66,7 +65,7 @@ EventWindow::EventWindow(BHandler* target)
 
     {
         const ContactData lock;
-        for (SharedData* settings : Subscriptions())
+        for (SharedData* settings : Subscriptions(m_context))
             settings->Subscribe(this);
     }
     SetPriority();
@@ -80,9 +79,7 @@ EventWindow::EventWindow(BHandler* target)
 
 EventWindow::~EventWindow() {
     const ContactData lock;
-    if (!ContactData::data)
-        return;
-    for (SharedData* settings : Subscriptions())
+    for (SharedData* settings : Subscriptions(m_context))
         settings->UnSubscribe(this);
 }
 
@@ -163,7 +160,7 @@ void EventWindow::SetCategory() {
 void EventWindow::ShowCategory(const char* category) {
     {
         const ContactData lock;
-        ContactData::data->categories.Build(m_category, 0);
+        m_context.categories.Build(m_category, 0);
     }
     if (*category == '\0') {
         m_category->MenuField()->SetMarked(m_category->Text(), false);
@@ -179,7 +176,7 @@ void EventWindow::SetPriority() {
     m_priority->Clear();
 
     const ContactData lock;
-    const SharedPriorityData& settings = ContactData::data->priorities;
+    const SharedPriorityData& settings = m_context.priorities;
     for (const Priority* priority : settings.Priorities())
         m_priority->AddItem(priority->Label());
     m_priority->SetItem(settings.DefaultIndex() >= 0 ? settings.DefaultIndex() : marked);
@@ -187,8 +184,8 @@ void EventWindow::SetPriority() {
 
 void EventWindow::DateTimeFormatChange() {
     const ContactData lock;
-    const LibLocaleDate& dateFormat = ContactData::data->date.Format();
-    const LibLocaleTime& timeFormat = ContactData::data->time.Format();
+    const LibLocaleDate& dateFormat = m_context.date.Format();
+    const LibLocaleTime& timeFormat = m_context.time.Format();
 
     LibLocaleDate typedDate = dateFormat;
     typedDate.RemoveFormat('W');

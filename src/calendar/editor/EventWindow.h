@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "model/events/pimEvent.h"
 #include "toolkit/shell/LibWindow.h"
 #include "toolkit/shell/UnappliedEdits.h"
@@ -37,7 +38,8 @@ class TableListView;
 /// file on a disk that is away. What the user leaves alone is therefore applied as it was loaded.
 class EventWindow : public LibWindow, public TableDropHandler, public UnappliedEdits {
 public:
-    explicit EventWindow(BHandler* target);
+    /// Shows and fills the records and settings of `context`.
+    EventWindow(const WindowContext& context, BHandler* target);
     ~EventWindow() override;
 
     /// Call it before each `MSG_EDIT_EVENT`. It takes the window's lock.
@@ -144,6 +146,7 @@ private:
     void ContactsChanged(const BMessage& notification);
     void PostToFinder(BMessage request);
 
+    const WindowContext m_context;
     BMessenger m_target;
 
     pimEvent m_loaded;

@@ -5,7 +5,6 @@
 #include "model/Commands.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/controls/BBox.h"
 #include "toolkit/shell/ShellCommands.h"
@@ -48,8 +47,8 @@ LibPictureButton* AddButton(BBox* box, BPoint place, const char* name, const cha
 }
 
 /// The caller holds the store lock.
-const pimContact* FindContact(uint32 uid) {
-    return ContactData::data->contacts.FindByUid(uid);
+const pimContact* FindContact(SharedContactList& contacts, uint32 uid) {
+    return contacts.FindByUid(uid);
 }
 
 } // namespace
@@ -117,7 +116,7 @@ void EventWindow::AddContacts(const BMessage& message) {
 
 TableListItem* EventWindow::AddContact(const pimAttendee& attendee) {
     const ContactData lock;
-    const pimContact* contact = FindContact(attendee.Contact());
+    const pimContact* contact = FindContact(m_context.contacts, attendee.Contact());
     if (!contact || contact->IsDeleted())
         return nullptr;
 
@@ -169,7 +168,8 @@ void EventWindow::ContactsChanged(const BMessage& notification) {
         if (!row)
             return;
         const ContactData lock;
-        if (const pimContact* contact = FindContact(static_cast<uint32>(row->Uid()))) {
+        if (const pimContact* contact =
+                FindContact(m_context.contacts, static_cast<uint32>(row->Uid()))) {
             row->SetString(kNameColumn, contact->Name().GetFullName());
             m_attendees->InvalidateItem(m_attendees->IndexOf(row));
         }

@@ -6,7 +6,6 @@
 #include "model/Commands.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/menus/BMenu.h"
@@ -161,7 +160,7 @@ void EventWindow::Apply() {
 
     if (!event.Location().IsEmpty()) {
         const ContactData lock;
-        ContactData::data->locations.Add(event.Location(), true);
+        m_context.locations.Add(event.Location(), true);
     }
     Cancel(false);
 }

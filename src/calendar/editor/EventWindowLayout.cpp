@@ -4,7 +4,6 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BCheckBox.h"
 #include "platform/interface/controls/BScrollView.h"
@@ -133,7 +132,7 @@ void EventWindow::AddEntries(BView* form) {
                   "Location", kLabelWidth);
     m_location->SetMaxChars(kMaxTextLength);
     const ContactData lock;
-    m_location->SetItems(&ContactData::data->locations.Strings());
+    m_location->SetItems(&m_context.locations.Strings());
 }
 
 void EventWindow::AddMenus(BView* form) {

@@ -3,7 +3,6 @@
 #include "calendar/editor/EventWindowCommands.h"
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BRadioButton.h"
 #include "platform/interface/controls/BStringView.h"
@@ -61,7 +60,7 @@ void EventWindow::AddRepeatControls(BBox* box) {
 void EventWindow::SetRepeats() {
     m_presets->Clear();
     const ContactData lock;
-    for (const pimRepeatContext* preset : ContactData::data->repeatPresets.Presets()) {
+    for (const pimRepeatContext* preset : m_context.repeatPresets.Presets()) {
         if (preset->IsSeparator())
             m_presets->AddSeparatorItem();
         else
@@ -78,7 +77,7 @@ void EventWindow::LoadRepeat() {
 
     const ContactData lock;
     const pimRepeatContext* preset =
-        ContactData::data->repeatPresets.Presets().FindByCycle(m_loaded.RepeatCyclePart());
+        m_context.repeatPresets.Presets().FindByCycle(m_loaded.RepeatCyclePart());
     m_keepsOwnRule = m_loaded.HasRepeat() && !preset;
     if (m_loaded.HasRepeat() && preset) {
         m_presets->SetText(preset->Name());
@@ -151,8 +150,7 @@ LibString EventWindow::GetRepeatFrequency() const {
 
 LibString EventWindow::PresetRule() const {
     const ContactData lock;
-    const pimRepeatContext* preset =
-        ContactData::data->repeatPresets.Presets().Find(m_presets->Text());
+    const pimRepeatContext* preset = m_context.repeatPresets.Presets().Find(m_presets->Text());
     return preset ? preset->Rule() : LibString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/tab/TabCommands.h"
 #include "foundation/time/LibDate.h"
+#include "model/context/WindowContext.h"
 #include "toolkit/widgets/panes/LibTabChildView.h"
 
 #include <array>
@@ -23,7 +24,9 @@ class pimEvent;
 /// and the window hands it the commands of TabCommands.h.
 class CalendarTabView : public LibTabChildView {
 public:
-    CalendarTabView(BRect frame, float forcedWidth, float forcedHeight);
+    /// Shows the events of `context`, in its formats and through its filters.
+    CalendarTabView(const WindowContext& context, BRect frame, float forcedWidth,
+                    float forcedHeight);
 
     // The upper view, known by the command that shows it: `MSG_SHOW_LIST_VIEW` and its kin.
     void ShowTaskView(uint32 view);
@@ -113,6 +116,7 @@ private:
     void RemoveSelection(bool todos);
     void UpdateCalendars();
 
+    const WindowContext m_context;
     std::array<UpperView, 4> m_upperViews{};
     BView* m_currentView = nullptr;
     EventListView* m_taskPane = nullptr;

@@ -60,8 +60,10 @@ BView* NewPane(const char* name, float width, float height) {
 
 } // namespace
 
-CalendarTabView::CalendarTabView(BRect frame, float forcedWidth, float forcedHeight)
-    : LibTabChildView(frame, "calendar_view", forcedWidth, forcedHeight, kMargin, kMargin, false) {
+CalendarTabView::CalendarTabView(const WindowContext& context, BRect frame, float forcedWidth,
+                                 float forcedHeight)
+    : LibTabChildView(frame, "calendar_view", forcedWidth, forcedHeight, kMargin, kMargin, false),
+      m_context(context) {
     SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
     BView* upper = CreateUpperPane();
     BView* lower = CreateLowerPane();
@@ -78,7 +80,7 @@ CalendarTabView::CalendarTabView(BRect frame, float forcedWidth, float forcedHei
 BView* CalendarTabView::CreateUpperPane() {
     const float width = Bounds().Width();
     const BRect frame(0, 0, width - kButtonColumnWidth, kUpperHeight);
-    m_taskPane = new EventListView(frame, "tasks_view");
+    m_taskPane = new EventListView(m_context, frame, "tasks_view");
     m_month = new EventMonthView(frame, "monthly", MSG_GOTO_TODAY, MSG_PREV_YEAR, MSG_PREV_MONTH,
                                  MSG_NEXT_MONTH, MSG_NEXT_YEAR);
     m_month->SetDisplayEvents(true);
@@ -106,8 +108,8 @@ BView* CalendarTabView::CreateLowerPane() {
     BView* pane = NewPane("bottom_view", width, kLowerHeight);
 
     LibScrollView* container = nullptr;
-    m_todoList = new TodoList(BRect(2, 4, width - kButtonColumnWidth - 16, 159), "todo_list",
-                              &container, MSG_TODO_SELECTION, MSG_EDIT_EVENT);
+    m_todoList = new TodoList(m_context, BRect(2, 4, width - kButtonColumnWidth - 16, 159),
+                              "todo_list", &container, MSG_TODO_SELECTION, MSG_EDIT_EVENT);
     pane->AddChild(container);
 
     m_filterMenu = new LibMenuButton(BPoint(0, container->Frame().bottom + 1), "event_filter",

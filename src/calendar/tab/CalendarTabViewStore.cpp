@@ -10,7 +10,7 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditDate.h"
@@ -34,7 +34,7 @@ void CalendarTabView::MakeEmpty() {
 
 void CalendarTabView::LoadEvents() {
     const ContactData lock;
-    ContactDataLooper& store = *ContactData::data;
+    const WindowContext& store = m_context;
     MakeEmpty();
     m_fileLoaded = true;
 
@@ -47,7 +47,7 @@ void CalendarTabView::LoadEvents() {
     TimeFormatChange();
     BuildFilterMenu();
     if (UseMarkedFilter())
-        store.StorePreference(store.eventFilters);
+        store.store(store.eventFilters);
 
     PriorityChange();
     for (CalendarView* grid : Grids()) {
@@ -87,7 +87,7 @@ void CalendarTabView::UpdateCalendars() {
         return;
     }
     for (const uint32 uid : uids) {
-        if (pimEvent* event = ContactData::data->events.FindByUid(uid, false)) {
+        if (pimEvent* event = m_context.events.FindByUid(uid, false)) {
             for (CalendarView* calendar : Calendars())
                 calendar->ModifyEvent(event);
         }
@@ -113,7 +113,7 @@ void CalendarTabView::SetEditLock(uint32 uid, bool editable) {
 
 void CalendarTabView::DateFormatChange() {
     const ContactData lock;
-    const LibLocaleDate& format = ContactData::data->date.Format();
+    const LibLocaleDate& format = m_context.date.Format();
 
     // What the fields show must be easy to type.
     LibLocaleDate fieldFormat = format;
@@ -134,7 +134,7 @@ void CalendarTabView::DateFormatChange() {
 void CalendarTabView::TimeFormatChange() {
     const ContactData lock;
     for (CalendarView* calendar : Calendars())
-        calendar->SetTimeFormat(ContactData::data->time.Format());
+        calendar->SetTimeFormat(m_context.time.Format());
 }
 
 void CalendarTabView::SetWeekStartingOn(LibWeekDay day) {
@@ -163,14 +163,14 @@ void CalendarTabView::EventDefaultsChange() {
 void CalendarTabView::BuildFilterMenu() {
     const ContactData lock;
     m_filterMenu->Clear();
-    for (const pimEventFilter* filter : ContactData::data->eventFilters.Filters())
+    for (const pimEventFilter* filter : m_context.eventFilters.Filters())
         m_filterMenu->AddItem(filter->Name(), new BMessage(MSG_FILTER_CHOSEN));
     m_filterMenu->AddSeparatorItem();
     m_filterMenu->AddItem("Edit…", new BMessage(MSG_EDIT_FILTERS));
 }
 
 bool CalendarTabView::UseMarkedFilter() {
-    SharedEventFilterData& settings = ContactData::data->eventFilters;
+    SharedEventFilterData& settings = m_context.eventFilters;
     const pimEventFilter* filter = settings.Filters().Get(m_filterMenu->CurrentSelection());
     if (!filter || filter == settings.Current())
         return false;
@@ -186,7 +186,7 @@ void CalendarTabView::UpdateFilterMenu() {
 void CalendarTabView::FiltersChange() {
     const ContactData lock;
     BuildFilterMenu();
-    SharedEventFilterData& settings = ContactData::data->eventFilters;
+    SharedEventFilterData& settings = m_context.eventFilters;
     if (const pimEventFilter* chosen = settings.Current())
         m_filterMenu->SetItem(settings.Filters().Position(chosen));
     FilterSelected();
@@ -201,7 +201,7 @@ void CalendarTabView::FilterSelected() {
         calendar->Update();
     // Before that, the server may still hold the file of an earlier run.
     if (m_fileLoaded)
-        ContactData::data->StorePreference(ContactData::data->eventFilters);
+        m_context.store(m_context.eventFilters);
 }
 
 void CalendarTabView::EditFilters() {

@@ -8,7 +8,7 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BMessenger.h"
 #include "platform/support/BList.h"
 #include "toolkit/table/TableDateColumn.h"
@@ -26,11 +26,13 @@ constexpr float kMinimumRowHeight = 10;
 
 } // namespace
 
-EventList::EventList(BRect frame, const char* name, LibScrollView** container, uint32 resizingMode,
-                     uint32 selectionCommand, uint32 invocationCommand, bool counter)
+EventList::EventList(const WindowContext& context, BRect frame, const char* name,
+                     LibScrollView** container, uint32 resizingMode, uint32 selectionCommand,
+                     uint32 invocationCommand, bool counter)
     : TableListView(frame, container, name, resizingMode,
                     B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE, B_MULTIPLE_SELECTION_LIST, false,
-                    true, true, false, B_FANCY_BORDER, counter ? kCounterWidth : 0, 0, true) {
+                    true, true, false, B_FANCY_BORDER, counter ? kCounterWidth : 0, 0, true),
+      m_context(context) {
     for (const pimEventType type : kAllEventTypes)
         m_typeNames.Add(NameOfEventType(type));
     for (const char* access : {"Private", "Protected", "Public"})
@@ -90,7 +92,7 @@ LibStringList* EventList::ChoicesFor(const char* key) {
     const std::pair<std::string_view, LibStringList*> lists[] = {
         {"type", &m_typeNames},     {"access", &m_accessNames},
         {"status", &m_statusNames}, {"priority", &m_priorityNames},
-        {"repeat", &m_repeatNames}, {"category", &ContactData::data->categories.Strings()},
+        {"repeat", &m_repeatNames}, {"category", &m_context.categories.Strings()},
     };
     for (const auto& [name, list] : lists) {
         if (name == key)
@@ -102,14 +104,14 @@ LibStringList* EventList::ChoicesFor(const char* key) {
 void EventList::BuildPriorityList() {
     const ContactData lock;
     m_priorityNames.Clear();
-    for (const Priority* priority : ContactData::data->priorities.Priorities())
+    for (const Priority* priority : m_context.priorities.Priorities())
         m_priorityNames.Add(priority->Label());
 }
 
 void EventList::BuildRepeatList() {
     const ContactData lock;
     m_repeatNames.Clear();
-    for (const pimRepeatContext* preset : ContactData::data->repeatPresets.Presets())
+    for (const pimRepeatContext* preset : m_context.repeatPresets.Presets())
         m_repeatNames.Add(preset->Name());
 }
 
@@ -122,7 +124,7 @@ bool EventList::IsAllowed(const pimEvent* event) const {
     const ContactData lock;
     if (event->IsDeleted())
         return false;
-    const pimEventFilter* filter = ContactData::data->eventFilters.Current();
+    const pimEventFilter* filter = m_context.eventFilters.Current();
     return !filter || !filter->IsFiltered(event);
 }
 
@@ -133,7 +135,7 @@ void EventList::SetItem(TableListItem* row, pimEvent* event) {
     row->SetString("type", event->TypeName());
     row->SetBool("complete", event->Status() == kStatusCompleted);
     row->SetString("status", event->StatusName());
-    row->SetString("priority", ContactData::data->priorities.LabelAt(event->Priority()));
+    row->SetString("priority", m_context.priorities.LabelAt(event->Priority()));
     SetDateCells(row, *event);
     row->SetString("access", event->AccessName());
     row->SetBool("forward", event->Reminder().Forward());
@@ -144,15 +146,15 @@ void EventList::SetItem(TableListItem* row, pimEvent* event) {
     row->SetBool("alertaudio", event->Reminder().Sound().IsActive());
 }
 
-void EventList::SetDateCells(TableListItem* row, const pimEvent& event) {
-    const LibLocaleDate& format = ContactData::data->date.Format();
+void EventList::SetDateCells(TableListItem* row, const pimEvent& event) const {
+    const LibLocaleDate& format = m_context.date.Format();
     row->SetDate("start_date", event.StartDate(), format);
     row->SetDate("end_time", event.EndDate(), format);
 }
 
-const char* EventList::RepeatName(const pimEvent& event) {
+const char* EventList::RepeatName(const pimEvent& event) const {
     const pimRepeatContext* preset =
-        ContactData::data->repeatPresets.Presets().FindByCycle(event.RepeatCyclePart());
+        m_context.repeatPresets.Presets().FindByCycle(event.RepeatCyclePart());
     return preset ? preset->Name().String() : "None";
 }
 
@@ -219,7 +221,7 @@ void EventList::Update() {
     }
     MakeEmpty();
 
-    AddAll(ContactData::data->events);
+    AddAll(m_context.events);
     for (const uint32 uid : locked)
         SetEditLock(uid, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibStringList.h"
+#include "model/context/WindowContext.h"
 #include "model/events/pimEventType.h"
 #include "model/events/pimStatusList.h"
 #include "toolkit/table/TableDragProxy.h"
@@ -17,9 +18,11 @@ struct EventColumn;
 /// borrows the event from the master list, so empty the table before that list.
 class EventList : public TableListView, public TableDragProxy {
 public:
-    /// Add `*container` to the window, not the table.
-    EventList(BRect frame, const char* name, LibScrollView** container, uint32 resizingMode,
-              uint32 selectionCommand, uint32 invocationCommand, bool counter);
+    /// Add `*container` to the window, not the table. It lists the events of `context`, in its
+    /// formats and through its current filter.
+    EventList(const WindowContext& context, BRect frame, const char* name,
+              LibScrollView** container, uint32 resizingMode, uint32 selectionCommand,
+              uint32 invocationCommand, bool counter);
 
     /// Whether the event belongs here: at least it is not deleted and passes the current filter.
     virtual bool IsAllowed(const pimEvent* event) const;
@@ -74,10 +77,11 @@ private:
     TableColumn* NewColumn(const EventColumn& column);
     LibStringList* ChoicesFor(const char* key);
     // The caller of these two holds the store lock.
-    static void SetDateCells(TableListItem* row, const pimEvent& event);
-    static const char* RepeatName(const pimEvent& event);
+    void SetDateCells(TableListItem* row, const pimEvent& event) const;
+    const char* RepeatName(const pimEvent& event) const;
     void RequestNewEvent() const;
 
+    const WindowContext m_context;
     LibStringList m_typeNames;
     LibStringList m_accessNames;
     LibStringList m_statusNames;

@@ -1,11 +1,12 @@
 #include "calendar/tab/EventList.h"
 
 #include "model/Commands.h"
+#include "model/context/WindowContext.h"
 #include "model/settings/calendar/SharedPriorityData.h"
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/settings/defaults/SharedEventDefaultsData.h"
 #include "model/settings/formats/SharedDateData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/table/FinishEdit.h"
@@ -23,14 +24,13 @@ void SetDates(pimEvent& event, const LibDate& start, int32 days) {
     event.IncrementRevision();
 }
 
-void SetPriority(pimEvent& event, const TableCell& cell) {
-    if (const int32 index = ContactData::data->priorities.FindIndex(cell.FindString()); index >= 0)
+void SetPriority(const WindowContext& context, pimEvent& event, const TableCell& cell) {
+    if (const int32 index = context.priorities.FindIndex(cell.FindString()); index >= 0)
         event.SetPriority(index);
 }
 
-void SetRepeat(pimEvent& event, const TableCell& cell) {
-    const pimRepeatContext* preset =
-        ContactData::data->repeatPresets.Presets().Find(cell.FindString());
+void SetRepeat(const WindowContext& context, pimEvent& event, const TableCell& cell) {
+    const pimRepeatContext* preset = context.repeatPresets.Presets().Find(cell.FindString());
     if (!preset) {
         event.SetRepeatCyclePart("");
     } else if (!preset->IsSeparator()) {
@@ -44,59 +44,65 @@ void SetRepeat(pimEvent& event, const TableCell& cell) {
     }
 }
 
-void SetAlert(pimEvent& event, const TableCell& cell) {
+void SetAlert(const WindowContext&, pimEvent& event, const TableCell& cell) {
     event.Reminder().Alert().SetActive(cell.FindBool());
     if (!cell.FindBool())
         event.Reminder().Sound().SetActive(false);
 }
 
-void SetAudio(pimEvent& event, const TableCell& cell) {
+void SetAudio(const WindowContext& context, pimEvent& event, const TableCell& cell) {
     pimReminder& reminder = event.Reminder();
     reminder.Sound().SetActive(cell.FindBool());
     if (!cell.FindBool())
         return;
     reminder.Alert().SetActive(true);
-    if (const auto* defaults = ContactData::data->eventDefaults.Defaults().Find(event.Type()))
+    if (const auto* defaults = context.eventDefaults.Defaults().Find(event.Type()))
         reminder.Sound().SetLocation(defaults->Reminder().Sound().Location());
 }
 
 struct CellWriter {
     std::string_view key;
-    void (*write)(pimEvent& event, const TableCell& cell);
+    void (*write)(const WindowContext& context, pimEvent& event, const TableCell& cell);
 };
 
 using Cell = const TableCell&;
 
 constexpr CellWriter kWriters[] = {
-    {"name", [](pimEvent& event, Cell cell) { event.SetTitle(cell.FindString()); }},
-    {"type", [](pimEvent& event, Cell cell) { event.SetType(cell.FindString()); }},
+    {"name",
+     [](const WindowContext&, pimEvent& event, Cell cell) { event.SetTitle(cell.FindString()); }},
+    {"type",
+     [](const WindowContext&, pimEvent& event, Cell cell) { event.SetType(cell.FindString()); }},
     {"complete",
-     [](pimEvent& event, Cell cell) {
+     [](const WindowContext&, pimEvent& event, Cell cell) {
          event.SetStatus(cell.FindBool() ? kStatusCompleted : kStatusNeedsAction);
      }},
-    {"status", [](pimEvent& event, Cell cell) { event.SetStatus(cell.FindString()); }},
+    {"status",
+     [](const WindowContext&, pimEvent& event, Cell cell) { event.SetStatus(cell.FindString()); }},
     {"priority", SetPriority},
     {"start_date",
-     [](pimEvent& event, Cell cell) {
+     [](const WindowContext&, pimEvent& event, Cell cell) {
          SetDates(event, LibDate(cell.FindDate()), event.NumberOfDays());
      }},
     {"end_time",
-     [](pimEvent& event, Cell cell) {
+     [](const WindowContext&, pimEvent& event, Cell cell) {
          SetDates(event, event.StartDate(), LibDate(cell.FindDate()) - event.StartDate());
      }},
-    {"access", [](pimEvent& event, Cell cell) { event.SetAccess(cell.FindString()); }},
-    {"forward", [](pimEvent& event, Cell cell) { event.Reminder().SetForward(cell.FindBool()); }},
-    {"category", [](pimEvent& event, Cell cell) { event.SetCategory(cell.FindString()); }},
-    {"unavail", [](pimEvent& event, Cell cell) { event.SetUnavailable(cell.FindBool()); }},
+    {"access",
+     [](const WindowContext&, pimEvent& event, Cell cell) { event.SetAccess(cell.FindString()); }},
+    {"forward", [](const WindowContext&, pimEvent& event,
+                   Cell cell) { event.Reminder().SetForward(cell.FindBool()); }},
+    {"category", [](const WindowContext&, pimEvent& event,
+                    Cell cell) { event.SetCategory(cell.FindString()); }},
+    {"unavail", [](const WindowContext&, pimEvent& event,
+                   Cell cell) { event.SetUnavailable(cell.FindBool()); }},
     {"repeat", SetRepeat},
     {"alertwindow", SetAlert},
     {"alertaudio", SetAudio},
 };
 
 /// "None" also stands for a rule that no preset names, so the cell's text alone cannot tell.
-bool RepeatStays(const pimEvent& event, const TableCell& cell) {
-    const pimRepeatContext* preset =
-        ContactData::data->repeatPresets.Presets().Find(cell.FindString());
+bool RepeatStays(const WindowContext& context, const pimEvent& event, const TableCell& cell) {
+    const pimRepeatContext* preset = context.repeatPresets.Presets().Find(cell.FindString());
     if (preset && preset->IsSeparator())
         return true;
     return event.RepeatCyclePart() == (preset ? preset->Rule() : LibString());
@@ -119,7 +125,7 @@ uint32 EventList::IncellEdit(const BMessage* message) {
     const char* key = message->HasString("column") ? message->FindString("column") : "";
     PutBackEditedValue(*row, *message);
     if (message->HasInt32("day"))
-        row->SetDate(key, LibDate(message->FindInt32("day")), ContactData::data->date.Format());
+        row->SetDate(key, LibDate(message->FindInt32("day")), m_context.date.Format());
     const TableCell* cell = row->FindCell(key);
     if (!cell) {
         fprintf(stderr, "Unable to locate column %s\n", key);
@@ -131,11 +137,11 @@ uint32 EventList::IncellEdit(const BMessage* message) {
     TableListItem unedited(row->Uid(), this);
     SetItem(&unedited, event);
     const bool chosenRepeat = std::string_view(key) == "repeat" && message->FindBool("chosen");
-    const bool changed =
-        chosenRepeat ? !RepeatStays(*event, *cell) : !SaySame(*cell, unedited.CellAt(key));
+    const bool changed = chosenRepeat ? !RepeatStays(m_context, *event, *cell)
+                                      : !SaySame(*cell, unedited.CellAt(key));
     const auto writer = std::ranges::find(kWriters, std::string_view(key), &CellWriter::key);
     if (changed && writer != std::end(kWriters))
-        writer->write(*event, *cell);
+        writer->write(m_context, *event, *cell);
 
     if (!IsAllowed(event)) {
         RemoveByUid(uid);

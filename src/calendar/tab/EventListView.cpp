@@ -18,15 +18,15 @@ constexpr float kFieldTop = 6;
 
 } // namespace
 
-EventListView::EventListView(BRect frame, const char* name)
+EventListView::EventListView(const WindowContext& context, BRect frame, const char* name)
     : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {
     SetViewColor(ui_color(B_PANEL_BACKGROUND_COLOR));
     AddRangeMenu();
     AddRangeFields();
 
     LibScrollView* container = nullptr;
-    m_table = new TaskList(BRect(2, 28, frame.Width() - 16, frame.Height() - 16), "task_list",
-                           &container, MSG_EVENT_SELECTION, MSG_EDIT_EVENT, true);
+    m_table = new TaskList(context, BRect(2, 28, frame.Width() - 16, frame.Height() - 16),
+                           "task_list", &container, MSG_EVENT_SELECTION, MSG_EDIT_EVENT, true);
     AddChild(container);
     m_from->SetDate(m_table->Dates().first);
     m_to->SetDate(m_table->Dates().last);

@@ -5,11 +5,12 @@
 class LibEditDate;
 class LibMenuButton;
 class TaskList;
+struct WindowContext;
 
 /// The task pane: the event table under the controls of its date range.
 class EventListView : public BView {
 public:
-    EventListView(BRect frame, const char* name);
+    EventListView(const WindowContext& context, BRect frame, const char* name);
 
     LibMenuButton* RangeMenu() const { return m_ranges; }
     LibEditDate* FromField() const { return m_from; }

@@ -24,10 +24,11 @@ constexpr EventColumn kColumns[] = {
 
 } // namespace
 
-TaskList::TaskList(BRect frame, const char* name, LibScrollView** container,
-                   uint32 selectionCommand, uint32 invocationCommand, bool counter)
-    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand,
-                counter),
+TaskList::TaskList(const WindowContext& context, BRect frame, const char* name,
+                   LibScrollView** container, uint32 selectionCommand, uint32 invocationCommand,
+                   bool counter)
+    : EventList(context, frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand,
+                invocationCommand, counter),
       m_range(DateRangePresets()[kThisYearPreset].SeenFrom(LibDate())) {
     AddColumns(kColumns);
 }

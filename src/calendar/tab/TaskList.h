@@ -6,8 +6,8 @@
 /// The events, to-dos apart, whose first occurrence lies wholly in a range: at first this year.
 class TaskList : public EventList {
 public:
-    TaskList(BRect frame, const char* name, LibScrollView** container, uint32 selectionCommand,
-             uint32 invocationCommand, bool counter);
+    TaskList(const WindowContext& context, BRect frame, const char* name, LibScrollView** container,
+             uint32 selectionCommand, uint32 invocationCommand, bool counter);
 
     const DateRange& Dates() const { return m_range; }
     /// Lists the master list anew.

@@ -20,10 +20,10 @@ constexpr EventColumn kColumns[] = {
 
 } // namespace
 
-TodoList::TodoList(BRect frame, const char* name, LibScrollView** container,
-                   uint32 selectionCommand, uint32 invocationCommand)
-    : EventList(frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand, invocationCommand,
-                true) {
+TodoList::TodoList(const WindowContext& context, BRect frame, const char* name,
+                   LibScrollView** container, uint32 selectionCommand, uint32 invocationCommand)
+    : EventList(context, frame, name, container, B_FOLLOW_ALL_SIDES, selectionCommand,
+                invocationCommand, true) {
     AddColumns(kColumns);
 }
 

@@ -5,8 +5,8 @@
 /// The to-dos, whatever their dates.
 class TodoList : public EventList {
 public:
-    TodoList(BRect frame, const char* name, LibScrollView** container, uint32 selectionCommand,
-             uint32 invocationCommand);
+    TodoList(const WindowContext& context, BRect frame, const char* name, LibScrollView** container,
+             uint32 selectionCommand, uint32 invocationCommand);
 
     bool IsAllowed(const pimEvent* event) const override;
     bool AcceptsType(pimEventType type) const override { return type == kEventToDo; }

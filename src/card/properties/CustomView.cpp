@@ -17,9 +17,10 @@ BRect ListFrame(BRect frame, bool inPanel) {
 
 } // namespace
 
-CustomView::CustomView(BRect frame, const char* name, uint32 resizingMode, bool inPanel)
+CustomView::CustomView(const WindowContext& context, BRect frame, const char* name,
+                       uint32 resizingMode, bool inPanel)
     : BView(frame, name, B_FOLLOW_ALL_SIDES, B_WILL_DRAW),
-      m_list(new PropertiesList(ListFrame(frame, inPanel), "properties")) {
+      m_list(new PropertiesList(context, ListFrame(frame, inPanel), "properties")) {
     SetViewColor(theme::kPanel);
     auto* scrollView = new LibScrollView("scroll_view", m_list, resizingMode,
                                          B_WILL_DRAW | B_FRAME_EVENTS, false, true);

@@ -7,13 +7,15 @@
 class BButton;
 class PropertiesList;
 class PropertySelectionWindow;
+struct WindowContext;
 
 /// The custom property editor: a `PropertiesList` beside its four buttons.
 class CustomView : public BView {
 public:
     /// `resizingMode` is that of the list's scroll view. A preference panel is too narrow for
     /// buttons beside the values, so `inPanel` puts them under the list.
-    CustomView(BRect frame, const char* name, uint32 resizingMode, bool inPanel = false);
+    CustomView(const WindowContext& context, BRect frame, const char* name, uint32 resizingMode,
+               bool inPanel = false);
     ~CustomView() override;
 
     PropertiesList* List() const { return m_list; }

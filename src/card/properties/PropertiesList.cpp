@@ -6,7 +6,7 @@
 #include "model/records/pimPropertyList.h"
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "toolkit/entry/LibEditEntry.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
@@ -16,29 +16,30 @@
 namespace {
 
 /// Writes the date in the current format. A text that is no date, or none, is left alone.
-void RefreshDate(pimProperty& property) {
+void RefreshDate(const WindowContext& context, pimProperty& property) {
     const ContactData lock;
     const auto eventUid = static_cast<uint32>(property.Auid());
     const pimEvent* event =
-        eventUid != 0 ? std::as_const(ContactData::data->events).FindByUid(eventUid) : nullptr;
+        eventUid != 0 ? std::as_const(context.events).FindByUid(eventUid) : nullptr;
     if (event && !event->IsDeleted())
-        property.SetValue(WritePropertyDate(event->StartDate()));
-    else if (const auto date = ReadPropertyDate(property.Value()))
-        property.SetValue(WritePropertyDate(*date));
+        property.SetValue(WritePropertyDate(context.date, event->StartDate()));
+    else if (const auto date = ReadPropertyDate(context.date, property.Value()))
+        property.SetValue(WritePropertyDate(context.date, *date));
 }
 
-void SetInitialValue(pimProperty& property) {
+void SetInitialValue(const WindowContext& context, pimProperty& property) {
     const ContactData lock;
     if (property.Type() == pimProperty::kDate)
-        property.SetValue(WritePropertyDate(LibDate()));
+        property.SetValue(WritePropertyDate(context.date, LibDate()));
     else if (property.Type() == pimProperty::kTime)
-        property.SetValue(ContactData::data->time.Format().FormatForEntry(LibTime()));
+        property.SetValue(context.time.Format().FormatForEntry(LibTime()));
 }
 
 } // namespace
 
-PropertiesList::PropertiesList(BRect frame, const char* name)
-    : BOutlineListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES) {}
+PropertiesList::PropertiesList(const WindowContext& context, BRect frame, const char* name)
+    : BOutlineListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES),
+      m_context(context) {}
 
 PropertiesList::~PropertiesList() {
     PropertiesList::MakeEmpty();
@@ -164,7 +165,7 @@ void PropertiesList::Merge(pimProperty& property, bool create) {
         return;
     }
     if (row->Type() == pimProperty::kDate)
-        RefreshDate(*row);
+        RefreshDate(m_context, *row);
     InvalidateItem(IndexOf(row));
 }
 
@@ -213,7 +214,7 @@ void PropertiesList::InsertProperty(int32 type) {
     auto* row = new PropertyListItem(group->ParentUid(), ++m_nextUid);
     row->SetCategory(group->Category());
     row->SetType(static_cast<int16>(type));
-    SetInitialValue(*row);
+    SetInitialValue(m_context, *row);
 
     const char* typeName = kPropertyTypeNames[static_cast<size_t>(type - 1)];
     LibString label;

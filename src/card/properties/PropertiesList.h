@@ -2,6 +2,7 @@
 
 #include "card/properties/PropertyCommands.h"
 #include "card/properties/PropertyListItem.h"
+#include "model/context/WindowContext.h"
 #include "platform/interface/lists/BOutlineListView.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ class pimPropertyList;
 /// changed, but only rows of the default category can be removed, renamed or inserted under.
 class PropertiesList : public BOutlineListView {
 public:
-    PropertiesList(BRect frame, const char* name);
+    /// Its values are in the formats of `context`, and its dates may follow those of its events.
+    PropertiesList(const WindowContext& context, BRect frame, const char* name);
     ~PropertiesList() override;
 
     void SetScrollView(LibScrollView* scrollView) { m_scrollView = scrollView; }
@@ -63,6 +65,8 @@ public:
     void MouseDown(BPoint where) override;
 
 private:
+    const WindowContext m_context;
+
     /// The first child that matches; a null `group` stands for the top level.
     template <typename Matches>
     PropertyListItem* FindUnder(const PropertyListItem* group, Matches matches) const;

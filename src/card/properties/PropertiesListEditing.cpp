@@ -55,7 +55,8 @@ void PropertiesList::OpenValueEditor() {
     BRect frame = ItemFrame(CurrentSelection()).InsetByCopy(2, 1);
     frame.left = static_cast<float>(m_editedRow->Div() + 3);
     frame.right = std::max(frame.right, frame.left + kLeastEditorWidth);
-    m_valueEditor = std::make_unique<PropertyValueEditor>(*m_editedRow, frame, FontSizeOf(*this));
+    m_valueEditor =
+        std::make_unique<PropertyValueEditor>(m_context, *m_editedRow, frame, FontSizeOf(*this));
     if (BView* editor = m_valueEditor->View()) {
         AddChild(editor);
         editor->MakeFocus(true);

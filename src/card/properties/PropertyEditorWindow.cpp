@@ -5,9 +5,10 @@
 #include "card/properties/PropertyNumericView.h"
 #include "card/properties/PropertyTextView.h"
 #include "model/Commands.h"
+#include "model/context/WindowContext.h"
 #include "model/records/pimProperty.h"
 #include "model/settings/formats/SharedNumericData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/support/BAutolock.h"
@@ -17,16 +18,17 @@
 
 namespace {
 
-char DecimalSeparator() {
+char DecimalSeparator(const SharedNumericData& settings) {
     const ContactData lock;
-    return ContactData::data->numeric.Format().GetDecimal();
+    return settings.Format().GetDecimal();
 }
 
 } // namespace
 
-PropertyEditorWindow::PropertyEditorWindow()
+PropertyEditorWindow::PropertyEditorWindow(const WindowContext& context)
     : LibWindow(BRect(0, 0, 180, 155), "property_editor", B_TITLED_WINDOW_LOOK,
                 B_MODAL_APP_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE),
+      m_numeric(context.numeric),
       m_background(new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW)) {
     SetTitle("Properties");
     m_background->SetViewColor(theme::kPanel);
@@ -76,7 +78,7 @@ void PropertyEditorWindow::SetProperty(int16 type, const BMessage& settings) {
     case pimProperty::kText:
         return show(m_textView.get(), "Text Properties");
     case pimProperty::kNumeric:
-        m_numericView->SetDecimalSeparator(DecimalSeparator());
+        m_numericView->SetDecimalSeparator(DecimalSeparator(m_numeric));
         return show(m_numericView.get(), "Numeric Properties");
     case pimProperty::kBoolean:
         return show(m_booleanView.get(), "Boolean Properties");

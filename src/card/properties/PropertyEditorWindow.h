@@ -10,6 +10,8 @@ class PropertyChoiceView;
 class PropertyNumericView;
 class PropertyTextView;
 class PropertyView;
+class SharedNumericData;
+struct WindowContext;
 
 constexpr uint32 MSG_PROPERTY_CONFIRM = 'cnfp';
 constexpr uint32 MSG_PROPERTY_CANCEL = 'cnlp';
@@ -18,7 +20,8 @@ constexpr uint32 MSG_PROPERTY_CANCEL = 'cnlp';
 /// `MSG_PROPERTY_CHANGED`. It hides, and is used again.
 class PropertyEditorWindow : public LibWindow {
 public:
-    PropertyEditorWindow();
+    /// Numbers are shown in the format of `context`.
+    explicit PropertyEditorWindow(const WindowContext& context);
     ~PropertyEditorWindow() override;
 
     // Any thread that does not hold the store lock may call these two.
@@ -34,6 +37,7 @@ private:
     void DetachShownView();
 
     BMessenger m_owner;
+    const SharedNumericData& m_numeric;
     BView* m_background;
     PropertyView* m_shownView = nullptr;
     std::unique_ptr<PropertyTextView> m_textView;

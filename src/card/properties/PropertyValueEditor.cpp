@@ -1,11 +1,12 @@
 #include "card/properties/PropertyValueEditor.h"
 
 #include "card/properties/PropertyValues.h"
+#include "model/context/WindowContext.h"
 #include "model/records/pimProperty.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedNumericData.h"
 #include "model/settings/formats/SharedTimeData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditReal.h"
 #include "toolkit/entry/LibEditTime.h"
@@ -31,27 +32,30 @@ LibEditEntry* MakeTextEntry(const pimProperty& property, BRect frame) {
     return entry;
 }
 
-LibEditEntry* MakeNumberEntry(const pimProperty& property, BRect frame) {
+LibEditEntry* MakeNumberEntry(const WindowContext& context, const pimProperty& property,
+                              BRect frame) {
     const BMessage& settings = property.Settings();
     auto* entry = new LibEditReal(frame, kEditorName, kNumberLength, settings.FindInt16("places"));
-    entry->SetDecimalSeparator(ContactData::data->numeric.Format().GetDecimal());
+    entry->SetDecimalSeparator(context.numeric.Format().GetDecimal());
     entry->SetMinMax(settings.FindFloat("min"), settings.FindFloat("max"));
-    entry->SetValue(ReadPropertyNumber(property.Value()));
+    entry->SetValue(ReadPropertyNumber(context.numeric, property.Value()));
     return entry;
 }
 
-LibEditEntry* MakeDateEntry(const pimProperty& property, BRect frame) {
+LibEditEntry* MakeDateEntry(const WindowContext& context, const pimProperty& property,
+                            BRect frame) {
     auto* entry = new OptionalDateEntry(frame, kEditorName);
-    entry->SetDateLocale(ContactData::data->date.Format());
-    if (const auto date = ReadPropertyDate(property.Value()))
+    entry->SetDateLocale(context.date.Format());
+    if (const auto date = ReadPropertyDate(context.date, property.Value()))
         entry->SetDate(*date);
     else
         entry->SetText(property.Value());
     return entry;
 }
 
-LibEditEntry* MakeTimeEntry(const pimProperty& property, BRect frame) {
-    const LibLocaleTime& format = ContactData::data->time.Format();
+LibEditEntry* MakeTimeEntry(const WindowContext& context, const pimProperty& property,
+                            BRect frame) {
+    const LibLocaleTime& format = context.time.Format();
     const LibTime time = format.GetTime(property.Value());
     auto* entry = new LibEditTime(frame, kEditorName);
     entry->SetTimeLocale(format);
@@ -74,20 +78,22 @@ LibMenuField* MakeMenu(const pimProperty& property, BRect frame) {
 
 } // namespace
 
-PropertyValueEditor::PropertyValueEditor(const pimProperty& property, BRect frame, float fontSize) {
+PropertyValueEditor::PropertyValueEditor(const WindowContext& context, const pimProperty& property,
+                                         BRect frame, float fontSize)
+    : m_context(context) {
     const ContactData lock;
     switch (property.Type()) {
     case pimProperty::kText:
         m_entry = MakeTextEntry(property, frame);
         break;
     case pimProperty::kNumeric:
-        m_entry = MakeNumberEntry(property, frame);
+        m_entry = MakeNumberEntry(context, property, frame);
         break;
     case pimProperty::kDate:
-        m_entry = MakeDateEntry(property, frame);
+        m_entry = MakeDateEntry(context, property, frame);
         break;
     case pimProperty::kTime:
-        m_entry = MakeTimeEntry(property, frame);
+        m_entry = MakeTimeEntry(context, property, frame);
         break;
     case pimProperty::kBoolean:
     case pimProperty::kChoice:
@@ -123,8 +129,9 @@ void PropertyValueEditor::Commit(pimProperty& property) const {
     if (property.Type() == pimProperty::kNumeric) {
         // Untouched, the entry may show the value rounded to the places that it had before.
         const double number = IsTouched() ? static_cast<LibEditReal*>(m_entry)->Value()
-                                          : ReadPropertyNumber(property.Value());
-        property.SetValue(WritePropertyNumber(number, property.Settings().FindInt16("places")));
+                                          : ReadPropertyNumber(m_context.numeric, property.Value());
+        property.SetValue(WritePropertyNumber(m_context.numeric, number,
+                                              property.Settings().FindInt16("places")));
         return;
     }
     if (!IsTouched())
@@ -134,12 +141,12 @@ void PropertyValueEditor::Commit(pimProperty& property) const {
     if (property.Type() == pimProperty::kDate) {
         LibDate date;
         static_cast<LibEditDate*>(m_entry)->GetDate(date);
-        property.SetValue(text.IsBlank() ? LibString() : WritePropertyDate(date));
+        property.SetValue(text.IsBlank() ? LibString() : WritePropertyDate(m_context.date, date));
     } else if (property.Type() == pimProperty::kTime) {
         LibTime time;
         static_cast<LibEditTime*>(m_entry)->GetTime(time);
         const ContactData lock;
-        property.SetValue(ContactData::data->time.Format().FormatForEntry(time));
+        property.SetValue(m_context.time.Format().FormatForEntry(time));
     } else {
         property.SetValue(text);
     }

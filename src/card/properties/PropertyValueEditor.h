@@ -7,12 +7,15 @@ class BView;
 class LibEditEntry;
 class LibMenuField;
 class pimProperty;
+struct WindowContext;
 
 /// The field that suits a property's type, showing its value. It owns the view, which must have
 /// left its parent before the editor goes.
 class PropertyValueEditor {
 public:
-    PropertyValueEditor(const pimProperty& property, BRect frame, float fontSize);
+    /// Shows and writes the value in the formats of `context`, which outlives the editor.
+    PropertyValueEditor(const WindowContext& context, const pimProperty& property, BRect frame,
+                        float fontSize);
     ~PropertyValueEditor();
     PropertyValueEditor(const PropertyValueEditor&) = delete;
     PropertyValueEditor& operator=(const PropertyValueEditor&) = delete;
@@ -27,6 +30,7 @@ public:
 private:
     const char* Text() const;
 
+    const WindowContext& m_context;
     LibEditEntry* m_entry = nullptr;
     LibMenuField* m_menu = nullptr;
     LibString m_shownText;

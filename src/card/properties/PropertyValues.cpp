@@ -3,7 +3,7 @@
 #include "foundation/time/DateParser.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedNumericData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 
 #include <charconv>
 
@@ -15,11 +15,10 @@ size_t LeadingDigits(std::string_view text) {
 
 } // namespace
 
-std::optional<LibDate> ReadPropertyDate(const LibString& text) {
+std::optional<LibDate> ReadPropertyDate(const SharedDateData& settings, const LibString& text) {
     if (text.IsBlank())
         return std::nullopt;
     const ContactData lock;
-    const SharedDateData& settings = ContactData::data->date;
     const LibDate date = settings.GetDate(text);
 
     // The settings answer with today when they are at a loss.
@@ -32,9 +31,8 @@ std::optional<LibDate> ReadPropertyDate(const LibString& text) {
     return date;
 }
 
-LibString WritePropertyDate(const LibDate& date) {
+LibString WritePropertyDate(const SharedDateData& settings, const LibDate& date) {
     const ContactData lock;
-    const SharedDateData& settings = ContactData::data->date;
     const LibString text = settings.Format().Format(date);
     const bool readsBack = settings.GetDate(text).GetJulian() == date.GetJulian();
     return readsBack ? text : LibLocaleDate().Format(date);
@@ -42,9 +40,9 @@ LibString WritePropertyDate(const LibDate& date) {
 
 // The number format itself reads in single precision, which would alter large values. Initial
 // values such as "-5.0" have a point whatever the format, so a point is not always a separator.
-double ReadPropertyNumber(const LibString& text) {
+double ReadPropertyNumber(const SharedNumericData& settings, const LibString& text) {
     const ContactData lock;
-    const qLocaleNumeric& format = ContactData::data->numeric.Format();
+    const qLocaleNumeric& format = settings.Format();
     std::string plain;
     for (std::string_view rest = text.View(); !rest.empty(); rest.remove_prefix(1)) {
         const char c = rest.front();
@@ -59,9 +57,9 @@ double ReadPropertyNumber(const LibString& text) {
     return number;
 }
 
-LibString WritePropertyNumber(double number, int32 places) {
+LibString WritePropertyNumber(const SharedNumericData& settings, double number, int32 places) {
     const ContactData lock;
-    qLocaleNumeric format = ContactData::data->numeric.Format();
+    qLocaleNumeric format = settings.Format();
     format.SetDecimalPlaces(places);
     return format.Format(number);
 }

@@ -7,7 +7,7 @@
 #include "model/records/pimAttachmentList.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "platform/interface/Theme.h"
@@ -29,14 +29,14 @@ LibString HostName() {
 }
 
 /// Nothing for a record that is unknown or deleted.
-std::optional<LibString> NameOfRecord(uint32 kind, uint32 uid) {
+std::optional<LibString> NameOfRecord(const FormatContext& context, uint32 kind, uint32 uid) {
     const ContactData lock;
     if (kind == KIND_CONTACT) {
-        const pimContact* contact = std::as_const(ContactData::data->contacts).FindByUid(uid);
+        const pimContact* contact = std::as_const(context.contacts).FindByUid(uid);
         if (contact && !contact->IsDeleted())
             return contact->Name().GetFullName();
     } else {
-        const pimEvent* event = std::as_const(ContactData::data->events).FindByUid(uid);
+        const pimEvent* event = std::as_const(context.events).FindByUid(uid);
         if (event && !event->IsDeleted())
             return event->Title();
     }
@@ -64,11 +64,12 @@ BMessage RecordCommand(uint32 command, const pimAttachment& attachment) {
 
 } // namespace
 
-AttachmentsView::AttachmentsView(BRect frame, const char* name, uint32 selectCommand,
-                                 uint32 openCommand, uint32 addFileCommand, uint32 addEventCommand,
-                                 uint32 addContactCommand, uint32 removeCommand, uint32 infoCommand,
+AttachmentsView::AttachmentsView(const FormatContext& context, BRect frame, const char* name,
+                                 uint32 selectCommand, uint32 openCommand, uint32 addFileCommand,
+                                 uint32 addEventCommand, uint32 addContactCommand,
+                                 uint32 removeCommand, uint32 infoCommand,
                                  uint32 filesChosenCommand)
-    : LibTabChildView(frame, name, 0, 0, 5, 8), m_selectCommand(selectCommand),
+    : LibTabChildView(frame, name, 0, 0, 5, 8), m_context(context), m_selectCommand(selectCommand),
       m_openCommand(openCommand), m_addFileCommand(addFileCommand),
       m_addEventCommand(addEventCommand), m_addContactCommand(addContactCommand),
       m_removeCommand(removeCommand), m_infoCommand(infoCommand),
@@ -154,7 +155,7 @@ void AttachmentsView::AddRecord(uint32 kind, uint32 uid, const char* description
         return;
     if (kind == KIND_CONTACT && uid == m_ownerUid)
         LibInfoNoWait("You can not attach a contact to itself.  Please select another contact.");
-    else if (const auto name = NameOfRecord(kind, uid))
+    else if (const auto name = NameOfRecord(m_context, kind, uid))
         m_table->Append(kind, uid, *name, description);
 }
 
@@ -185,7 +186,7 @@ void AttachmentsView::RecordChanged(uint32 kind, uint32 uid) {
     TableListItem* row = m_table->FindRecord(kind, uid);
     if (!row)
         return;
-    if (const auto name = NameOfRecord(kind, uid))
+    if (const auto name = NameOfRecord(m_context, kind, uid))
         m_table->SetItemText(row, *name);
     else
         m_table->DeleteItem(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/tabs/TabCommands.h"
+#include "model/context/FormatContext.h"
 #include "toolkit/table/TableDropHandler.h"
 #include "toolkit/widgets/panes/LibTabChildView.h"
 
@@ -18,9 +19,11 @@ struct entry_ref;
 /// the `MSG_ATTACH` commands, so those are the ones to pass.
 class AttachmentsView : public LibTabChildView, public TableDropHandler {
 public:
-    AttachmentsView(BRect frame, const char* name, uint32 selectCommand, uint32 openCommand,
-                    uint32 addFileCommand, uint32 addEventCommand, uint32 addContactCommand,
-                    uint32 removeCommand, uint32 infoCommand, uint32 filesChosenCommand);
+    /// Names the records that it shows from those of `context`.
+    AttachmentsView(const FormatContext& context, BRect frame, const char* name,
+                    uint32 selectCommand, uint32 openCommand, uint32 addFileCommand,
+                    uint32 addEventCommand, uint32 addContactCommand, uint32 removeCommand,
+                    uint32 infoCommand, uint32 filesChosenCommand);
     ~AttachmentsView() override;
 
     /// The contact on the card, which cannot be attached to itself; 0 for a new one.
@@ -57,6 +60,7 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
+    const FormatContext m_context;
     void AddRecord(uint32 kind, uint32 uid, const char* description);
     void AddRecords(uint32 kind, const BMessage& message);
     bool HasNewRecord(uint32 kind, const BMessage& message) const;

@@ -4,7 +4,7 @@
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/settings/lists/ListSettings.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BControl.h"
 #include "toolkit/table/TableDateColumn.h"
@@ -36,10 +36,10 @@ void CopyNotes(const pimNoteList& from, pimNoteList& to) {
 
 } // namespace
 
-NotesView::NotesView(BRect frame, const char* name, uint32 selectCommand, uint32 addCommand,
-                     uint32 removeCommand, uint32 dateCommand, uint32 timeCommand,
-                     uint32 focusCommand)
-    : LibTabChildView(frame, name, 0, 0, 8, 8), m_selectCommand(selectCommand),
+NotesView::NotesView(const FormatContext& context, BRect frame, const char* name,
+                     uint32 selectCommand, uint32 addCommand, uint32 removeCommand,
+                     uint32 dateCommand, uint32 timeCommand, uint32 focusCommand)
+    : LibTabChildView(frame, name, 0, 0, 8, 8), m_context(context), m_selectCommand(selectCommand),
       m_addCommand(addCommand), m_removeCommand(removeCommand), m_dateCommand(dateCommand),
       m_timeCommand(timeCommand) {
     SetViewColor(theme::kPanel);
@@ -68,8 +68,8 @@ void NotesView::AddList() {
     m_list->SetSelectionMessage(new BMessage(m_selectCommand));
 
     const ContactData lock;
-    m_typeColumn = new TableListColumn(kTypeColumn, "Type", 75, kFlags, 60,
-                                       &ContactData::data->noteKinds.Strings());
+    m_typeColumn =
+        new TableListColumn(kTypeColumn, "Type", 75, kFlags, 60, &m_context.noteKinds.Strings());
     m_list->AddColumn(
         new TableDateColumn(kDateColumn, "Date", 75, kFlags | TABLE_COLUMN_NOT_EDITABLE, 50));
     m_list->AddColumn(m_typeColumn);
@@ -93,8 +93,8 @@ BRect NotesView::AddTextPane(uint32 focusCommand) {
 void NotesView::AttachedToWindow() {
     if (!m_formatsCopied) {
         const ContactData lock;
-        m_dateFormat = ContactData::data->date.Format();
-        m_timeFormat = ContactData::data->time.Format();
+        m_dateFormat = m_context.date.Format();
+        m_timeFormat = m_context.time.Format();
         m_formatsCopied = true;
     }
     LibTabChildView::AttachedToWindow();

@@ -3,6 +3,7 @@
 #include "card/tabs/TabCommands.h"
 #include "foundation/time/LibLocaleDate.h"
 #include "foundation/time/LibLocaleTime.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimNoteList.h"
 #include "toolkit/widgets/panes/LibTabChildView.h"
 
@@ -17,8 +18,10 @@ class TabTable;
 /// which takes the edits when the selection moves and in `SetFrom`.
 class NotesView : public LibTabChildView {
 public:
-    NotesView(BRect frame, const char* name, uint32 selectCommand, uint32 addCommand,
-              uint32 removeCommand, uint32 dateCommand, uint32 timeCommand, uint32 focusCommand);
+    /// Offers the kinds of note of `context`, and stamps in its formats.
+    NotesView(const FormatContext& context, BRect frame, const char* name, uint32 selectCommand,
+              uint32 addCommand, uint32 removeCommand, uint32 dateCommand, uint32 timeCommand,
+              uint32 focusCommand);
 
     /// Replaces the notes.
     void SetTo(const pimNoteList& notes);
@@ -48,6 +51,7 @@ private:
     void RemoveNote();
     void InsertStamp(LibString stamp);
 
+    const FormatContext m_context;
     pimNoteList m_notes;
     LibLocaleDate m_dateFormat;
     LibLocaleTime m_timeFormat;

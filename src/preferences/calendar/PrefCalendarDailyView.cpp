@@ -28,8 +28,9 @@ constexpr const char* kGrids[] = {"None", "Grey", "Color"};
 
 } // namespace
 
-PrefCalendarDailyView::PrefCalendarDailyView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->daily, key, label) {
+PrefCalendarDailyView::PrefCalendarDailyView(const WindowContext& context, const char* key,
+                                             const char* label)
+    : SettingsPanel(context, context.daily, key, label) {
     BPoint place(8, 45);
     for (const auto& zone : kZones) {
         m_zones.emplace_back(this, zone.key, zone.label, place, zone.firstHour, zone.lastHour,

@@ -11,7 +11,7 @@ class LibMenuButton;
 /// How the day view divides and draws a day.
 class PrefCalendarDailyView : public SettingsPanel<SharedDailyCalendarData> {
 public:
-    PrefCalendarDailyView(const char* key, const char* label);
+    PrefCalendarDailyView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void DetachedFromWindow() override;

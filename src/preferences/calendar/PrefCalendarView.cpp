@@ -9,8 +9,8 @@ constexpr uint32 kWeekdayChosen = 'pcwd';
 
 } // namespace
 
-PrefCalendarView::PrefCalendarView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->calendar, key, label),
+PrefCalendarView::PrefCalendarView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.calendar, key, label),
       m_weekday(Adopt(new LibMenuButton({10, 15}, "weekday", "Start On", 75, 100))) {
     LibLocaleDate format;
     format.SetWeekdayFormat(LibLocaleDate::kLong);

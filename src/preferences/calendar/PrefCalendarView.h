@@ -8,7 +8,7 @@ class LibMenuButton;
 /// The first day of the calendar's weeks.
 class PrefCalendarView : public SettingsPanel<SharedCalendarData> {
 public:
-    PrefCalendarView(const char* key, const char* label);
+    PrefCalendarView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

@@ -29,8 +29,9 @@ constexpr int32 kButtonSize = 16;
 
 } // namespace
 
-PrefEventFilterView::PrefEventFilterView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->eventFilters, key, label),
+PrefEventFilterView::PrefEventFilterView(const WindowContext& context, const char* key,
+                                         const char* label)
+    : SettingsPanel(context, context.eventFilters, key, label),
       m_menu(Adopt(new LibMenuButton({8, 15}, "filter", "Filter", 60, 150))) {
     // The same as the label of the name editor that takes its place.
     m_menu->SetLabelFont(be_bold_font);

@@ -11,7 +11,7 @@ class LibPictureButton;
 /// The calendar's status filters. Saving makes the one that is shown the current one.
 class PrefEventFilterView : public SettingsPanel<SharedEventFilterData> {
 public:
-    PrefEventFilterView(const char* key, const char* label);
+    PrefEventFilterView(const WindowContext& context, const char* key, const char* label);
     ~PrefEventFilterView() override;
 
     void MessageReceived(BMessage* message) override;

@@ -43,8 +43,8 @@ void SetShown(LibEditEntry& entry, bool shown) {
 
 } // namespace
 
-PrefEventView::PrefEventView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->eventDefaults, key, label) {
+PrefEventView::PrefEventView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.eventDefaults, key, label) {
     AddMenus();
     AddTimesAndReminder();
     SetDefault();
@@ -138,7 +138,7 @@ void PrefEventView::FollowTimeFormat() {
     LibLocaleTime format;
     {
         const ContactData lock;
-        format = ContactData::data->time.Format();
+        format = Context().time.Format();
     }
     format.SetShowSeconds(false);
     LibTime time;
@@ -170,7 +170,7 @@ void PrefEventView::BuildPriorityMenu() {
     const int32 marked = m_priority->CurrentSelection();
     m_priority->Clear();
     const ContactData lock;
-    for (const Priority* priority : ContactData::data->priorities.Priorities())
+    for (const Priority* priority : Context().priorities.Priorities())
         m_priority->AddItem(priority->Label(), new BMessage(kPriorityChosen));
     m_priority->SetItem(marked);
 }
@@ -178,7 +178,7 @@ void PrefEventView::BuildPriorityMenu() {
 void PrefEventView::BuildCategoryMenu() {
     const LibString marked = m_category->Text();
     const ContactData lock;
-    ContactData::data->categories.Build(m_category, kCategoryChosen);
+    Context().categories.Build(m_category, kCategoryChosen);
     m_category->SetText(marked);
 }
 

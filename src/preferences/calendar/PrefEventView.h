@@ -15,7 +15,7 @@ class LibMenuButton;
 /// What new events start from. It shows one type of event at a time, and keeps the edits of all.
 class PrefEventView : public SettingsPanel<SharedEventDefaultsData, PrefEntryView> {
 public:
-    PrefEventView(const char* key, const char* label);
+    PrefEventView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void DetachedFromWindow() override;

@@ -17,8 +17,8 @@ constexpr int32 kMinute = 60;
 
 } // namespace
 
-PrefSnoozeView::PrefSnoozeView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->snooze, key, label) {
+PrefSnoozeView::PrefSnoozeView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.snooze, key, label) {
     m_delay = AddCount(20, "delay", "Delay", "minutes");
 
     Adopt(new BStringView(LibRect(8, 45, 100, 15), "snooze_label", "Auto Snooze"))

@@ -11,7 +11,7 @@ class LibEditInt;
 /// What happens to a reminder that is not dismissed.
 class PrefSnoozeView : public SettingsPanel<SharedSnoozeData, PrefEntryView> {
 public:
-    PrefSnoozeView(const char* key, const char* label);
+    PrefSnoozeView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

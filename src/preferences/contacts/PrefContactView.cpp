@@ -26,8 +26,8 @@ constexpr float kDivider = 108;
 
 } // namespace
 
-PrefContactView::PrefContactView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->contactDefaults, key, label) {
+PrefContactView::PrefContactView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.contactDefaults, key, label) {
     m_access = Adopt(new AccessMenu({kLeft, 15}, kDivider, 100, kAccessChosen));
     m_country = Adopt(new LibMenuButton({kLeft, m_access->Frame().bottom + 1}, "country", "Country",
                                         kDivider, 180));
@@ -95,7 +95,7 @@ void PrefContactView::BuildAddressMenu() {
     const LibString marked = m_address->Text();
     m_address->Clear();
     const ContactData lock;
-    for (const pimAddressLocation* kind : ContactData::data->addressKinds.Kinds())
+    for (const pimAddressLocation* kind : Context().addressKinds.Kinds())
         m_address->AddItem(kind->Name(), new BMessage(kAddressChosen));
     m_address->SetText(marked);
 }
@@ -103,7 +103,7 @@ void PrefContactView::BuildAddressMenu() {
 void PrefContactView::BuildCountryMenu() {
     const LibString marked = m_country->Text();
     const ContactData lock;
-    ContactData::data->countries.Build(m_country, kCountryChosen);
+    Context().countries.Build(m_country, kCountryChosen);
     MarkCountry(marked);
 }
 
@@ -118,8 +118,7 @@ void PrefContactView::MarkCountry(const LibString& name) {
 void PrefContactView::SetOwner(uint32 uid) {
     m_owner = uid;
     const ContactData lock;
-    const pimContact* owner =
-        uid != 0 ? std::as_const(ContactData::data->contacts).FindByUid(uid) : nullptr;
+    const pimContact* owner = uid != 0 ? std::as_const(Context().contacts).FindByUid(uid) : nullptr;
     if (owner && !owner->IsDeleted())
         m_ownerName->SetTruncatedText(owner->Name().GetFullName(), B_TRUNCATE_MIDDLE);
     else

@@ -10,7 +10,7 @@ class LibStringView;
 /// What new contacts start from, and the contact that stands for the user.
 class PrefContactView : public SettingsPanel<SharedContactData> {
 public:
-    PrefContactView(const char* key, const char* label);
+    PrefContactView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void PanelSaved(const char* key) override;

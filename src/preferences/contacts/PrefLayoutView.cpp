@@ -22,8 +22,8 @@ const char* NameIn(const TableListItem& row) {
 
 } // namespace
 
-PrefLayoutView::PrefLayoutView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->layouts, key, label) {
+PrefLayoutView::PrefLayoutView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.layouts, key, label) {
     LibScrollView* container = nullptr;
     m_table = new TableListView(BRect(10, 20, 120, 245), &container, "table", B_FOLLOW_ALL_SIDES,
                                 B_WILL_DRAW | B_FRAME_EVENTS, B_SINGLE_SELECTION_LIST,

@@ -10,7 +10,7 @@ class TableListView;
 /// Adds, names and removes the contact table's layouts. Their columns are the table's business.
 class PrefLayoutView : public SettingsPanel<SharedLayoutData> {
 public:
-    PrefLayoutView(const char* key, const char* label);
+    PrefLayoutView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     using SettingsPanel::Validate;

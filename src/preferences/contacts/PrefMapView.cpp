@@ -19,8 +19,8 @@ constexpr int32 kZoomLevels = 10;
 
 } // namespace
 
-PrefMapView::PrefMapView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->map, key, label),
+PrefMapView::PrefMapView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.map, key, label),
       m_picture(qResources().GetBitmap("QF:MQ_IMAGE")),
       m_width(AddSize(67, "width", "Width", 800, kWidthEdited)),
       m_height(AddSize(175, "height", "Height", 600, kHeightEdited)),

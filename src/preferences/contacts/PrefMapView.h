@@ -13,7 +13,7 @@ class LibEditInt;
 /// The size and the zoom level of the map of an address.
 class PrefMapView : public SettingsPanel<SharedMapData, PrefEntryView> {
 public:
-    PrefMapView(const char* key, const char* label);
+    PrefMapView(const WindowContext& context, const char* key, const char* label);
     ~PrefMapView() override;
 
     void Draw(BRect updateRect) override;

@@ -6,9 +6,10 @@
 
 #include <cinttypes>
 
-PrefPropertiesView::PrefPropertiesView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->properties, key, label),
-      m_editor(Adopt(new CustomView(LibRect(5, 15, 295, 245), "properties",
+PrefPropertiesView::PrefPropertiesView(const WindowContext& context, const char* key,
+                                       const char* label)
+    : SettingsPanel(context, context.properties, key, label),
+      m_editor(Adopt(new CustomView(context, LibRect(5, 15, 295, 245), "properties",
                                     B_FOLLOW_LEFT | B_FOLLOW_TOP, true))) {}
 
 void PrefPropertiesView::MessageReceived(BMessage* message) {

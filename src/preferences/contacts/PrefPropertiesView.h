@@ -9,7 +9,7 @@ class CustomView;
 /// The data file's own property definitions, which every card shows.
 class PrefPropertiesView : public SettingsPanel<SharedPropertyData, PrefEntryView> {
 public:
-    PrefPropertiesView(const char* key, const char* label);
+    PrefPropertiesView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     void DetachedFromWindow() override;

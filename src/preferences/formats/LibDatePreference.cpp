@@ -37,8 +37,9 @@ void Relabel(LibMenuButton* menu, const std::vector<LibString>& labels) {
 
 } // namespace
 
-LibDatePreference::LibDatePreference(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->date, key, label) {
+LibDatePreference::LibDatePreference(const WindowContext& context, const char* key,
+                                     const char* label)
+    : SettingsPanel(context, context.date, key, label) {
     m_order = PanelTextEntry::AddTo(this, {kLeft + kDivider + 1, 22},
                                     {"format", "format_frame", "Format", kDivider - 1, 102, 15},
                                     kFormatChanged);

@@ -11,7 +11,7 @@ class SampleBox;
 /// How dates are written, with a sample.
 class LibDatePreference : public SettingsPanel<SharedDateData> {
 public:
-    LibDatePreference(const char* key, const char* label);
+    LibDatePreference(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

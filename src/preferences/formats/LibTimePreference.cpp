@@ -26,8 +26,9 @@ PanelTextEntry* AddSuffixEntry(BView* panel, float top, const char* name, const 
 
 } // namespace
 
-LibTimePreference::LibTimePreference(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->time, key, label) {
+LibTimePreference::LibTimePreference(const WindowContext& context, const char* key,
+                                     const char* label)
+    : SettingsPanel(context, context.time, key, label) {
     m_12Hours = Adopt(NewSwitch<BRadioButton>(20, "clock_12_hour", "12 Hour Clock"));
     m_24Hours = Adopt(
         NewSwitch<BRadioButton>(m_12Hours->Frame().bottom + 3, "clock_24_hour", "24 Hour Clock"));

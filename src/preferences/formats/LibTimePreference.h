@@ -12,7 +12,7 @@ class SampleBox;
 /// How times of day are written, with a sample.
 class LibTimePreference : public SettingsPanel<SharedTimeData> {
 public:
-    LibTimePreference(const char* key, const char* label);
+    LibTimePreference(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

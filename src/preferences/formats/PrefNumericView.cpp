@@ -12,8 +12,8 @@ constexpr float kDivider = 150;
 
 } // namespace
 
-PrefNumericView::PrefNumericView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->numeric, key, label),
+PrefNumericView::PrefNumericView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.numeric, key, label),
       m_thousands(
           Adopt(new LibMenuButton({10, 18}, "thousands_sep", "Thousand Separator", kDivider, 100))),
       m_decimal(Adopt(new LibMenuButton({10, m_thousands->Frame().bottom + 2}, "decimal_sep",

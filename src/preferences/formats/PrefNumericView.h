@@ -9,7 +9,7 @@ class SampleBox;
 /// The separators with which numbers are written, with a sample.
 class PrefNumericView : public SettingsPanel<SharedNumericData> {
 public:
-    PrefNumericView(const char* key, const char* label);
+    PrefNumericView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     using SettingsPanel::Validate;

@@ -12,8 +12,8 @@ constexpr char kStreet2Column[] = "address2";
 
 } // namespace
 
-PrefAddressView::PrefAddressView(const char* key, const char* label)
-    : KindsPanel(ContactData::data->addressKinds, key, label, /*atLeastOneRow=*/true,
+PrefAddressView::PrefAddressView(const WindowContext& context, const char* key, const char* label)
+    : KindsPanel(context, context.addressKinds, key, label, /*atLeastOneRow=*/true,
                  kFullTableBottom, /*outline=*/false, /*ordered=*/true) {
     Table()->AllowDeleteKey(false);
     Table()->AddColumn(

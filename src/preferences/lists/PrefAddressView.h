@@ -7,7 +7,7 @@
 /// The kinds of postal address, and the optional fields that the card shows for each.
 class PrefAddressView : public KindsPanel<SharedAddressLocationData, PrefTableView> {
 public:
-    PrefAddressView(const char* key, const char* label);
+    PrefAddressView(const WindowContext& context, const char* key, const char* label);
 
     using KindsPanel::Validate;
     bool Validate() override;

@@ -38,8 +38,9 @@ constexpr struct {
 
 } // namespace
 
-PrefContactFormatView::PrefContactFormatView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->contactFormats, key, label, /*atLeastOneRow=*/true,
+PrefContactFormatView::PrefContactFormatView(const WindowContext& context, const char* key,
+                                             const char* label)
+    : SettingsPanel(context, context.contactFormats, key, label, /*atLeastOneRow=*/true,
                     kTableBottom, kEditor) {
     const BRect editor = TextView()->Parent()->Frame();
     m_tagButton = Adopt(new LibPictureMenuButton({editor.right + 3, editor.top}, 24, 24, "tags",

@@ -10,7 +10,7 @@ class LibPictureMenuButton;
 /// The named templates by which contacts are copied and printed as text.
 class PrefContactFormatView : public SettingsPanel<SharedContactFormatData, PrefDetailListView> {
 public:
-    PrefContactFormatView(const char* key, const char* label);
+    PrefContactFormatView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     using SettingsPanel::Validate;

@@ -2,9 +2,9 @@
 
 #include "toolkit/table/TableListView.h"
 
-PrefEmailView::PrefEmailView(const char* key, const char* label)
-    : KindsPanel(ContactData::data->emailKinds, key, label, /*atLeastOneRow=*/false,
-                 kFullTableBottom, /*ordered=*/true) {
+PrefEmailView::PrefEmailView(const WindowContext& context, const char* key, const char* label)
+    : KindsPanel(context, context.emailKinds, key, label, /*atLeastOneRow=*/false, kFullTableBottom,
+                 /*ordered=*/true) {
     SetDefault();
 }
 

@@ -7,7 +7,7 @@
 /// The kinds of e-mail address. It accepts any list, even an empty one.
 class PrefEmailView : public KindsPanel<SharedEmailAccountData, PrefListView> {
 public:
-    PrefEmailView(const char* key, const char* label);
+    PrefEmailView(const WindowContext& context, const char* key, const char* label);
 
 private:
     void SetTo(SharedEmailAccountData& settings) override;

@@ -13,8 +13,8 @@ constexpr PrefDetailListView::Editor kEditor = {.labelName = "desc_label",
 
 } // namespace
 
-PrefGroupsView::PrefGroupsView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->groups, key, label, /*atLeastOneRow=*/false, kTableBottom,
+PrefGroupsView::PrefGroupsView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.groups, key, label, /*atLeastOneRow=*/false, kTableBottom,
                     kEditor) {
     SetDefault();
 }

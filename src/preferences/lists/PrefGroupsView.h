@@ -7,7 +7,7 @@
 /// The contact groups and their descriptions. A row's uid is its group's.
 class PrefGroupsView : public SettingsPanel<SharedGroupsData, PrefDetailListView> {
 public:
-    PrefGroupsView(const char* key, const char* label);
+    PrefGroupsView(const WindowContext& context, const char* key, const char* label);
 
 private:
     void SetTo(SharedGroupsData& settings) override;

@@ -10,8 +10,8 @@ constexpr char kDefaultColumn[] = "default";
 
 } // namespace
 
-PrefPriorityView::PrefPriorityView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->priorities, key, label, /*atLeastOneRow=*/true,
+PrefPriorityView::PrefPriorityView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.priorities, key, label, /*atLeastOneRow=*/true,
                     kFullTableBottom, /*outline=*/false, /*ordered=*/true) {
     Table()->AddColumn(
         new TableColumn(kNameColumn, "Priority", 178, kFixedColumn, kMinimumColumnWidth));

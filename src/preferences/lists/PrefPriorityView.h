@@ -7,7 +7,7 @@
 /// The priorities of events, in order, and which of them is the default.
 class PrefPriorityView : public SettingsPanel<SharedPriorityData, PrefTableView> {
 public:
-    PrefPriorityView(const char* key, const char* label);
+    PrefPriorityView(const WindowContext& context, const char* key, const char* label);
 
     using SettingsPanel::Validate;
     bool Validate() override;

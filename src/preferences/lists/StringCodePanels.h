@@ -16,12 +16,12 @@ protected:
 
 class PrefCountryView : public StringCodePanel<SharedCountryData> {
 public:
-    PrefCountryView(const char* key, const char* label)
-        : StringCodePanel(ContactData::data->countries, key, label) {}
+    PrefCountryView(const WindowContext& context, const char* key, const char* label)
+        : StringCodePanel(context, context.countries, key, label) {}
 };
 
 class PrefStateView : public StringCodePanel<SharedStateData> {
 public:
-    PrefStateView(const char* key, const char* label)
-        : StringCodePanel(ContactData::data->states, key, label) {}
+    PrefStateView(const WindowContext& context, const char* key, const char* label)
+        : StringCodePanel(context, context.states, key, label) {}
 };

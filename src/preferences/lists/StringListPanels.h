@@ -10,8 +10,9 @@ class StringListPanel : public SettingsPanel<Settings, PrefListView> {
 protected:
     static constexpr bool kOrdered = true;
 
-    StringListPanel(Settings& live, const char* key, const char* label, bool ordered = false)
-        : SettingsPanel<Settings, PrefListView>(live, key, label, /*atLeastOneRow=*/false,
+    StringListPanel(const WindowContext& context, Settings& live, const char* key,
+                    const char* label, bool ordered = false)
+        : SettingsPanel<Settings, PrefListView>(context, live, key, label, /*atLeastOneRow=*/false,
                                                 PrefListView::kFullTableBottom, ordered) {
         this->SetDefault();
     }
@@ -24,8 +25,8 @@ protected:
 
 class PrefCategoryView : public StringListPanel<SharedCategoryData> {
 public:
-    PrefCategoryView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->categories, key, label, kOrdered) {}
+    PrefCategoryView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.categories, key, label, kOrdered) {}
 
 private:
     void SetFrom(SharedCategoryData& settings) override;
@@ -33,36 +34,36 @@ private:
 
 class PrefCityView : public StringListPanel<SharedCityData> {
 public:
-    PrefCityView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->cities, key, label) {}
+    PrefCityView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.cities, key, label) {}
 };
 
 class PrefCompanyView : public StringListPanel<SharedCompanyData> {
 public:
-    PrefCompanyView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->companies, key, label, kOrdered) {}
+    PrefCompanyView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.companies, key, label, kOrdered) {}
 };
 
 class PrefLocationsView : public StringListPanel<SharedLocationsData> {
 public:
-    PrefLocationsView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->locations, key, label) {}
+    PrefLocationsView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.locations, key, label) {}
 };
 
 class PrefNotesView : public StringListPanel<SharedNotesData> {
 public:
-    PrefNotesView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->noteKinds, key, label) {}
+    PrefNotesView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.noteKinds, key, label) {}
 };
 
 class PrefPrefixView : public StringListPanel<SharedPrefixData> {
 public:
-    PrefPrefixView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->prefixes, key, label) {}
+    PrefPrefixView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.prefixes, key, label) {}
 };
 
 class PrefSuffixView : public StringListPanel<SharedSuffixData> {
 public:
-    PrefSuffixView(const char* key, const char* label)
-        : StringListPanel(ContactData::data->suffixes, key, label) {}
+    PrefSuffixView(const WindowContext& context, const char* key, const char* label)
+        : StringListPanel(context, context.suffixes, key, label) {}
 };

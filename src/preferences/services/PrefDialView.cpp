@@ -57,8 +57,8 @@ BRadioButton* AddMethod(BBox* box, float left, const char* name, const char* lab
 
 } // namespace
 
-PrefDialView::PrefDialView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->modem, key, label) {
+PrefDialView::PrefDialView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.modem, key, label) {
     m_port = Adopt(new LibMenuButton({10, 18}, "serial_port", "Modem Port", 95, 120));
 
     BBox* dialBox = Adopt(NewBox(m_port->Frame().bottom + 5, 40, "Dial"));

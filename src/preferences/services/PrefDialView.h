@@ -11,7 +11,7 @@ class LibMenuButton;
 /// The modem's port, its line settings, and tone or pulse dialling.
 class PrefDialView : public SettingsPanel<SharedModemData> {
 public:
-    PrefDialView(const char* key, const char* label);
+    PrefDialView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     /// Also lists the ports anew.

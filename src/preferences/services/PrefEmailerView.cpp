@@ -15,8 +15,8 @@ constexpr uint32 kProgramChosen = 'chem';
 
 } // namespace
 
-PrefEmailerView::PrefEmailerView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->emailer, key, label),
+PrefEmailerView::PrefEmailerView(const WindowContext& context, const char* key, const char* label)
+    : SettingsPanel(context, context.emailer, key, label),
       m_programs(
           Adopt(new LibMenuButton({10, 18}, "client_emailer", "Client E-mailer", 115, 120))) {
     std::istringstream lines(qResources().GetString("QF:EMAILERS").String());

@@ -11,7 +11,7 @@ class LibMenuButton;
 /// The program that composes e-mail. Those that are not installed cannot be chosen.
 class PrefEmailerView : public SettingsPanel<SharedEmailerData> {
 public:
-    PrefEmailerView(const char* key, const char* label);
+    PrefEmailerView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     /// Marks the program that the system prefers for e-mail.

@@ -41,8 +41,9 @@ PanelTextEntry* AddRule(BView* box, BPoint leftTop, const char* name, const char
 
 } // namespace
 
-PrefPhoneFormatView::PrefPhoneFormatView(const char* key, const char* label)
-    : SettingsPanel(ContactData::data->phoneFormat, key, label) {
+PrefPhoneFormatView::PrefPhoneFormatView(const WindowContext& context, const char* key,
+                                         const char* label)
+    : SettingsPanel(context, context.phoneFormat, key, label) {
     BBox* box = Adopt(new BBox(LibRect(8, 20, 288, 160), "region_frame"));
     // Any label lowers the box's top edge, on which the region choice then stands.
     box->SetLabel("a");

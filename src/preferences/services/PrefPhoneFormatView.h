@@ -11,7 +11,7 @@ class PanelTextEntry;
 /// The places that the user dials from. It shows one region of its own copy of the list at a time.
 class PrefPhoneFormatView : public SettingsPanel<SharedPhoneFormatData> {
 public:
-    PrefPhoneFormatView(const char* key, const char* label);
+    PrefPhoneFormatView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
 

@@ -34,8 +34,8 @@ bool Refuse(BView* field, const char* reason) {
 
 } // namespace
 
-PrefPhoneView::PrefPhoneView(const char* key, const char* label)
-    : KindsPanel(ContactData::data->phoneKinds, key, label, /*atLeastOneRow=*/true, kTableBottom,
+PrefPhoneView::PrefPhoneView(const WindowContext& context, const char* key, const char* label)
+    : KindsPanel(context, context.phoneKinds, key, label, /*atLeastOneRow=*/true, kTableBottom,
                  /*outline=*/true, /*ordered=*/false) {
     // The key would take a heading away with all its kinds, and without a question.
     Table()->AllowDeleteKey(false);

@@ -9,7 +9,7 @@ class PanelTextEntry;
 /// The kinds of telephone number under a heading for each type, and how numbers are written.
 class PrefPhoneView : public KindsPanel<SharedPhoneLocaleData, PrefTableView> {
 public:
-    PrefPhoneView(const char* key, const char* label);
+    PrefPhoneView(const WindowContext& context, const char* key, const char* label);
 
     void MessageReceived(BMessage* message) override;
     using KindsPanel::Validate;

@@ -3,7 +3,7 @@
 #include "printing/layout/PageSetupWindow.h"
 
 #include "model/settings/formats/SharedNumericData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BBox.h"
 #include "platform/interface/controls/BStringView.h"
@@ -87,8 +87,8 @@ bool ReadSize(const BNode& file, const char* name, int16& size) {
 
 } // namespace
 
-PageSetupLayoutView::PageSetupLayoutView(BRect frame)
-    : BView(frame, "PageSetupLayoutView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW) {
+PageSetupLayoutView::PageSetupLayoutView(const SharedNumericData& numbers, BRect frame)
+    : BView(frame, "PageSetupLayoutView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW), m_numbers(numbers) {
     SetViewColor(theme::kPanel);
     const BRect margins = AddMarginBox();
     const BRect page = AddPageBox(margins.right + kBoxGap);
@@ -259,7 +259,7 @@ void PageSetupLayoutView::UnitsChanged(int32 unit) {
 
 void PageSetupLayoutView::ParameterChange() {
     const ContactData lock;
-    qLocaleNumeric format = ContactData::data->numeric.Format();
+    qLocaleNumeric format = m_numbers.Format();
     format.SetDecimalPlaces(kPaperDecimalPlaces);
 
     LibString text;

@@ -6,6 +6,7 @@
 #include <array>
 
 class BBox;
+class SharedNumericData;
 class BStringView;
 class LibEditReal;
 class LibMenuField;
@@ -14,7 +15,8 @@ class PageSetupLayoutThumb;
 /// The "Layout" tab: how pages are placed on the paper.
 class PageSetupLayoutView : public BView {
 public:
-    explicit PageSetupLayoutView(BRect frame);
+    /// Writes lengths in the format of `numbers`.
+    PageSetupLayoutView(const SharedNumericData& numbers, BRect frame);
 
     /// In points. Call `ParameterChange` afterwards.
     void SetPaperSize(int32 width, int32 height);
@@ -47,6 +49,8 @@ public:
     void Restore(const BMessage& layout);
 
 private:
+    const SharedNumericData& m_numbers;
+
     void ShowCount(int32 pages);
 
     enum Length {

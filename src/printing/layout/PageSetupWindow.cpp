@@ -1,9 +1,10 @@
 #include "printing/layout/PageSetupWindow.h"
 
+#include "codes/Codes.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
 #include "model/settings/formats/SharedNumericData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
@@ -47,9 +48,10 @@ constexpr struct {
 
 } // namespace
 
-PageSetupWindow::PageSetupWindow()
+PageSetupWindow::PageSetupWindow(const WindowContext& context)
     : LibWindow(BRect(0, 0, 440, 285), "PageSetupWindow", B_TITLED_WINDOW_LOOK,
-                B_NORMAL_WINDOW_FEEL, B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE) {
+                B_NORMAL_WINDOW_FEEL, B_NOT_CLOSABLE | B_NOT_ZOOMABLE | B_NOT_RESIZABLE),
+      m_context(context) {
     const BAutolock windowLock(this);
     SetTitle("Page Layout");
     auto* background = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -63,13 +65,12 @@ PageSetupWindow::PageSetupWindow()
     UpdateNumericFormat();
 
     const ContactData lock;
-    ContactData::data->numeric.Subscribe(this);
+    m_context.numeric.Subscribe(this);
 }
 
 PageSetupWindow::~PageSetupWindow() {
     const ContactData lock;
-    if (ContactData::data)
-        ContactData::data->numeric.UnSubscribe(this);
+    m_context.numeric.UnSubscribe(this);
 }
 
 void PageSetupWindow::AddTabs(BView* background) {
@@ -89,7 +90,7 @@ void PageSetupWindow::AddTabs(BView* background) {
         tab->SetLabel(label);
         return view;
     };
-    m_layout = addTab(new PageSetupLayoutView(page), "Layout");
+    m_layout = addTab(new PageSetupLayoutView(m_context.numeric, page), "Layout");
     m_content = addTab(new PageSetupContentView(page), "Content");
     m_banner = addTab(new PageSetupBannerView(page), "Header / Footer");
     m_display = addTab(new PageSetupDisplayView(page), "Display");
@@ -146,7 +147,7 @@ void PageSetupWindow::SetTables(const TableSnapshot& contacts, const TableSnapsh
 int32 PageSetupWindow::PrintedPages() const {
     BMessage layout;
     Archive(layout);
-    PagePrintWindow pages(&m_printSettings, &layout, m_contactTable, m_eventTable);
+    PagePrintWindow pages(m_context, &m_printSettings, &layout, m_contactTable, m_eventTable);
     return pages.CountPages();
 }
 
@@ -225,7 +226,7 @@ void PageSetupWindow::TabSelected() {
 
 void PageSetupWindow::UpdateNumericFormat() {
     const ContactData lock;
-    m_layout->SetDecimalSeparator(ContactData::data->numeric.Format().GetDecimal());
+    m_layout->SetDecimalSeparator(m_context.numeric.Format().GetDecimal());
     m_layout->ParameterChange();
 }
 

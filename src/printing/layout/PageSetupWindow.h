@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "platform/app/BMessage.h"
 #include "printing/pages/TableSnapshot.h"
 #include "toolkit/shell/LibWindow.h"
@@ -16,7 +17,8 @@ class PrintLayoutTemplate;
 /// posts `MSG_PAGE_LAYOUT_SAVED` with its "ref" to the application. End it before the store.
 class PageSetupWindow : public LibWindow {
 public:
-    PageSetupWindow();
+    /// Measures in the number format of `context`, and counts the pages that it would print.
+    explicit PageSetupWindow(const WindowContext& context);
     ~PageSetupWindow() override;
 
     /// Takes the paper from the print settings, and loads the template that `layoutReference`,
@@ -39,6 +41,8 @@ public:
     void MessageReceived(BMessage* message) override;
 
 private:
+    const WindowContext m_context;
+
     void AddTabs(BView* background);
     void AddUnitsAndButtons(BView* background);
     bool Validate();

@@ -2,7 +2,7 @@
 
 #include "calendar/views/MonthView.h"
 #include "model/settings/formats/SharedDateData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "printing/content/PageBannerItem.h"
 
 #include <cmath>
@@ -14,7 +14,8 @@ constexpr BPoint kPitch(97, 82);
 constexpr int32 kBannerTextSize = 10;
 constexpr int32 kWeekdayTextSize = 9;
 
-MonthView* CreateMonth(BRect frame, const char* name, const BFont& font) {
+MonthView* CreateMonth(const WindowContext& context, BRect frame, const char* name,
+                       const BFont& font) {
     auto* month = new MonthView(frame, name, 0, 0, 0, 0, 0, B_FOLLOW_ALL_SIDES, kBannerTextSize,
                                 kWeekdayTextSize);
     month->SetFont(&font);
@@ -22,15 +23,16 @@ MonthView* CreateMonth(BRect frame, const char* name, const BFont& font) {
     month->SetDateCorner(CalendarDay::kTopRight);
     month->SetDrawFlags(CalendarView::kDrawCells);
     const ContactData lock;
-    month->SetDateFormat(ContactData::data->date.Format());
+    month->SetDateFormat(context.date.Format());
     return month;
 }
 
 } // namespace
 
-PagePrintCalBanner::PagePrintCalBanner(BRect frame, const PageBannerItem* item, const BFont& font)
-    : PagePrintView(frame, "PagePrintCalBanner"), m_reset(item->ResetPerOccurance()), m_font(font) {
-}
+PagePrintCalBanner::PagePrintCalBanner(const WindowContext& context, BRect frame,
+                                       const PageBannerItem* item, const BFont& font)
+    : PagePrintView(context, frame, "PagePrintCalBanner"), m_reset(item->ResetPerOccurance()),
+      m_font(font) {}
 
 void PagePrintCalBanner::Add(BView* parent) const {
     const BRect frame = Frame();
@@ -46,8 +48,8 @@ void PagePrintCalBanner::Add(BView* parent) const {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const BRect rect = kMonthRect.OffsetToCopy(origin + offset(column, row));
-            parent->AddChild(
-                CreateMonth(rect, LibString().Formatted("month%d-%d", row, column), m_font));
+            parent->AddChild(CreateMonth(Context(), rect,
+                                         LibString().Formatted("month%d-%d", row, column), m_font));
         }
     }
 }

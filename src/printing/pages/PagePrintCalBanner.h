@@ -7,7 +7,8 @@ class PageBannerItem;
 /// The frame around as many small months as fit. The months are its siblings, not its children.
 class PagePrintCalBanner : public PagePrintView {
 public:
-    PagePrintCalBanner(BRect frame, const PageBannerItem* item, const BFont& font);
+    PagePrintCalBanner(const WindowContext& context, BRect frame, const PageBannerItem* item,
+                       const BFont& font);
 
     /// Whether every page begins again at the month in which the run began.
     bool Reset() const { return m_reset; }

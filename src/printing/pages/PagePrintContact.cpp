@@ -3,7 +3,7 @@
 #include "model/settings/formats/SharedContactFormatData.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "printing/content/PageContactItem.h"
 #include "printing/pages/PrintRun.h"
 
@@ -16,10 +16,10 @@ constexpr float kRightInset = 2;
 
 } // namespace
 
-PagePrintContact::PagePrintContact(BRect frame, const char* name, const PageContactItem* item,
-                                   const BFont& font)
-    : PagePrintView(frame, name), m_selection(item->Selection()), m_markedOnly(item->MarkedOnly()),
-      m_verticalAlignment(item->VerticalAlignment()),
+PagePrintContact::PagePrintContact(const WindowContext& context, BRect frame, const char* name,
+                                   const PageContactItem* item, const BFont& font)
+    : PagePrintView(context, frame, name), m_selection(item->Selection()),
+      m_markedOnly(item->MarkedOnly()), m_verticalAlignment(item->VerticalAlignment()),
       m_horizontalAlignment(item->HorizontalAlignment()) {
     SetFont(&font);
 }
@@ -29,8 +29,8 @@ void PagePrintContact::Draw(BRect) {
     const pimContact* contact = TakeNextContact();
     if (!contact)
         return;
-    const pimAddressLocation* addressKind = ContactData::data->addressKinds.Kinds().Default();
-    const LibString text = ContactData::data->contactFormats.Format(
+    const pimAddressLocation* addressKind = Context().addressKinds.Kinds().Default();
+    const LibString text = Context().contactFormats.Format(
         m_selection, contact, addressKind ? addressKind->Uid() : 0, false);
 
     const BRect bounds = Bounds();
@@ -47,7 +47,7 @@ void PagePrintContact::Draw(BRect) {
 }
 
 const pimContact* PagePrintContact::TakeNextContact() const {
-    while (const pimContact* contact = ContactData::data->contacts.Get(g_contact_index)) {
+    while (const pimContact* contact = Context().contacts.Get(g_contact_index)) {
         ++g_contact_index;
         if (!contact->IsDeleted() && (!m_markedOnly || contact->Marked()))
             return contact;

@@ -8,7 +8,8 @@ class pimContact;
 /// The next contact from `g_contact_index` on, written through a contact format.
 class PagePrintContact : public PagePrintView {
 public:
-    PagePrintContact(BRect frame, const char* name, const PageContactItem* item, const BFont& font);
+    PagePrintContact(const WindowContext& context, BRect frame, const char* name,
+                     const PageContactItem* item, const BFont& font);
 
     void Draw(BRect update) override;
 

@@ -3,9 +3,9 @@
 #include "foundation/time/LibLocaleDate.h"
 #include "model/store/ContactData.h"
 
-PagePrintDaily::PagePrintDaily(BRect frame, const char* name, const LibDate& date,
-                               const BFont& font)
-    : PagePrintView(frame, name), m_date(date) {
+PagePrintDaily::PagePrintDaily(const WindowContext& context, BRect frame, const char* name,
+                               const LibDate& date, const BFont& font)
+    : PagePrintView(context, frame, name), m_date(date) {
     SetFont(&font);
     ResizeTo(frame.Width(), LineSpacing(kRowPadding));
 }

@@ -5,7 +5,8 @@
 /// The band with the date, above a day's grid of times. It takes its height from the font.
 class PagePrintDaily : public PagePrintView {
 public:
-    PagePrintDaily(BRect frame, const char* name, const LibDate& date, const BFont& font);
+    PagePrintDaily(const WindowContext& context, BRect frame, const char* name, const LibDate& date,
+                   const BFont& font);
 
     void SetDate(const LibDate& date) { m_date = date; }
 

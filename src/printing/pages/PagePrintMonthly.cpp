@@ -3,7 +3,7 @@
 #include "calendar/views/DateSteps.h"
 #include "model/events/pimEvent.h"
 #include "model/settings/formats/SharedDateData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "toolkit/Colors.h"
 
 namespace {
@@ -28,9 +28,10 @@ constexpr rgb_color kWeekendShade{250, 250, 250};
 
 } // namespace
 
-PagePrintMonthly::PagePrintMonthly(BRect frame, const char* name, const LibDate& date,
-                                   const BFont& titleFont, const BFont& fieldsFont)
-    : PagePrintView(frame, name), m_titleFont(titleFont), m_fieldsFont(fieldsFont) {
+PagePrintMonthly::PagePrintMonthly(const WindowContext& context, BRect frame, const char* name,
+                                   const LibDate& date, const BFont& titleFont,
+                                   const BFont& fieldsFont)
+    : PagePrintView(context, frame, name), m_titleFont(titleFont), m_fieldsFont(fieldsFont) {
     SetDate(date);
     m_titleFont.SetSize(kTextSize);
     m_fieldsFont.SetSize(kTextSize);
@@ -59,7 +60,7 @@ void PagePrintMonthly::Draw(BRect) {
 }
 
 void PagePrintMonthly::DrawHeader() {
-    const LibLocaleDate& format = ContactData::data->date.Format();
+    const LibLocaleDate& format = Context().date.Format();
     const BRect bounds = Bounds();
     Shade(BRect(0, 0, bounds.right, kHeaderHeight));
 

@@ -5,8 +5,8 @@
 /// One month as six weeks from Sunday on, with the titles of each day's events.
 class PagePrintMonthly : public PagePrintView {
 public:
-    PagePrintMonthly(BRect frame, const char* name, const LibDate& date, const BFont& titleFont,
-                     const BFont& fieldsFont);
+    PagePrintMonthly(const WindowContext& context, BRect frame, const char* name,
+                     const LibDate& date, const BFont& titleFont, const BFont& fieldsFont);
 
     /// Any day of the month.
     void SetDate(const LibDate& date);

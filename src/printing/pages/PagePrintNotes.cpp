@@ -2,9 +2,10 @@
 
 #include "printing/content/PageNotesItem.h"
 
-PagePrintNotes::PagePrintNotes(BRect frame, const char* title, const PageNotesItem* item,
-                               const BFont& titleFont, const BFont& fieldsFont)
-    : PagePrintView(frame, "PagePrintNotes"), m_title(title), m_titleFont(titleFont),
+PagePrintNotes::PagePrintNotes(const WindowContext& context, BRect frame, const char* title,
+                               const PageNotesItem* item, const BFont& titleFont,
+                               const BFont& fieldsFont)
+    : PagePrintView(context, frame, "PagePrintNotes"), m_title(title), m_titleFont(titleFont),
       m_fieldsFont(fieldsFont), m_showLines(item->ShowRuledLines()) {
     SetFont(&m_titleFont);
     m_titleHeight = LineSpacing(kRowPadding);

@@ -8,8 +8,8 @@ class PageNotesItem;
 /// An empty area to write in, under a title.
 class PagePrintNotes : public PagePrintView {
 public:
-    PagePrintNotes(BRect frame, const char* title, const PageNotesItem* item,
-                   const BFont& titleFont, const BFont& fieldsFont);
+    PagePrintNotes(const WindowContext& context, BRect frame, const char* title,
+                   const PageNotesItem* item, const BFont& titleFont, const BFont& fieldsFont);
 
     /// Leaves the fields font set.
     void Draw(BRect update) override;

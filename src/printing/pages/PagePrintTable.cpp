@@ -14,9 +14,10 @@ constexpr float kTextIndent = 3.5f;
 
 } // namespace
 
-PagePrintTable::PagePrintTable(BRect frame, const TableSnapshot* table, const BFont& titleFont,
+PagePrintTable::PagePrintTable(const WindowContext& context, BRect frame,
+                               const TableSnapshot* table, const BFont& titleFont,
                                const BFont& fieldsFont, int32* row, int32* column)
-    : PagePrintView(frame, table->Name()), m_table(table), m_titleFont(titleFont),
+    : PagePrintView(context, frame, table->Name()), m_table(table), m_titleFont(titleFont),
       m_fieldsFont(fieldsFont), m_row(row), m_column(column) {}
 
 PagePrintTable::Block PagePrintTable::FitColumns() const {

@@ -9,8 +9,8 @@ class TableSnapshot;
 class PagePrintTable : public PagePrintView {
 public:
     /// The table is borrowed, and so is the place where it goes on, which each `Draw` moves.
-    PagePrintTable(BRect frame, const TableSnapshot* table, const BFont& titleFont,
-                   const BFont& fieldsFont, int32* row, int32* column);
+    PagePrintTable(const WindowContext& context, BRect frame, const TableSnapshot* table,
+                   const BFont& titleFont, const BFont& fieldsFont, int32* row, int32* column);
 
     void Draw(BRect update) override;
 

@@ -1,13 +1,13 @@
 #include "printing/pages/PagePrintTodo.h"
 
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "printing/content/PageTodoItem.h"
 #include "printing/pages/PrintRun.h"
 
-PagePrintTodo::PagePrintTodo(BRect frame, const PageTodoItem* item, const BFont& titleFont,
-                             const BFont& fieldsFont)
-    : PagePrintNotes(frame, "To Do", item, titleFont, fieldsFont),
+PagePrintTodo::PagePrintTodo(const WindowContext& context, BRect frame, const PageTodoItem* item,
+                             const BFont& titleFont, const BFont& fieldsFont)
+    : PagePrintNotes(context, frame, "To Do", item, titleFont, fieldsFont),
       m_showCompleted(item->ShowCompleted()) {}
 
 void PagePrintTodo::Draw(BRect update) {
@@ -28,7 +28,7 @@ void PagePrintTodo::Draw(BRect update) {
 
 // Each index costs one step, because the calendars of a page leave the list's cursor alone.
 const pimEvent* PagePrintTodo::TakeNextTodo() const {
-    while (const pimEvent* event = ContactData::data->events.Get(g_todo_index)) {
+    while (const pimEvent* event = Context().events.Get(g_todo_index)) {
         ++g_todo_index;
         if (event->Type() == kEventToDo && !event->IsDeleted() &&
             (m_showCompleted || event->Status() != kStatusCompleted))

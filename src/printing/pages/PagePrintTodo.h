@@ -7,8 +7,8 @@ class PageTodoItem;
 /// A check box in every row, with the to-dos from `g_todo_index` on.
 class PagePrintTodo : public PagePrintNotes {
 public:
-    PagePrintTodo(BRect frame, const PageTodoItem* item, const BFont& titleFont,
-                  const BFont& fieldsFont);
+    PagePrintTodo(const WindowContext& context, BRect frame, const PageTodoItem* item,
+                  const BFont& titleFont, const BFont& fieldsFont);
 
     void Draw(BRect update) override;
 

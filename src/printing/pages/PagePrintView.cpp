@@ -2,14 +2,14 @@
 
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "printing/pages/PrintRun.h"
 #include "toolkit/Colors.h"
 
 #include <algorithm>
 
-PagePrintView::PagePrintView(BRect frame, const char* name)
-    : BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW) {
+PagePrintView::PagePrintView(const WindowContext& context, BRect frame, const char* name)
+    : BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW), m_context(context) {
     SetHighColor(Q_BLACK_COLOR);
 }
 
@@ -44,10 +44,11 @@ bool PagePrintView::IncludeEvent(const LibDate& from, const LibDate& to, const p
     return event->Type() != kEventToDo && event->OccursBetween(from, to);
 }
 
-std::vector<PagePrintView::Events> PagePrintView::EventsByDay(const LibDate& first, int32 days) {
+std::vector<PagePrintView::Events> PagePrintView::EventsByDay(const LibDate& first,
+                                                              int32 days) const {
     const LibDate last = first + (days - 1);
     std::vector<Events> byDay(days);
-    for (const pimEvent* event : ContactData::data->events) {
+    for (const pimEvent* event : m_context.events) {
         if (event->IsDeleted() || !IncludeEvent(first, last, event))
             continue;
         for (const pimOccurrence& occurrence : event->OccurrencesBetween(first, last)) {
@@ -59,8 +60,8 @@ std::vector<PagePrintView::Events> PagePrintView::EventsByDay(const LibDate& fir
     return byDay;
 }
 
-LibLocaleDate PagePrintView::DayHeadingFormat() {
-    LibLocaleDate format = ContactData::data->date.Format();
+LibLocaleDate PagePrintView::DayHeadingFormat() const {
+    LibLocaleDate format = m_context.date.Format();
     format.SetFormat("W, D M Y");
     return format;
 }

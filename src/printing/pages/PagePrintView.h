@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/time/LibDate.h"
+#include "model/context/WindowContext.h"
 #include "platform/interface/BView.h"
 
 #include <vector>
@@ -8,11 +9,11 @@
 class LibLocaleDate;
 class pimEvent;
 
-/// The base of what is printed in one cell of a page. A view serves all pages of one sheet, and
-/// each `Draw` is another page.
+/// The base of what is printed in one cell of a page, from the records and formats of its context.
+/// A view serves all pages of one sheet, and each `Draw` is another page.
 class PagePrintView : public BView {
 public:
-    PagePrintView(BRect frame, const char* name);
+    PagePrintView(const WindowContext& context, BRect frame, const char* name);
 
     using BView::DrawString;
     /// Shortens the text with "..." to fit, but never below its first character.
@@ -34,9 +35,10 @@ protected:
     static constexpr float kRowPadding = 3;
 
     /// The events of each day, in the order of the master list. The caller holds the store lock.
-    static std::vector<Events> EventsByDay(const LibDate& first, int32 days);
+    std::vector<Events> EventsByDay(const LibDate& first, int32 days) const;
     /// The user's format, with the weekday in front. The caller holds the store lock.
-    static LibLocaleDate DayHeadingFormat();
+    LibLocaleDate DayHeadingFormat() const;
+    const WindowContext& Context() const { return m_context; }
 
     /// These two fill only when the template asks for shading.
     void Shade(BRect rect);
@@ -48,5 +50,7 @@ protected:
     void DrawFrame(BRect rect);
 
 private:
+    const WindowContext m_context;
+
     std::string Shortened(const char* text, float width) const;
 };

@@ -19,9 +19,10 @@ constexpr float kTimePadding = 6;
 
 } // namespace
 
-PagePrintWeekly::PagePrintWeekly(BRect frame, const char* name, const LibDate& date,
-                                 const BFont& titleFont, const BFont& fieldsFont)
-    : PagePrintView(frame, name), m_titleFont(titleFont), m_fieldsFont(fieldsFont) {
+PagePrintWeekly::PagePrintWeekly(const WindowContext& context, BRect frame, const char* name,
+                                 const LibDate& date, const BFont& titleFont,
+                                 const BFont& fieldsFont)
+    : PagePrintView(context, frame, name), m_titleFont(titleFont), m_fieldsFont(fieldsFont) {
     SetDate(date);
 }
 

@@ -7,8 +7,8 @@ class PagePrintWeekly : public PagePrintView {
 public:
     static constexpr int32 kDays = 7;
 
-    PagePrintWeekly(BRect frame, const char* name, const LibDate& date, const BFont& titleFont,
-                    const BFont& fieldsFont);
+    PagePrintWeekly(const WindowContext& context, BRect frame, const char* name,
+                    const LibDate& date, const BFont& titleFont, const BFont& fieldsFont);
 
     /// Any day of the week.
     void SetDate(const LibDate& date);

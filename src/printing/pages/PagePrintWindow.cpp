@@ -3,7 +3,7 @@
 #include "calendar/views/DateSteps.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/BPrintJob.h"
 #include "platform/support/BAutolock.h"
 #include "printing/pages/PagePrintBackground.h"
@@ -42,20 +42,22 @@ PagePrintWindow::PageRun::PageRun(float from, float to, float pageSize, float se
         count = static_cast<int32>(std::min(kMostPages, spare / step)) + 1;
 }
 
-PagePrintWindow::PagePrintWindow(const BMessage* settings, const BMessage* layout,
-                                 const TableListView* contactTable, const TableListView* eventTable)
-    : PagePrintWindow(settings, layout, TableSnapshot(), TableSnapshot()) {
+PagePrintWindow::PagePrintWindow(const WindowContext& context, const BMessage* settings,
+                                 const BMessage* layout, const TableListView* contactTable,
+                                 const TableListView* eventTable)
+    : PagePrintWindow(context, settings, layout, TableSnapshot(), TableSnapshot()) {
     if (HasCell(PageContentItem::kContactList))
         m_contactTable = TableSnapshot(contactTable);
     if (HasCell(PageContentItem::kEventList))
         m_eventTable = TableSnapshot(eventTable);
 }
 
-PagePrintWindow::PagePrintWindow(const BMessage* settings, const BMessage* layout,
-                                 const TableSnapshot& contactTable, const TableSnapshot& eventTable)
+PagePrintWindow::PagePrintWindow(const WindowContext& context, const BMessage* settings,
+                                 const BMessage* layout, const TableSnapshot& contactTable,
+                                 const TableSnapshot& eventTable)
     : LibWindow(BRect(0, 0, 500, 800), "PagePrintWindow", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, 0),
-      m_layout(*layout), m_titleFont(TemplateFont(m_layout, kTitleFont)),
+      m_context(context), m_layout(*layout), m_titleFont(TemplateFont(m_layout, kTitleFont)),
       m_fieldsFont(TemplateFont(m_layout, kFieldsFont, kPlainFieldsSize)) {
     m_items.Restore(m_layout);
     if (HasCell(PageContentItem::kContactList))
@@ -166,7 +168,7 @@ bool PagePrintWindow::HasCell(int32 kind) const {
 
 // A table that the template does not print was not copied, and is empty.
 bool PagePrintWindow::HasMoreToPrint() const {
-    const ContactDataLooper& store = *ContactData::data;
+    const WindowContext& store = m_context;
     return (HasCell(PageContentItem::kTodo) && g_todo_index < store.events.Size()) ||
            (HasCell(PageContentItem::kContact) && g_contact_index < store.contacts.Size()) ||
            GoesOn(m_contactTable, g_contact_row, g_contact_column) ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "platform/app/BMessage.h"
 #include "platform/interface/BFont.h"
 #include "printing/content/PageContentItemList.h"
@@ -20,10 +21,11 @@ class PagePrintWindow : public LibWindow {
 public:
     /// Copies the tables that the template prints, so the caller holds their window's lock. A null
     /// table prints no rows.
-    PagePrintWindow(const BMessage* settings, const BMessage* layout,
+    /// The pages print the records and formats of `context`.
+    PagePrintWindow(const WindowContext& context, const BMessage* settings, const BMessage* layout,
                     const TableListView* contactTable, const TableListView* eventTable);
     /// The same with tables that were copied earlier.
-    PagePrintWindow(const BMessage* settings, const BMessage* layout,
+    PagePrintWindow(const WindowContext& context, const BMessage* settings, const BMessage* layout,
                     const TableSnapshot& contactTable, const TableSnapshot& eventTable);
 
     /// 0 when the template's page does not fit on the paper.
@@ -64,6 +66,7 @@ private:
     void AddCell(BView& page, const PageContentItem& item, BRect frame) const;
     void AddDay(BView& page, const PageDailyItem& item, BRect frame) const;
 
+    const WindowContext m_context;
     BMessage m_layout;
     PageContentItemList m_items;
     TableSnapshot m_contactTable;

@@ -3,10 +3,10 @@
 #include "parts/pimInfoView.h"
 #include "services/dialogs/DialogPanel.h"
 
-ContactInfoWin::ContactInfoWin()
+ContactInfoWin::ContactInfoWin(const FormatContext& context)
     : LibWindow(BRect(0, 0, 250, 94), "ContactInfoWin", B_FLOATING_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE | B_NOT_MINIMIZABLE),
-      m_summary(new pimInfoView(BPoint(2, 2), Bounds().Width() - 4, "info")) {
+      m_summary(new pimInfoView(context, BPoint(2, 2), Bounds().Width() - 4, "info")) {
     SetTitle("Contact info");
     AddDialogPanel(*this)->AddChild(m_summary);
 }

@@ -4,7 +4,7 @@
 #include "foundation/time/LibDateTime.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/support/BAutolock.h"
 #include "services/dialogs/FilePropertiesView.h"
 
@@ -12,22 +12,22 @@
 
 namespace {
 
-LibString MomentText(const std::optional<LibDateTime>& moment) {
+LibString MomentText(const FormatContext& context, const std::optional<LibDateTime>& moment) {
     if (!moment)
         return "";
     const ContactData lock;
-    LibString text = ContactData::data->date.Format().Format(moment->Date());
+    LibString text = context.date.Format().Format(moment->Date());
     text += ", ";
-    text += ContactData::data->time.Format().Format(moment->Time());
+    text += context.time.Format().Format(moment->Time());
     return text;
 }
 
 } // namespace
 
-FilePropertiesWin::FilePropertiesWin()
+FilePropertiesWin::FilePropertiesWin(const FormatContext& context)
     : LibWindow(BRect(0, 0, 290, 113), "FilePropertiesWin", B_TITLED_WINDOW_LOOK,
                 B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-      m_view(new FilePropertiesView(Bounds())) {
+      m_context(context), m_view(new FilePropertiesView(Bounds())) {
     SetTitle("Properties");
     SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     AddChild(m_view);
@@ -44,8 +44,8 @@ void FilePropertiesWin::SetTo(int64 fileSize, int32 items,
     percent += " %";
 
     const BAutolock lock(this);
-    m_view->SetValues(
-        {size, std::to_string(items), MomentText(created), MomentText(modified), percent, version});
+    m_view->SetValues({size, std::to_string(items), MomentText(m_context, created),
+                       MomentText(m_context, modified), percent, version});
 }
 
 bool FilePropertiesWin::QuitRequested() {

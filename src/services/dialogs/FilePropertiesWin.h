@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/time/LibDateTime.h"
+#include "model/context/FormatContext.h"
 #include "toolkit/shell/LibWindow.h"
 
 #include <optional>
@@ -11,7 +12,8 @@ class LibString;
 /// The statistics of the data file, as they were when it was last filled. Closing hides it.
 class FilePropertiesWin : public LibWindow {
 public:
-    FilePropertiesWin();
+    /// Writes the moments in the formats of `context`.
+    explicit FilePropertiesWin(const FormatContext& context);
 
     /// Takes the window's lock and then the store lock. A fraction that is no number shows as 0,
     /// and an unknown moment as nothing.
@@ -22,5 +24,6 @@ public:
     bool QuitRequested() override;
 
 private:
+    const FormatContext m_context;
     FilePropertiesView* m_view;
 };

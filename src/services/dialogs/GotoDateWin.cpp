@@ -4,16 +4,15 @@
 #include "model/Commands.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/store/ContactData.h"
-#include "model/store/ContactDataLooper.h"
 #include "platform/interface/Theme.h"
 #include "platform/interface/controls/BButton.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/entry/LibEditFrame.h"
 
-GotoDateWin::GotoDateWin(BLooper* target)
+GotoDateWin::GotoDateWin(SharedDateData& dates, BLooper* target)
     : LibWindow(BRect(0, 0, 240, 43), "GotoDateWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
                 B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-      m_target(target), m_date(new LibEditDate(BPoint(50, 14), "date")) {
+      m_dates(dates), m_target(target), m_date(new LibEditDate(BPoint(50, 14), "date")) {
     SetTitle("Goto Date");
     SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
     auto* view = new BView(Bounds(), "view", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -30,20 +29,18 @@ GotoDateWin::GotoDateWin(BLooper* target)
     m_date->MakeFocus();
 
     const ContactData lock;
-    ContactData::data->date.Subscribe(this);
+    m_dates.Subscribe(this);
     DateChange();
 }
 
 GotoDateWin::~GotoDateWin() {
     const ContactData lock;
-    if (ContactData::data)
-        ContactData::data->date.UnSubscribe(this);
+    m_dates.UnSubscribe(this);
 }
 
 void GotoDateWin::DateChange() {
     const ContactData lock;
-    if (ContactData::data)
-        m_date->SetDateLocale(ContactData::data->date.Format());
+    m_date->SetDateLocale(m_dates.Format());
 }
 
 void GotoDateWin::Apply() {

@@ -3,13 +3,15 @@
 #include "toolkit/shell/LibWindow.h"
 
 class LibEditDate;
+class SharedDateData;
 
 constexpr uint32 MSG_GOTO_DATE_SHOW = 'swdt';
 
 /// Asks for a date, and posts it to the target as `MSG_GOTO_DATE`. Closing only hides it.
 class GotoDateWin : public LibWindow {
 public:
-    explicit GotoDateWin(BLooper* target);
+    /// Reads and shows dates in the format of `dates`, and follows its changes.
+    GotoDateWin(SharedDateData& dates, BLooper* target);
     ~GotoDateWin() override;
 
     void DateChange();
@@ -19,6 +21,7 @@ public:
     bool QuitRequested() override;
 
 private:
+    SharedDateData& m_dates;
     BMessenger m_target;
     LibEditDate* m_date;
 };

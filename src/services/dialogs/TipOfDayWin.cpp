@@ -57,7 +57,8 @@ TipOfDayWin::TipOfDayWin()
       m_showNextTime(
           new BCheckBox(LibRect(5, 210, 110, 17), "show_next_time", "Show Next Time", nullptr)) {
     SetTitle("Tip Of The Day");
-    SetEscapeMessage(new BMessage(B_QUIT_REQUESTED));
+    // OK is the only way out, and it keeps the choice of "Show Next Time".
+    SetEscapeMessage(new BMessage(MSG_TIP_OK));
     auto* head = new TipOfDayView(BRect(5, 5, 275, 194));
     BRect textFrame = head->Bounds();
     textFrame.left = textFrame.top = TipOfDayView::kMargin;

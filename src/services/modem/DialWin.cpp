@@ -5,7 +5,7 @@
 #include "model/settings/formats/SharedPhoneFormatData.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/services/SharedModemData.h"
-#include "model/store/ContactDataLooper.h"
+#include "model/store/ContactData.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/support/BAutolock.h"
 #include "services/dialogs/DialogPanel.h"
@@ -21,19 +21,19 @@ namespace {
 constexpr uint32 MSG_DIAL_BUTTON = 'mbsl';
 constexpr char kDialLabel[] = "Dial";
 
-LibString NumberToDial(const char* number) {
+LibString NumberToDial(const SharedPhoneFormatData& settings, const char* number) {
     // The bare digits remain when there is no current region.
     LibString dialed;
     TelephoneNumber(number).StripNumber(dialed);
     const ContactData lock;
-    ContactData::data->phoneFormat.DialedNumber(number, dialed);
+    settings.DialedNumber(number, dialed);
     return dialed;
 }
 
 /// Returns the device, and adds the way of dialling to the request.
-LibString ApplyModemSettings(BSerialPort& port, BMessage& request) {
+LibString ApplyModemSettings(const SharedModemData& settings, BSerialPort& port,
+                             BMessage& request) {
     const ContactData lock;
-    const SharedModemData& settings = ContactData::data->modem;
     port.SetDataRate(static_cast<data_rate>(settings.Rate()));
     port.SetDataBits(static_cast<data_bits>(settings.DataBits()));
     port.SetStopBits(static_cast<stop_bits>(settings.StopBits()));
@@ -49,10 +49,10 @@ void DialWin::ModemQuitter::operator()(qModem* modem) const {
         modem->Quit();
 }
 
-DialWin::DialWin()
+DialWin::DialWin(const WindowContext& context)
     : LibWindow(BRect(0, 0, 290, 42), "DialWin", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
                 B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-      m_entry(new LibEditListEntry(BPoint(65, 14), 130, "number")),
+      m_context(context), m_entry(new LibEditListEntry(BPoint(65, 14), 130, "number")),
       m_button(new BButton(BRect(210, 11, 280, 33), "button", kDialLabel,
                            new BMessage(MSG_DIAL_BUTTON))) {
     SetTitle("Dial");
@@ -63,7 +63,7 @@ DialWin::DialWin()
     m_entry->MakeFocus();
 
     const ContactData lock;
-    m_entry->SetItems(&ContactData::data->dialedNumbers.Strings());
+    m_entry->SetItems(&m_context.dialedNumbers.Strings());
 }
 
 DialWin::~DialWin() {
@@ -75,7 +75,7 @@ void DialWin::Dial(const BMessage* request) {
     if (m_modem)
         return;
     const char* number = request->FindString("number");
-    m_entry->SetText(number ? NumberToDial(number).String() : "");
+    m_entry->SetText(number ? NumberToDial(m_context.phoneFormat, number).String() : "");
     Dial();
 }
 
@@ -88,7 +88,7 @@ bool DialWin::Dial() {
     m_modem.reset(new qModem("dial", this));
     BMessage request(MSG_MODEM_DIAL);
     request.AddString("number", m_entry->Text());
-    const LibString device = ApplyModemSettings(m_modem->Port(), request);
+    const LibString device = ApplyModemSettings(m_context.modem, m_modem->Port(), request);
     if (m_modem->Connect(device) < 1) {
         std::fprintf(stderr, "Error connecting to %s\n", device.String());
         GiveUp(false);

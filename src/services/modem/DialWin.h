@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "toolkit/shell/LibWindow.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class qModem;
 /// call and hides it.
 class DialWin : public LibWindow {
 public:
-    DialWin();
+    /// Dials in the way of the modem and the dialling settings of `context`.
+    explicit DialWin(const WindowContext& context);
     ~DialWin() override;
 
     /// Dials the request's "number" from the current region. Ignored during a call.
@@ -40,6 +42,7 @@ private:
     /// What the modem said about a command that got no answer.
     static void LogReason(const BMessage& answer);
 
+    const WindowContext m_context;
     LibEditListEntry* m_entry;
     BButton* m_button;
     /// Null between calls.

@@ -11,7 +11,6 @@
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
-#include "model/store/SaveRequest.h"
 #include "model/store/podInterface.h"
 #include "platform/interface/controls/BButton.h"
 #include "platform/interface/controls/BStringView.h"
@@ -40,23 +39,23 @@ void OfferKinds(LibMenuButton* menu, const auto& kinds, auto nameOf) {
 }
 
 /// Needs the store lock.
-LibString TimeOf(const BMessage& syncRecord) {
+LibString TimeOf(const FormatContext& context, const BMessage& syncRecord) {
     if (!syncRecord.HasInt32("date"))
         return "Never";
     LibDateTime when;
     when.Restore(syncRecord);
-    return LibString().Formatted("%s @ %s", ContactData::data->date.Format().Format(when).String(),
-                                 ContactData::data->time.Format().Format(when).String());
+    return LibString().Formatted("%s @ %s", context.date.Format().Format(when).String(),
+                                 context.time.Format().Format(when).String());
 }
 
-size_t Purge(const auto& masterList, uint32 kind) {
+size_t Purge(const WindowContext& context, const auto& masterList, uint32 kind) {
     const ContactData lock;
     std::vector<uint32> purged;
     for (auto* record : masterList) {
         if (record->RemoveSyncSource(KIND_HANDHELD_SYNC))
             purged.push_back(record->Uid());
     }
-    RequestSave(kind, purged);
+    context.save(kind, purged);
     return purged.size();
 }
 
@@ -117,10 +116,10 @@ void ContactSyncWindow::SetUserData(BMessage*) {
 
     const ContactData lock;
     m_settings->AddressKind()->Clear();
-    for (const pimAddressLocation* kind : ContactData::data->addressKinds.Kinds())
+    for (const pimAddressLocation* kind : m_context.addressKinds.Kinds())
         m_settings->AddressKind()->AddItem(kind->Name());
-    m_note->SetText(
-        LibString().Formatted("Last Syncronization : %s", TimeOf(SetDefaults()).String()));
+    m_note->SetText(LibString().Formatted("Last Syncronization : %s",
+                                          TimeOf(m_context, SetDefaults()).String()));
     m_purgeButton->SetEnabled(true);
     m_syncButton->SetEnabled(true);
 }
@@ -181,9 +180,9 @@ void ContactSyncWindow::AdjustPhoneChoices(int32 index) {
     const PalmSyncView::FieldRow& row = m_settings->Field(index);
     const ContactData lock;
     if (row.choice->CurrentSelection() == PalmSyncView::kPhone)
-        SetPhone(row.kind, ContactData::data->phoneKinds.Kinds());
+        SetPhone(row.kind, m_context.phoneKinds.Kinds());
     else
-        SetEmail(row.kind, ContactData::data->emailKinds.Kinds());
+        SetEmail(row.kind, m_context.emailKinds.Kinds());
 }
 
 int32 ContactSyncWindow::FindConflict() const {
@@ -230,8 +229,8 @@ void ContactSyncWindow::PurgeData() {
     if (question->Go() != kPurge)
         return;
 
-    const size_t contacts = Purge(ContactData::data->contacts, KIND_CONTACT);
-    const size_t events = Purge(ContactData::data->events, KIND_EVENT);
+    const size_t contacts = Purge(m_context, m_context.contacts, KIND_CONTACT);
+    const size_t events = Purge(m_context, m_context.events, KIND_EVENT);
     if (contacts + events > 0)
         LibInfoNoWait("%zu contacts and %zu events were purged", contacts, events);
     else

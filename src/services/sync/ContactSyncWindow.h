@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/LibString.h"
+#include "model/context/WindowContext.h"
 #include "toolkit/shell/LibWindow.h"
 
 class BButton;
@@ -29,7 +30,8 @@ public:
         bool operator==(const FieldState&) const = default;
     };
 
-    ContactSyncWindow();
+    /// Offers the kinds of `context`, and purges and saves its records.
+    explicit ContactSyncWindow(const WindowContext& context);
 
     /// The port that the last check or transaction is to use.
     LibString DevicePath();
@@ -67,8 +69,9 @@ private:
     int32 FindConflict() const;
     void Apply();
     void Cancel();
-    static void PurgeData();
+    void PurgeData();
 
+    const WindowContext m_context;
     bool m_connected = false;
     LibString m_devicePath;
     LibMenuButton* m_portMenu = nullptr;

@@ -28,9 +28,10 @@ void ListSerialPorts(LibMenuButton& menu) {
 
 } // namespace
 
-ContactSyncWindow::ContactSyncWindow()
+ContactSyncWindow::ContactSyncWindow(const WindowContext& context)
     : LibWindow(kFrame, "ContactSyncWindow", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-                B_NOT_RESIZABLE | B_NOT_ZOOMABLE) {
+                B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+      m_context(context) {
     SetTitle("Synchronization");
     BView* panel = AddDialogPanel(*this);
 

@@ -1,6 +1,7 @@
 #include "translators/ldif/pimTranslatorLDIF.h"
 
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/OptionalFields.h"
 #include "model/settings/formats/SharedDateData.h"
@@ -9,7 +10,6 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/support/Encoding.h"
 #include "translators/ExportFile.h"
-#include "translators/FormatContext.h"
 #include "translators/ImportRun.h"
 #include "translators/MappedField.h"
 #include "translators/ldif/LdifEntry.h"

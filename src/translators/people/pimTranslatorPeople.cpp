@@ -1,6 +1,7 @@
 #include "translators/people/pimTranslatorPeople.h"
 
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/OptionalFields.h"
@@ -11,7 +12,6 @@
 #include "platform/storage/BFile.h"
 #include "platform/storage/FileTypes.h"
 #include "translators/FactoryKinds.h"
-#include "translators/FormatContext.h"
 #include "translators/ImportRun.h"
 #include "translators/ImportText.h"
 #include "translators/MappedField.h"

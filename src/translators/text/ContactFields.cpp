@@ -1,10 +1,10 @@
 #include "translators/text/ContactFields.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/store/ContactData.h"
-#include "translators/FormatContext.h"
 
 namespace contact_field {
 namespace {

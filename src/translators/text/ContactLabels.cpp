@@ -6,6 +6,9 @@
 #include "translators/text/pimTranslatorDelim.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace contact_field {
@@ -192,6 +195,99 @@ std::optional<Field> FieldNamed(const std::string& label) {
     return std::nullopt;
 }
 
+/// A label of a numbered group such as "Phone 2 - Value": the group's name and number, and what
+/// the column holds of it, each as `Normalized` leaves them.
+struct Numbered {
+    std::string group;
+    int number = 0;
+    std::string member;
+};
+
+std::optional<Numbered> NumberedLabel(std::string_view label) {
+    if (label.starts_with("\xEF\xBB\xBF"sv))
+        label.remove_prefix(3);
+    const size_t dash = label.find(" - "sv);
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    std::string_view head = label.substr(0, dash);
+    const size_t space = head.find_last_of(' ');
+    if (space == std::string_view::npos || space + 1 == head.size())
+        return std::nullopt;
+    const std::string_view digits = head.substr(space + 1);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) ||
+        digits.size() > 3)
+        return std::nullopt;
+    Numbered numbered{Normalized(head.substr(0, space)), 0, Normalized(label.substr(dash + 3))};
+    for (const char c : digits)
+        numbered.number = numbered.number * 10 + (c - '0');
+    return numbered;
+}
+
+struct Kinds {
+    std::string_view group;
+    Category category;
+    /// The kinds that a type cell names, in lower case without the mark of the first ("* ").
+    std::initializer_list<std::pair<std::string_view, const char*>> named;
+    /// Where a value goes whose type names none of ours, or one that an earlier group holds.
+    std::initializer_list<const char*> fallback;
+};
+
+const Kinds kPairedKinds[] = {
+    {"email", kEmail, {{"home", "Home"}, {"work", "Office"}}, {"Home", "Office"}},
+    {"phone",
+     kPhone,
+     {{"home", "Home"},
+      {"work", "Office"},
+      {"mobile", "Portable"},
+      {"homefax", "Home FAX"},
+      {"workfax", "Office FAX"},
+      {"fax", "Office FAX"},
+      {"pager", "Pager"}},
+     {"Home", "Office", "Portable"}},
+    {"address",
+     kAddress,
+     {{"home", "Home"}, {"work", "Office"}, {"other", "Postal"}},
+     {"Home", "Office", "Postal", "Parcel"}},
+};
+
+// The import offers no third street line, title or department, so a post office box, a job
+// title and a department stay unassigned, as does the formatted address, which repeats the parts.
+constexpr std::pair<std::string_view, AddressPart> kPairedAddressParts[] = {
+    {"street", kStreet1}, {"extendedaddress", kStreet2}, {"city", kCity},
+    {"region", kState},   {"postalcode", kPostalCode},   {"country", kCountry},
+};
+
+/// The kinds that the type cells of a group name, the most frequent first, then in the order of
+/// the rows.
+std::vector<const char*> KindsOfRows(const Kinds& kinds, const std::vector<delimited::Fields>& rows,
+                                     size_t typeColumn) {
+    std::vector<std::pair<const char*, int>> counts;
+    for (const delimited::Fields& row : rows) {
+        if (typeColumn >= row.size())
+            continue;
+        std::string_view cell = row[typeColumn];
+        if (cell.starts_with("* "sv))
+            cell.remove_prefix(2);
+        const std::string word = Normalized(cell);
+        const auto named =
+            std::ranges::find(kinds.named, word, [](const auto& entry) { return entry.first; });
+        if (named == kinds.named.end())
+            continue;
+        const auto counted =
+            std::ranges::find(counts, named->second, [](const auto& entry) { return entry.first; });
+        if (counted == counts.end())
+            counts.emplace_back(named->second, 1);
+        else
+            ++counted->second;
+    }
+    std::ranges::stable_sort(counts, std::greater{},
+                             [](const auto& entry) { return entry.second; });
+    std::vector<const char*> names;
+    for (const auto& [name, count] : counts)
+        names.push_back(name);
+    return names;
+}
+
 /// 0 when the open file has no kind of the field's name.
 int32 CodeOf(const FormatContext* context, const Field& field) {
     switch (field.category) {
@@ -218,12 +314,82 @@ bool IsNamePart(int32 code, NamePart part) {
 
 } // namespace
 
-std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels) {
+std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels,
+                                 const std::vector<delimited::Fields>& rows) {
     std::vector<int32> codes;
     std::set<int32> taken;
+    // The kind that each numbered group of a category goes to, and the kinds taken so.
+    std::map<std::pair<std::string, int>, uint32> groupKinds;
+    std::set<std::pair<Category, uint32>> groupsTaken;
+    const auto kindOfGroup = [&](const Kinds& kinds, const Numbered& numbered) -> uint32 {
+        const auto key = std::pair(numbered.group, numbered.number);
+        if (const auto found = groupKinds.find(key); found != groupKinds.end())
+            return found->second;
+        const auto type = std::ranges::find_if(labels, [&](const std::string& label) {
+            const std::optional<Numbered> other = NumberedLabel(label);
+            return other && other->group == numbered.group && other->number == numbered.number &&
+                   other->member == "type";
+        });
+        std::vector<const char*> names;
+        if (type != labels.end())
+            names = KindsOfRows(kinds, rows, static_cast<size_t>(type - labels.begin()));
+        names.insert(names.end(), kinds.fallback.begin(), kinds.fallback.end());
+        const auto kindNamed = [&](const char* name) {
+            return kinds.category == kEmail   ? EmailKindNamed(&context, name)
+                   : kinds.category == kPhone ? PhoneKindNamed(&context, name)
+                                              : AddressKindNamed(&context, name);
+        };
+        uint32 chosen = 0;
+        for (const char* name : names) {
+            const uint32 kind = kindNamed(name);
+            const bool free =
+                kinds.category == kAddress
+                    ? !groupsTaken.contains({kinds.category, kind})
+                    : kind != 0 && !taken.contains(kinds.category + static_cast<int32>(kind));
+            if (kind != 0 && free) {
+                chosen = kind;
+                break;
+            }
+        }
+        groupKinds[key] = chosen;
+        if (chosen != 0)
+            groupsTaken.insert({kinds.category, chosen});
+        return chosen;
+    };
+    const auto pairedCode = [&](const Numbered& numbered) -> int32 {
+        if (numbered.group == "organization") {
+            return numbered.member == "name" ? CodeOf(&context, Field{kAddress, "Office", kCompany})
+                                             : 0;
+        }
+        if (numbered.group == "website")
+            return numbered.member == "value" && numbered.number >= 1 &&
+                           numbered.number <= static_cast<int>(kWebSiteCount)
+                       ? kWebSite + numbered.number - 1
+                       : 0;
+        const auto kinds = std::ranges::find(kPairedKinds, numbered.group, &Kinds::group);
+        if (kinds == std::end(kPairedKinds))
+            return 0;
+        if (kinds->category == kAddress) {
+            const auto part = std::ranges::find(kPairedAddressParts, numbered.member,
+                                                [](const auto& entry) { return entry.first; });
+            if (part == std::end(kPairedAddressParts))
+                return 0;
+            const uint32 kind = kindOfGroup(*kinds, numbered);
+            return kind ? kAddress + static_cast<int32>(part->second * kAddressPartStep + kind) : 0;
+        }
+        if (numbered.member != "value")
+            return 0;
+        const uint32 kind = kindOfGroup(*kinds, numbered);
+        return kind ? kinds->category + static_cast<int32>(kind) : 0;
+    };
     for (const std::string& label : labels) {
-        const std::optional<Field> field = FieldNamed(Normalized(label));
-        int32 code = field ? CodeOf(&context, *field) : 0;
+        int32 code = 0;
+        if (const std::optional<Numbered> numbered = NumberedLabel(label)) {
+            code = pairedCode(*numbered);
+        } else {
+            const std::optional<Field> field = FieldNamed(Normalized(label));
+            code = field ? CodeOf(&context, *field) : 0;
+        }
         // The panel holds one column for each field, and a second number or part of one kind
         // would replace the first.
         if (code != 0 && !taken.insert(code).second)
@@ -250,7 +416,16 @@ bool ProposeColumns(const FormatContext& context, std::string_view text,
         return false;
     for (std::string& label : labels)
         label = delimited::Unquote(label, separator, true);
-    const std::vector<int32> codes = FieldsNamedBy(context, labels);
+    // Enough rows to tell the kinds that numbered groups hold, without reading a large file twice.
+    constexpr size_t kRowsForKinds = 50;
+    std::vector<delimited::Fields> rows;
+    for (delimited::Fields row;
+         rows.size() < kRowsForKinds && delimited::TakeRecord(text, separator, columns, row);) {
+        for (std::string& field : row)
+            field = delimited::Unquote(field, separator, true);
+        rows.push_back(std::move(row));
+    }
+    const std::vector<int32> codes = FieldsNamedBy(context, labels, rows);
     if (codes.empty())
         return false;
 

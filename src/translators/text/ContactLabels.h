@@ -14,7 +14,13 @@ namespace contact_field {
 /// label names none, or a field that an earlier column has taken already, which the user may
 /// still assign. Empty when fewer than
 /// two labels name a field, for then the line holds data, not labels.
-std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels);
+///
+/// Some web mail writes numbered pairs instead of a column for each kind: "Phone 1 - Type" holds
+/// the kind of each row's "Phone 1 - Value". A column holds one field for every row, so such a
+/// value goes to the kind that its type column names most often in `rows` (the first records,
+/// unquoted), else to the first kind that no earlier column holds.
+std::vector<int32> FieldsNamedBy(const FormatContext& context, const delimited::Fields& labels,
+                                 const std::vector<delimited::Fields>& rows = {});
 
 /// Maps the columns of the text by the labels of its first line, as `FieldsNamedBy` finds them, and
 /// takes its separator and width. False, with the translator untouched, when the text has no such

@@ -1,5 +1,6 @@
 #include "translators/text/PrefTransDelimView.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/services/SharedTranslatorData.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/BWindow.h"
@@ -11,7 +12,6 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/pimTranslatorDelim.h"
 

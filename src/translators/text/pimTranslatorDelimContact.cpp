@@ -1,11 +1,14 @@
 #include "translators/text/pimTranslatorDelimContact.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
 #include "model/settings/lists/SharedGroupsData.h"
-#include "translators/FormatContext.h"
 #include "translators/text/ContactFields.h"
 #include "translators/text/ContactLabels.h"
+
+#include <string>
+#include <vector>
 
 using namespace contact_field;
 
@@ -78,6 +81,24 @@ void SetAddressPart(const FormatContext& context, pimAddressList& addresses, uin
     (addresses.FindByUid(uid % kAddressPartStep, true)->*part->set)(text);
 }
 
+/// Web mail writes the numbers, addresses or links of one kind in one cell, joined by " ::: ".
+std::vector<std::string> Values(const LibString& text) {
+    static constexpr std::string_view kJoint = " ::: ";
+    std::vector<std::string> values;
+    const auto isBlank = [](std::string_view value) {
+        return value.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    };
+    std::string_view rest = text.View();
+    for (size_t joint; (joint = rest.find(kJoint)) != std::string_view::npos;) {
+        if (!isBlank(rest.substr(0, joint)))
+            values.emplace_back(rest.substr(0, joint));
+        rest.remove_prefix(joint + kJoint.size());
+    }
+    if (!isBlank(rest) || values.empty())
+        values.emplace_back(rest);
+    return values;
+}
+
 void AddNote(pimNoteList& notes, const LibString& text) {
     pimNote* note = notes.Create();
     note->SetSubject("Imported note");
@@ -144,18 +165,25 @@ void pimTranslatorDelimContact::SetObject(pimObject* record, const LibString& te
         SetNamePart(contact.Name(), column.uid, text);
         break;
     case kEmail:
-        contact.Emails().Add(column.uid, text, false);
+        for (const std::string& address : Values(text))
+            contact.Emails().Add(column.uid, address.c_str(), false);
         break;
-    case kPhone:
+    case kPhone: {
+        const char mark = Formats().phoneKinds.ExtensionMark();
+        const std::vector<std::string> numbers = Values(text);
         contact.PhoneNumbers()
             .FindByUid(column.uid, true)
-            ->SetNumber(text, Formats().phoneKinds.ExtensionMark());
+            ->SetNumber(numbers.front().c_str(), mark);
+        for (size_t index = 1; index < numbers.size(); ++index)
+            contact.PhoneNumbers().Add(column.uid, numbers[index].c_str(), mark, false);
         break;
+    }
     case kNote:
         AddNote(contact.Notes(), text);
         break;
     case kWebSite:
-        contact.Urls().Add("", text);
+        for (const std::string& url : Values(text))
+            contact.Urls().Add("", url.c_str());
         break;
     case kGroups:
         contact.Groups().Add(Run().GroupUid(text));

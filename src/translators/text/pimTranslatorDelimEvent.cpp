@@ -1,11 +1,11 @@
 #include "translators/text/pimTranslatorDelimEvent.h"
 
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/events/pimEvent.h"
 #include "model/settings/calendar/SharedRepeatData.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/formats/SharedTimeData.h"
-#include "translators/FormatContext.h"
 #include "translators/text/EventFields.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "translators/vcard/PrefTransVcardView.h"
 
+#include "model/context/FormatContext.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/store/ContactData.h"
 #include "platform/interface/Theme.h"
@@ -9,7 +10,6 @@
 #include "toolkit/entry/LibEditFrame.h"
 #include "toolkit/shell/MessageBoxes.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
-#include "translators/FormatContext.h"
 
 namespace {
 

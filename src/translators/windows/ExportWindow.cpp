@@ -1,5 +1,6 @@
 #include "translators/windows/ExportWindow.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/recordlists/SharedContactList.h"
@@ -15,7 +16,6 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
 #include "translators/ExportFile.h"
-#include "translators/FormatContext.h"
 #include "translators/RecordProgress.h"
 #include "translators/pimTranslatorManager.h"
 

@@ -1,6 +1,7 @@
 #include "translators/windows/ImportExportWindow.h"
 
 #include "foundation/files/LibFile.h"
+#include "model/context/FormatContext.h"
 #include "model/settings/formats/SharedDateData.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
@@ -17,7 +18,6 @@
 #include "toolkit/widgets/buttons/LibPictureButton.h"
 #include "toolkit/widgets/labels/LibStringView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
-#include "translators/FormatContext.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/text/PrefTransDelimImportView.h"
 

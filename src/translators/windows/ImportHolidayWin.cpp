@@ -1,5 +1,6 @@
 #include "translators/windows/ImportHolidayWin.h"
 
+#include "model/context/FormatContext.h"
 #include "model/records/ListSearch.h"
 #include "model/records/pimObjects.h"
 #include "model/settings/SettingsFolder.h"
@@ -16,7 +17,6 @@
 #include "toolkit/table/TableListView.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
-#include "translators/FormatContext.h"
 #include "translators/ImportTarget.h"
 
 #include <cinttypes>

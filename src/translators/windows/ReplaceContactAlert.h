@@ -2,6 +2,7 @@
 
 #include "platform/interface/dialogs/BAlert.h"
 
+struct FormatContext;
 class pimContact;
 
 /// Asks what to do with an imported contact that resembles an existing one, and shows both.
@@ -10,9 +11,11 @@ public:
     /// The results of `Go`. Ignoring the resemblance keeps both contacts.
     enum Answer : int32 { kCancel, kIgnore, kReplace };
 
-    /// The caller holds the store lock.
-    ReplaceContactAlert(const pimContact* existing, const pimContact* imported);
+    /// The caller holds the store lock. The cards show their contacts in the formats of `context`.
+    ReplaceContactAlert(const FormatContext& context, const pimContact* existing,
+                        const pimContact* imported);
 
 private:
-    void AddCard(const char* name, float top, const pimContact* contact);
+    void AddCard(const FormatContext& context, const char* name, float top,
+                 const pimContact* contact);
 };

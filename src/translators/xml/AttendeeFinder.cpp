@@ -1,9 +1,9 @@
 #include "translators/xml/AttendeeFinder.h"
 
 #include "foundation/text/Ascii.h"
+#include "model/context/FormatContext.h"
 #include "model/settings/lists/ListSettings.h"
 #include "model/settings/recordlists/SharedContactList.h"
-#include "translators/FormatContext.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "translators/xml/pimTranslatorXmlContact.h"
 
 #include "foundation/xml/xmlElement.h"
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
 #include "model/settings/kinds/SharedPhoneLocaleData.h"
-#include "translators/FormatContext.h"
 #include "translators/xml/ContactDocument.h"
 #include "translators/xml/XmlValues.h"
 

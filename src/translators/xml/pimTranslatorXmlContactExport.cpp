@@ -1,3 +1,4 @@
+#include "model/context/FormatContext.h"
 #include "model/records/pimContact.h"
 #include "model/settings/kinds/SharedAddressLocationData.h"
 #include "model/settings/kinds/SharedEmailAccountData.h"
@@ -5,7 +6,6 @@
 #include "model/settings/lists/SharedGroupsData.h"
 #include "model/store/ContactData.h"
 #include "translators/ExportFile.h"
-#include "translators/FormatContext.h"
 #include "translators/xml/ContactDocument.h"
 #include "translators/xml/XmlValues.h"
 #include "translators/xml/pimTranslatorXmlContact.h"

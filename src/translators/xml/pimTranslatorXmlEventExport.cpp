@@ -1,8 +1,8 @@
+#include "model/context/FormatContext.h"
 #include "model/events/pimEvent.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/store/ContactData.h"
 #include "translators/ExportFile.h"
-#include "translators/FormatContext.h"
 #include "translators/xml/XmlValues.h"
 #include "translators/xml/pimTranslatorXmlEvent.h"
 

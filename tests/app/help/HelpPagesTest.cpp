@@ -142,12 +142,12 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
 
     // Those that only another window opens.
     const std::pair<LibWindow*, const char*> dialogs[] = {
-        {new GotoDateWin(be_app), "Goto Date"},
+        {new GotoDateWin(planner.Context().date, be_app), "Goto Date"},
         {new SwapAddressWin(be_app), "Swap Address"},
         {new PropertySelectionWindow(be_app), "Properties"},
-        {new PropertyEditorWindow, "Property settings"},
-        {new QuickContactFind, "Find Contact"},
-        {new ContactInfoWin, "Contact info"},
+        {new PropertyEditorWindow(planner.Context()), "Property settings"},
+        {new QuickContactFind(planner.Context()), "Find Contact"},
+        {new ContactInfoWin(planner.Context()), "Contact info"},
         {new AccountWin("Ann"), "E-mail"},
         {new TipOfDayWin, "Tip Of The Day"},
         {new LibColorChooser(be_app), "Color Chooser"},
@@ -161,7 +161,7 @@ TEST(HelpPages, EveryWindowAndPanelReachesItsOwn) {
         EXPECT_EQ(TopicFor(Show(dialog).get()), topic);
     }
     {
-        const auto layout = Show(new PageSetupWindow);
+        const auto layout = Show(new PageSetupWindow(planner.Context()));
         EXPECT_EQ(TopicFor(Get(layout.get(), "ok_btn")), "Page Layout");
         EXPECT_EQ(TopicsOfTabs(layout.get()),
                   (Topics{"Layout", "Content", "Header / Footer", "Display"}));

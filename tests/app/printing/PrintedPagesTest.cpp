@@ -230,7 +230,7 @@ TEST(PrintedPages, AMissingTablePrintsNoRows) {
     for (const char* rect : {"paper_rect", "printable_rect"})
         settings.AddRect(rect, BRect(0, 0, 612, 792));
     Printout printout = Printout().Add(Item::kEventList);
-    PagePrintWindow window(&settings, &printout.layout, nullptr, nullptr);
+    PagePrintWindow window(planner.Context(), &settings, &printout.layout, nullptr, nullptr);
     window.Start(kMidweek, "", "");
     BPrintJob job("test");
     int32 pages = 0;

@@ -122,7 +122,7 @@ protected:
 
     ListeningApplication app;
     RunningStore store;
-    OwnedWindow<EventWindow> window = Show(new EventWindow(be_app));
+    OwnedWindow<EventWindow> window = Show(new EventWindow(store.Context(), be_app));
     pimEvent event;
 };
 
@@ -241,6 +241,7 @@ TEST_F(EventEditor, AsksNothingAboutWhatTheNextLoadReplaces) {
         window->Pop();
         EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
     }
+    WaitForQuiet();
     EXPECT_EQ(Text("title"), "Review");
     EXPECT_FALSE(window->HasUnappliedEdits(question)) << question.String();
     Enter("title", "Revue");

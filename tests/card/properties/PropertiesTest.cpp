@@ -60,7 +60,7 @@ struct PropertiesTab : testing::Test, LowerTabs {
     }
 
     OwnedWindow<PropertyEditorWindow> OpenEditor(int16 type, const BMessage& settings) {
-        auto* editor = new PropertyEditorWindow();
+        auto* editor = new PropertyEditorWindow(store.Context());
         editor->SetOwner(card);
         editor->SetProperty(type, settings);
         return Show(editor);

@@ -49,7 +49,7 @@ protected:
     PageLayout() { MakeWindow(); }
 
     void MakeWindow() {
-        owned = Show(new PageSetupWindow);
+        owned = Show(new PageSetupWindow(store.Context()));
         window = owned.get();
         Open();
     }

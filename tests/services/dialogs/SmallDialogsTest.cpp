@@ -65,15 +65,23 @@ TEST(TipOfDay, ShowsEveryInstalledTipWhole) {
     EXPECT_EQ(std::ssize(tips), std::ranges::count(file, '#') - 1);
 }
 
-TEST(TipOfDay, ReportsItsBoxOnOk) {
+// Escape, the one other way out, reports the box as OK does.
+TEST(TipOfDay, ReportsItsBoxOnOkAndOnEscape) {
     driver::ListeningApplication application;
     const auto window = driver::Show(new TipOfDayWin);
-    driver::Click(window.get(), "show_next_time");
-    driver::Click(window.get(), "ok_btn");
-    const std::vector<BMessage> closed = application.Take(MSG_TIP_CLOSED);
-    ASSERT_EQ(closed.size(), 1u);
-    EXPECT_TRUE(closed[0].HasBool("show") && !closed[0].FindBool("show"));
-    EXPECT_EQ(driver::FindWindow("TipOfDay"), nullptr);
+    for (const bool byEscape : {false, true}) {
+        driver::Change(window.get(), [&] { window->Show(); });
+        driver::Click(window.get(), "show_next_time");
+        if (byEscape)
+            driver::PressKey(B_ESCAPE);
+        else
+            driver::Click(window.get(), "ok_btn");
+        const std::vector<BMessage> closed = application.Take(MSG_TIP_CLOSED);
+        ASSERT_EQ(closed.size(), 1u) << byEscape;
+        EXPECT_TRUE(closed[0].HasBool("show") && closed[0].FindBool("show") == byEscape)
+            << byEscape;
+        EXPECT_EQ(driver::FindWindow("TipOfDay"), nullptr);
+    }
 }
 
 TEST(FileProperties, WritesSizeAndShare) {
@@ -88,7 +96,7 @@ TEST(FileProperties, WritesSizeAndShare) {
         {0, NAN, "0.0 bytes", "0.0 %"},
     };
     const RunningStore store;
-    const auto window = driver::Show(new FilePropertiesWin);
+    const auto window = driver::Show(new FilePropertiesWin(store.Context()));
     const auto& values = driver::Get<FilePropertiesView>(window.get(), "view")->Values();
     for (const auto& [size, used, sizeText, usedText] : cases) {
         window->SetTo(size, 1545, LibDateTime(), LibDateTime(), used, "1.0");

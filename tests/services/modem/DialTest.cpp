@@ -79,7 +79,7 @@ protected:
     const int m_line = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     int m_port = -1;
     RunningStore m_store;
-    driver::OwnedWindow<DialWin> m_window = driver::Show(new DialWin);
+    driver::OwnedWindow<DialWin> m_window = driver::Show(new DialWin(m_store.Context()));
 };
 
 TEST_F(Dialling, DialsAndHangsUp) {

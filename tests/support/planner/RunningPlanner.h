@@ -37,6 +37,10 @@ public:
     void Restart(const std::string& answer = {});
 
     ContactWin* Window() const;
+    /// What the application hands the windows that it makes.
+    const WindowContext& Context() const {
+        return static_cast<const ContactApp*>(be_app)->Windows();
+    }
     /// Takes no lock.
     ContactDataLooper* operator->() const { return ContactData::data; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
+#include "model/store/ContactDataLooper.h"
 #include "preferences/LibPreferenceView.h"
 #include "preferences/LibPreferenceWindow.h"
 #include "preferences/PanelEntry.h"
@@ -10,7 +12,7 @@ class ShownPreferences {
 public:
     explicit ShownPreferences(std::span<const PanelEntry> panels = StandardPanels()) {
         auto* window = new LibPreferenceWindow(true);
-        AddPanels(*window, panels);
+        AddPanels(*window, panels, WindowContext::Of(*ContactData::data));
         window->SetPosition(LibWindow::kCenter);
         m_window = driver::Show(window);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/context/WindowContext.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BMessage.h"
 #include "support/QuarryProcess.h"
@@ -26,6 +27,8 @@ public:
 
     /// Takes no lock.
     ContactDataLooper* operator->() const { return ContactData::data; }
+    /// Its objects, as the application hands them to the windows that it makes.
+    WindowContext Context() const { return WindowContext::Of(*ContactData::data); }
 
     template <typename Work>
     auto Locked(Work work) const {

@@ -101,6 +101,19 @@ TEST_F(Formats, PeopleWalksFoldersOnceAndStoresNewGroups) {
     file.WriteAttrString("META:hphone", "not converted");
     file.WriteAttrString("META:group", " Rowers , ,rowers,Rowers");
     LibSetMimeType(path.c_str(), kPersonType);
+    // A folder that a link brings into the walk is walked too.
+    const std::string linked = HomePath("crew/Bo");
+    WriteFile(linked, "");
+    BNode(linked.c_str()).WriteAttrString("META:name", "Bo Oak");
+    LibSetMimeType(linked.c_str(), kPersonType);
+    fs::create_directory_symlink(HomePath("crew"), folder + "/crew");
+    // The walk's order is the folder's own.
+    const auto described = [](const pimObjects& read) {
+        std::set<std::string> texts;
+        for (const pimObject* record : read)
+            texts.insert(Describe(static_cast<const pimContact&>(*record)));
+        return texts;
+    };
 
     pimTranslatorPeople people;
     people.Use(&*formats);
@@ -109,12 +122,17 @@ TEST_F(Formats, PeopleWalksFoldersOnceAndStoresNewGroups) {
     store.Locked([&] { return people.Import(folder.c_str(), records); });
     store.Restart();
     const ContactData lock;
-    EXPECT_EQ(DescribeAll(records),
-              "name: |René||Lee|\naddress Home: |||||Illinois||\ngroup: Rowers\ngroup: rowers\n\n");
+    EXPECT_EQ(
+        described(records),
+        (std::set<std::string>{
+            "name: |René||Lee|\naddress Home: |||||Illinois||\ngroup: Rowers\ngroup: rowers\n",
+            "name: |Bo||Oak|\naddress Home: |||||||\n"}));
 
     const std::string copy = HomePath("walked");
     ASSERT_EQ(people.Export(records, copy.c_str(), nullptr), B_OK);
-    EXPECT_EQ(Imported(people, copy), DescribeAll(records));
+    pimObjects again;
+    people.Import(copy.c_str(), again);
+    EXPECT_EQ(described(again), described(records));
 }
 
 } // namespace

@@ -217,7 +217,8 @@ for entry, record in zip(entries, records):
 
 /// A delimited export, by Python's own reader: the line of labels, and every field that it holds of
 /// each contact. The file comes back with the numbers in the order of its columns, so the records
-/// read from it again are compared here, lists in any order.
+/// read from it again are compared here, lists in any order, with what a line can hold: a column
+/// for each kind holds its first number, e-mail or address, and the first note on one line.
 constexpr char kDelimitedCheck[] = R"(import csv, json, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))
 records = [json.loads(line) for line in open(sys.argv[2], encoding="utf-8")]
@@ -258,7 +259,20 @@ ordered = lambda value: (sorted((ordered(v) for v in value), key=json.dumps)
                          if isinstance(value, list) else
                          {k: ordered(v) for k, v in value.items()} if isinstance(value, dict)
                          else value)
-assert [ordered(r) for r in again] == [ordered(r) for r in records], again
+def held(record):
+    record = json.loads(json.dumps(record))
+    for key in ("phoneNumbers", "emails", "addresses"):
+        if key in record:
+            kinds = [item.get("kind") for item in record[key]]
+            record[key] = [item for at, item in enumerate(record[key])
+                           if item.get("kind") not in kinds[:at]]
+    for key in ("notes", "urls"):
+        if key in record:
+            record[key] = record[key][:1]
+    for note in record.get("notes", []):
+        note["text"] = note["text"].replace("\n", " ")
+    return record
+assert [ordered(r) for r in again] == [ordered(held(r)) for r in records], again
 )";
 
 struct RoundTrip {

@@ -124,8 +124,22 @@ std::string DescribeEvent(const pimEvent& event) {
            (event.Reminder().Alert().IsActive() ? ", alert\n" : "\n");
 }
 
+using TextLists = std::vector<std::pair<const char*, SharedStringData*>>;
+
+/// The entries of the lists that the card's menus offer, as a description's lines.
+std::map<std::string, std::string> ListEntries(const TextLists& lists) {
+    std::map<std::string, std::string> entries;
+    for (const auto& [name, list] : lists) {
+        for (const LibString* text : list->Strings())
+            entries.try_emplace(std::string(name) + '|' + text->String(),
+                                Line(std::string(name) + " list", {*text}));
+    }
+    return entries;
+}
+
 /// Reads each file of the folder through the columns that its first row names, and then writes
-/// what it read and reads that again, with either separator and with quotes or without.
+/// what it read and reads that again, with either separator and with quotes or without. What the
+/// first reading adds to the company and city menus ends each description.
 template <typename Translator, typename Record>
 void ExpectSamples(const FormatContext& context, const std::string& folder,
                    const std::map<std::string, int32>& codes, int32 (*categoryOf)(int32),
@@ -153,12 +167,26 @@ void ExpectSamples(const FormatContext& context, const std::string& folder,
                                      static_cast<uint32>(code - categoryOf(code)), label.c_str());
             }
         };
+        // Each file starts from the same lists, so that the files may come in any order.
+        const TextLists lists = {{"company", &context.companies}, {"city", &context.cities}};
+        const std::map<std::string, std::string> before = ListEntries(lists);
+        std::vector<BMessage> archives(lists.size());
+        for (size_t index = 0; index < lists.size(); ++index)
+            lists[index].second->Archive(archives[index]);
+        const auto restoreLists = [&] {
+            for (size_t index = 0; index < lists.size(); ++index)
+                lists[index].second->Restore(archives[index]);
+        };
         const auto read = [&](const std::string& path, pimObjects& records) {
             map(false);
             translator.Import(path.c_str(), records);
             std::string description;
             for (const pimObject* record : records)
                 description += describe(static_cast<const Record&>(*record)) + '\n';
+            for (const auto& [key, line] : ListEntries(lists)) {
+                if (!before.contains(key))
+                    description += line;
+            }
             return description;
         };
 
@@ -176,6 +204,7 @@ void ExpectSamples(const FormatContext& context, const std::string& folder,
             pimObjects again;
             EXPECT_EQ(read(exported, again), expected) << ReadFile(exported);
         }
+        restoreLists();
     }
 }
 
@@ -386,6 +415,50 @@ TEST_F(Delimited, ColumnsAreFoundByTheLabelsOfOtherPrograms) {
     };
     for (const auto& [labels, codes] : cases)
         EXPECT_EQ(FieldsNamedBy(*formats, labels), codes) << labels.front();
+}
+
+// Web mail that pairs a kind column with a value column: each value goes to the kind that its
+// type column names most often in the first rows, and to a free kind where that one is taken.
+TEST_F(Delimited, NumberedPairsTakeTheKindsOfTheirTypeColumns) {
+    const ContactData lock;
+    using namespace contact_field;
+    const auto phone = [&](const char* kind) {
+        return kPhone + static_cast<int32>(m_store->phoneKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto email = [&](const char* kind) {
+        return kEmail + static_cast<int32>(m_store->emailKinds.Kinds().Find(kind)->Uid());
+    };
+    const auto address = [&](const char* kind, uint32 part) {
+        return kAddress + static_cast<int32>(part * kAddressPartStep +
+                                             m_store->addressKinds.Kinds().Find(kind)->Uid());
+    };
+    const int32 given = kName + static_cast<int32>(kFirst);
+    const delimited::Fields labels = {
+        "Given Name",         "E-mail 1 - Type",  "E-mail 1 - Value",      "Phone 1 - Type",
+        "Phone 1 - Value",    "Phone 2 - Type",   "Phone 2 - Value",       "Phone 3 - Type",
+        "Phone 3 - Value",    "Address 1 - Type", "Address 1 - Street",    "Address 1 - Region",
+        "Address 2 - Type",   "Address 2 - City", "Organization 1 - Name", "Website 2 - Value",
+        "Phone 1 - Extension"};
+    const struct {
+        std::vector<delimited::Fields> rows;
+        std::vector<int32> codes;
+    } cases[] = {
+        // Phone 1 is a mobile in most rows; Phone 2 is mobile too in its first row, which
+        // Phone 1 holds, so it takes its next kind; a kind that names none of ours falls back.
+        {{{"", "* Work", "", "Mobile", "", "Mobile", "", "Work Fax", "", "Work", "", "", "Home"},
+          {"", "Work", "", "Mobile", "", "Mobile", "", "Main", "", "Work"},
+          {"", "* Other", "", "Work", "", "Home"}},
+         {given, 0, email("Office"), 0, phone("Portable"), 0, phone("Home"), 0, phone("Office FAX"),
+          0, address("Office", kStreet1), address("Office", kState), 0, address("Home", kCity),
+          address("Office", kCompany), kWebSite + 1, 0}},
+        // Without rows the groups take the free kinds in order.
+        {{},
+         {given, 0, email("Home"), 0, phone("Home"), 0, phone("Office"), 0, phone("Portable"), 0,
+          address("Home", kStreet1), address("Home", kState), 0, address("Office", kCity),
+          address("Office", kCompany), kWebSite + 1, 0}},
+    };
+    for (const auto& [rows, codes] : cases)
+        EXPECT_EQ(FieldsNamedBy(*formats, labels, rows), codes) << rows.size();
 }
 
 TEST_F(Delimited, NewGroupsAreStoredOnceAndEmptyCellsSetNothing) {

@@ -9,6 +9,7 @@
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/services/SharedTranslatorData.h"
 #include "support/LiveFormats.h"
+#include "support/StoredBytes.h"
 #include "support/TestPaths.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -16,10 +17,14 @@
 #include "translators/ImportRun.h"
 #include "translators/ldif/pimTranslatorLDIF.h"
 #include "translators/mail/pimTranslatorMail.h"
+#include "translators/people/pimTranslatorPeople.h"
 #include "translators/pimTranslatorManager.h"
 #include "translators/vcard/pimTranslatorVcard.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -67,6 +72,59 @@ TEST(TranslatorRegistry, KeepsWhatAnArchiveLacksAndWhatItDoesNotKnow) {
     EXPECT_TRUE(reader.Check());
     reader.SetDuplicateCriteria({false, false, false});
     EXPECT_FALSE(reader.Check());
+}
+
+std::string ArchivedBytes(const pimTranslator& translator) {
+    BMessage archive;
+    translator.Archive(archive);
+    std::string bytes(archive.FlattenedSize(), '\0');
+    archive.Flatten(bytes.data(), archive.FlattenedSize());
+    return bytes;
+}
+
+// Data files of earlier versions hold these settings under these names; each kind differs from the
+// others and from its default, so that a name read into the wrong field or not at all shows.
+TEST(TranslatorRegistry, EachFormatsSettingsAreStoredAsDataFilesHoldThem) {
+    const std::pair<const char*, std::function<std::unique_ptr<pimTranslator>(bool)>> cases[] = {
+        {"people",
+         [](bool set) {
+             auto people = std::make_unique<pimTranslatorPeople>();
+             if (set) {
+                 people->SetNameOrder(1);
+                 people->SetAddress(2);
+                 people->SetCompany(3);
+                 people->SetHomePhone(4);
+                 people->SetWorkPhone(5);
+                 people->SetFax(6);
+                 people->SetEmail(7);
+             }
+             return people;
+         }},
+        {"ldif",
+         [](bool set) {
+             auto ldif = std::make_unique<pimTranslatorLDIF>();
+             if (set) {
+                 ldif->SetEmail(2);
+                 ldif->SetAddress(3);
+                 ldif->SetWorkPhone(4);
+                 ldif->SetHomePhone(5);
+                 ldif->SetFaxPhone(6);
+                 ldif->SetPagerPhone(7);
+                 ldif->SetCellularPhone(8);
+                 ldif->SetWorkAddress(9);
+                 ldif->SetHomeAddress(10);
+             }
+             return ldif;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        ExpectStoredBytes(std::string("tests/translators/windows/data/") + name + ".archive",
+                          ArchivedBytes(*make(true)), [&](const BMessage& archive) {
+                              const std::unique_ptr<pimTranslator> read = make(false);
+                              read->Restore(archive);
+                              return ArchivedBytes(*read);
+                          });
+    }
 }
 
 TEST(TranslatorRegistry, ANewFileTakesTheDefaultsSavedForEachFormat) {

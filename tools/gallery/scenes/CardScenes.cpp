@@ -73,4 +73,9 @@ SCENE(card_questions) {
     driver::Click(card, "emails_button");
     driver::Click({driver::Get(card, "email_list"), BPoint(60, 5)});
     gallery::SaveBox([&] { driver::Click(card, "send_email_button"); }, "email");
+
+    // A kind of telephone without a number, dialled from its button.
+    driver::Click(card, "phone_button");
+    driver::Click({driver::Get(card, "phone_list"), BPoint(60, 41)});
+    gallery::SaveBox([&] { driver::Click(card, "phone_view/phone_button"); }, "dial_nothing");
 }

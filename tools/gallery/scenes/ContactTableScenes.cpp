@@ -40,7 +40,7 @@ void AddContacts(const RunningStore& store) {
 SCENE(contacts_tab) {
     const RunningStore store;
     AddContacts(store);
-    auto* page = new ContactsView(BRect(0, 0, 820, 400), 820, 400);
+    auto* page = new ContactsView(store.Context(), BRect(0, 0, 820, 400), 820, 400);
     const auto window = driver::ShowInWindow(page);
     driver::Change(window.get(), [&] {
         page->Table()->UpdateAllContactColumns();
@@ -82,10 +82,11 @@ SCENE(contact_parts) {
     AddContacts(store);
     auto* panel = new BView(BRect(0, 0, 520, 200), "panel", B_FOLLOW_ALL, B_WILL_DRAW);
     panel->SetViewColor(theme::kPanel);
-    auto* box = new ContactListView(BRect(265, 8, 515, 192), "members");
+    auto* box = new ContactListView(store->contacts, BRect(265, 8, 515, 192), "members");
     panel->AddChild(box);
     for (const int turns : {0, 1}) {
-        auto* summary = new pimInfoView(BPoint(8, 5 + 97 * turns), 245, turns ? "turned" : "first");
+        auto* summary = new pimInfoView(store.Context(), BPoint(8, 5 + 97 * turns), 245,
+                                        turns ? "turned" : "first");
         store.Locked([&] { summary->SetContact(store->contacts.First()); });
         panel->AddChild(summary);
     }

@@ -63,7 +63,7 @@ SCENE(maintenance) {
 
 SCENE(dial) {
     const RunningStore store;
-    const auto window = driver::Show(new DialWin);
+    const auto window = driver::Show(new DialWin(store.Context()));
     driver::Type("555-1234");
     gallery::Save(window.get());
 }
@@ -72,14 +72,14 @@ SCENE(dial) {
 SCENE(dial_failed) {
     const RunningStore store;
     store.Locked([&] { store->modem.SetDevice(HomePath("no-modem").c_str()); });
-    const auto window = driver::Show(new DialWin);
+    const auto window = driver::Show(new DialWin(store.Context()));
     driver::Type("555-1234");
     gallery::SaveBox([&] { driver::Click(window.get(), "button"); }, "no_modem");
 }
 
 SCENE(file_properties) {
     const RunningStore store;
-    const auto window = driver::Show(new FilePropertiesWin);
+    const auto window = driver::Show(new FilePropertiesWin(store.Context()));
     window->SetTo(2'621'440, 1545, LibDateTime(26, 9, 2001), LibDateTime(), 0.425, "1.0.0");
     gallery::Save(window.get());
 }
@@ -87,7 +87,7 @@ SCENE(file_properties) {
 SCENE(contact_info) {
     const RunningStore store;
     const pimContact contact = SampleContact();
-    const auto window = driver::Show(new ContactInfoWin);
+    const auto window = driver::Show(new ContactInfoWin(store.Context()));
     driver::Change(window.get(), [&] { store.Locked([&] { window->SetContact(&contact); }); });
     gallery::Save(window.get());
 }

@@ -62,7 +62,7 @@ BMessage SampleEvent(const RunningStore& store) {
 SCENE(event) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
     const BMessage data = SampleEvent(store);
     BMessage request(MSG_EDIT_EVENT);
     request.AddMessage("data", &data);
@@ -96,7 +96,7 @@ SCENE(event) {
 SCENE(goto_date) {
     const driver::RunningApplication app;
     const RunningStore store;
-    gallery::Save(driver::Show(new GotoDateWin(be_app)).get());
+    gallery::Save(driver::Show(new GotoDateWin(store->date, be_app)).get());
 }
 
 SCENE(event_tip) {
@@ -110,7 +110,7 @@ SCENE(event_tip) {
 SCENE(event_questions) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
 
     const struct {
         const char* state;
@@ -133,7 +133,7 @@ SCENE(event_questions) {
 SCENE(event_files_questions) {
     const driver::RunningApplication app;
     const RunningStore store;
-    const auto window = driver::Show(new EventWindow(be_app));
+    const auto window = driver::Show(new EventWindow(store.Context(), be_app));
     driver::Click(window.get(), "low_tabs_toggle");
     driver::Click(window.get(), "attachments_button");
     const std::string folder = HomePath("Harbour plans");

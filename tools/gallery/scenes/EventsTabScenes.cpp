@@ -140,7 +140,7 @@ SCENE(events_repeat_cell) {
         const ContactData lock;
         event->Archive(data);
     }
-    const auto editor = Show(new EventWindow(be_app));
+    const auto editor = Show(new EventWindow(store.Context(), be_app));
     BMessage request(MSG_EDIT_EVENT);
     request.AddMessage("data", &data);
     editor->PostMessage(&request);

@@ -35,6 +35,16 @@ SCENE(import_window) {
     Click(window.get(), "select_file");
     ChooseFile(path);
     gallery::Save(window.get(), "chosen");
+
+    // Another program's XML, which no translator takes.
+    const std::string tides = HomePath("Documents/Tide tables.xml");
+    WriteFile(tides, "<?xml version=\"1.0\"?>\n<tides><high at=\"06:12\"/></tides>\n");
+    gallery::SaveBox(
+        [&] {
+            Click(window.get(), "select_file");
+            ChooseFile(tides);
+        },
+        "unknown_file");
 }
 
 SCENE(export_window) {
@@ -82,7 +92,8 @@ SCENE(import_duplicate) {
     existing.Name().SetName("Joanne Leeson");
     pimContact imported;
     imported.Name().SetName("Ann Lee");
-    auto* alert = store.Locked([&] { return new ReplaceContactAlert(&existing, &imported); });
+    auto* alert =
+        store.Locked([&] { return new ReplaceContactAlert(*formats, &existing, &imported); });
     alert->Go(nullptr);
     WaitForQuiet();
     gallery::Save(alert);
@@ -124,6 +135,14 @@ SCENE(export_questions) {
             Get<LibEditDate>(window, "end_date")->SetDate(LibDate(1, 3, 2025));
         });
     });
+
+    answer("no_events", [](ExportWindow* window) { PickFromField(window, "object", "Events"); });
+
+    // A folder where no file can be made.
+    const auto window = ShowCentered(new ExportWindow(*formats));
+    Click(window.get(), "select_file");
+    SaveFileAs("/proc/Crew.vcf");
+    gallery::SaveBox([&] { Click(window.get(), "apply"); }, "not_written");
 }
 
 // Two kinds of telephone number that would be written into one field of the file.

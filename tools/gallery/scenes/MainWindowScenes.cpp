@@ -3,6 +3,7 @@
 #include "calendar/tab/CalendarTabView.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
+#include "model/settings/SettingsFolder.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "platform/storage/FileTypes.h"
@@ -11,6 +12,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 using namespace driver;
 
@@ -51,6 +54,17 @@ SCENE(main_window) {
         gallery::Save(window, std::string("Daily-menu-") + menu);
         CloseMenus();
     }
+    // The files opened before, by name. Last, as the bar lists them in every picture after this.
+    const std::string recent = SettingsPath(ContactWin::kRecentFolder).Path();
+    std::filesystem::create_directories(recent);
+    for (const char* name : {"Lighthouse Club", "Harbour Office"}) {
+        const std::string file = HomePath(name);
+        std::ofstream{file};
+        std::filesystem::create_symlink(file, recent + "/" + name);
+    }
+    PickMenuItem(window, {"File", "Open Recent"});
+    gallery::Save(window, "Daily-menu-File-Open_Recent");
+    CloseMenus();
 }
 
 SCENE(welcome) {

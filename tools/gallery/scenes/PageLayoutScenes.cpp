@@ -8,6 +8,7 @@
 #include "support/store/RunningStore.h"
 #include "toolkit/widgets/panes/LibTabView.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -17,7 +18,7 @@ using namespace driver;
 SCENE(page_layout) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const auto showTab = [window](int32 index) {
@@ -63,11 +64,46 @@ SCENE(page_layout) {
     gallery::Save(window, "removed");
 }
 
+// What the menu offers over each kind of section that has a setting of its own.
+SCENE(page_layout_section_menus) {
+    const RunningApplication app;
+    const RunningStore store;
+    const auto owned = Show(new PageSetupWindow(store.Context()));
+    PageSetupWindow* window = owned.get();
+    window->SetPosition(LibWindow::kCenter);
+    PickFromField(window, "templates", "New");
+    Type("Pocket calendar");
+    Click(window, "check");
+
+    Change(window, [&] { Get<LibTabView>(window, "tab_view")->Select(1); });
+    BView* grid = Get(window, "PageContent");
+    BRect bounds;
+    Inspect(window, [&] { bounds = grid->Bounds(); });
+    PickFromContextMenu(grid, {"Remove All"});
+    Drag({grid, {40, bounds.bottom - 3}}, {grid, {40, 100}});
+    Drag({grid, {bounds.right - 3, 40}}, {grid, {68, 40}});
+    const std::pair<BPoint, const char*> sections[] = {
+        {{30, 40}, "Note Pad"},
+        {{100, 40}, "Calendar Banner"},
+        {{30, 140}, "To Do List"},
+        {{100, 140}, "Daily"},
+    };
+    for (const auto& [where, kind] : sections)
+        PickFromContextMenu({grid, where}, {"Insert", kind});
+    for (const auto& [where, kind] : sections) {
+        Click({grid, where}, B_SECONDARY_MOUSE_BUTTON);
+        std::string state = kind;
+        std::replace(state.begin(), state.end(), ' ', '_');
+        gallery::Save(window, state);
+        CloseMenus();
+    }
+}
+
 // A variable with no header or footer chosen to take it, and a name that a layout has already.
 SCENE(page_layout_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 
@@ -88,7 +124,7 @@ SCENE(page_layout_questions) {
 SCENE(page_layout_refusals) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
     const std::string gone = page_template::TemplatesFolder().Path() + std::string("/Gone");
@@ -148,7 +184,7 @@ SCENE(page_layout_refusals) {
 SCENE(layout_name_questions) {
     const RunningApplication app;
     const RunningStore store;
-    const auto owned = Show(new PageSetupWindow);
+    const auto owned = Show(new PageSetupWindow(store.Context()));
     PageSetupWindow* window = owned.get();
     window->SetPosition(LibWindow::kCenter);
 

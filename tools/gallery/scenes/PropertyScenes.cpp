@@ -36,7 +36,7 @@ SCENE(properties) {
     gallery::SaveBox([&] { driver::Click(open.card, "custom/remove"); }, "remove_question",
                      "Cancel");
 
-    const auto editor = driver::Show(new PropertyEditorWindow());
+    const auto editor = driver::Show(new PropertyEditorWindow(open.store.Context()));
     for (const auto& [type, name] : {std::pair{pimProperty::kText, "text"},
                                      {pimProperty::kNumeric, "numeric"},
                                      {pimProperty::kBoolean, "boolean"},

@@ -1,4 +1,4 @@
-#include "translators/FormatContext.h"
+#include "model/context/FormatContext.h"
 
 #include "model/store/ContactDataLooper.h"
 
