@@ -81,6 +81,9 @@ public:
     /// A flattened message may be added as `B_MESSAGE_TYPE`, which saves unflattening it.
     status_t AddData(const char* name, type_code type, const void* data, ssize_t size,
                      bool fixedSize = true, int32 count = 1);
+    /// As `AddData`, for a flattened message that was found well formed already, as
+    /// `FlatFormat::IsWellFormedItem` finds it, and is not walked again.
+    status_t AddCheckedMessage(const char* name, const void* data, ssize_t size);
     /// `type` may be `B_ANY_TYPE`. The data is not aligned: copy it out with memcpy.
     status_t FindData(const char* name, type_code type, int32 index, const void** data,
                       ssize_t* size) const;

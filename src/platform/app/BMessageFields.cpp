@@ -28,6 +28,12 @@ status_t BMessage::AddData(const char* name, type_code type, const void* data, s
     return IsAcceptable(type, data, size) ? m_fields.Add(name, type, data, size) : B_BAD_VALUE;
 }
 
+status_t BMessage::AddCheckedMessage(const char* name, const void* data, ssize_t size) {
+    if (size < 0 || (!data && size != 0))
+        return B_BAD_VALUE;
+    return m_fields.Add(name, B_MESSAGE_TYPE, data, static_cast<size_t>(size));
+}
+
 status_t BMessage::FindData(const char* name, type_code type, int32 index, const void** data,
                             ssize_t* size) const {
     std::string_view item;

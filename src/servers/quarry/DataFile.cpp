@@ -119,13 +119,14 @@ status_t DataFile::Open(const std::string& path, bool checkLater,
     if (status == B_OK && pages == 0)
         status = Create();
     else if (status == B_OK && checkLater)
-        m_check = std::async(std::launch::async, [path = m_realPath] {
+        m_check = std::async(std::launch::async, [path = m_realPath, this] {
             Database reader;
             const status_t opened = reader.Open(path);
-            return opened == B_OK ? CheckContent(reader, path) : opened;
+            return opened == B_OK ? CheckContent(reader, path, &m_unreadable) : opened;
         });
     else if (status == B_OK)
-        status = CheckContent(m_database, m_realPath);
+        status = CheckContent(m_database, m_realPath, &m_unreadable);
+    m_recordsChecked = status == B_OK && !IsChecking();
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
         status = m_database.Run(kKeepFewPages);
@@ -138,6 +139,7 @@ status_t DataFile::FinishCheck() {
     if (!IsChecking())
         return m_checkStatus;
     m_checkStatus = m_check.get();
+    m_recordsChecked = m_checkStatus == B_OK;
     if (m_checkStatus == B_OK)
         RemoveUnfinishedCopies(fs::path(m_realPath).parent_path());
     return m_checkStatus;
@@ -232,6 +234,8 @@ void DataFile::Remove(RecordKey key) {
 
 void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     const bool first = m_changes.IsEmpty();
+    // Whatever comes to be stored was read back as a message already.
+    m_unreadable.erase(key);
     if (record)
         m_changes.Store(key, *record);
     else

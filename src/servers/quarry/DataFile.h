@@ -6,6 +6,7 @@
 #include <ctime>
 #include <future>
 #include <optional>
+#include <set>
 #include <sys/types.h>
 #include <thread>
 #include <vector>
@@ -75,6 +76,12 @@ public:
 
     /// The record stays valid until the next call.
     [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record);
+    /// Whether the record that `Fetch` gives is known to be read back as a message, as every
+    /// record that came to be stored is and the checks found those of the file, without another
+    /// look at its bytes.
+    bool IsKnownReadable(RecordKey key) const {
+        return m_recordsChecked && (m_changes.Contains(key) || !m_unreadable.contains(key));
+    }
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
 
@@ -106,6 +113,10 @@ private:
     std::thread m_backup;
     std::future<status_t> m_check;
     status_t m_checkStatus = B_OK;
+    /// The checks have ended well, and found the records in `m_unreadable` not to be read back as
+    /// messages. Filled by the checks, on their own thread.
+    bool m_recordsChecked = false;
+    std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
     /// Roughly what the open transaction holds in memory.

@@ -4,6 +4,7 @@
 #include "servers/quarry/Journals.h"
 
 #include "codes/Codes.h"
+#include "platform/app/FlatFormat.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/StatusText.h"
 
@@ -69,13 +70,16 @@ status_t CheckStructure(Database& database, const std::string& path) {
     return sound && std::filesystem::file_size(path, ignored) % pageSize == 0 ? B_OK : DB_DAMAGED;
 }
 
-status_t CheckRecords(Database& database) {
+status_t CheckRecords(Database& database, std::set<RecordKey>* unreadable) {
     bool sound = true;
     const status_t status = database.Run(
         "SELECT kind, uid, checksum, message FROM records", {}, [&](const Database::Row& row) {
             const RecordKey key{static_cast<uint32>(row.Number(0)),
                                 static_cast<uint32>(row.Number(1))};
-            sound = sound && Checksum(key, row.Bytes(3)) == row.Number(2);
+            const std::string_view bytes = row.Bytes(3);
+            sound = sound && Checksum(key, bytes) == row.Number(2);
+            if (unreadable && sound && !FlatFormat::IsWellFormedItem(B_MESSAGE_TYPE, bytes))
+                unreadable->insert(key);
         });
     return status == B_OK && !sound ? DB_DAMAGED : status;
 }
@@ -155,7 +159,8 @@ status_t CreateTables(Database& database) {
 
 // The two checks read the whole file each, and take half the time side by side. Should the
 // structure be unsound, what the records say no longer matters.
-status_t CheckContent(Database& database, const std::string& path) {
+status_t CheckContent(Database& database, const std::string& path,
+                      std::set<RecordKey>* unreadable) {
     int64 version = 0;
     status_t status = database.Ask("PRAGMA user_version", version);
     if (status == B_OK && version != kSchemaVersion)
@@ -172,7 +177,7 @@ status_t CheckContent(Database& database, const std::string& path) {
         if (structure != B_OK)
             database.Interrupt();
     });
-    const status_t records = CheckRecords(database);
+    const status_t records = CheckRecords(database, unreadable);
     checker.join();
     return structure == B_OK ? records : structure;
 }

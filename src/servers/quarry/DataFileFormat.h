@@ -5,6 +5,8 @@
 #include "servers/quarry/Changes.h"
 #include "servers/quarry/Database.h"
 
+#include <set>
+
 /// Makes an empty file that only its owner can read; `B_FILE_EXISTS` when the name is taken.
 [[nodiscard]] status_t CreatePrivateFile(const std::string& path);
 
@@ -19,8 +21,11 @@
 /// Makes an empty database a data file without records.
 [[nodiscard]] status_t CreateTables(Database& database);
 
-/// Reads the whole file: its version, its structure and every record's checksum.
-[[nodiscard]] status_t CheckContent(Database& database, const std::string& path);
+/// Reads the whole file: its version, its structure and every record's checksum. With `unreadable`,
+/// also notes the records that could not be read back as messages, which are no reason to refuse
+/// the file: each is refused when it is asked for.
+[[nodiscard]] status_t CheckContent(Database& database, const std::string& path,
+                                    std::set<RecordKey>* unreadable = nullptr);
 
 /// Writes all of the changes, or none.
 [[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);

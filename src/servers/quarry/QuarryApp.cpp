@@ -51,8 +51,8 @@ BMessage Notification(uint32 action) {
     return notification;
 }
 
-void AddRecord(BMessage& message, std::string_view record) {
-    message.AddData("d", B_MESSAGE_TYPE, record.data(), std::ssize(record));
+status_t AddRecord(BMessage& message, std::string_view record) {
+    return message.AddData("d", B_MESSAGE_TYPE, record.data(), std::ssize(record));
 }
 
 std::string LocalIso8601(std::time_t moment) {
@@ -364,12 +364,19 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
         return DB_NO_FILE;
     RecordKey key{KindOf(request)};
     size_t bytes = 0;
+    // A record that cannot be read back is left out, and the reply ends with its uid: the reader
+    // takes the records before it and knows where the damage lies. Going on would pair the uids
+    // after it with the records before them.
+    bool unreadable = false;
     const auto answer = [&] {
         std::string_view record;
         const status_t status = m_file->Fetch(key, record);
         if (status == B_OK) {
             reply.AddInt32("u", static_cast<int32>(key.uid));
-            AddRecord(reply, record);
+            if (m_file->IsKnownReadable(key))
+                reply.AddCheckedMessage("d", record.data(), std::ssize(record));
+            else
+                unreadable = AddRecord(reply, record) != B_OK;
             bytes += record.size();
         }
         return status;
@@ -380,7 +387,7 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
         return request.FindInt32("u", &key.uid) == B_OK ? answer() : B_BAD_VALUE;
 
     const int32 count = std::max(request.FindInt32("count"), 1);
-    for (int32 index = 0; index < count && bytes < kFullReply; ++index) {
+    for (int32 index = 0; index < count && bytes < kFullReply && !unreadable; ++index) {
         status_t status = m_file->UidAt(key.kind, first + index, key.uid);
         if (status == B_OK)
             status = answer();

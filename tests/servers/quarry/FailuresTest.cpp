@@ -3,6 +3,8 @@
 #include "platform/app/BRoster.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "platform/support/StatusText.h"
+#include "servers/quarry/DataFile.h"
 #include "support/Eventually.h"
 
 #include <atomic>
@@ -441,4 +443,43 @@ TEST_F(QuarryTest, TheFileAndItsJournalAsACutLeftThemOpenWithOneWholeBatch) {
     saver.join();
     std::printf("%d cuts, %d with a journal, %d of them in the middle of a commit\n", cuts,
                 withJournal, midCommit);
+}
+
+// A record whose bytes are whole, but no message, keeps no other from being read: the walk hands
+// over those before it and then says that the file is damaged, whether or not the checks of the
+// file have ended by then, and a sound version of it is read like any other.
+TEST_F(QuarryTest, ARecordThatIsNoMessageEndsTheWalkWhereItLies) {
+    const std::string path = HomePath("unreadable");
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= 3; ++uid) {
+            BMessage record;
+            record.AddString("text", std::to_string(uid));
+            const std::string flat = record.Flattened();
+            file.Store({KIND_CONTACT, uid}, uid == 2 ? flat.substr(0, flat.size() - 1) : flat);
+        }
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+    const auto walk = [&] {
+        std::string text;
+        const status_t status = m_client.ObtainAll(
+            KIND_CONTACT, [&](uint32 uid, const BMessage&) { text += std::to_string(uid) + " "; });
+        return text + (status == DB_DAMAGED ? "damaged" : StatusText(status));
+    };
+    const std::string damaged = "1 damaged";
+
+    for (const bool later : {false, true}) {
+        m_client.Close(); // Only a server that holds no file answers before the checks.
+        const status_t opened =
+            later ? m_client.OpenBeforeChecking(path.c_str(), kDataFileType, false) : Open(path);
+        ASSERT_EQ(opened, B_OK) << later;
+        EXPECT_EQ(walk(), damaged) << later;
+        EXPECT_EQ(m_client.Checked(), B_OK) << later;
+        EXPECT_EQ(walk(), damaged) << later;
+    }
+    Store(2, "two");
+    Commit();
+    EXPECT_EQ(walk(), std::string("1 2 3 ") + StatusText(B_OK));
+    EXPECT_EQ(Contacts(), "1=1 2=two 3=3 ");
 }
