@@ -412,6 +412,16 @@ TEST_F(EventEditor, ListsAttendeesOnceAndFollowsTheirNames) {
     drop.AddPoint("_drop_point_", B_ORIGIN);
     EXPECT_TRUE(allows(drop));
 
+    app.Take();
+    Press("add_contact_button");
+    EXPECT_TRUE(std::ranges::any_of(app.Take(), [&](const BMessage& message) {
+        void* answerTo = nullptr;
+        const char* label = nullptr;
+        message.FindPointer("return", &answerTo);
+        message.FindString("label", &label);
+        return message.what == MSG_QUICK_CONTACT_FIND && label && std::string(label) == "Add" &&
+               answerTo == static_cast<BLooper*>(window.get());
+    })) << "Add opens the contact finder, answering to the event window";
     store.Locked([&] { store->contacts.FindByUid(ada)->Name().SetLast("King"); });
     store.Save(KIND_CONTACT, {ada});
     BMessage chosen = naming(MSG_QUICK_FIND_APPLY, {ben, cy});

@@ -69,6 +69,14 @@ SCENE(synchronization) {
     BView* settings = Get(window, "PalmSyncView");
     Change(window, [&] { settings->ScrollTo(0, 200); });
     gallery::Save(window, "connected");
+
+    // While the handheld waits the window holds the program; once cancelled it lets go, and a
+    // change of the chosen data sets leaves Synchronize to the connection.
+    Click(window, "sync_button");
+    gallery::Save(window, "waiting");
+    Click(window, "pam_check");
+    Click(window, "todo");
+    gallery::Save(window, "canceled");
 }
 
 SCENE(synchronization_purge) {
