@@ -2,6 +2,8 @@
 
 #include "platform/storage/BEntry.h"
 
+#include <cstdio>
+
 namespace {
 
 using StampGetter = status_t (BStatable::*)(time_t*) const;
@@ -17,11 +19,19 @@ LibDateTime StampOf(const BEntry& entry, StampGetter getStamp, bool local) {
 } // namespace
 
 LibDateTime LibCreationDate(const entry_ref& ref, bool local) {
-    return StampOf(BEntry(&ref), &BEntry::GetCreationTime, local);
+    const BEntry entry(&ref);
+    if (!entry.Exists()) {
+        std::fprintf(stderr, "LibCreationDate: Unable to set entry\n");
+    }
+    return StampOf(entry, &BEntry::GetCreationTime, local);
 }
 
 LibDateTime LibCreationDate(const char* path, bool local) {
-    return StampOf(BEntry(path), &BEntry::GetCreationTime, local);
+    const BEntry entry(path);
+    if (!entry.Exists()) {
+        std::fprintf(stderr, "LibCreationDate: Unable to set entry <%s>\n", path ? path : "");
+    }
+    return StampOf(entry, &BEntry::GetCreationTime, local);
 }
 
 LibDateTime LibLastModifiedDate(const BEntry& entry, bool local) {

@@ -208,6 +208,7 @@ int32 netConnection::SetReusePort(bool reuse) {
 
 int32 netConnection::SetOption(Options option, OptionLevel level, const void* value, uint32 size) {
     if (m_state == 0) {
+        fputs("netConnection::SetOption: Socket not opened\n", stderr);
         errno = EBADF;
         return -1;
     }

@@ -61,9 +61,11 @@ void netPacket::Insert(Value value) {
 }
 
 template <typename Value>
-bool netPacket::Remove(Value& value) {
-    if (!RemoveData(&value, sizeof value))
+bool netPacket::Remove(Value& value, const char* failure) {
+    if (!RemoveData(&value, sizeof value)) {
+        fputs(failure, stderr);
         return false;
+    }
     value = SwapForWire(value);
     return true;
 }
@@ -109,47 +111,47 @@ void netPacket::InsertUChar(uint8 value) {
 }
 
 bool netPacket::RemoveInt16(int16& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveInt16\n");
 }
 
 bool netPacket::RemoveUInt16(uint16& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveUInt16\n");
 }
 
 bool netPacket::RemoveInt32(int32& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveInt32\n");
 }
 
 bool netPacket::RemoveUInt32(uint32& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveUInt32\n");
 }
 
 bool netPacket::RemoveFloat32(float& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveFloat32\n");
 }
 
 bool netPacket::RemoveFloat64(double& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveFloat64\n");
 }
 
 bool netPacket::RemoveBool(bool& value) {
     uint8 stored = 0;
-    if (!Remove(stored))
+    if (!Remove(stored, "Past packet: RemoveBool\n"))
         return false;
     value = stored != 0;
     return true;
 }
 
 bool netPacket::RemoveChar(char& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveChar\n");
 }
 
 bool netPacket::RemoveInt8(int8& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveInt8\n");
 }
 
 bool netPacket::RemoveUChar(uint8& value) {
-    return Remove(value);
+    return Remove(value, "Past packet: RemoveUChar\n");
 }
 
 void netPacket::InsertString(const char* text) {
@@ -186,8 +188,10 @@ bool netPacket::RemoveString(char* text) {
     int32 length = 0;
     if (!RemoveInt32(length))
         return false;
-    if (!RemoveData(text, length))
+    if (!RemoveData(text, length)) {
+        fputs("Past packet: RemoveString\n", stderr);
         return false;
+    }
     if (length > 0)
         text[length - 1] = '\0';
     return true;

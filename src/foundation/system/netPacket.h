@@ -72,7 +72,7 @@ private:
     template <typename Value>
     void Insert(Value value);
     template <typename Value>
-    bool Remove(Value& value);
+    bool Remove(Value& value, const char* failure);
 
     int32 m_size = 0;
     int32 m_capacity = 0;

@@ -73,8 +73,10 @@ bool LibDateTime::SetIso8601(const LibString& text, int16 offset) {
 
 bool LibDateTime::Set(const LibString& text) {
     const int64 seconds = q_parsedate(text, kParseFromNow);
-    if (seconds == kParseFailed)
+    if (seconds == kParseFailed) {
+        fputs("Error with date time value\n", stderr);
         return false;
+    }
     SetDateTime(seconds, true);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/support/BAutolock.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -229,5 +230,8 @@ void ContactDataLooper::Store(const SharedData& settings) {
 }
 
 status_t ContactDataLooper::PostToServer(BMessage* request) {
-    return BMessenger(kCompanionSignature).SendMessage(request, this);
+    const status_t sent = BMessenger(kCompanionSignature).SendMessage(request, this);
+    if (sent != B_OK)
+        std::fputs("Error sending request to server\n", stderr);
+    return sent;
 }
