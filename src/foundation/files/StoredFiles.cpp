@@ -9,7 +9,7 @@ LibResult DeliverStoredFile(std::string_view bytes, const char* name, const char
     BPath stored;
     LibUniqueName(stored, "zip");
     if (ReplaceFile(stored.Path(), bytes) != B_OK)
-        return LibResult::Failure(failure);
+        return LibResult::Failure(LibString(failure));
     bool delivered = false;
     if (!unzip) {
         delivered = LibMove(stored.Path(), destination);
