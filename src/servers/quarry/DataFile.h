@@ -88,6 +88,10 @@ public:
         return m_recordsChecked ? !m_unreadable.contains(key)
                                 : m_readAhead.FoundWellFormed(key.kind, key.uid);
     }
+    /// About what this many records from `key` on take, as far as they were read already.
+    size_t BytesAhead(RecordKey key, int32 records) const {
+        return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
+    }
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
 

@@ -19,6 +19,8 @@ constexpr bigtime_t kWriterCheckInterval = 5'000'000;
 constexpr bigtime_t kRefusalTimeout = 1'000'000;
 /// No further record joins a reply of this many bytes.
 constexpr size_t kFullReply = 512 * 1024;
+/// What a record's uid and the names of the fields add to a reply, generously.
+constexpr size_t kBytesOfAnAnswer = 8;
 
 uint32 KindOf(const BMessage& request) {
     return static_cast<uint32>(request.FindInt64("k"));
@@ -391,6 +393,11 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
         status_t status = m_file->UidAt(key.kind, first + index, key.uid);
         if (status == B_OK)
             status = answer(true);
+        // Room for the whole reply at once, as far as its records were read with the first.
+        if (status == B_OK && index == 0 && count > 1) {
+            reply.Reserve(std::min(m_file->BytesAhead(key, count), kFullReply + kFullReply / 4) +
+                          kBytesOfAnAnswer * static_cast<size_t>(count));
+        }
         if (status != B_OK)
             return status == DB_NOT_HELD && index > 0 ? B_OK : status;
     }

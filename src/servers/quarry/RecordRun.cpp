@@ -60,6 +60,16 @@ bool RecordRun::Find(uint32 kind, uint32 uid, std::string_view& record) const {
     return true;
 }
 
+size_t RecordRun::BytesFrom(uint32 kind, uint32 uid, size_t records) const {
+    if (!m_read || kind != m_kind || records == 0)
+        return 0;
+    const auto first = static_cast<size_t>(std::ranges::lower_bound(m_uids, uid) - m_uids.begin());
+    if (first == m_uids.size())
+        return 0;
+    const size_t last = std::min(first + records, m_uids.size()) - 1;
+    return m_ends[last] - (first == 0 ? 0 : m_ends[first - 1]);
+}
+
 bool RecordRun::FoundWellFormed(uint32 kind, uint32 uid) const {
     const size_t place = m_next - 1;
     return m_read && kind == m_kind && m_next > 0 && place < m_wellFormed.size() &&

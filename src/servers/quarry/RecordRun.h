@@ -31,6 +31,8 @@ public:
     bool Covers(uint32 kind, uint32 uid) const;
     /// False when the run does not hold the record.
     bool Find(uint32 kind, uint32 uid, std::string_view& record) const;
+    /// What this many records from `uid` on take, as far as the run holds them.
+    size_t BytesFrom(uint32 kind, uint32 uid, size_t records) const;
     /// Whether the record found last was checked and found to be read back as a message.
     bool FoundWellFormed(uint32 kind, uint32 uid) const;
     /// Where the run after this one begins; false when none can follow.
