@@ -395,8 +395,9 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
             status = answer(true);
         // Room for the whole reply at once, as far as its records were read with the first.
         if (status == B_OK && index == 0 && count > 1) {
-            reply.Reserve(std::min(m_file->BytesAhead(key, count), kFullReply + kFullReply / 4) +
-                          kBytesOfAnAnswer * static_cast<size_t>(count));
+            const size_t records = m_file->BytesAhead(key, count);
+            reply.Reserve(std::min(records + kBytesOfAnAnswer * static_cast<size_t>(count),
+                                   kFullReply + kFullReply / 4));
         }
         if (status != B_OK)
             return status == DB_NOT_HELD && index > 0 ? B_OK : status;
