@@ -1,6 +1,14 @@
 #include "servers/quarry/RunReader.h"
 
+#include <string_view>
 #include <utility>
+
+namespace {
+
+/// A walk reads each page once, so that only the upper pages of the index are worth keeping.
+constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -1024";
+
+} // namespace
 
 RunReader::RunReader(std::string path) : m_path(std::move(path)), m_thread([this] { Run(); }) {}
 
@@ -62,8 +70,11 @@ void RunReader::Run() {
         lock.unlock();
 
         // Opened here, so that a walk that never comes costs no connection.
-        if (m_opened == B_NO_INIT)
+        if (m_opened == B_NO_INIT) {
             m_opened = m_database.Open(m_path);
+            if (m_opened == B_OK)
+                m_opened = m_database.Run(kKeepFewPages);
+        }
         const status_t status =
             m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
 
