@@ -15,8 +15,9 @@ namespace {
 
 using Side = ListRow* ListRow::*;
 
-/// Rows of the first block; each later one doubles the last, up to the largest.
-constexpr int32 kFirstBlockRows = 16;
+/// Rows of the first block, which most lists never outgrow; each later one doubles the last, up to
+/// the largest.
+constexpr int32 kFirstBlockRows = 4;
 constexpr int32 kLargestBlockRows = 1024;
 
 /// A row's place in the tree's order of priority, as random as a generator's but kept nowhere: a
@@ -32,7 +33,7 @@ uint32 Priority(const ListRow* row) {
 }
 
 int32 BlockRows(size_t block) {
-    return block >= 6 ? kLargestBlockRows : kFirstBlockRows << block;
+    return std::min(kLargestBlockRows, kFirstBlockRows << std::min<size_t>(block, 8));
 }
 
 ListRow::Totals OwnShare(const ListRow* row) {
