@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 /// The versions of each contact and event that the open file may hold by this program's doing: the
 /// one that it read from the file, and each that it sent since. What the file holds beyond them was
@@ -37,8 +36,12 @@ public:
 
 private:
     static uint64 Key(uint32 kind, uint32 uid) { return uint64{kind} << 32 | uid; }
+    /// Callers hold the lock.
+    bool HasSent(uint64 key, uint64 hash) const;
 
     mutable std::mutex m_lock;
     std::unordered_map<uint64, uint64> m_read;
-    std::unordered_map<uint64, std::vector<uint64>> m_sent;
+    /// A pair for each version sent: an import sends each of its records once, and a vector of its
+    /// own for every record would cost three times as much.
+    std::unordered_multimap<uint64, uint64> m_sent;
 };
