@@ -85,9 +85,14 @@ void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
 
 void SeenVersions::Sent(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
-    std::vector<uint64>& sent = m_sent[Key(kind, uid)];
-    if (std::ranges::find(sent, hash) == sent.end())
-        sent.push_back(hash);
+    const uint64 key = Key(kind, uid);
+    if (!HasSent(key, hash))
+        m_sent.emplace(key, hash);
+}
+
+bool SeenVersions::HasSent(uint64 key, uint64 hash) const {
+    const auto [first, last] = m_sent.equal_range(key);
+    return std::any_of(first, last, [hash](const auto& sent) { return sent.second == hash; });
 }
 
 SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash) const {
@@ -95,11 +100,9 @@ SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash
     const uint64 key = Key(kind, uid);
     if (const uint64* read = m_read.Find(key); read && *read == hash)
         return Origin::Here;
-    const auto sent = m_sent.find(key);
-    if (sent == m_sent.end())
+    if (!m_sent.contains(key))
         return Origin::Elsewhere;
-    return std::ranges::find(sent->second, hash) != sent->second.end() ? Origin::Here
-                                                                       : Origin::ElsewhereOverOurs;
+    return HasSent(key, hash) ? Origin::Here : Origin::ElsewhereOverOurs;
 }
 
 SeenVersions::SeenVersions(SeenVersions&& other) noexcept {

@@ -37,6 +37,8 @@ public:
 
 private:
     static uint64 Key(uint32 kind, uint32 uid) { return uint64{kind} << 32 | uid; }
+    /// Callers hold the lock.
+    bool HasSent(uint64 key, uint64 hash) const;
 
     /// The version read of each record, in one open table: a file has one for each of its records,
     /// and a map would add a node of its own to each. No kind is 0, so neither is a key in use.
@@ -65,5 +67,7 @@ private:
 
     mutable std::mutex m_lock;
     ReadVersions m_read;
-    std::unordered_map<uint64, std::vector<uint64>> m_sent;
+    /// A pair for each version sent: an import sends each of its records once, and a vector of its
+    /// own for every record would cost three times as much.
+    std::unordered_multimap<uint64, uint64> m_sent;
 };

@@ -1,13 +1,49 @@
 #include "model/store/SeenVersions.h"
+
 #include "codes/Codes.h"
 
 #include <gtest/gtest.h>
 
+namespace {
+
 using Origin = SeenVersions::Origin;
+
+// A version that the file holds is ours when it is the one read or any one sent since, whatever
+// the order and however often each was sent; records of another kind or uid are kept apart.
+TEST(SeenVersions, TellWhoWroteTheVersionThatTheFileHolds) {
+    SeenVersions seen;
+    seen.Read(KIND_CONTACT, 1, 10);
+    seen.Sent(KIND_CONTACT, 2, 20);
+    seen.Sent(KIND_CONTACT, 2, 21);
+    seen.Sent(KIND_CONTACT, 2, 20);
+    seen.Sent(KIND_CONTACT, 1, 11);
+
+    const struct {
+        uint32 kind;
+        uint32 uid;
+        uint64 hash;
+        Origin origin;
+    } kCases[] = {
+        {KIND_CONTACT, 1, 10, Origin::Here},
+        {KIND_CONTACT, 1, 11, Origin::Here},
+        {KIND_CONTACT, 1, 12, Origin::ElsewhereOverOurs},
+        {KIND_CONTACT, 2, 20, Origin::Here},
+        {KIND_CONTACT, 2, 21, Origin::Here},
+        {KIND_CONTACT, 2, 10, Origin::ElsewhereOverOurs},
+        {KIND_CONTACT, 3, 20, Origin::Elsewhere},
+        {KIND_EVENT, 2, 20, Origin::Elsewhere},
+    };
+    for (const auto& [kind, uid, hash, origin] : kCases)
+        EXPECT_EQ(seen.OriginOf(kind, uid, hash), origin) << kind << ' ' << uid << ' ' << hash;
+
+    const SeenVersions before = seen.Exchange({});
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 2, 20), Origin::Elsewhere);
+    EXPECT_EQ(before.OriginOf(KIND_CONTACT, 2, 21), Origin::Here);
+}
 
 // A file's worth of records, read once and some read again, as after another program's change
 // that this one took in: each keeps only its last version, and the kinds keep their own uids.
-TEST(SeenVersions, KnowsTheLastVersionReadOfEveryRecord) {
+TEST(SeenVersions, KnowTheLastVersionReadOfEveryRecordOfALargeFile) {
     constexpr uint32 kRecords = 70'000;
     SeenVersions seen;
     for (uint32 uid = 1; uid <= kRecords; ++uid) {
@@ -29,22 +65,13 @@ TEST(SeenVersions, KnowsTheLastVersionReadOfEveryRecord) {
             << uid;
     }
     EXPECT_EQ(seen.OriginOf(KIND_CONTACT, kRecords + 1, 0), Origin::Elsewhere);
-}
 
-TEST(SeenVersions, TellsAChangeOverOursAndForgetsAllForAnotherFile) {
-    SeenVersions seen;
-    seen.Read(KIND_CONTACT, 4, 40);
-    seen.Sent(KIND_CONTACT, 4, 41);
-    seen.Sent(KIND_CONTACT, 4, 42);
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 40), Origin::Here);
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 41), Origin::Here);
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 43), Origin::ElsewhereOverOurs);
-
+    // Another file starts from nothing, and is read as the first was.
     const SeenVersions before = seen.Exchange({});
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 40), Origin::Elsewhere);
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 43), Origin::Elsewhere);
-    EXPECT_EQ(before.OriginOf(KIND_CONTACT, 4, 40), Origin::Here);
-    EXPECT_EQ(before.OriginOf(KIND_CONTACT, 4, 43), Origin::ElsewhereOverOurs);
-    seen.Read(KIND_CONTACT, 4, 50);
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 4, 50), Origin::Here);
+    EXPECT_EQ(before.OriginOf(KIND_CONTACT, kRecords, kRecords * 3), Origin::Here);
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, kRecords, kRecords * 3), Origin::Elsewhere);
+    seen.Read(KIND_CONTACT, kRecords, 1);
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, kRecords, 1), Origin::Here);
 }
+
+} // namespace
