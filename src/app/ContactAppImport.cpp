@@ -52,11 +52,11 @@ void TellWhatWasRead(const entry_ref& file, uint32 kind, const ReadCount& count)
 }
 
 void UpdateRows(ContactTable& table, const AdoptedRecords& adopted) {
-    for (const uint32* uid : adopted.replaced)
-        table.DeleteContact(*uid);
-    for (const uint32* uid : adopted.added) {
+    for (const uint32 uid : adopted.replaced)
+        table.DeleteContact(uid);
+    for (const uint32 uid : adopted.added) {
         // A later contact of the same file may have replaced it already.
-        pimContact* contact = ContactData::data->contacts.FindByUid(*uid, false);
+        pimContact* contact = ContactData::data->contacts.FindByUid(uid, false);
         if (!contact->IsDeleted())
             table.AddContact(contact, false, false, true);
     }
@@ -118,7 +118,7 @@ bool ContactApp::AddContacts(pimObjects& contacts, ProgressWin* progress) {
     UpdateRows(*m_mainWindow->Table(), adopted);
 
     // One request is one transaction: no contact is gone before its replacement is stored.
-    adopted.added.Insert(adopted.replaced);
+    adopted.added.insert(adopted.added.end(), adopted.replaced.begin(), adopted.replaced.end());
     ContactWin::PostSaveRequest(KIND_CONTACT, adopted.added);
     ContactData::data->groups.Notify(m_mainWindow);
     return adopted.complete;

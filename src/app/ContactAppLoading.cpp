@@ -3,6 +3,7 @@
 #include "app/ContactWin.h"
 #include "app/FileRecords.h"
 #include "app/Queues.h"
+#include "contacts/ContactTable.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
 #include "model/settings/SharedGeneralData.h"
@@ -37,10 +38,11 @@ void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
 /// Whatever the outcome, the settings are those of one file only. A reading that was begun for this
 /// file saves the opening and the fetch; any other is let finish first.
 status_t OpenAndFetch(const LibString& path, const LibString& restoreFrom, FileRecords& records,
-                      std::unique_ptr<FileReading> begun) {
+                      std::unique_ptr<FileReading> begun,
+                      const FileReading::ContactsArrived& arrived) {
     ContactDataLooper& store = *ContactData::data;
     if (begun && restoreFrom.IsEmpty() && begun->Reads(path, store.general.Backup())) {
-        const status_t status = begun->Finish(records);
+        const status_t status = begun->Finish(records, arrived);
         return status == B_OK ? store.ObtainPreferences() : status;
     }
     begun.reset();
@@ -114,17 +116,23 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
     {
         const ContactData lock;
         const LibString previous = m_path.IsEmpty() ? m_path : ServedPath();
-        status = OpenAndFetch(path, restoreFrom, records, std::move(m_firstReading));
+        // The main window is locked, and builds the rows of the contacts that have come while it
+        // waits for the rest.
+        status = OpenAndFetch(
+            path, restoreFrom, records, std::move(m_firstReading),
+            [this](const auto contacts) { m_mainWindow->Table()->PrepareRows(contacts); });
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {
             ReturnToFile(previous);
             fileChanged = m_path.IsEmpty();
+            m_mainWindow->Table()->DropPreparedRows();
             records.contacts.clear();
             records.events.clear();
         }
         if (fileChanged)
             ExchangeRecords(records);
+        m_mainWindow->Table()->DropPreparedRows();
     }
     if (fileChanged) {
         MakeEmpty();

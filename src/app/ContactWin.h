@@ -7,6 +7,7 @@
 #include "toolkit/table/TableDropHandler.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class CalendarTabView;
@@ -91,6 +92,7 @@ public:
     /// These only post to the store, and take no lock.
     static void PostSaveRequest(uint32 kind, uint32 uid);
     static void PostSaveRequest(uint32 kind, const pimUids& uids);
+    static void PostSaveRequest(uint32 kind, std::span<const uint32> uids);
 
     // ContactWinContacts.cpp
     /// Restores the archived contact in place or adds it, and returns its uid. Only `setCardUid`

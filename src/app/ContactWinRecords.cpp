@@ -90,6 +90,14 @@ void ContactWin::PostSaveRequest(uint32 kind, const pimUids& uids) {
     ContactData::data->PostMessage(&request);
 }
 
+void ContactWin::PostSaveRequest(uint32 kind, std::span<const uint32> uids) {
+    BMessage request(MSG_SAVE_RECORDS);
+    request.AddInt32("type", static_cast<int32>(kind));
+    for (const uint32 uid : uids)
+        request.AddInt32("uid", static_cast<int32>(uid));
+    ContactData::data->PostMessage(&request);
+}
+
 void ContactWin::InCellEdit(const BMessage* message) {
     const LibString name = message->FindString("name");
     const BAutolock lock(this);

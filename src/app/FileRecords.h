@@ -3,7 +3,11 @@
 #include "foundation/text/LibString.h"
 #include "platform/support/Types.h"
 
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -18,9 +22,12 @@ struct FileRecords {
     ~FileRecords();
     FileRecords& operator=(FileRecords&& other) noexcept;
 
+    /// Called with each run of contacts once they are restored, on the thread that fetches them.
+    using ContactsRestored = std::function<void(std::span<const std::unique_ptr<pimContact>>)>;
+
     /// Reads all of the open file but its settings objects. Only the server's word that there are
     /// no more records ends a kind; anything else is a failure.
-    [[nodiscard]] status_t Fetch(podInterface& database);
+    [[nodiscard]] status_t Fetch(podInterface& database, const ContactsRestored& restored = {});
 
     std::vector<std::unique_ptr<pimContact>> contacts;
     std::vector<std::unique_ptr<pimEvent>> events;
@@ -44,13 +51,24 @@ public:
 
     /// Whether it opens the file that `podInterface::Open` with these arguments would.
     bool Reads(const LibString& path, bool backup) const;
-    /// Waits for the outcome of the opening and the fetch, and hands over what was read.
-    [[nodiscard]] status_t Finish(FileRecords& records);
+    /// Called on the thread that waits, with the contacts restored since its last call, in the
+    /// order of the file. They stay alive until `Finish` returns, and for as long as the records
+    /// that it hands over.
+    using ContactsArrived = std::function<void(std::span<pimContact* const>)>;
+
+    /// Waits for the outcome of the opening and the fetch, and hands over what was read. While it
+    /// waits, `arrived` is given each run of contacts as it comes, even if the reading then fails.
+    [[nodiscard]] status_t Finish(FileRecords& records, const ContactsArrived& arrived = {});
 
 private:
     const LibString m_path;
     const bool m_backup;
     status_t m_status = B_OK;
     FileRecords m_records;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    /// The contacts restored that the waiting thread has not yet been given.
+    std::vector<pimContact*> m_arrived;
+    bool m_done = false;
     std::thread m_thread;
 };

@@ -14,6 +14,9 @@
 #include "toolkit/widgets/lists/ItemsCounterProxy.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr int kStripWidth = 175;
@@ -60,6 +63,10 @@ ContactTable::ContactTable(const WindowContext& context, BRect frame, const char
         m_accessChoices.Add(access);
 }
 
+ContactTable::~ContactTable() {
+    DropPreparedRows();
+}
+
 void ContactTable::AttachedToWindow() {
     Container()->AdjustScrollStep(B_HORIZONTAL, 30, 60);
     Container()->AdjustScrollStep(B_VERTICAL, 15, 45);
@@ -93,16 +100,48 @@ TableListItem* ContactTable::NewRow(pimContact* contact) {
     return row;
 }
 
-void ContactTable::AddAll(const pimContactList& contacts) {
-    const ContactData lock;
-    BList rows;
-    prefetch::ForEach(contacts, prefetch::Reach::Record, [&](pimContact* contact) {
+void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
+    if (m_preparedRows.empty())
+        m_preparedColumns = CountColumns();
+    for (pimContact* contact : contacts) {
         if (!IsAllowed(contact))
-            return;
+            continue;
         TableListItem* row = NewRow(contact);
         FillCells(*row, *contact);
-        rows.AddItem(row);
+        m_preparedRows.push_back(row);
+    }
+}
+
+void ContactTable::DropPreparedRows() {
+    for (const TableListItem* row : std::exchange(m_preparedRows, {}))
+        delete row;
+    m_nextPrepared = 0;
+}
+
+TableListItem* ContactTable::TakePreparedRow(const pimContact* contact) {
+    if (m_nextPrepared == m_preparedRows.size() ||
+        m_preparedRows[m_nextPrepared]->UserData() != contact)
+        return nullptr;
+    return std::exchange(m_preparedRows[m_nextPrepared++], nullptr);
+}
+
+void ContactTable::AddAll(const pimContactList& contacts) {
+    const ContactData lock;
+    // Those built before a column came or went have the wrong number of cells.
+    if (m_preparedColumns != CountColumns())
+        DropPreparedRows();
+    BList rows;
+    prefetch::ForEach(contacts, prefetch::Reach::Record, [&](pimContact* contact) {
+        std::unique_ptr<TableListItem> row(TakePreparedRow(contact));
+        if (!IsAllowed(contact))
+            return;
+        if (!row) {
+            row.reset(NewRow(contact));
+            FillCells(*row, *contact);
+        }
+        rows.AddItem(row.release());
     });
+    DropPreparedRows();
     AddList(&rows);
     SortItems();
     UpdateCounter();

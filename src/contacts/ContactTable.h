@@ -7,6 +7,9 @@
 #include "model/context/WindowContext.h"
 #include "toolkit/table/TableListView.h"
 
+#include <span>
+#include <vector>
+
 class BMessageQueue;
 class ItemsCounterProxy;
 class pimContact;
@@ -24,6 +27,7 @@ public:
     /// It lists the contacts of `context`, in columns for its kinds and in its layouts.
     ContactTable(const WindowContext& context, BRect frame, const char* name, uint32 resizingMode,
                  bool withCounter);
+    ~ContactTable() override;
 
     // Rows.
     // Rows take the places that the sort keys give them.
@@ -34,6 +38,13 @@ public:
     void AddAll(const pimContactList& contacts);
     /// Replaces all rows by those of the master list.
     void ListContacts();
+    /// Builds beforehand the rows of contacts that are on their way into the master list, in its
+    /// order, such as those of a file still being read. `AddAll` takes those of its own contacts
+    /// instead of building them again. The contacts must outlive the rows, or be let go of only
+    /// after `DropPreparedRows`.
+    void PrepareRows(std::span<pimContact* const> contacts);
+    /// Destroys the prepared rows that `AddAll` has not taken.
+    void DropPreparedRows();
     /// Returns the contact's uid.
     uint32 UpdateContactItem(TableListItem* row, const pimContact* contact, bool redraw);
     /// Refreshes the rows of the notification's uids, without filtering them again. True when a row
@@ -92,6 +103,8 @@ private:
     pimContact* ContactOf(const TableListItem& row) const;
 
     TableListItem* NewRow(pimContact* contact);
+    /// The next prepared row if it is that of `contact`, which the caller then owns, or null.
+    TableListItem* TakePreparedRow(const pimContact* contact);
     /// Needs the store lock.
     bool RowChanged(uint32 uid);
     void AddFixedColumns();
@@ -110,6 +123,11 @@ private:
     std::vector<KindColumn> m_emailColumns;
     std::vector<KindColumn> m_phoneColumns;
 
+    /// Those of `PrepareRows`, in order, and null where `AddAll` has taken one.
+    std::vector<TableListItem*> m_preparedRows;
+    size_t m_nextPrepared = 0;
+    /// The number of columns when they were built.
+    int32 m_preparedColumns = 0;
     ItemsCounterProxy* m_counter = nullptr;
     AddOnMenuProxy* m_layoutMenu = nullptr;
     /// The first switch after the menu was built does not save the layout that is left.

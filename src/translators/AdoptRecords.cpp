@@ -12,13 +12,12 @@ namespace {
 
 /// Moves the first imported record.
 template <typename List>
-void AdoptFirst(pimObjects& imported, List& masterList, pimUids& added) {
+void AdoptFirst(pimObjects& imported, List& masterList, std::vector<uint32>& added) {
     imported.First();
     auto* record = static_cast<typename List::Record*>(imported.UnLinkNext());
     record->SetUid(masterList.NextUid());
     masterList.Insert(record);
-    // The uid is new, so the search that `Add` makes is not needed.
-    added.Insert(new uint32(record->Uid()));
+    added.push_back(record->Uid());
 }
 
 /// False when the user cancels. `toReplace` stays null when the contact goes beside the others.
@@ -52,6 +51,7 @@ AdoptedRecords AdoptContacts(const FormatContext& context, pimObjects& imported,
     SharedContactList& contacts = context.contacts;
     const uint32 lastOldUid = contacts.LastUid();
     AdoptedRecords result;
+    result.added.reserve(static_cast<size_t>(imported.Size()));
     while (const auto* contact = static_cast<pimContact*>(imported.First())) {
         AdvanceProgress(progress, *contact);
         pimContact* toReplace = nullptr;
@@ -61,7 +61,7 @@ AdoptedRecords AdoptContacts(const FormatContext& context, pimObjects& imported,
         if (toReplace) {
             toReplace->SetFlags(pimObject::kDeleted);
             if (toReplace->Uid() <= lastOldUid)
-                result.replaced.Insert(new uint32(toReplace->Uid()));
+                result.replaced.push_back(toReplace->Uid());
         }
         AdoptFirst(imported, contacts, result.added);
     }
@@ -71,6 +71,7 @@ AdoptedRecords AdoptContacts(const FormatContext& context, pimObjects& imported,
 AdoptedRecords AdoptEvents(const FormatContext& context, pimObjects& imported,
                            ProgressWin* progress) {
     AdoptedRecords result;
+    result.added.reserve(static_cast<size_t>(imported.Size()));
     while (const pimObject* event = imported.First()) {
         AdvanceProgress(progress, *event);
         AdoptFirst(imported, context.events, result.added);

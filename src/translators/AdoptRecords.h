@@ -1,6 +1,8 @@
 #pragma once
 
-#include "model/records/pimUids.h"
+#include "platform/support/Types.h"
+
+#include <vector>
 
 struct FormatContext;
 class ProgressWin;
@@ -10,9 +12,9 @@ class pimObjects;
 // and afterwards updates the views and asks for the records to be saved.
 
 struct AdoptedRecords {
-    pimUids added;
+    std::vector<uint32> added;
     /// Contacts that the file held before, and that are now marked as deleted.
-    pimUids replaced;
+    std::vector<uint32> replaced;
     /// False when the user cancelled; the rest is still in the imported list.
     bool complete = true;
 };

@@ -231,6 +231,46 @@ TEST_F(ContactTableTest, RowsAreListedAndAddedInTheOrderOfTheMarkedKeys) {
     driver::Inspect(window.get(), [&] { EXPECT_EQ(table->CurrentSelectionUid(), late.Uid()); });
 }
 
+// Rows built while a file is still being read are used only for the contacts that are then listed,
+// and only while they still have a cell for every column.
+TEST_F(ContactTableTest, RowsBuiltAheadServeOnlyTheContactsListed) {
+    Open();
+    pimContact& ann = Add("Ann", "Lee");
+    ann.Emails().Add(HomeEmail(), "ann@example.org", false);
+    ann.Addresses().Add(HomeAddress().Uid())->SetCompany("Acme");
+    pimContact& gone = Add("Gone", "Away");
+    pimContact& bob = Add("Bob", "Ray");
+    const auto stray = std::make_unique<pimContact>();
+    stray->Name().SetLast("Stray");
+    const std::vector<pimContact*> arrived{&ann, &gone, stray.get(), &bob};
+
+    Change([&] { table->PrepareRows(arrived); });
+    gone.SetFlags(pimObject::kDeleted);
+    Change([&] { table->ListContacts(); });
+    EXPECT_EQ(Column("last"), (Texts{"Lee", "Ray"}));
+    EXPECT_EQ(Column("email_loc/Home"), (Texts{"ann@example.org", ""}));
+    EXPECT_STREQ(table->Counter()->Text(), "2 items");
+
+    // A column that came after the rows were built.
+    Change([&] { table->PrepareRows(arrived); });
+    HomeAddress().SetShowCompany(true);
+    Change([&] {
+        table->UpdateContactColumns(NOTIFY_ADDRESS);
+        table->ListContacts();
+    });
+    EXPECT_EQ(Column("company/Home"), (Texts{"Acme", ""}));
+    EXPECT_EQ(Column("last"), (Texts{"Lee", "Ray"}));
+
+    // Those never listed are let go of, and a later listing builds its own.
+    Change([&] {
+        table->PrepareRows(arrived);
+        table->DropPreparedRows();
+    });
+    ann.Name().SetLast("Berg");
+    Change([&] { table->ListContacts(); });
+    EXPECT_EQ(Column("last"), (Texts{"Berg", "Ray"}));
+}
+
 TEST_F(ContactTableTest, ALockedRowIsNotEdited) {
     const uint32 uid = Add("Ann", "Lee").Uid();
     Open();

@@ -177,10 +177,10 @@ int Import(const Options& options) {
     const AdoptedRecords adopted = kind == KIND_EVENT ? AdoptEvents(Formats(), records, nullptr)
                                                       : AdoptContacts(Formats(), records, nullptr);
     ContactDataLooper& store = *ContactData::data;
-    for (const uint32* uid : adopted.added) {
+    for (const uint32 uid : adopted.added) {
         const pimObject* record = kind == KIND_EVENT
-                                      ? static_cast<pimObject*>(store.events.FindByUid(*uid))
-                                      : store.contacts.FindByUid(*uid);
+                                      ? static_cast<pimObject*>(store.events.FindByUid(uid))
+                                      : store.contacts.FindByUid(uid);
         std::printf("%s\n", translate::RecordJson(*record, kind).c_str());
     }
     return exporter ? WriteAll(*exporter, options.exportPath) : 0;

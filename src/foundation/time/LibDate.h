@@ -96,6 +96,8 @@ protected:
     void SetCalendarDate(const tm& fields);
 
 private:
+    friend class PackedDateTime;
+
     void Normalise(int64 day, int64 month, int64 year);
     void SetFields(int64 day, int64 month, int64 year);
     void SetDayNumber(int64 julian);

@@ -76,6 +76,8 @@ protected:
     int32 Wrap(int64 seconds);
 
 private:
+    friend class PackedDateTime;
+
     void SetFields(int32 hours, int32 minutes, int32 seconds);
 
     int16 m_hours = 0;

@@ -20,13 +20,20 @@ constexpr struct {
 
 } // namespace
 
+pimAttachable::RareParts::RareParts(const RareParts& other) : description(other.description) {
+    if (other.syncSources && !other.syncSources->IsEmpty())
+        syncSources = std::make_unique<BMessage>(*other.syncSources);
+}
+
+pimAttachable::RareParts::RareParts() = default;
+
+pimAttachable::RareParts::~RareParts() = default;
+
 pimAttachable::pimAttachable(uint32 kind) : pimObject(kind) {}
 
 pimAttachable::pimAttachable(const pimAttachable& other)
     : pimObject(other), m_access(other.m_access), m_rare(other.m_rare), m_created(other.m_created),
-      m_lastModified(other.m_lastModified) {
-    SetSyncSources(other.m_syncSources.get());
-}
+      m_lastModified(other.m_lastModified) {}
 
 pimAttachable::~pimAttachable() = default;
 
@@ -35,7 +42,6 @@ pimAttachable& pimAttachable::operator=(const pimAttachable& other) {
     m_access = other.m_access;
     m_rare = other.m_rare;
     m_lastModified = other.m_lastModified;
-    SetSyncSources(other.m_syncSources.get());
     return *this;
 }
 
@@ -55,14 +61,18 @@ void pimAttachable::SetAccess(const char* name) {
 }
 
 void pimAttachable::SetSyncSources(const BMessage* sources) {
-    m_syncSources = sources && !sources->IsEmpty() ? std::make_unique<BMessage>(*sources) : nullptr;
+    if (sources && !sources->IsEmpty())
+        m_rare.Made().syncSources = std::make_unique<BMessage>(*sources);
+    else if (m_rare)
+        m_rare->syncSources.reset();
 }
 
 int32 pimAttachable::SyncSourceIndex(uint32 code) const {
-    if (!m_syncSources)
+    const BMessage* sources = SyncSources();
+    if (!sources)
         return -1;
     BMessage source;
-    for (int32 index = 0; m_syncSources->FindMessage(kSyncKey, index, &source) == B_OK; ++index) {
+    for (int32 index = 0; sources->FindMessage(kSyncKey, index, &source) == B_OK; ++index) {
         if (source.what == code)
             return index;
     }
@@ -70,34 +80,43 @@ int32 pimAttachable::SyncSourceIndex(uint32 code) const {
 }
 
 void pimAttachable::AddSyncSource(const BMessage& source) {
-    if (!m_syncSources)
-        m_syncSources = std::make_unique<BMessage>();
-    if (const int32 index = SyncSourceIndex(source.what); index >= 0)
-        m_syncSources->ReplaceMessage(kSyncKey, index, &source);
+    const int32 index = SyncSourceIndex(source.what);
+    std::unique_ptr<BMessage>& sources = m_rare.Made().syncSources;
+    if (!sources)
+        sources = std::make_unique<BMessage>();
+    if (index >= 0)
+        sources->ReplaceMessage(kSyncKey, index, &source);
     else
-        m_syncSources->AddMessage(kSyncKey, &source);
+        sources->AddMessage(kSyncKey, &source);
 }
 
 bool pimAttachable::SyncSourceAt(uint32 code, BMessage& source) const {
     const int32 index = SyncSourceIndex(code);
-    return index >= 0 && m_syncSources->FindMessage(kSyncKey, index, &source) == B_OK;
+    return index >= 0 && SyncSources()->FindMessage(kSyncKey, index, &source) == B_OK;
 }
 
 bool pimAttachable::RemoveSyncSource(uint32 code) {
     const int32 index = SyncSourceIndex(code);
-    return index >= 0 && m_syncSources->RemoveData(kSyncKey, index) == B_OK;
+    return index >= 0 && SyncSources()->RemoveData(kSyncKey, index) == B_OK;
 }
 
 void pimAttachable::MakeEmpty() {
-    m_rare.Clear();
+    if (!SyncSources())
+        m_rare.Reset();
+    else
+        m_rare->description.Clear();
 }
 
 void pimAttachable::Restore(const BMessage& archive, int32 index) {
     pimObject::Restore(archive, index);
     m_access = static_cast<pimAccess>(archive.FindInt32("access", index));
     SetDescription(archive.FindString("description", index));
-    RestoreNested(archive, "created", index, m_created);
-    RestoreNested(archive, "last_modified", index, m_lastModified);
+    LibDateTime moment = Created();
+    RestoreNested(archive, "created", index, moment);
+    m_created = moment;
+    moment = LastModified();
+    RestoreNested(archive, "last_modified", index, moment);
+    m_lastModified = moment;
     NestedScratch sources;
     archive.FindMessage(kSyncKey, index, &sources.Message());
     SetSyncSources(&sources.Message());
@@ -107,10 +126,11 @@ void pimAttachable::Archive(BMessage& archive) const {
     pimObject::Archive(archive);
     archive.AddInt32("access", static_cast<int32>(m_access));
     archive.AddString("description", Description().View());
-    ArchiveNested(archive, "created", m_created);
-    ArchiveNested(archive, "last_modified", m_lastModified);
+    ArchiveNested(archive, "created", Created());
+    ArchiveNested(archive, "last_modified", LastModified());
     const BMessage none;
-    archive.AddMessage(kSyncKey, m_syncSources ? m_syncSources.get() : &none);
+    const BMessage* sources = SyncSources();
+    archive.AddMessage(kSyncKey, sources ? sources : &none);
 }
 
 void pimAttachable::PrintToStream(bool verbose) const {
@@ -120,13 +140,13 @@ void pimAttachable::PrintToStream(bool verbose) const {
 
     LibLocaleDateTime format;
     format.SetShowSeconds(true);
-    std::fprintf(stderr, "created : %s\n", format.Format(m_created).String());
-    std::fprintf(stderr, "last modified : %s\n", format.Format(m_lastModified).String());
+    std::fprintf(stderr, "created : %s\n", format.Format(Created()).String());
+    std::fprintf(stderr, "last modified : %s\n", format.Format(LastModified()).String());
     std::fprintf(stderr, "desc (%s)\n", Description().String());
     std::fprintf(stderr, "sync source:\n");
     BMessage source;
     for (int32 index = 0;
-         m_syncSources && m_syncSources->FindMessage(kSyncKey, index, &source) == B_OK; ++index)
+         SyncSources() && SyncSources()->FindMessage(kSyncKey, index, &source) == B_OK; ++index)
         source.PrintToStream();
 }
 

@@ -2,7 +2,8 @@
 
 #include "foundation/text/LibString.h"
 #include "foundation/time/LibDateTime.h"
-#include "model/records/RareTexts.h"
+#include "foundation/time/PackedDateTime.h"
+#include "model/records/Rare.h"
 #include "model/records/pimObject.h"
 
 #include <memory>
@@ -30,15 +31,17 @@ public:
     /// Ignores anything but one of the three names, spelt exactly.
     void SetAccess(const char* name);
 
-    const LibString& Description() const { return m_rare.Get(&RareParts::description); }
+    const LibString& Description() const { return m_rare.OrNone().description; }
+    /// Null leaves the description as it is.
     void SetDescription(const char* description) {
-        m_rare.Set(&RareParts::description, description);
+        if (description && (m_rare || *description != '\0'))
+            m_rare.Made().description = description;
     }
 
-    const LibDateTime& Created() const { return m_created; }
+    LibDateTime Created() const { return m_created.Unpacked(); }
     void SetCreated(const LibDateTime& moment) { m_created = moment; }
     /// Never set by the record itself.
-    const LibDateTime& LastModified() const { return m_lastModified; }
+    LibDateTime LastModified() const { return m_lastModified.Unpacked(); }
     void SetLastModified(const LibDateTime& moment) { m_lastModified = moment; }
 
     /// What an outside source keeps with the record. The message's `what` names the source, and it
@@ -62,14 +65,24 @@ public:
 private:
     int32 SyncSourceIndex(uint32 code) const;
     void SetSyncSources(const BMessage* sources);
+    /// Null when there are none.
+    BMessage* SyncSources() const { return m_rare.OrNone().syncSources.get(); }
 
+    /// What most records leave empty.
     struct RareParts {
         LibString description;
+        /// Null when there are none.
+        std::unique_ptr<BMessage> syncSources;
+
+        RareParts();
+        RareParts(const RareParts& other);
+        ~RareParts();
+        RareParts& operator=(const RareParts&) = delete;
     };
 
     pimAccess m_access = kAccessPublic;
-    RareTexts<RareParts> m_rare;
-    LibDateTime m_created;
-    LibDateTime m_lastModified = m_created;
-    std::unique_ptr<BMessage> m_syncSources; ///< Most records have none.
+    Rare<RareParts> m_rare;
+    // Packed, since every record has two and a large file has many records.
+    PackedDateTime m_created = LibDateTime();
+    PackedDateTime m_lastModified = m_created;
 };

@@ -85,10 +85,11 @@ private:
     Extras& MadeExtras() { return m_extras.Made(); }
     const Extras& ExtrasOrNone() const { return m_extras.OrNone(); }
 
-    float m_timeZone = 0;
+    // The two flags fill room that the name leaves at its end.
+    [[no_unique_address]] pimName m_name;
     bool m_marked = false;
     bool m_deskBar = false;
-    pimName m_name;
+    float m_timeZone = 0;
     pimAddressList m_addresses;
     pimPhoneNumberList m_phoneNumbers;
     pimEmailList m_emails;

@@ -14,7 +14,6 @@ public:
 
     pimName() = default;
     explicit pimName(const LibString& fullName, int order = kFirstMiddleLast);
-    virtual ~pimName() = default;
 
     /// Only stored: neither it nor the title is part of the full name.
     const LibString& Formatted() const { return m_rare.Get(&RareParts::formatted); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 bool SeenVersions::Tracks(uint32 kind) {
     return kind == KIND_CONTACT || kind == KIND_EVENT;
@@ -40,28 +41,68 @@ uint64 SeenVersions::Hash(const void* bytes, size_t size) {
     return sum;
 }
 
+void SeenVersions::ReadVersions::Set(uint64 key, uint64 hash) {
+    if (5 * (m_count + 1) > 4 * m_slots.size())
+        Grow();
+    Slot& slot = m_slots[SlotOf(key)];
+    if (slot.key == 0) {
+        slot.key = key;
+        ++m_count;
+    }
+    slot.hash = hash;
+}
+
+const uint64* SeenVersions::ReadVersions::Find(uint64 key) const {
+    if (m_slots.empty())
+        return nullptr;
+    const Slot& slot = m_slots[SlotOf(key)];
+    return slot.key == 0 ? nullptr : &slot.hash;
+}
+
+size_t SeenVersions::ReadVersions::SlotOf(uint64 key) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t index = Home(key);
+    while (m_slots[index].key != 0 && m_slots[index].key != key)
+        index = (index + 1) & mask;
+    return index;
+}
+
+void SeenVersions::ReadVersions::Grow() {
+    constexpr size_t kFirstSize = 64;
+    std::vector<Slot> old = std::exchange(m_slots, {});
+    m_slots.resize(old.empty() ? kFirstSize : 2 * old.size());
+    m_shift = 64 - std::countr_zero(m_slots.size());
+    for (const Slot& slot : old) {
+        if (slot.key != 0)
+            m_slots[SlotOf(slot.key)] = slot;
+    }
+}
+
 void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
-    m_read[Key(kind, uid)] = hash;
+    m_read.Set(Key(kind, uid), hash);
 }
 
 void SeenVersions::Sent(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
-    std::vector<uint64>& sent = m_sent[Key(kind, uid)];
-    if (std::ranges::find(sent, hash) == sent.end())
-        sent.push_back(hash);
+    const uint64 key = Key(kind, uid);
+    if (!HasSent(key, hash))
+        m_sent.emplace(key, hash);
+}
+
+bool SeenVersions::HasSent(uint64 key, uint64 hash) const {
+    const auto [first, last] = m_sent.equal_range(key);
+    return std::any_of(first, last, [hash](const auto& sent) { return sent.second == hash; });
 }
 
 SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash) const {
     const std::lock_guard lock(m_lock);
     const uint64 key = Key(kind, uid);
-    if (const auto read = m_read.find(key); read != m_read.end() && read->second == hash)
+    if (const uint64* read = m_read.Find(key); read && *read == hash)
         return Origin::Here;
-    const auto sent = m_sent.find(key);
-    if (sent == m_sent.end())
+    if (!m_sent.contains(key))
         return Origin::Elsewhere;
-    return std::ranges::find(sent->second, hash) != sent->second.end() ? Origin::Here
-                                                                       : Origin::ElsewhereOverOurs;
+    return HasSent(key, hash) ? Origin::Here : Origin::ElsewhereOverOurs;
 }
 
 SeenVersions::SeenVersions(SeenVersions&& other) noexcept {
@@ -72,9 +113,8 @@ SeenVersions& SeenVersions::operator=(SeenVersions&& other) noexcept {
     if (this == &other)
         return *this;
     const std::scoped_lock lock(m_lock, other.m_lock);
-    m_read = std::move(other.m_read);
+    m_read = std::exchange(other.m_read, {});
     m_sent = std::move(other.m_sent);
-    other.m_read.clear();
     other.m_sent.clear();
     return *this;
 }

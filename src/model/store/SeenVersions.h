@@ -37,8 +37,37 @@ public:
 
 private:
     static uint64 Key(uint32 kind, uint32 uid) { return uint64{kind} << 32 | uid; }
+    /// Callers hold the lock.
+    bool HasSent(uint64 key, uint64 hash) const;
+
+    /// The version read of each record, in one open table: a file has one for each of its records,
+    /// and a map would add a node of its own to each. No kind is 0, so neither is a key in use.
+    class ReadVersions {
+    public:
+        void Set(uint64 key, uint64 hash);
+        /// Null when none was read.
+        const uint64* Find(uint64 key) const;
+
+    private:
+        struct Slot {
+            uint64 key = 0;
+            uint64 hash = 0;
+        };
+
+        size_t Home(uint64 key) const { return (key * 0x9e3779b97f4a7c15) >> m_shift; }
+        /// Where the key is, or the empty slot where it would go.
+        size_t SlotOf(uint64 key) const;
+        void Grow();
+
+        /// A power of two of them, at most four fifths full.
+        std::vector<Slot> m_slots;
+        int m_shift = 64;
+        size_t m_count = 0;
+    };
 
     mutable std::mutex m_lock;
-    std::unordered_map<uint64, uint64> m_read;
-    std::unordered_map<uint64, std::vector<uint64>> m_sent;
+    ReadVersions m_read;
+    /// A pair for each version sent: an import sends each of its records once, and a vector of its
+    /// own for every record would cost three times as much.
+    std::unordered_multimap<uint64, uint64> m_sent;
 };

@@ -84,6 +84,9 @@ public:
     /// As `AddData`, for a flattened message that was found well formed already, as
     /// `FlatFormat::IsWellFormedItem` finds it, and is not walked again.
     status_t AddCheckedMessage(const char* name, const void* data, ssize_t size);
+    /// Makes room for fields and items of about this many more bytes, so that a message that is
+    /// filled with many of them is not copied as it grows.
+    void Reserve(size_t bytes) { m_fields.Reserve(bytes); }
     /// `type` may be `B_ANY_TYPE`. The data is not aligned: copy it out with memcpy.
     status_t FindData(const char* name, type_code type, int32 index, const void** data,
                       ssize_t* size) const;

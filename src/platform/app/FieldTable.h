@@ -64,6 +64,9 @@ public:
     status_t AddText(const char* name, type_code type, std::string_view text);
     status_t Replace(const char* name, type_code type, int32 index, const void* data, size_t size);
 
+    /// Makes room for this many more bytes of names and items, so that adding them moves none.
+    void Reserve(size_t bytes) { static_cast<void>(ReserveBytes(bytes)); }
+
     status_t RemoveItem(const char* name, int32 index);
     status_t RemoveField(const char* name);
     void Clear();

@@ -57,6 +57,21 @@ ScratchMemory::~ScratchMemory() {
     }
 }
 
+void ScratchMemory::Forget(const void* begin, const void* end) {
+    const auto page = static_cast<uintptr_t>(getpagesize());
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
+    if (to <= from)
+        return;
+    for (const Block* block = m_last; block; block = block->previous) {
+        const auto start = reinterpret_cast<uintptr_t>(block);
+        if (from >= start + sizeof(Block) && to <= start + block->size) {
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+            return;
+        }
+    }
+}
+
 void* ScratchMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     const auto aligned = [&](char* at) {
         const auto address = reinterpret_cast<uintptr_t>(at);

@@ -19,6 +19,11 @@ public:
     ScratchMemory(const ScratchMemory&) = delete;
     ScratchMemory& operator=(const ScratchMemory&) = delete;
 
+    /// Gives the whole pages between `begin` and `end` back to the system, for work that will not
+    /// read them again: a large file's text once it has been read past. Does nothing for memory
+    /// that did not come from here.
+    void Forget(const void* begin, const void* end);
+
 private:
     struct Block;
 

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int64 kReadAheadRecords = 128;
+/// As many as a reply to a walk holds, so that each reply is served from one read.
+constexpr RecordRun::Limits kReadAhead{.records = 256, .bytes = 512 * 1024};
 constexpr int kBackupNiceness = 10;
 
 /// Enough for the upper pages of any file, which every read and change passes through. A walk of
@@ -83,6 +86,7 @@ std::string RealPath(const std::string& path) {
 } // namespace
 
 DataFile::~DataFile() {
+    m_runReader.reset();
     FinishBackup();
     if (IsChecking())
         m_check.wait();
@@ -217,6 +221,8 @@ bool DataFile::FollowMove() {
     // The journal must lie beside the file, and a connection remembers the name it was opened by.
     // The open transaction ends with the connection; the changes wait for the commit.
     StopWritingAhead();
+    DropReadAhead();
+    m_runReader.reset();
     if (Connect(moved) != B_OK || m_database.Run(kKeepFewPages) != B_OK)
         return false;
     m_path = moved;
@@ -282,7 +288,7 @@ void DataFile::StopWritingAhead() {
 void DataFile::DropChanges() {
     StopWritingAhead();
     m_changes.Clear();
-    m_readAhead.clear();
+    DropReadAhead();
     m_uidsByKind.clear();
 }
 
@@ -290,12 +296,15 @@ void DataFile::TakeChangesFrom(DataFile& other) {
     other.StopWritingAhead();
     StopWritingAhead();
     m_changes.Merge(other.m_changes);
+    DropReadAhead();
     m_uidsByKind.clear();
 }
 
 status_t DataFile::Commit() {
     if (m_changes.IsEmpty())
         return B_OK;
+    // Nothing read beside holds a lock on the file while it is written, nor outlives the commit.
+    DropReadAhead();
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
     if (status == B_OK && StillWritingAhead()) {
         status = WriteTheRest();
@@ -307,10 +316,8 @@ status_t DataFile::Commit() {
         status = WriteAllChanges();
     }
     StopWritingAhead();
-    if (status == B_OK) {
+    if (status == B_OK)
         m_changes.Clear();
-        m_readAhead.clear();
-    }
     return status;
 }
 
@@ -345,29 +352,41 @@ status_t DataFile::WriteTheRest() {
     return status;
 }
 
-status_t DataFile::Fetch(RecordKey key, std::string_view& record) {
+status_t DataFile::Fetch(RecordKey key, std::string_view& record, bool walking) {
     if (m_changes.Contains(key))
         return m_changes.Read(key, record);
-    if (!m_readAhead.contains(key)) {
-        if (const status_t status = ReadAhead(key); status != B_OK)
+    if (!m_readAhead.Find(key.kind, key.uid, record)) {
+        if (const status_t status = ReadAhead(key, walking); status != B_OK)
             return status;
+        if (!m_readAhead.Find(key.kind, key.uid, record))
+            return DB_NOT_HELD;
     }
-    const auto found = m_readAhead.find(key);
-    if (found == m_readAhead.end())
-        return DB_NOT_HELD;
-    record = found->second;
     return B_OK;
 }
 
 // Each query locks the file, which costs more than reading a record, and clients walk whole kinds.
-status_t DataFile::ReadAhead(RecordKey first) {
-    m_readAhead.clear();
-    return m_database.Run(
-        "SELECT uid, message FROM records WHERE kind = ? AND uid >= ? ORDER BY uid LIMIT ?",
-        {int64{first.kind}, int64{first.uid}, kReadAheadRecords}, [&](const Database::Row& row) {
-            const RecordKey key{first.kind, static_cast<uint32>(row.Number(0))};
-            m_readAhead.emplace_hint(m_readAhead.end(), key, row.Bytes(1));
-        });
+// While a walk's reply is sent, its next records are read beside. That connection sees only what
+// was committed, which is what this one holds of every record without a change waiting.
+status_t DataFile::ReadAhead(RecordKey first, bool walking) {
+    if (!m_runReader || !m_runReader->Take(first.kind, first.uid, m_readAhead)) {
+        if (const status_t status =
+                m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
+            status != B_OK)
+            return status;
+    }
+    uint32 next = 0;
+    if (walking && m_readAhead.Next(next)) {
+        if (!m_runReader)
+            m_runReader = std::make_unique<RunReader>(m_realPath);
+        m_runReader->Start(first.kind, next, kReadAhead, IsChecking());
+    }
+    return B_OK;
+}
+
+void DataFile::DropReadAhead() {
+    if (m_runReader)
+        m_runReader->Drop();
+    m_readAhead.Clear();
 }
 
 status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
@@ -383,22 +402,26 @@ status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
 }
 
 status_t DataFile::ListUids(uint32 kind) {
-    std::set<uint32> uids;
-    const status_t status =
-        m_database.Run("SELECT uid FROM records WHERE kind = ? ORDER BY uid", {int64{kind}},
-                       [&](const Database::Row& row) {
-                           uids.insert(uids.end(), static_cast<uint32>(row.Number(0)));
-                       });
+    std::vector<uint32> uids;
+    const status_t status = m_database.Run(
+        "SELECT uid FROM records WHERE kind = ? ORDER BY uid", {int64{kind}},
+        [&](const Database::Row& row) { uids.push_back(static_cast<uint32>(row.Number(0))); });
     if (status != B_OK)
         return status;
 
-    m_changes.ForEachKey([&](RecordKey key, bool stored) {
-        if (key.kind == kind && stored)
-            uids.insert(key.uid);
-        else if (key.kind == kind)
-            uids.erase(key.uid);
+    std::vector<uint32> stored;
+    std::vector<uint32> removed;
+    m_changes.ForEachKey([&](RecordKey key, bool isStored) {
+        if (key.kind == kind)
+            (isStored ? stored : removed).push_back(key.uid);
     });
-    m_uidsByKind[kind].assign(uids.begin(), uids.end());
+    if (!stored.empty() || !removed.empty()) {
+        std::vector<uint32> kept;
+        std::ranges::set_difference(uids, removed, std::back_inserter(kept));
+        uids.clear();
+        std::ranges::set_union(kept, stored, std::back_inserter(uids));
+    }
+    m_uidsByKind[kind] = std::move(uids);
     return B_OK;
 }
 
@@ -425,6 +448,7 @@ status_t DataFile::GetStatistics(Statistics& statistics) {
 
 status_t DataFile::Defragment() {
     FinishBackup();
+    DropReadAhead();
     return m_database.Run("VACUUM");
 }
 

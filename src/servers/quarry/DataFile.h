@@ -2,6 +2,8 @@
 
 #include "servers/quarry/DataFileFormat.h"
 #include "servers/quarry/FileLock.h"
+#include "servers/quarry/RecordRun.h"
+#include "servers/quarry/RunReader.h"
 
 #include <ctime>
 #include <future>
@@ -74,13 +76,21 @@ public:
     void TakeChangesFrom(DataFile& other);
     [[nodiscard]] status_t Commit();
 
-    /// The record stays valid until the next call.
-    [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record);
-    /// Whether the record that `Fetch` gives is known to be read back as a message, as every
+    /// The record stays valid until the next call. A `walking` caller goes on to ask for the
+    /// records after it, which are then read beside.
+    [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record, bool walking = false);
+    /// Whether the record that `Fetch` gave last is known to be read back as a message, as every
     /// record that came to be stored is and the checks found those of the file, without another
     /// look at its bytes.
     bool IsKnownReadable(RecordKey key) const {
-        return m_recordsChecked && (m_changes.Contains(key) || !m_unreadable.contains(key));
+        if (m_changes.Contains(key))
+            return m_recordsChecked;
+        return m_recordsChecked ? !m_unreadable.contains(key)
+                                : m_readAhead.FoundWellFormed(key.kind, key.uid);
+    }
+    /// About what this many records from `key` on take, as far as they were read already.
+    size_t BytesAhead(RecordKey key, int32 records) const {
+        return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
@@ -100,7 +110,9 @@ private:
     void StopWritingAhead();
     bool StillWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
-    [[nodiscard]] status_t ReadAhead(RecordKey first);
+    [[nodiscard]] status_t ReadAhead(RecordKey first, bool walking);
+    /// What was read beside can no longer be trusted to be what the file holds.
+    void DropReadAhead();
     std::string BackupPath() const;
 
     /// Names the file wherever it moves. Outlives the connection, since letting go of it would
@@ -127,5 +139,7 @@ private:
 
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;
-    std::map<RecordKey, std::string> m_readAhead;
+    RecordRun m_readAhead;
+    /// Reads the next run of a walk while the one before is sent. Made for the first walk.
+    std::unique_ptr<RunReader> m_runReader;
 };

@@ -65,8 +65,9 @@ status_t Database::Open(const std::string& path) {
     return status;
 }
 
-status_t Database::Run(std::string_view sql, std::initializer_list<Value> values,
-                       const RowHandler& onRow) {
+template <typename Handler>
+status_t Database::Step(std::string_view sql, std::initializer_list<Value> values,
+                        const Handler& onRow) {
     auto known = m_connection->statements.find(sql);
     if (known == m_connection->statements.end()) {
         sqlite3_stmt* prepared = nullptr;
@@ -86,12 +87,26 @@ status_t Database::Run(std::string_view sql, std::initializer_list<Value> values
     }
     while (result == SQLITE_OK || result == SQLITE_ROW) {
         result = sqlite3_step(statement);
-        if (result == SQLITE_ROW && onRow)
-            onRow(Row(statement));
+        if (result == SQLITE_ROW && !onRow(Row(statement)))
+            result = SQLITE_DONE;
     }
     const status_t status = Status(result);
     sqlite3_reset(statement);
     return status;
+}
+
+status_t Database::Run(std::string_view sql, std::initializer_list<Value> values,
+                       const RowHandler& onRow) {
+    return Step(sql, values, [&](const Row& row) {
+        if (onRow)
+            onRow(row);
+        return true;
+    });
+}
+
+status_t Database::RunWhile(std::string_view sql, std::initializer_list<Value> values,
+                            const RowTest& onRow) {
+    return Step(sql, values, [&](const Row& row) { return onRow(row); });
 }
 
 status_t Database::Ask(std::string_view sql, int64& answer) {

@@ -29,6 +29,8 @@ public:
         sqlite3_stmt* m_statement;
     };
     using RowHandler = std::function<void(const Row&)>;
+    /// Gives false to stop at that row.
+    using RowTest = std::function<bool(const Row&)>;
 
     Database();
     ~Database();
@@ -39,6 +41,9 @@ public:
     /// Runs one statement, which stays prepared for the next call with the same text.
     [[nodiscard]] status_t Run(std::string_view sql, std::initializer_list<Value> values = {},
                                const RowHandler& onRow = {});
+    /// As `Run`, but stops after the row for which `onRow` gives false, as if it had been the last.
+    [[nodiscard]] status_t RunWhile(std::string_view sql, std::initializer_list<Value> values,
+                                    const RowTest& onRow);
     /// Runs a statement that gives one number.
     [[nodiscard]] status_t Ask(std::string_view sql, int64& answer);
 
@@ -65,6 +70,8 @@ private:
     struct Connection;
 
     status_t Status(int result) const;
+    template <typename Handler>
+    status_t Step(std::string_view sql, std::initializer_list<Value> values, const Handler& onRow);
 
     std::unique_ptr<Connection> m_connection;
 };

@@ -19,6 +19,8 @@ constexpr bigtime_t kWriterCheckInterval = 5'000'000;
 constexpr bigtime_t kRefusalTimeout = 1'000'000;
 /// No further record joins a reply of this many bytes.
 constexpr size_t kFullReply = 512 * 1024;
+/// What a record's uid and the names of the fields add to a reply, generously.
+constexpr size_t kBytesOfAnAnswer = 8;
 
 uint32 KindOf(const BMessage& request) {
     return static_cast<uint32>(request.FindInt64("k"));
@@ -368,9 +370,9 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
     // takes the records before it and knows where the damage lies. Going on would pair the uids
     // after it with the records before them.
     bool unreadable = false;
-    const auto answer = [&] {
+    const auto answer = [&](bool walking) {
         std::string_view record;
-        const status_t status = m_file->Fetch(key, record);
+        const status_t status = m_file->Fetch(key, record, walking);
         if (status == B_OK) {
             reply.AddInt32("u", static_cast<int32>(key.uid));
             if (m_file->IsKnownReadable(key))
@@ -384,13 +386,19 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
 
     int32 first = 0;
     if (request.FindInt32("occ", &first) != B_OK)
-        return request.FindInt32("u", &key.uid) == B_OK ? answer() : B_BAD_VALUE;
+        return request.FindInt32("u", &key.uid) == B_OK ? answer(false) : B_BAD_VALUE;
 
     const int32 count = std::max(request.FindInt32("count"), 1);
     for (int32 index = 0; index < count && bytes < kFullReply && !unreadable; ++index) {
         status_t status = m_file->UidAt(key.kind, first + index, key.uid);
         if (status == B_OK)
-            status = answer();
+            status = answer(true);
+        // Room for the whole reply at once, as far as its records were read with the first.
+        if (status == B_OK && index == 0 && count > 1) {
+            const size_t records = m_file->BytesAhead(key, count);
+            reply.Reserve(std::min(records + kBytesOfAnAnswer * static_cast<size_t>(count),
+                                   kFullReply + kFullReply / 4));
+        }
         if (status != B_OK)
             return status == DB_NOT_HELD && index > 0 ? B_OK : status;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/BlockPool.h"
+
 namespace {
 
 /// The bytes of an entry. The text ends with a NUL; that of a flag is empty for false.
@@ -11,12 +13,19 @@ enum EntryByte { kIndex, kType, kLength, kText };
 /// In place of the index of an entry that has become a cell.
 constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
-/// Until it is drawn, a row holds little more than a name, so the block starts small. Blocks are
+/// Until it is drawn, a row holds little more than a name, so the block starts small, and comes
+/// from a pool of blocks of that size: there is one for each row of a long table. Later blocks are
 /// sized to fill those of the heap, which keeps a word of its own beside each.
 constexpr size_t kFirstBlock = 56;
 constexpr size_t kHeapWord = 8;
+using FirstBlocks = BlockPool<kFirstBlock, alignof(void*)>;
 
 } // namespace
+
+PackedCells::~PackedCells() {
+    if (m_entries)
+        FirstBlocks::Release(m_entries, m_capacity);
+}
 
 bool PackedCells::SetString(int32 index, std::string_view text) {
     return Set(index, TABLE_CELL_STRING, text);
@@ -104,9 +113,12 @@ void PackedCells::Reserve(size_t size) {
     if (size <= m_capacity)
         return;
     const size_t capacity = std::max({size, kFirstBlock, 2 * size_t{m_capacity} + kHeapWord});
-    auto entries = std::make_unique_for_overwrite<char[]>(capacity);
+    // Blocks of any other size go to the heap.
+    auto* entries = static_cast<char*>(FirstBlocks::Allocate(capacity));
     if (m_size > 0)
-        std::memcpy(entries.get(), m_entries.get(), m_size);
-    m_entries = std::move(entries);
+        std::memcpy(entries, m_entries, m_size);
+    if (m_entries)
+        FirstBlocks::Release(m_entries, m_capacity);
+    m_entries = entries;
     m_capacity = static_cast<uint32>(capacity);
 }

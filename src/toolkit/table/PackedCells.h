@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "toolkit/table/TableCell.h"
@@ -13,6 +12,7 @@ public:
     // A copy or move would have to give the block its own size and room.
     PackedCells(const PackedCells&) = delete;
     PackedCells& operator=(const PackedCells&) = delete;
+    ~PackedCells();
 
     bool Has(int32 index) const { return IsInRange(index) && (m_held >> index & 1) != 0; }
 
@@ -40,8 +40,8 @@ private:
     void Reserve(size_t size);
 
     // A block of its own rather than a standard string, whose room for a short text in the object
-    // is never used here: a long table has a row for each record.
-    std::unique_ptr<char[]> m_entries;
+    // is never used here: a long table has a row for each record. Its size is the room.
+    char* m_entries = nullptr;
     /// A bit for each index that has an entry.
     uint64 m_held = 0;
     uint32 m_size = 0;

@@ -17,6 +17,7 @@
 #include "servers/quarry/FileLock.h"
 #include "services/dialogs/TipOfDayWin.h"
 #include "support/TestPaths.h"
+#include "toolkit/widgets/lists/ItemsCounterProxy.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
 
 #include <algorithm>
@@ -246,6 +247,24 @@ TEST_F(DataFile, OneThatCannotBeReadAtTheStartShowsNothingOfItAndTheLastOneOpens
         EXPECT_EQ(Rows(planner), Texts{"Lee"});
         planner.Quit();
     }
+}
+
+// The first file arrives in several runs while the window is built; each contact is listed once,
+// in the order of the file, and one deleted in the file is not.
+TEST_F(DataFile, AtTheStartEveryContactOfALongFileIsListedOnceInItsOrder) {
+    Texts names;
+    for (int32 index = 0; index < 700; ++index)
+        names.push_back("P" + std::to_string(1000 + index));
+    sample::Content content = People(names);
+    content.finish = [finish = content.finish](ContactDataLooper& store) {
+        finish(store);
+        store.contacts.FindByUid(300)->SetFlags(pimObject::kDeleted);
+    };
+    Write("Long", content);
+    Start("Long");
+    names.erase(names.begin() + 299);
+    EXPECT_EQ(Rows(planner), names);
+    EXPECT_STREQ(planner.Window()->Table()->Counter()->Text(), "699 items");
 }
 
 TEST_F(DataFile, OneHandedOverDuringTheStartIsOpenedInsteadOfTheFirst) {

@@ -70,6 +70,38 @@ TEST(RecordList, RestoresWhatItArchived) {
     EXPECT_NE(assigned.Created(), thing.Created());
 }
 
+TEST(RecordList, KeepsEveryFieldOfItsMomentsAndItsSourcesWhenEmptied) {
+    // As another program's broken-down time may give it, never normalised: 31 February at 24:00.
+    tm fields{};
+    fields.tm_mday = 31;
+    fields.tm_mon = 1;
+    fields.tm_year = 101;
+    LibDateTime odd(LibDate(1, 1, 2001), LibTime(0, 0, 0));
+    odd.SetDate(&fields);
+    odd.SetTime(24.0f);
+
+    Thing thing;
+    thing.SetCreated(odd);
+    thing.SetLastModified(LibDateTime(LibDate(31, 12, 9999), LibTime(23, 59, 59)));
+    const LibDateTime created = thing.Created();
+    EXPECT_EQ(created, odd);
+    EXPECT_EQ(created.GetDay() * 10'000 + created.GetMonth() * 100 + created.GetHours(), 310'224);
+    EXPECT_EQ(created.GetYear(), 2001);
+    EXPECT_EQ(thing.LastModified().GetYear(), 9999);
+    EXPECT_EQ(thing.LastModified().NumberOfSeconds(), 86'399);
+
+    thing.SetDescription("kept apart");
+    thing.AddSyncSource(Source('palm', "a"));
+    thing.MakeEmpty();
+    EXPECT_EQ(thing.Description(), "");
+    BMessage source;
+    EXPECT_TRUE(thing.SyncSourceAt('palm', source));
+    thing.ClearSyncSources();
+    thing.SetDescription("again");
+    EXPECT_FALSE(thing.SyncSourceAt('palm', source));
+    EXPECT_EQ(Thing(thing).Description(), "again");
+}
+
 TEST(RecordList, TheIndexAgreesWithAWalkAfterAnyChange) {
     constexpr uint32 kUids = 40;
     UidIndexed<ThingList> list;

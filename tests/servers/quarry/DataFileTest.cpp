@@ -1,11 +1,13 @@
 #include "servers/quarry/DataFile.h"
 #include "codes/Codes.h"
+#include "platform/app/BMessage.h"
 #include "support/TestPaths.h"
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -217,4 +219,96 @@ TEST(DataFile, AFailedReadLosesNoChangeAndWritesNoneOfThemBeforeTheCommit) {
     EXPECT_EQ(NewUidsIn(path), "1001 1002 ");
     ASSERT_EQ(file.Fetch({KIND_CONTACT, 1}, record), B_OK);
     EXPECT_EQ(record, Record(1));
+}
+
+// The records after a walk's step are read beside it through a connection of their own, which sees
+// only what was committed: what changes or is committed between two steps is what the next sees.
+TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
+    constexpr uint32 kRecords = 700;
+    const std::string path = HomePath("Walk");
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kRecords; ++uid)
+            file.Store({KIND_CONTACT, uid}, std::to_string(uid));
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+    struct Step {
+        uint32 after;
+        uint32 uid;
+        std::optional<std::string> record; ///< None to remove it.
+        bool commit;
+    };
+    // A read holds 256 of these, so that the commits come just as the next read lies ready.
+    const Step steps[] = {
+        {1, 300, "waits", false},   {2, 301, std::nullopt, false},
+        {256, 400, "saved", true},  {512, 600, std::nullopt, true},
+        {600, 650, "waits", false}, {601, 651, std::nullopt, false},
+    };
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    std::string walked;
+    for (uint32 uid = 1; uid <= kRecords; ++uid) {
+        std::string_view record;
+        const status_t status = file.Fetch({KIND_CONTACT, uid}, record, true);
+        walked += status == B_OK ? std::string(record) + " " : "- ";
+        for (const Step& step : steps) {
+            if (step.after != uid)
+                continue;
+            if (step.record)
+                file.Store({KIND_CONTACT, step.uid}, *step.record);
+            else
+                file.Remove({KIND_CONTACT, step.uid});
+            if (step.commit) {
+                ASSERT_EQ(file.Commit(), B_OK);
+            }
+        }
+    }
+    std::string expected;
+    for (uint32 uid = 1; uid <= kRecords; ++uid) {
+        const Step* change = nullptr;
+        for (const Step& step : steps)
+            change = step.uid == uid ? &step : change;
+        expected += !change          ? std::to_string(uid) + " "
+                    : change->record ? *change->record + " "
+                                     : "- ";
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+// Until the checks have ended, the records read beside a walk are looked at there: only those that
+// are messages are sent without another look, and one that is none never.
+TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
+    constexpr uint32 kRecords = 600;
+    constexpr uint32 kDamaged = 400;
+    const std::string path = HomePath("Beside");
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kRecords; ++uid) {
+            BMessage record;
+            record.AddString("text", std::to_string(uid));
+            const std::string flat = record.Flattened();
+            file.Store({KIND_CONTACT, uid}, uid == kDamaged ? flat.substr(1) : flat);
+        }
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+    DataFile file;
+    ASSERT_EQ(file.Open(path, true), B_OK);
+    const auto known = [&] {
+        std::string found;
+        for (uint32 uid = kDamaged - 1; uid <= kDamaged + 1; ++uid) {
+            std::string_view record;
+            if (file.Fetch({KIND_CONTACT, uid}, record, true) != B_OK)
+                return std::string("failed");
+            found += file.IsKnownReadable({KIND_CONTACT, uid}) ? "message " : "unknown ";
+        }
+        return found;
+    };
+    std::string_view record;
+    for (uint32 uid = 1; uid < kDamaged - 1; ++uid)
+        ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record, true), B_OK);
+    EXPECT_EQ(known(), "message unknown message ");
+    ASSERT_EQ(file.FinishCheck(), B_OK);
+    EXPECT_EQ(known(), "message unknown message ");
 }

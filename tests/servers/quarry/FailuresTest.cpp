@@ -483,3 +483,43 @@ TEST_F(QuarryTest, ARecordThatIsNoMessageEndsTheWalkWhereItLies) {
     EXPECT_EQ(walk(), std::string("1 2 3 ") + StatusText(B_OK));
     EXPECT_EQ(Contacts(), "1=1 2=two 3=3 ");
 }
+
+// Past the first replies of a walk its records are read beside the replies: one that is no message
+// still ends the walk where it lies, before and after the checks.
+TEST_F(QuarryTest, ARecordThatIsNoMessageFarIntoAWalkEndsItThere) {
+    constexpr uint32 kRecords = 900;
+    constexpr uint32 kDamaged = 700;
+    const std::string path = HomePath("unreadable far");
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kRecords; ++uid) {
+            BMessage record;
+            record.AddString("text", std::to_string(uid));
+            const std::string flat = record.Flattened();
+            file.Store({KIND_CONTACT, uid},
+                       uid == kDamaged ? flat.substr(0, flat.size() - 1) : flat);
+        }
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+    const auto walk = [&] {
+        uint32 last = 0;
+        int32 count = 0;
+        const status_t status = m_client.ObtainAll(KIND_CONTACT, [&](uint32 uid, const BMessage&) {
+            last = uid;
+            ++count;
+        });
+        return std::to_string(count) + " to " + std::to_string(last) + ", " +
+               (status == DB_DAMAGED ? "damaged" : StatusText(status));
+    };
+    const std::string damaged = "699 to 699, damaged";
+    for (const bool later : {false, true}) {
+        m_client.Close();
+        const status_t opened =
+            later ? m_client.OpenBeforeChecking(path.c_str(), kDataFileType, false) : Open(path);
+        ASSERT_EQ(opened, B_OK) << later;
+        EXPECT_EQ(walk(), damaged) << later;
+        EXPECT_EQ(m_client.Checked(), B_OK) << later;
+        EXPECT_EQ(walk(), damaged) << later;
+    }
+}

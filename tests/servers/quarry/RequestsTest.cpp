@@ -6,6 +6,9 @@
 #include "support/Eventually.h"
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -171,4 +174,35 @@ TEST(Companion, RunsUntilAskedToQuit) {
     ASSERT_EQ(be_roster->Launch(kCompanionSignature), B_OK);
     EXPECT_EQ(BMessenger(kCompanionSignature).SendMessage(B_QUIT_REQUESTED), B_OK);
     EXPECT_TRUE(Eventually([] { return !be_roster->IsRunning(kCompanionSignature); }));
+}
+
+// A walk's step may ask for more records than there are, or than any reply could hold, and the
+// server makes no room for more than one reply holds.
+TEST_F(QuarryTest, AWalkStepAnswersWhateverCountItAsksFor) {
+    for (uint32 uid = 1; uid <= 3; ++uid)
+        Store(uid, std::to_string(uid));
+    Commit();
+    // The server's memory may grow by a gigabyte from here, far beyond what it needs.
+    std::ifstream status("/proc/" + std::to_string(m_server->Id()) + "/status");
+    uint64 kilobytes = 0;
+    for (std::string line; std::getline(status, line) && kilobytes == 0;) {
+        if (line.starts_with("VmData:"))
+            kilobytes = std::stoull(line.substr(7));
+    }
+    ASSERT_GT(kilobytes, 0U);
+    const rlimit limit{(kilobytes << 10) + (1ULL << 30), RLIM_INFINITY};
+    ASSERT_EQ(prlimit(m_server->Id(), RLIMIT_DATA, &limit, nullptr), 0);
+    for (const int32 count : {2, 3, 1000, std::numeric_limits<int32>::max()}) {
+        BMessage request(DB_OBTAIN);
+        request.AddInt64("k", KIND_CONTACT);
+        request.AddInt32("occ", 1);
+        request.AddInt32("count", count);
+        BMessage reply;
+        ASSERT_EQ(BMessenger(kQuarrySignature).SendMessage(&request, &reply), B_OK) << count;
+        EXPECT_EQ(reply.FindInt32("status"), B_OK) << count;
+        std::string uids;
+        for (int32 index = 0; reply.HasInt32("u", index); ++index)
+            uids += std::to_string(reply.FindInt32("u", index)) + " ";
+        EXPECT_EQ(uids, "2 3 ") << count;
+    }
 }

@@ -280,6 +280,38 @@ TEST_F(Vcard, SurvivesEndlessNestingAndFolding) {
     EXPECT_EQ(ImportText(translator, card, Describe), "name: Lee|||||\n\n");
 }
 
+// The text of a large file goes back to the system as it is read, and no card may lose a byte to
+// that, whether it ends just before a page or folds across one.
+TEST_F(Vcard, ReadsEveryCardOfALargeFile) {
+    constexpr int kCards = 80'000;
+    const auto noteOf = [](int index) {
+        return std::string(static_cast<size_t>(index % 97), 'n') + std::to_string(index);
+    };
+    std::string text;
+    for (int index = 0; index < kCards; ++index) {
+        const std::string note = noteOf(index);
+        text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee" + std::to_string(index) +
+                ";Ann\r\nNOTE:" + note.substr(0, note.size() / 2) + "\r\n " +
+                note.substr(note.size() / 2) + "\r\nEND:VCARD\r\n";
+    }
+    ASSERT_GT(text.size(), size_t{8} << 20);
+    const std::string path = HomePath("large.vcf");
+    WriteFile(path, text);
+    ASSERT_EQ(translator.Import(path.c_str(), records), kCards);
+
+    int index = 0;
+    for (const pimObject* record : records) {
+        const auto& contact = static_cast<const pimContact&>(*record);
+        std::string notes;
+        for (const pimNote* note : contact.Notes())
+            notes += note->Text().String();
+        const bool whole =
+            contact.Name().Last() == "Lee" + std::to_string(index) && notes == noteOf(index);
+        ASSERT_TRUE(whole) << "card " << index << ": " << Describe(contact);
+        ++index;
+    }
+}
+
 // A card carries its agent's card in one of two ways: on the lines after "AGENT:", or escaped into
 // that line. Either is a contact of its own, as far down as anyone nests them, and the rest is
 // counted; the file is read in one pass however deep it goes.

@@ -223,7 +223,7 @@ TEST(AdoptContacts, KeepsTheKindOfEachNumberBesideAnotherOfIt) {
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
     contact->Addresses().Add(store->addressKinds.Kinds().Find("Office")->Uid());
 
-    const uint32 uid = *AdoptContacts(*formats, imported, nullptr).added.First();
+    const uint32 uid = AdoptContacts(*formats, imported, nullptr).added.front();
     std::string kinds;
     const pimContact& result = *store->contacts.FindByUid(uid, false);
     for (const pimPhoneNumber* number : result.PhoneNumbers())

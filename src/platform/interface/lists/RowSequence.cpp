@@ -8,9 +8,33 @@
 #include "platform/interface/lists/BListItem.h"
 #include "platform/support/Heap.h"
 
+// A long list has a row for each item: a row in a cache line of its own.
+static_assert(sizeof(ListRow) <= 64);
+
 namespace {
 
 using Side = ListRow* ListRow::*;
+
+/// Rows of the first block, which most lists never outgrow; each later one doubles the last, up to
+/// the largest.
+constexpr int32 kFirstBlockRows = 4;
+constexpr int32 kLargestBlockRows = 1024;
+
+/// A row's place in the tree's order of priority, as random as a generator's but kept nowhere: a
+/// long list has a row for each item.
+uint32 Priority(const ListRow* row) {
+    auto mixed = static_cast<uint64>(reinterpret_cast<uintptr_t>(row));
+    mixed ^= mixed >> 33;
+    mixed *= 0xff51afd7ed558ccd;
+    mixed ^= mixed >> 33;
+    mixed *= 0xc4ceb9fe1a85ec53;
+    mixed ^= mixed >> 33;
+    return static_cast<uint32>(mixed);
+}
+
+int32 BlockRows(size_t block) {
+    return std::min(kLargestBlockRows, kFirstBlockRows << std::min<size_t>(block, 8));
+}
 
 ListRow::Totals OwnShare(const ListRow* row) {
     return {1, row->height, row->marked ? 1 : 0};
@@ -104,7 +128,7 @@ void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
 ListRow* Join(ListRow* first, ListRow* second) {
     if (!first || !second)
         return first ? first : second;
-    if (first->priority > second->priority) {
+    if (Priority(first) > Priority(second)) {
         first->right = Join(first->right, second);
         first->right->parent = first;
         Recount(first);
@@ -119,12 +143,37 @@ ListRow* Join(ListRow* first, ListRow* second) {
 } // namespace
 
 ListRow* RowSequence::NewRow(BListItem* item) {
-    m_random = m_random * 1664525 + 1013904223;
-    auto* row = new ListRow{
-        .item = item, .level = item->OutlineLevel(), .sequence = this, .priority = m_random};
+    ListRow* row = TakeRow();
+    *row = ListRow{.item = item, .level = item->OutlineLevel(), .sequence = this};
     item->*m_link = row;
     m_cursor = nullptr;
     return row;
+}
+
+ListRow* RowSequence::TakeRow() {
+    ++m_rowsInUse;
+    if (ListRow* row = m_freeRows) {
+        m_freeRows = row->parent;
+        return row;
+    }
+    if (m_unusedRows == 0) {
+        m_blocks.push_back(std::make_unique_for_overwrite<ListRow[]>(BlockRows(m_blocks.size())));
+        m_unusedRows = BlockRows(m_blocks.size() - 1);
+    }
+    return &m_blocks.back()[BlockRows(m_blocks.size() - 1) - m_unusedRows--];
+}
+
+void RowSequence::GiveRow(ListRow* row) {
+    // An empty sequence gives its blocks back, as when a list is filled anew.
+    if (--m_rowsInUse == 0) {
+        m_blocks.clear();
+        m_unusedRows = 0;
+        m_freeRows = nullptr;
+        return;
+    }
+    row->item = nullptr;
+    row->sequence = nullptr;
+    row->parent = std::exchange(m_freeRows, row);
 }
 
 ListRow* RowSequence::Insert(int32 index, BListItem* item) {
@@ -142,7 +191,7 @@ ListRow* RowSequence::Insert(int32 index, BListItem* item) {
         }
     }
     *slot = row;
-    while (row->parent && row->parent->priority < row->priority)
+    while (row->parent && Priority(row->parent) < Priority(row))
         RotateUp(row);
     Changed(row);
     return row;
@@ -162,7 +211,7 @@ int32 RowSequence::Insert(int32 index, std::span<BListItem* const> items,
         prepare(item);
         ++taken;
         ListRow* lower = nullptr;
-        while (!edge.empty() && edge.back()->priority < row->priority) {
+        while (!edge.empty() && Priority(edge.back()) < Priority(row)) {
             lower = edge.back();
             edge.pop_back();
             Recount(lower);
@@ -190,7 +239,7 @@ int32 RowSequence::Insert(int32 index, std::span<BListItem* const> items,
 void RowSequence::Remove(ListRow* row) {
     while (row->left || row->right) {
         const bool leftRises =
-            !row->right || (row->left && row->left->priority > row->right->priority);
+            !row->right || (row->left && Priority(row->left) > Priority(row->right));
         RotateUp(leftRises ? row->left : row->right);
     }
     SlotOf(row) = nullptr;
@@ -314,5 +363,5 @@ void RowSequence::Destroy(ListRow* subtree) {
     if (subtree->item)
         subtree->item->*m_link = nullptr;
     m_cursor = nullptr;
-    delete subtree;
+    GiveRow(subtree);
 }

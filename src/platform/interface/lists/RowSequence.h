@@ -3,7 +3,9 @@
 #include "platform/support/Types.h"
 
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
 
 class BListItem;
 class RowSequence;
@@ -20,17 +22,16 @@ struct ListRow {
     /// Null once the item has been deleted.
     BListItem* item = nullptr;
     int32 height = 0;
-    uint32 level = 0;
+    // Beside the level, where it takes no room of its own: a long list has a row for each item.
+    uint32 level : 31 = 0;
+    bool marked : 1 = false;
 
     RowSequence* sequence = nullptr;
     ListRow* parent = nullptr;
     ListRow* left = nullptr;
     ListRow* right = nullptr;
-    uint32 priority = 0;
     Totals totals;
     uint32 lowestLevel = 0;
-    /// Last, where it takes no room of its own: a long list has a row for each item.
-    bool marked = false;
 };
 
 /// The rows of a list in order, as a randomly balanced tree, so that inserting, removing and
@@ -81,10 +82,19 @@ private:
     void RotateUp(ListRow* row);
     ListRow* NewRow(BListItem* item);
     void Destroy(ListRow* subtree);
+    /// Rows are cut side by side from blocks of the sequence's own, without the word that the heap
+    /// puts in front of each of its blocks. A freed row waits for the next one.
+    ListRow* TakeRow();
+    void GiveRow(ListRow* row);
 
     ListRow* BListItem::*m_link;
     ListRow* m_root = nullptr;
-    uint32 m_random = 0x9E3779B9;
+    std::vector<std::unique_ptr<ListRow[]>> m_blocks;
+    /// Of the last block, those not yet handed out.
+    int32 m_unusedRows = 0;
+    /// Linked through their parents.
+    ListRow* m_freeRows = nullptr;
+    int32 m_rowsInUse = 0;
     // The row last asked for by index, which makes a walk over all indexes linear.
     mutable ListRow* m_cursor = nullptr;
     mutable int32 m_cursorIndex = 0;

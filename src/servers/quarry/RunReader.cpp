@@ -1,0 +1,86 @@
+#include "servers/quarry/RunReader.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+/// A walk reads each page once, so that only the upper pages of the index are worth keeping.
+constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -1024";
+
+} // namespace
+
+RunReader::RunReader(std::string path) : m_path(std::move(path)), m_thread([this] { Run(); }) {}
+
+RunReader::~RunReader() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check) {
+    {
+        std::unique_lock lock(m_mutex);
+        WaitUntilIdle(lock);
+        m_asked = true;
+        m_kind = kind;
+        m_from = from;
+        m_limits = limits;
+        m_check = check;
+        m_status = B_NO_INIT;
+    }
+    m_changed.notify_all();
+}
+
+bool RunReader::Take(uint32 kind, uint32 uid, RecordRun& run) {
+    std::unique_lock lock(m_mutex);
+    WaitUntilIdle(lock);
+    const bool holds = m_status == B_OK && m_run.Covers(kind, uid);
+    if (holds)
+        std::swap(run, m_run);
+    m_status = B_NO_INIT;
+    return holds;
+}
+
+void RunReader::Drop() {
+    std::unique_lock lock(m_mutex);
+    WaitUntilIdle(lock);
+    m_status = B_NO_INIT;
+}
+
+void RunReader::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    m_changed.wait(lock, [this] { return !m_asked && !m_reading; });
+}
+
+void RunReader::Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_asked || m_stopping; });
+        if (m_stopping)
+            return;
+        m_asked = false;
+        m_reading = true;
+        const uint32 kind = m_kind;
+        const uint32 from = m_from;
+        const RecordRun::Limits limits = m_limits;
+        const bool check = m_check;
+        lock.unlock();
+
+        // Opened here, so that a walk that never comes costs no connection.
+        if (m_opened == B_NO_INIT) {
+            m_opened = m_database.Open(m_path);
+            if (m_opened == B_OK)
+                m_opened = m_database.Run(kKeepFewPages);
+        }
+        const status_t status =
+            m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
+
+        lock.lock();
+        m_status = status;
+        m_reading = false;
+        m_changed.notify_all();
+    }
+}
