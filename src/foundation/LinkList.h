@@ -100,6 +100,9 @@ protected:
     /// nothing, so a subclass fills its copies itself and moves its index along.
     virtual void NodeLinked(Node*) {}
     virtual void NodeUnlinking(Node*) {}
+    /// Deletes an item that the list gives up. A subclass that holds items of more than one type
+    /// overrides it, and clears itself in its own destructor, where the override still applies.
+    virtual void Dispose(T* item) { delete item; }
 
 private:
     static constexpr int32 kNoPosition = -1;
@@ -283,7 +286,7 @@ bool LinkList<T>::Remove() {
         m_cursor = node->m_next;
         m_index = 0;
     }
-    delete Unlink(node);
+    Dispose(Unlink(node));
     return true;
 }
 

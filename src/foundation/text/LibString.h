@@ -8,11 +8,15 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class BFont;
 class BRect;
 
 /// UTF-8 text that ends at its first NUL and converts to `const char*` (never null).
+///
+/// A plain value of two words: records hold many, so it has no virtual members, and a derived
+/// class must never be deleted through a pointer to it.
 ///
 /// Indexes count bytes from 0 and ranges include both ends, unless a method says otherwise. Case
 /// and character classes are those of ASCII. An argument may point into the string itself. An
@@ -29,7 +33,7 @@ public:
     LibString(LibString&& other) noexcept;
     /// Empty, with room for `size` bytes.
     explicit LibString(int32 size);
-    virtual ~LibString();
+    ~LibString();
 
     /// Null leaves the string unchanged.
     LibString& operator=(const char* text);
@@ -37,10 +41,10 @@ public:
     LibString& operator=(LibString&& other) noexcept;
     LibString& SetTo(std::string_view text);
 
-    virtual operator const char*() const { return String(); }
+    operator const char*() const { return String(); }
     /// The buffer, to be written within Capacity(). Until the next change made through a method
     /// the length is counted anew each time it is needed.
-    virtual explicit operator char*();
+    explicit operator char*();
     /// Would always be true; ask IsEmpty().
     explicit operator bool() const = delete;
 
@@ -199,7 +203,7 @@ public:
     /// Appends a text file, read in pieces of `bufferSize`. False when it cannot be read.
     bool Read(const char* path, int32 bufferSize = 4096);
     int32 PackSize() const { return Length() + static_cast<int32>(sizeof(int32)); }
-    virtual void PrintToStream() const;
+    void PrintToStream() const;
     void PrintDecimalToStream() const;
 
 private:
@@ -238,6 +242,7 @@ private:
 };
 
 static_assert(std::endian::native == std::endian::little, "a local text's mark needs it");
+static_assert(sizeof(LibString) == 16 && !std::is_polymorphic_v<LibString>);
 
 template <>
 struct std::hash<LibString> {

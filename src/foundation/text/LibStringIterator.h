@@ -28,7 +28,8 @@ public:
     /// The next run of bytes that are not spaces.
     bool GetNextWord(LibString& word);
 
-    void PrintToStream() const override;
+    /// Hides the string's own, adding the read position.
+    void PrintToStream() const;
 
 private:
     std::string_view Rest() const;

@@ -1,7 +1,6 @@
 #include "preferences/lists/PrefStringCodeView.h"
 
-#include "foundation/text/LibStringList.h"
-#include "model/settings/lists/StringCode.h"
+#include "model/settings/lists/SharedStringCodeData.h"
 #include "platform/interface/dialogs/BAlert.h"
 #include "platform/support/BList.h"
 #include "toolkit/table/TableListView.h"
@@ -39,23 +38,25 @@ bool PrefStringCodeView::Validate() {
     return true;
 }
 
-void PrefStringCodeView::SetTo(const LibStringList& entries) {
+void PrefStringCodeView::SetTo(const SharedStringCodeData& entries) {
     EmptyTable();
     BList rows;
     int32 uid = 0;
-    for (const LibString* name : entries) {
+    for (const LibString* name : entries.Strings()) {
         TableListItem* row = NewRow(++uid);
         row->SetString(kNameColumn, *name);
-        if (const auto* entry = dynamic_cast<const StringCode*>(name))
-            row->SetString(kCodeColumn, entry->Code());
+        if (const LibString* code = entries.CodeOf(*name))
+            row->SetString(kCodeColumn, *code);
         rows.AddItem(row);
     }
     Table()->AddList(&rows);
 }
 
-void PrefStringCodeView::SetFrom(LibStringList& entries) {
+void PrefStringCodeView::SetFrom(SharedStringCodeData& entries) {
     FinishEdit();
-    entries.Clear();
-    for (int32 index = 0; const TableListItem* row = Table()->ItemAt(index); ++index)
-        entries.Insert(new StringCode(EntryOf(*row)));
+    entries.Strings().Clear();
+    for (int32 index = 0; const TableListItem* row = Table()->ItemAt(index); ++index) {
+        const StringCode entry = EntryOf(*row);
+        entries.Add(entry.String(), entry.Code().String());
+    }
 }

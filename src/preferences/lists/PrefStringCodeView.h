@@ -2,7 +2,7 @@
 
 #include "preferences/PrefTableView.h"
 
-class LibStringList;
+class SharedStringCodeData;
 
 /// A table panel of names and their abbreviations.
 class PrefStringCodeView : public PrefTableView {
@@ -13,7 +13,7 @@ public:
     /// Warns of each missing abbreviation, which the user may accept.
     bool Validate() override;
 
-    /// The entries are `StringCode`s.
-    void SetTo(const LibStringList& entries);
-    void SetFrom(LibStringList& entries);
+    /// A plain text of the list shows without an abbreviation.
+    void SetTo(const SharedStringCodeData& entries);
+    void SetFrom(SharedStringCodeData& entries);
 };

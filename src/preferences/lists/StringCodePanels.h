@@ -10,8 +10,8 @@ class StringCodePanel : public SettingsPanel<Settings, PrefStringCodeView> {
 protected:
     using SettingsPanel<Settings, PrefStringCodeView>::SettingsPanel;
 
-    void SetTo(Settings& settings) override { PrefStringCodeView::SetTo(settings.Strings()); }
-    void SetFrom(Settings& settings) override { PrefStringCodeView::SetFrom(settings.Strings()); }
+    void SetTo(Settings& settings) override { PrefStringCodeView::SetTo(settings); }
+    void SetFrom(Settings& settings) override { PrefStringCodeView::SetFrom(settings); }
 };
 
 class PrefCountryView : public StringCodePanel<SharedCountryData> {

@@ -376,9 +376,12 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     }
     uint32 next = 0;
     if (walking && m_readAhead.Next(next)) {
-        if (!m_runReader)
-            m_runReader = std::make_unique<RunReader>(m_realPath);
-        m_runReader->Start(first.kind, next, kReadAhead, IsChecking());
+        struct stat ours {};
+        if (!m_runReader && m_lock && fstat(m_lock->Descriptor(), &ours) == 0)
+            m_runReader = std::make_unique<RunReader>(
+                m_realPath, RunReader::Identity{ours.st_dev, ours.st_ino});
+        if (m_runReader)
+            m_runReader->Start(first.kind, next, kReadAhead, IsChecking());
     }
     return B_OK;
 }

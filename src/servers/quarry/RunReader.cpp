@@ -1,6 +1,9 @@
 #include "servers/quarry/RunReader.h"
 
+#include "codes/Codes.h"
+
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -10,7 +13,8 @@ constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -1024";
 
 } // namespace
 
-RunReader::RunReader(std::string path) : m_path(std::move(path)), m_thread([this] { Run(); }) {}
+RunReader::RunReader(std::string path, Identity expected)
+    : m_path(std::move(path)), m_expected(expected), m_thread([this] { Run(); }) {}
 
 RunReader::~RunReader() {
     {
@@ -51,6 +55,25 @@ void RunReader::Drop() {
     m_status = B_NO_INIT;
 }
 
+bool RunReader::LeadsToTheFile() const {
+    struct stat file {};
+    return stat(m_path.c_str(), &file) == 0 && file.st_dev == m_expected.device &&
+           file.st_ino == m_expected.inode;
+}
+
+// A connection is opened by name. Found at the file before and after, it is on that file; else
+// the walk is read by the caller's own connection, which is.
+status_t RunReader::Connect() {
+    if (!LeadsToTheFile())
+        return DB_FILE_GONE;
+    status_t status = m_database.Open(m_path);
+    if (status == B_OK)
+        status = m_database.Run(kKeepFewPages);
+    if (status == B_OK && !LeadsToTheFile())
+        status = DB_FILE_GONE;
+    return status;
+}
+
 void RunReader::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     m_changed.wait(lock, [this] { return !m_asked && !m_reading; });
 }
@@ -70,11 +93,8 @@ void RunReader::Run() {
         lock.unlock();
 
         // Opened here, so that a walk that never comes costs no connection.
-        if (m_opened == B_NO_INIT) {
-            m_opened = m_database.Open(m_path);
-            if (m_opened == B_OK)
-                m_opened = m_database.Run(kKeepFewPages);
-        }
+        if (m_opened == B_NO_INIT)
+            m_opened = Connect();
         const status_t status =
             m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
 

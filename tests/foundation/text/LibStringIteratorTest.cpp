@@ -38,3 +38,15 @@ TEST(LibStringIterator, GoesOnBehindAnIndexedField) {
     text.Reset(99);
     EXPECT_FALSE(text.GetNextField(',', field));
 }
+
+TEST(LibStringIterator, PrintsItsPositionBesideTheText) {
+    LibStringIterator text("first,second part of it");
+    LibString field;
+    EXPECT_TRUE(text.GetNextField(',', field));
+    testing::internal::CaptureStderr();
+    text.PrintToStream();
+    field.PrintToStream();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "LibString:: <first,second part of it>, buffer 24\nposition 6\n"
+              "LibString:: <first>, buffer 15\n");
+}

@@ -278,6 +278,37 @@ TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
 
 // Until the checks have ended, the records read beside a walk are looked at there: only those that
 // are messages are sent without another look, and one that is none never.
+// The records read beside a walk come from the file that is open, not from whatever its name
+// leads to by then: here another data file, put in its place after it was renamed.
+TEST(DataFile, AWalkAfterTheFileWasRenamedReadsNoOtherFile) {
+    constexpr uint32 kRecords = 700;
+    const std::string path = HomePath("Renamed");
+    const std::string moved = HomePath("Renamed, moved");
+    const auto write = [&](const char* prefix) {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kRecords; ++uid)
+            file.Store({KIND_CONTACT, uid}, prefix + std::to_string(uid));
+        ASSERT_EQ(file.Commit(), B_OK);
+    };
+    write("ours ");
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    std::filesystem::rename(path, moved);
+    write("other ");
+
+    int32 others = 0;
+    for (uint32 uid = 1; uid <= kRecords; ++uid) {
+        std::string_view record;
+        ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record, true), B_OK) << uid;
+        others += record.starts_with("other ");
+        EXPECT_EQ(record.substr(record.find(' ') + 1), std::to_string(uid));
+    }
+    EXPECT_EQ(others, 0);
+    std::filesystem::remove(path);
+    std::filesystem::remove(moved);
+}
+
 TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
     constexpr uint32 kRecords = 600;
     constexpr uint32 kDamaged = 400;

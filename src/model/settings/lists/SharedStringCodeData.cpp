@@ -3,7 +3,12 @@
 #include "platform/app/BMessage.h"
 
 void SharedStringCodeData::Add(const char* name, const char* code) {
-    Strings().Insert(new StringCode(name, code));
+    AddCoded(name, code);
+}
+
+const LibString* SharedStringCodeData::CodeOf(const LibString& text) const {
+    const StringCode* entry = Coded(text);
+    return entry ? &entry->Code() : nullptr;
 }
 
 void SharedStringCodeData::SetTo(std::span<const Entry> entries) {
@@ -14,8 +19,8 @@ void SharedStringCodeData::SetTo(std::span<const Entry> entries) {
 
 bool SharedStringCodeData::FindName(const LibString& code, LibString& name) const {
     for (const LibString* text : Strings()) {
-        const auto* entry = dynamic_cast<const StringCode*>(text);
-        if (entry && entry->Code() == code) {
+        const LibString* known = CodeOf(*text);
+        if (known && *known == code) {
             name = *text;
             return true;
         }
@@ -27,10 +32,10 @@ bool SharedStringCodeData::FindCode(const char* name, LibString& code) const {
     for (const LibString* text : Strings()) {
         if (text->Compare(name, true) != 0)
             continue;
-        const auto* entry = dynamic_cast<const StringCode*>(text);
-        if (entry)
-            code = entry->Code();
-        return entry != nullptr;
+        const LibString* known = CodeOf(*text);
+        if (known)
+            code = *known;
+        return known != nullptr;
     }
     return false;
 }
@@ -39,9 +44,9 @@ void SharedStringCodeData::Archive(BMessage& archive) const {
     // The pairs take the place of the plain list of strings.
     SharedData::Archive(archive); // NOLINT(bugprone-parent-virtual-call)
     for (const LibString* text : Strings()) {
-        if (const auto* entry = dynamic_cast<const StringCode*>(text)) {
-            archive.AddString("name", entry->String());
-            archive.AddString("code", entry->Code().String());
+        if (const LibString* code = CodeOf(*text)) {
+            archive.AddString("name", text->String());
+            archive.AddString("code", code->String());
         }
     }
 }

@@ -3,7 +3,8 @@
 #include "model/settings/lists/SharedStringData.h"
 #include "model/settings/lists/StringCode.h"
 
-/// A list of `StringCode` entries. An entry without a code is neither found nor archived.
+/// A list of `StringCode` entries, beside which others may add plain texts to Strings(). An entry
+/// without a code is neither found nor archived.
 class SharedStringCodeData : public SharedStringData {
 public:
     struct Entry {
@@ -14,6 +15,8 @@ public:
     using SharedStringData::SharedStringData;
 
     void Add(const char* name, const char* code);
+    /// The code of a text of Strings(), or null for a plain text.
+    const LibString* CodeOf(const LibString& text) const;
 
     /// The first entry with exactly this code. `name` may be `code` itself.
     bool FindName(const LibString& code, LibString& name) const;

@@ -15,7 +15,10 @@ struct SharedStringData::IndexedList::Index {
 
 SharedStringData::IndexedList::IndexedList() = default;
 
-SharedStringData::IndexedList::~IndexedList() = default;
+// The list's own destructor would delete the coded texts as plain ones.
+SharedStringData::IndexedList::~IndexedList() {
+    Clear();
+}
 
 bool SharedStringData::IndexedList::Holds(const LibString& text) {
     if (!m_index) {
@@ -28,6 +31,22 @@ bool SharedStringData::IndexedList::Holds(const LibString& text) {
 
 void SharedStringData::IndexedList::DropIndex() {
     m_index.reset();
+}
+
+void SharedStringData::IndexedList::InsertCoded(std::unique_ptr<StringCode> entry) {
+    m_coded.insert(entry.get());
+    Insert(entry.release());
+}
+
+const StringCode* SharedStringData::IndexedList::Coded(const LibString& text) const {
+    return m_coded.contains(&text) ? static_cast<const StringCode*>(&text) : nullptr;
+}
+
+void SharedStringData::IndexedList::Dispose(LibString* text) {
+    if (m_coded.erase(text))
+        delete static_cast<StringCode*>(text);
+    else
+        delete text;
 }
 
 void SharedStringData::IndexedList::NodeLinked(Node* node) {
@@ -43,6 +62,10 @@ LibStringList& SharedStringData::Strings() {
 void SharedStringData::Add(const LibString& text, bool unique) {
     if (!unique || !m_strings.Holds(text))
         m_strings.Add(text);
+}
+
+void SharedStringData::AddCoded(const char* name, const char* code) {
+    m_strings.InsertCoded(std::make_unique<StringCode>(name, code));
 }
 
 void SharedStringData::SetTo(std::span<const char* const> texts) {

@@ -2,9 +2,11 @@
 
 #include "foundation/text/LibStringList.h"
 #include "model/settings/SharedData.h"
+#include "model/settings/lists/StringCode.h"
 
 #include <memory>
 #include <span>
+#include <unordered_set>
 
 class LibMenuButton;
 
@@ -30,8 +32,15 @@ public:
 protected:
     void SetTo(std::span<const char* const> texts);
 
+    /// Appends a text that carries a code; the list keeps it as such until it deletes it.
+    void AddCoded(const char* name, const char* code);
+    /// The text as one added with a code, or null when it was added as a plain text.
+    const StringCode* Coded(const LibString& text) const { return m_strings.Coded(text); }
+
 private:
-    /// Knows its texts by hash from the first look-up until one is removed.
+    /// Knows its texts by hash from the first look-up until one is removed. Beside plain texts it
+    /// holds `StringCode`s, which it knows by address, so that each is deleted whole: they must
+    /// leave it by being deleted, never by UnLinkNext or a move.
     class IndexedList : public LibStringList {
     public:
         IndexedList();
@@ -40,13 +49,18 @@ private:
         bool Holds(const LibString& text);
         void DropIndex();
 
+        void InsertCoded(std::unique_ptr<StringCode> entry);
+        const StringCode* Coded(const LibString& text) const;
+
     private:
         struct Index;
 
         void NodeLinked(Node* node) override;
         void NodeUnlinking(Node*) override { DropIndex(); }
+        void Dispose(LibString* text) override;
 
         std::unique_ptr<Index> m_index;
+        std::unordered_set<const LibString*> m_coded;
     };
 
     IndexedList m_strings;

@@ -2,7 +2,8 @@
 
 #include "foundation/text/LibString.h"
 
-/// The name of a state or country, with its short code.
+/// The name of a state or country, with its short code. A string has no virtual destructor, so only
+/// this type, or a list that knows which of its texts are such entries, may delete one.
 class StringCode : public LibString {
 public:
     StringCode() = default;

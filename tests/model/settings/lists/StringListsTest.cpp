@@ -73,6 +73,41 @@ TEST(StringLists, CodesAreFoundExactlyAndNamesInAnyCase) {
     EXPECT_FALSE(ArchiveOf(countries).HasString("name", 241));
 }
 
+// The list holds coded and plain texts side by side; under the sanitizers a coded one deleted as a
+// plain text, or a long code left behind, fails the test.
+TEST(StringLists, CodedEntriesLeaveTheListWhole) {
+    SharedCountryData countries;
+    countries.Restore(ArchiveOf(SharedCountryData('test')));
+    countries.SharedStringData::Add("Atlantis");
+    BMessage archive;
+    archive.AddString("name", "Long Island");
+    archive.AddString("code", "a code of more than fifteen bytes");
+    SharedStateData states;
+    states.Restore(archive);
+    states.SharedStringData::Add("Atlantis");
+
+    LibString code;
+    countries.Strings().Remove("Canada");
+    EXPECT_FALSE(countries.FindCode("Canada", code));
+    EXPECT_TRUE(countries.Strings().Remove(0));
+    EXPECT_FALSE(countries.FindCode("Afghanistan", code));
+    EXPECT_TRUE(countries.FindCode("Albania", code));
+    EXPECT_STREQ(code, "AL");
+    EXPECT_EQ(countries.Strings().Size(), 240);
+    EXPECT_FALSE(ArchiveOf(countries).HasString("name", 239));
+
+    ASSERT_NE(states.CodeOf(*states.Strings().First()), nullptr);
+    EXPECT_STREQ(*states.CodeOf(*states.Strings().First()), "a code of more than fifteen bytes");
+    EXPECT_EQ(states.CodeOf(*states.Strings().Get(1)), nullptr);
+    states.Strings().Clear();
+    states.SharedStringData::Add("Long Island");
+    EXPECT_FALSE(states.FindCode("Long Island", code));
+    EXPECT_FALSE(ArchiveOf(states).HasString("name"));
+    states.Restore(archive);
+    EXPECT_TRUE(states.FindName("a code of more than fifteen bytes", code));
+    EXPECT_STREQ(code, "Long Island");
+}
+
 TEST(StringLists, RefillAMenu) {
     LibMenuButton menu({0, 0}, "prefix", "Prefix", 50, 100);
     SharedNotesData('test').Build(&menu, 0);
