@@ -1,4 +1,5 @@
 #include "servers/quarry/DataFile.h"
+#include "QuarryFixture.h"
 #include "codes/Codes.h"
 #include "platform/app/BMessage.h"
 #include "support/TestPaths.h"
@@ -313,17 +314,7 @@ TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
     constexpr uint32 kRecords = 600;
     constexpr uint32 kDamaged = 400;
     const std::string path = HomePath("Beside");
-    {
-        DataFile file;
-        ASSERT_EQ(file.Open(path), B_OK);
-        for (uint32 uid = 1; uid <= kRecords; ++uid) {
-            BMessage record;
-            record.AddString("text", std::to_string(uid));
-            const std::string flat = record.Flattened();
-            file.Store({KIND_CONTACT, uid}, uid == kDamaged ? flat.substr(1) : flat);
-        }
-        ASSERT_EQ(file.Commit(), B_OK);
-    }
+    WriteTexts(path, kRecords, kDamaged, Cut::First);
     DataFile file;
     ASSERT_EQ(file.Open(path, true), B_OK);
     const auto known = [&] {

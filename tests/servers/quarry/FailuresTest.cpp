@@ -450,34 +450,14 @@ TEST_F(QuarryTest, TheFileAndItsJournalAsACutLeftThemOpenWithOneWholeBatch) {
 // file have ended by then, and a sound version of it is read like any other.
 TEST_F(QuarryTest, ARecordThatIsNoMessageEndsTheWalkWhereItLies) {
     const std::string path = HomePath("unreadable");
-    {
-        DataFile file;
-        ASSERT_EQ(file.Open(path), B_OK);
-        for (uint32 uid = 1; uid <= 3; ++uid) {
-            BMessage record;
-            record.AddString("text", std::to_string(uid));
-            const std::string flat = record.Flattened();
-            file.Store({KIND_CONTACT, uid}, uid == 2 ? flat.substr(0, flat.size() - 1) : flat);
-        }
-        ASSERT_EQ(file.Commit(), B_OK);
-    }
+    WriteTexts(path, 3, 2, Cut::Last);
     const auto walk = [&] {
         std::string text;
         const status_t status = m_client.ObtainAll(
             KIND_CONTACT, [&](uint32 uid, const BMessage&) { text += std::to_string(uid) + " "; });
         return text + (status == DB_DAMAGED ? "damaged" : StatusText(status));
     };
-    const std::string damaged = "1 damaged";
-
-    for (const bool later : {false, true}) {
-        m_client.Close(); // Only a server that holds no file answers before the checks.
-        const status_t opened =
-            later ? m_client.OpenBeforeChecking(path.c_str(), kDataFileType, false) : Open(path);
-        ASSERT_EQ(opened, B_OK) << later;
-        EXPECT_EQ(walk(), damaged) << later;
-        EXPECT_EQ(m_client.Checked(), B_OK) << later;
-        EXPECT_EQ(walk(), damaged) << later;
-    }
+    ExpectEachWayOfOpening(path, walk, "1 damaged");
     Store(2, "two");
     Commit();
     EXPECT_EQ(walk(), std::string("1 2 3 ") + StatusText(B_OK));
@@ -490,18 +470,7 @@ TEST_F(QuarryTest, ARecordThatIsNoMessageFarIntoAWalkEndsItThere) {
     constexpr uint32 kRecords = 900;
     constexpr uint32 kDamaged = 700;
     const std::string path = HomePath("unreadable far");
-    {
-        DataFile file;
-        ASSERT_EQ(file.Open(path), B_OK);
-        for (uint32 uid = 1; uid <= kRecords; ++uid) {
-            BMessage record;
-            record.AddString("text", std::to_string(uid));
-            const std::string flat = record.Flattened();
-            file.Store({KIND_CONTACT, uid},
-                       uid == kDamaged ? flat.substr(0, flat.size() - 1) : flat);
-        }
-        ASSERT_EQ(file.Commit(), B_OK);
-    }
+    WriteTexts(path, kRecords, kDamaged, Cut::Last);
     const auto walk = [&] {
         uint32 last = 0;
         int32 count = 0;
@@ -512,14 +481,5 @@ TEST_F(QuarryTest, ARecordThatIsNoMessageFarIntoAWalkEndsItThere) {
         return std::to_string(count) + " to " + std::to_string(last) + ", " +
                (status == DB_DAMAGED ? "damaged" : StatusText(status));
     };
-    const std::string damaged = "699 to 699, damaged";
-    for (const bool later : {false, true}) {
-        m_client.Close();
-        const status_t opened =
-            later ? m_client.OpenBeforeChecking(path.c_str(), kDataFileType, false) : Open(path);
-        ASSERT_EQ(opened, B_OK) << later;
-        EXPECT_EQ(walk(), damaged) << later;
-        EXPECT_EQ(m_client.Checked(), B_OK) << later;
-        EXPECT_EQ(walk(), damaged) << later;
-    }
+    ExpectEachWayOfOpening(path, walk, "699 to 699, damaged");
 }

@@ -113,3 +113,33 @@ std::string QuarryTest::ContactsOf(const std::string& path) {
     }
     return text;
 }
+
+void WriteTexts(const std::string& path, uint32 count, uint32 damaged, Cut cut) {
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    for (uint32 uid = 1; uid <= count; ++uid) {
+        BMessage record;
+        record.AddString("text", std::to_string(uid));
+        const std::string flat = record.Flattened();
+        if (uid != damaged)
+            file.Store({KIND_CONTACT, uid}, flat);
+        else
+            file.Store({KIND_CONTACT, uid},
+                       cut == Cut::First ? flat.substr(1) : flat.substr(0, flat.size() - 1));
+    }
+    ASSERT_EQ(file.Commit(), B_OK);
+}
+
+void QuarryTest::ExpectEachWayOfOpening(const std::string& path,
+                                        const std::function<std::string()>& walk,
+                                        const std::string& expected) {
+    for (const bool later : {false, true}) {
+        m_client.Close(); // Only a server that holds no file answers before the checks.
+        const status_t opened =
+            later ? m_client.OpenBeforeChecking(path.c_str(), kDataFileType, false) : Open(path);
+        ASSERT_EQ(opened, B_OK) << later;
+        EXPECT_EQ(walk(), expected) << later;
+        EXPECT_EQ(m_client.Checked(), B_OK) << later;
+        EXPECT_EQ(walk(), expected) << later;
+    }
+}

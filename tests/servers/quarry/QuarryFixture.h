@@ -7,6 +7,7 @@
 #include "support/TestPaths.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <thread>
@@ -27,6 +28,13 @@ private:
     std::thread m_thread;
 };
 
+/// Which byte of one record `WriteTexts` leaves out, so that the record is whole but no message.
+enum class Cut { First, Last };
+
+/// Writes a data file of contacts 1 to `count`, each a message holding its uid as "text", without
+/// a server; the record of `damaged` lacks the byte that `cut` names.
+void WriteTexts(const std::string& path, uint32 count, uint32 damaged, Cut cut);
+
 /// A running server with a new data file open, and a client of it.
 class QuarryTest : public testing::Test {
 protected:
@@ -44,6 +52,10 @@ protected:
     static std::string ContactsIn(const std::string& path);
     /// The same for a file that no server holds, with what its journal rolls back.
     static std::string ContactsOf(const std::string& path);
+    /// Opens the file with the checks at once and then with them after the first walk; each time
+    /// `walk` says `expected` before and after the checks have ended.
+    void ExpectEachWayOfOpening(const std::string& path, const std::function<std::string()>& walk,
+                                const std::string& expected);
 
     const std::string m_path = HomePath("Work");
     ListeningApp m_app;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -52,26 +54,34 @@ status_t FrameSocket::Send(FrameHeader header, const BMessage* message, bigtime_
 
 status_t FrameSocket::WriteFrame(FrameHeader header, const BMessage* message, bigtime_t deadline) {
     header.size = message ? static_cast<uint32>(message->FlattenedSize()) : 0;
-    m_output.assign(FrameSize(header), kConfirmed);
-    std::memcpy(m_output.data(), &header, sizeof header);
+    const size_t frameSize = FrameSize(header);
+    // Every byte is written below, so the block is not cleared first: a reply of many records
+    // would be gone over twice.
+    if (m_outputRoom < frameSize) {
+        m_output = std::make_unique_for_overwrite<char[]>(frameSize);
+        m_outputRoom = frameSize;
+    }
+    m_outputSize = frameSize;
+    std::memcpy(m_output.get(), &header, sizeof header);
+    m_output[frameSize - 1] = kConfirmed;
     status_t status =
-        message ? message->Flatten(m_output.data() + sizeof header, header.size) : B_OK;
+        message ? message->Flatten(m_output.get() + sizeof header, header.size) : B_OK;
     if (status == B_OK)
         status = WriteOutput(deadline);
 
-    if (m_output.size() == FrameSize(header))
-        m_output.clear();
-    else if (!m_output.empty())
-        m_output.back() = kCancelled;
+    if (m_outputSize == frameSize)
+        m_outputSize = 0;
+    else if (m_outputSize > 0)
+        m_output[m_outputSize - 1] = kCancelled;
     return status;
 }
 
 status_t FrameSocket::WriteOutput(bigtime_t deadline) {
     status_t status = B_OK;
     size_t written = 0;
-    while (written < m_output.size() && status == B_OK) {
-        const ssize_t count = send(m_socket.Get(), m_output.data() + written,
-                                   m_output.size() - written, MSG_NOSIGNAL);
+    while (written < m_outputSize && status == B_OK) {
+        const ssize_t count =
+            send(m_socket.Get(), m_output.get() + written, m_outputSize - written, MSG_NOSIGNAL);
         if (count >= 0)
             written += count;
         else if (errno != EAGAIN && errno != EINTR)
@@ -79,7 +89,9 @@ status_t FrameSocket::WriteOutput(bigtime_t deadline) {
         else if (!WaitFor(POLLOUT, deadline))
             status = B_TIMED_OUT;
     }
-    m_output.erase(0, written);
+    if (written > 0 && written < m_outputSize)
+        std::memmove(m_output.get(), m_output.get() + written, m_outputSize - written);
+    m_outputSize -= written;
     return status;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/support/FileDescriptor.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -47,7 +48,10 @@ private:
 
     FileDescriptor m_socket;
     BLocker m_outputLock;
-    std::string m_output;
+    /// What is left to send of the last frame, in a block that only grows.
+    std::unique_ptr<char[]> m_output;
+    size_t m_outputSize = 0;
+    size_t m_outputRoom = 0;
     std::string m_input;
     size_t m_inputSize = 0;
 };
