@@ -1,12 +1,8 @@
 #pragma once
 
 #include "foundation/ListNode.h"
+#include "foundation/OpenTable.h"
 #include "model/records/pimObject.h"
-
-#include <algorithm>
-#include <bit>
-#include <utility>
-#include <vector>
 
 /// A `pimObjectList` that finds records by uid in constant time, however it is changed. A record is
 /// in at most one such list.
@@ -22,7 +18,8 @@ protected:
 
     Node* NodeWithUid(uint32 uid) const override {
         CatchUp();
-        return m_nodes.Find(uid);
+        Node* const* node = m_nodes.Find(uid);
+        return node ? *node : nullptr;
     }
 
     // Appended records wait for the next look-up, since callers often number them afterwards.
@@ -64,90 +61,9 @@ private:
         }
     }
 
-    /// The first node of each uid, in one open table: a file has a record for each of its contacts,
-    /// and a map would add a node of its own to each.
-    class NodesByUid {
-    public:
-        Node* Find(uint32 uid) const {
-            const size_t index = IndexOf(uid);
-            return index == m_slots.size() ? nullptr : m_slots[index].node;
-        }
-        /// False, and leaves the node that it has, when it has one with the uid.
-        bool Add(uint32 uid, Node* node) {
-            if (IndexOf(uid) != m_slots.size())
-                return false;
-            if (5 * (m_count + 1) > 4 * m_slots.size())
-                Grow();
-            Place({uid, node});
-            ++m_count;
-            return true;
-        }
-        void Erase(uint32 uid) {
-            size_t hole = IndexOf(uid);
-            if (hole == m_slots.size())
-                return;
-            --m_count;
-            // Each later slot of the run moves back into the hole unless that would put it before
-            // its home.
-            for (size_t next = (hole + 1) & Mask(); m_slots[next].node;
-                 next = (next + 1) & Mask()) {
-                const size_t fromHome = (next - Home(m_slots[next].uid)) & Mask();
-                const size_t fromHole = (next - hole) & Mask();
-                if (fromHome >= fromHole) {
-                    m_slots[hole] = m_slots[next];
-                    hole = next;
-                }
-            }
-            m_slots[hole] = {};
-        }
-        void Clear() {
-            m_slots = {};
-            m_shift = 32;
-            m_count = 0;
-        }
-
-    private:
-        struct Slot {
-            uint32 uid = 0;
-            Node* node = nullptr; ///< None in an empty slot.
-        };
-
-        size_t Home(uint32 uid) const { return (uid * 0x9e3779b9u) >> m_shift; }
-        size_t Mask() const { return m_slots.size() - 1; }
-        /// The size when there is none.
-        size_t IndexOf(uint32 uid) const {
-            if (m_count == 0)
-                return m_slots.size();
-            for (size_t index = Home(uid);; index = (index + 1) & Mask()) {
-                if (!m_slots[index].node)
-                    return m_slots.size();
-                if (m_slots[index].uid == uid)
-                    return index;
-            }
-        }
-        void Grow() {
-            const size_t size = std::max<size_t>(16, 2 * m_slots.size());
-            const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(size));
-            m_shift = 32 - std::countr_zero(size);
-            for (const Slot& slot : old) {
-                if (slot.node)
-                    Place(slot);
-            }
-        }
-        void Place(const Slot& slot) {
-            size_t index = Home(slot.uid);
-            while (m_slots[index].node)
-                index = (index + 1) & Mask();
-            m_slots[index] = slot;
-        }
-
-        /// A power of two of them, at most four fifths full.
-        std::vector<Slot> m_slots;
-        int m_shift = 32;
-        size_t m_count = 0;
-    };
-
-    mutable NodesByUid m_nodes;
+    /// The first node of each uid: a file has a record for each of its contacts, and a map would
+    /// add a node of its own to each.
+    mutable OpenTable<uint32, Node*> m_nodes;
     mutable Node* m_firstWaiting = nullptr;
     mutable uint32 m_changes = 0;
     mutable bool m_stale = false;

@@ -41,43 +41,6 @@ uint64 SeenVersions::Hash(const void* bytes, size_t size) {
     return sum;
 }
 
-void SeenVersions::ReadVersions::Set(uint64 key, uint64 hash) {
-    if (5 * (m_count + 1) > 4 * m_slots.size())
-        Grow();
-    Slot& slot = m_slots[SlotOf(key)];
-    if (slot.key == 0) {
-        slot.key = key;
-        ++m_count;
-    }
-    slot.hash = hash;
-}
-
-const uint64* SeenVersions::ReadVersions::Find(uint64 key) const {
-    if (m_slots.empty())
-        return nullptr;
-    const Slot& slot = m_slots[SlotOf(key)];
-    return slot.key == 0 ? nullptr : &slot.hash;
-}
-
-size_t SeenVersions::ReadVersions::SlotOf(uint64 key) const {
-    const size_t mask = m_slots.size() - 1;
-    size_t index = Home(key);
-    while (m_slots[index].key != 0 && m_slots[index].key != key)
-        index = (index + 1) & mask;
-    return index;
-}
-
-void SeenVersions::ReadVersions::Grow() {
-    constexpr size_t kFirstSize = 64;
-    std::vector<Slot> old = std::exchange(m_slots, {});
-    m_slots.resize(old.empty() ? kFirstSize : 2 * old.size());
-    m_shift = 64 - std::countr_zero(m_slots.size());
-    for (const Slot& slot : old) {
-        if (slot.key != 0)
-            m_slots[SlotOf(slot.key)] = slot;
-    }
-}
-
 void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
     m_read.Set(Key(kind, uid), hash);

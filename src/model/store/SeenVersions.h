@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/OpenTable.h"
 #include "platform/support/Types.h"
 
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 /// The versions of each contact and event that the open file may hold by this program's doing: the
 /// one that it read from the file, and each that it sent since. What the file holds beyond them was
@@ -40,33 +40,10 @@ private:
     /// Callers hold the lock.
     bool HasSent(uint64 key, uint64 hash) const;
 
-    /// The version read of each record, in one open table: a file has one for each of its records,
-    /// and a map would add a node of its own to each. No kind is 0, so neither is a key in use.
-    class ReadVersions {
-    public:
-        void Set(uint64 key, uint64 hash);
-        /// Null when none was read.
-        const uint64* Find(uint64 key) const;
-
-    private:
-        struct Slot {
-            uint64 key = 0;
-            uint64 hash = 0;
-        };
-
-        size_t Home(uint64 key) const { return (key * 0x9e3779b97f4a7c15) >> m_shift; }
-        /// Where the key is, or the empty slot where it would go.
-        size_t SlotOf(uint64 key) const;
-        void Grow();
-
-        /// A power of two of them, at most four fifths full.
-        std::vector<Slot> m_slots;
-        int m_shift = 64;
-        size_t m_count = 0;
-    };
-
     mutable std::mutex m_lock;
-    ReadVersions m_read;
+    /// The version read of each record: a file has one for each of its records, and a map would add
+    /// a node of its own to each. No kind is 0, so neither is a key in use.
+    OpenTable<uint64, uint64, FreeSlot::ByKey, 64> m_read;
     /// A pair for each version sent: an import sends each of its records once, and a vector of its
     /// own for every record would cost three times as much.
     std::unordered_multimap<uint64, uint64> m_sent;

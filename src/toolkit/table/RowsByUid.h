@@ -1,8 +1,8 @@
 #pragma once
 
 #include <unordered_map>
-#include <vector>
 
+#include "foundation/OpenTable.h"
 #include "platform/support/Types.h"
 
 class TableListItem;
@@ -16,15 +16,15 @@ public:
     /// The row must be in the index.
     void Erase(int32 uid, const TableListItem* row);
     void Clear();
-    size_t Size() const { return m_count + m_more.size(); }
+    size_t Size() const { return m_first.Size() + m_more.size(); }
 
     /// Calls `visit(row)` for each row with the uid.
     template <typename Visit>
     void ForEachWith(int32 uid, Visit visit) const {
-        const size_t index = IndexOf(uid);
-        if (index == m_slots.size())
+        TableListItem* const* first = m_first.Find(static_cast<uint32>(uid));
+        if (!first)
             return;
-        visit(m_slots[index].row);
+        visit(*first);
         if (!m_more.empty()) {
             for (auto [entry, end] = m_more.equal_range(uid); entry != end; ++entry)
                 visit(entry->second);
@@ -34,32 +34,15 @@ public:
     /// Calls `visit(uid, row)` for each row, in no order.
     template <typename Visit>
     void ForEach(Visit visit) const {
-        for (const Slot& slot : m_slots) {
-            if (slot.row)
-                visit(slot.uid, slot.row);
-        }
+        m_first.ForEach(
+            [&](uint32 uid, TableListItem* row) { visit(static_cast<int32>(uid), row); });
         for (const auto& [uid, row] : m_more)
             visit(uid, row);
     }
 
 private:
-    struct Slot {
-        int32 uid = 0;
-        TableListItem* row = nullptr; ///< None in an empty slot.
-    };
-
-    size_t Home(int32 uid) const { return (static_cast<uint32>(uid) * 0x9e3779b9u) >> m_shift; }
-    size_t Mask() const { return m_slots.size() - 1; }
-    /// The size when there is none.
-    size_t IndexOf(int32 uid) const;
-    void Grow();
-    void Place(const Slot& slot);
-    void EmptySlot(size_t hole);
-
-    /// A power of two of them, at most four fifths full: uids are mostly consecutive, which the
-    /// hash spreads evenly, and a long table has a slot for each row.
-    std::vector<Slot> m_slots;
-    int m_shift = 32;
-    size_t m_count = 0;
+    /// Uids are mostly consecutive, which the table spreads evenly, and a long table has a slot for
+    /// each row.
+    OpenTable<uint32, TableListItem*> m_first;
     std::unordered_multimap<int32, TableListItem*> m_more;
 };
