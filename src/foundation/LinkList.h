@@ -7,6 +7,7 @@
 #include <utility>
 
 /// A doubly linked list that owns its items and carries a cursor: a current node and its index.
+/// The head's backward link leads to the tail, so that the list needs no pointer of its own to it.
 ///
 /// Walking with First/Next, indexing and searching all move the cursor, so such walks must not
 /// interleave and readers need the same lock as writers. `for (T* item : list)` leaves the cursor
@@ -55,7 +56,7 @@ public:
     ListIterator<T> begin() const { return ListIterator<T>(m_head); }
     ListIterator<T> end() const { return {}; }
     Node* Head() const { return m_head; }
-    Node* Tail() const { return m_tail; }
+    Node* Tail() const { return m_head ? m_head->Back() : nullptr; }
 
     /// The searches leave the cursor on the item found, or nowhere with index -1.
     T* Get(const T* key);
@@ -124,7 +125,6 @@ private:
     bool IsSortedBeforeTail() const;
 
     Node* m_head = nullptr;
-    Node* m_tail = nullptr;
     Node* m_cursor = nullptr;
     int32 m_count = 0;
     int32 m_index = kNoPosition;
@@ -141,7 +141,7 @@ LinkList<T>& LinkList<T>::operator=(LinkList&& other) noexcept {
 
 template <typename T>
 bool LinkList<T>::Insert(T* item) {
-    Link(item, m_tail);
+    Link(item, Tail());
     return true;
 }
 
@@ -155,7 +155,7 @@ void LinkList<T>::Insert(LinkList& other) {
 template <typename T>
 void LinkList<T>::Insert(const LinkList& other) {
     const Node* node = other.m_head;
-    for (int32 left = other.m_count; left > 0; --left, node = node->m_next) {
+    for (int32 left = other.m_count; left > 0; --left, node = node->Next()) {
         T* copy = new T();
         *copy = *node->m_item;
         Insert(copy);
@@ -188,7 +188,7 @@ template <typename T>
 T* LinkList<T>::Next() {
     if (!m_cursor)
         return nullptr;
-    Step(m_cursor->m_next, 1);
+    Step(m_cursor->Next(), 1);
     if (!m_cursor)
         m_index = m_count;
     return Current();
@@ -203,13 +203,13 @@ ListNode<T>* LinkList<T>::Position(int32 index) {
     const int32 fromEnd = fromTail < index ? fromTail : index;
     const int32 fromCursor = index < m_index ? m_index - index : index - m_index;
     if (!m_cursor || m_index == kUncounted || fromEnd < fromCursor) {
-        m_cursor = fromTail < index ? m_tail : m_head;
+        m_cursor = fromTail < index ? Tail() : m_head;
         m_index = fromTail < index ? m_count - 1 : 0;
     }
     while (m_index < index)
-        Step(m_cursor->m_next, 1);
+        Step(m_cursor->Next(), 1);
     while (m_index > index)
-        Step(m_cursor->m_previous, -1);
+        Step(m_cursor->Back(), -1);
     return m_cursor;
 }
 
@@ -280,10 +280,10 @@ bool LinkList<T>::Remove() {
     Node* node = m_cursor;
     if (!node)
         return false;
-    if (node->m_previous) {
-        Step(node->m_previous, -1);
+    if (Node* previous = node->Previous()) {
+        Step(previous, -1);
     } else {
-        m_cursor = node->m_next;
+        m_cursor = node->Next();
         m_index = 0;
     }
     Dispose(Unlink(node));
@@ -339,10 +339,10 @@ T* LinkList<T>::UnLinkNext(const T* key) {
     Node* node = m_cursor;
     if (!node)
         return nullptr;
-    if (node->m_next) {
-        m_cursor = node->m_next;
+    if (node->Next()) {
+        m_cursor = node->Next();
     } else {
-        m_cursor = node->m_previous;
+        m_cursor = node->Previous();
         m_index = m_cursor ? m_count - 2 : 0;
     }
     return Unlink(node);
@@ -361,19 +361,20 @@ void LinkList<T>::SortAscend() {
     if (m_count < 2)
         return;
     DropCursor();
-    for (Node* node = m_head; node; node = node->m_next)
+    for (Node* node = m_head; node; node = node->Next())
         NodeUnlinking(node);
 
     // Within a sorted run nothing would be exchanged, so only the tail needs comparing.
     const bool onlyTail = IsSortedBeforeTail();
-    for (Node* node = m_head; node != m_tail; node = node->m_next) {
-        for (Node* later = onlyTail ? m_tail : node->m_next; later; later = later->m_next) {
+    Node* const tail = Tail();
+    for (Node* node = m_head; node != tail; node = node->Next()) {
+        for (Node* later = onlyTail ? tail : node->Next(); later; later = later->Next()) {
             if (IsGreater(node->m_item, later->m_item))
                 std::swap(node->m_item, later->m_item);
         }
     }
 
-    for (Node* node = m_head; node; node = node->m_next)
+    for (Node* node = m_head; node; node = node->Next())
         NodeLinked(node);
 }
 
@@ -398,7 +399,6 @@ LinkList<T>& LinkList<T>::Assign(List& other) {
 template <typename T>
 void LinkList<T>::TakeNodes(LinkList& other) {
     m_head = std::exchange(other.m_head, nullptr);
-    m_tail = std::exchange(other.m_tail, nullptr);
     m_cursor = std::exchange(other.m_cursor, nullptr);
     m_count = std::exchange(other.m_count, 0);
     m_index = std::exchange(other.m_index, kNoPosition);
@@ -407,10 +407,15 @@ void LinkList<T>::TakeNodes(LinkList& other) {
 template <typename T>
 ListNode<T>* LinkList<T>::Link(T* item, Node* previous) {
     Node* node = new Node(item);
-    node->m_previous = previous;
-    node->m_next = previous ? previous->m_next : m_head;
-    (previous ? previous->m_next : m_head) = node;
-    (node->m_next ? node->m_next->m_previous : m_tail) = node;
+    Node* const next = previous ? previous->Next() : m_head;
+    // A new head takes over the link to the tail, which may be itself.
+    node->SetBack(previous ? previous : m_head ? m_head->Back() : node);
+    node->SetNext(next);
+    if (previous)
+        previous->SetNext(node);
+    else
+        m_head = node;
+    (next ? next : m_head)->SetBack(node);
     ++m_count;
     NodeLinked(node);
     return node;
@@ -419,8 +424,16 @@ ListNode<T>* LinkList<T>::Link(T* item, Node* previous) {
 template <typename T>
 T* LinkList<T>::Unlink(Node* node) {
     NodeUnlinking(node);
-    (node->m_previous ? node->m_previous->m_next : m_head) = node->m_next;
-    (node->m_next ? node->m_next->m_previous : m_tail) = node->m_previous;
+    Node* const next = node->Next();
+    Node* const back = node->Back();
+    if (node == m_head) {
+        m_head = next;
+        if (next)
+            next->SetBack(back);
+    } else {
+        back->SetNext(next);
+        (next ? next : m_head)->SetBack(back);
+    }
     --m_count;
     T* item = node->m_item;
     delete node;
@@ -438,7 +451,7 @@ template <typename T>
 int32 LinkList<T>::CursorIndex() {
     if (m_index == kUncounted) {
         m_index = 0;
-        for (const Node* node = m_head; node != m_cursor; node = node->m_next)
+        for (const Node* node = m_head; node != m_cursor; node = node->Next())
             ++m_index;
     }
     return m_index;
@@ -454,7 +467,7 @@ template <typename T>
 template <typename Predicate>
 ListNode<T>* LinkList<T>::Seek(Predicate matches) {
     while (m_cursor && !matches(*m_cursor->m_item))
-        Step(m_cursor->m_next, 1);
+        Step(m_cursor->Next(), 1);
     if (!m_cursor)
         m_index = kNoPosition;
     return m_cursor;
@@ -462,8 +475,9 @@ ListNode<T>* LinkList<T>::Seek(Predicate matches) {
 
 template <typename T>
 bool LinkList<T>::IsSortedBeforeTail() const {
-    for (const Node* node = m_head; node->m_next != m_tail; node = node->m_next) {
-        if (IsGreater(node->m_item, node->m_next->m_item))
+    const Node* const tail = Tail();
+    for (const Node* node = m_head; node->Next() != tail; node = node->Next()) {
+        if (IsGreater(node->m_item, node->Next()->m_item))
             return false;
     }
     return true;
