@@ -44,7 +44,7 @@ public:
     /// Null past the tail, and without a cursor.
     T* Next();
     /// The item under the cursor, if any.
-    T* Current() const { return m_cursor ? m_cursor->m_item : nullptr; }
+    T* Current() const { return m_cursor ? CursorNode()->m_item : nullptr; }
     /// Null, with nothing changed, when the index is out of range. Ascending indexes cost one step.
     Node* Position(int32 index);
     T* Get(int32 index) { return Position(index) ? Current() : nullptr; }
@@ -53,10 +53,10 @@ public:
     bool IsEmpty() const { return m_count == 0; }
 
     /// These leave the cursor alone.
-    ListIterator<T> begin() const { return ListIterator<T>(m_head); }
+    ListIterator<T> begin() const { return ListIterator<T>(Head()); }
     ListIterator<T> end() const { return {}; }
-    Node* Head() const { return m_head; }
-    Node* Tail() const { return m_head ? m_head->Back() : nullptr; }
+    Node* Head() const { return Node::At(m_head); }
+    Node* Tail() const { return m_head ? Head()->Back() : nullptr; }
 
     /// The searches leave the cursor on the item found, or nowhere with index -1.
     T* Get(const T* key);
@@ -120,12 +120,16 @@ private:
     void Step(Node* node, int32 distance);
     int32 CursorIndex();
     void DropCursor();
+    Node* CursorNode() const { return Node::At(m_cursor); }
+    void SetCursor(const Node* node) { m_cursor = Node::NumberOf(node); }
+    void SetHead(const Node* node) { m_head = Node::NumberOf(node); }
     template <typename Predicate>
     Node* Seek(Predicate matches);
     bool IsSortedBeforeTail() const;
 
-    Node* m_head = nullptr;
-    Node* m_cursor = nullptr;
+    // By number, as the nodes link to each other, which leaves room for a subclass's word.
+    uint32 m_head = 0;
+    uint32 m_cursor = 0;
     int32 m_count = 0;
     int32 m_index = kNoPosition;
 };
@@ -148,13 +152,13 @@ bool LinkList<T>::Insert(T* item) {
 template <typename T>
 void LinkList<T>::Insert(LinkList& other) {
     Insert(std::as_const(other));
-    other.m_cursor = nullptr;
+    other.m_cursor = 0;
     other.m_index = other.m_count;
 }
 
 template <typename T>
 void LinkList<T>::Insert(const LinkList& other) {
-    const Node* node = other.m_head;
+    const Node* node = other.Head();
     for (int32 left = other.m_count; left > 0; --left, node = node->Next()) {
         T* copy = new T();
         *copy = *node->m_item;
@@ -166,7 +170,7 @@ template <typename T>
 bool LinkList<T>::InsertAfter(T* item) {
     if (!m_cursor)
         return false;
-    Step(Link(item, m_cursor), 1);
+    Step(Link(item, CursorNode()), 1);
     return true;
 }
 
@@ -188,7 +192,7 @@ template <typename T>
 T* LinkList<T>::Next() {
     if (!m_cursor)
         return nullptr;
-    Step(m_cursor->Next(), 1);
+    Step(CursorNode()->Next(), 1);
     if (!m_cursor)
         m_index = m_count;
     return Current();
@@ -203,14 +207,14 @@ ListNode<T>* LinkList<T>::Position(int32 index) {
     const int32 fromEnd = fromTail < index ? fromTail : index;
     const int32 fromCursor = index < m_index ? m_index - index : index - m_index;
     if (!m_cursor || m_index == kUncounted || fromEnd < fromCursor) {
-        m_cursor = fromTail < index ? Tail() : m_head;
+        SetCursor(fromTail < index ? Tail() : Head());
         m_index = fromTail < index ? m_count - 1 : 0;
     }
     while (m_index < index)
-        Step(m_cursor->Next(), 1);
+        Step(CursorNode()->Next(), 1);
     while (m_index > index)
-        Step(m_cursor->Back(), -1);
-    return m_cursor;
+        Step(CursorNode()->Back(), -1);
+    return CursorNode();
 }
 
 template <typename T>
@@ -244,7 +248,7 @@ T* LinkList<T>::FindIf(Predicate matches) {
 
 template <typename T>
 T* LinkList<T>::MoveTo(Node* node) {
-    m_cursor = node;
+    SetCursor(node);
     m_index = node ? kUncounted : kNoPosition;
     return Current();
 }
@@ -277,13 +281,13 @@ bool LinkList<T>::operator==(const LinkList& other) const {
 
 template <typename T>
 bool LinkList<T>::Remove() {
-    Node* node = m_cursor;
+    Node* node = CursorNode();
     if (!node)
         return false;
     if (Node* previous = node->Previous()) {
         Step(previous, -1);
     } else {
-        m_cursor = node->Next();
+        SetCursor(node->Next());
         m_index = 0;
     }
     Dispose(Unlink(node));
@@ -336,13 +340,13 @@ T* LinkList<T>::UnLinkNext(const T* key) {
         Seek([key](T& item) { return &item == key; });
     }
 
-    Node* node = m_cursor;
+    Node* node = CursorNode();
     if (!node)
         return nullptr;
     if (node->Next()) {
-        m_cursor = node->Next();
+        SetCursor(node->Next());
     } else {
-        m_cursor = node->Previous();
+        SetCursor(node->Previous());
         m_index = m_cursor ? m_count - 2 : 0;
     }
     return Unlink(node);
@@ -361,20 +365,20 @@ void LinkList<T>::SortAscend() {
     if (m_count < 2)
         return;
     DropCursor();
-    for (Node* node = m_head; node; node = node->Next())
+    for (Node* node = Head(); node; node = node->Next())
         NodeUnlinking(node);
 
     // Within a sorted run nothing would be exchanged, so only the tail needs comparing.
     const bool onlyTail = IsSortedBeforeTail();
     Node* const tail = Tail();
-    for (Node* node = m_head; node != tail; node = node->Next()) {
+    for (Node* node = Head(); node != tail; node = node->Next()) {
         for (Node* later = onlyTail ? tail : node->Next(); later; later = later->Next()) {
             if (IsGreater(node->m_item, later->m_item))
                 std::swap(node->m_item, later->m_item);
         }
     }
 
-    for (Node* node = m_head; node; node = node->Next())
+    for (Node* node = Head(); node; node = node->Next())
         NodeLinked(node);
 }
 
@@ -398,8 +402,8 @@ LinkList<T>& LinkList<T>::Assign(List& other) {
 
 template <typename T>
 void LinkList<T>::TakeNodes(LinkList& other) {
-    m_head = std::exchange(other.m_head, nullptr);
-    m_cursor = std::exchange(other.m_cursor, nullptr);
+    m_head = std::exchange(other.m_head, 0);
+    m_cursor = std::exchange(other.m_cursor, 0);
     m_count = std::exchange(other.m_count, 0);
     m_index = std::exchange(other.m_index, kNoPosition);
 }
@@ -407,15 +411,15 @@ void LinkList<T>::TakeNodes(LinkList& other) {
 template <typename T>
 ListNode<T>* LinkList<T>::Link(T* item, Node* previous) {
     Node* node = new Node(item);
-    Node* const next = previous ? previous->Next() : m_head;
+    Node* const next = previous ? previous->Next() : Head();
     // A new head takes over the link to the tail, which may be itself.
-    node->SetBack(previous ? previous : m_head ? m_head->Back() : node);
+    node->SetBack(previous ? previous : m_head ? Head()->Back() : node);
     node->SetNext(next);
     if (previous)
         previous->SetNext(node);
     else
-        m_head = node;
-    (next ? next : m_head)->SetBack(node);
+        SetHead(node);
+    (next ? next : Head())->SetBack(node);
     ++m_count;
     NodeLinked(node);
     return node;
@@ -426,13 +430,13 @@ T* LinkList<T>::Unlink(Node* node) {
     NodeUnlinking(node);
     Node* const next = node->Next();
     Node* const back = node->Back();
-    if (node == m_head) {
-        m_head = next;
+    if (node == Head()) {
+        SetHead(next);
         if (next)
             next->SetBack(back);
     } else {
         back->SetNext(next);
-        (next ? next : m_head)->SetBack(back);
+        (next ? next : Head())->SetBack(back);
     }
     --m_count;
     T* item = node->m_item;
@@ -442,7 +446,7 @@ T* LinkList<T>::Unlink(Node* node) {
 
 template <typename T>
 void LinkList<T>::Step(Node* node, int32 distance) {
-    m_cursor = node;
+    SetCursor(node);
     if (m_index != kUncounted)
         m_index += distance;
 }
@@ -451,7 +455,7 @@ template <typename T>
 int32 LinkList<T>::CursorIndex() {
     if (m_index == kUncounted) {
         m_index = 0;
-        for (const Node* node = m_head; node != m_cursor; node = node->Next())
+        for (const Node* node = Head(); node != CursorNode(); node = node->Next())
             ++m_index;
     }
     return m_index;
@@ -460,23 +464,23 @@ int32 LinkList<T>::CursorIndex() {
 template <typename T>
 void LinkList<T>::DropCursor() {
     CursorIndex();
-    m_cursor = nullptr;
+    SetCursor(nullptr);
 }
 
 template <typename T>
 template <typename Predicate>
 ListNode<T>* LinkList<T>::Seek(Predicate matches) {
-    while (m_cursor && !matches(*m_cursor->m_item))
-        Step(m_cursor->Next(), 1);
+    while (m_cursor && !matches(*CursorNode()->m_item))
+        Step(CursorNode()->Next(), 1);
     if (!m_cursor)
         m_index = kNoPosition;
-    return m_cursor;
+    return CursorNode();
 }
 
 template <typename T>
 bool LinkList<T>::IsSortedBeforeTail() const {
     const Node* const tail = Tail();
-    for (const Node* node = m_head; node->Next() != tail; node = node->Next()) {
+    for (const Node* node = Head(); node->Next() != tail; node = node->Next()) {
         if (IsGreater(node->m_item, node->Next()->m_item))
             return false;
     }
