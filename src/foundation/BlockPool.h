@@ -2,7 +2,15 @@
 
 #include "foundation/FreeBlocks.h"
 
+// Freed blocks that stay in a pool under the address sanitizer are poisoned for it.
 #if defined(__SANITIZE_ADDRESS__)
+#define BLOCK_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLOCK_POOL_POISONS 1
+#endif
+#endif
+#ifdef BLOCK_POOL_POISONS
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -175,14 +183,14 @@ private:
 
     /// All but the word that links a freed block.
     static void Poison([[maybe_unused]] void* block) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef BLOCK_POOL_POISONS
         ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock),
                                   Size - sizeof(FreeBlock));
 #endif
     }
 
     static void Unpoison([[maybe_unused]] void* block) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef BLOCK_POOL_POISONS
         ASAN_UNPOISON_MEMORY_REGION(block, Size);
 #endif
     }

@@ -115,7 +115,7 @@ TEST(BlockPool, NumbersEachBlockOfNumberedChunksOnceAndFindsItByItsNumber) {
     }
     EXPECT_EQ(numbers.size(), blocks.size());
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef BLOCK_POOL_POISONS
     // The sanitizer still sees a node used after it was freed.
     Numbered::Release(blocks.front(), kSize);
     EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(blocks.front()) + sizeof(void*)));
