@@ -1,24 +1,29 @@
 #include "foundation/NumberedChunks.h"
 
-#include "foundation/FreeBlocks.h"
-
 #include <cstdlib>
 #include <mutex>
 #include <new>
 #include <sys/mman.h>
 
+// The leak checker looks for pointers only where it is told to, and the nodes point to the items.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMBERED_CHUNKS_ARE_ROOTS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMBERED_CHUNKS_ARE_ROOTS 1
+#endif
+#endif
+#ifdef NUMBERED_CHUNKS_ARE_ROOTS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 std::atomic<char*> NumberedChunks::s_chunks[kMaxChunks];
 
 namespace {
 
-#ifdef FOUNDATION_SANITIZED
-// The leak checker looks for pointers in the heap, and the nodes point to the items.
-char* Aligned(size_t size) {
-    return static_cast<char*>(::operator new(size, std::align_val_t(size)));
-}
-#else
-/// Chunks are taken from mappings of this many. The heap would leave free room of up to a chunk in
-/// front of each chunk to align it, which its pages of the large kind then keep in memory.
+/// Chunks are taken from mappings of this many, outside the heap. The heap would leave free room of
+/// up to a chunk in front of each chunk to align it, which its pages of the large kind then keep
+/// in memory; and a fuzzer that counts the heap's blocks would take each new chunk for a leak.
 constexpr size_t kChunksAMapping = 32;
 
 char* Aligned(size_t size) {
@@ -40,12 +45,14 @@ char* Aligned(size_t size) {
         end = aligned + kChunksAMapping * size;
         if (end != start + mapped)
             munmap(end, start + mapped - end);
+#ifdef NUMBERED_CHUNKS_ARE_ROOTS
+        __lsan_register_root_region(next, end - next);
+#endif
     }
     char* const chunk = next;
     next += size;
     return chunk;
 }
-#endif
 
 } // namespace
 
