@@ -12,6 +12,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/FileTypes.h"
+#include "platform/support/Heap.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         status = OpenAndFetch(
             path, restoreFrom, records, std::move(m_firstReading),
             [this](const auto contacts) { m_mainWindow->Table()->PrepareRows(contacts); });
+        // The threads that restored the records have freed what they used meanwhile.
+        GiveBackFreePages();
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {
