@@ -1,5 +1,6 @@
 #include "toolkit/table/RowsByUid.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -38,7 +39,7 @@ void RowsByUid::Insert(int32 uid, TableListItem* row) {
         return;
     }
     if (5 * (m_count + 1) > 4 * m_first.size())
-        Grow();
+        Grow(m_first.empty() ? kFirstSlots : 2 * m_first.size());
     m_first[SlotOf(uid)] = row;
     ++m_count;
 }
@@ -85,8 +86,15 @@ void RowsByUid::Clear() {
     m_more.clear();
 }
 
-void RowsByUid::Grow() {
-    const size_t size = m_first.empty() ? kFirstSlots : 2 * m_first.size();
+void RowsByUid::Reserve(size_t rows) {
+    size_t size = std::max(kFirstSlots, m_first.size());
+    while (5 * rows > 4 * size)
+        size *= 2;
+    if (size > m_first.size())
+        Grow(size);
+}
+
+void RowsByUid::Grow(size_t size) {
     const std::vector<TableListItem*> old =
         std::exchange(m_first, std::vector<TableListItem*>(size));
     m_shift = 32 - std::countr_zero(size);

@@ -17,6 +17,9 @@ public:
     /// The row must be in the index.
     void Erase(int32 uid, const TableListItem* row);
     void Clear();
+    /// Makes room for this many rows of distinct uids in all, so that adding a long run of rows
+    /// leaves no smaller tables behind on the heap.
+    void Reserve(size_t rows);
     size_t Size() const { return m_count + m_more.size(); }
 
     /// Calls `visit(row)` for each row with the uid.
@@ -50,7 +53,7 @@ private:
     /// Where the uid's first row is, or the free slot where it would go.
     size_t SlotOf(int32 uid) const;
     size_t Home(int32 uid) const;
-    void Grow();
+    void Grow(size_t size);
     void Place(TableListItem* row);
 
     /// A power of two of slots, at most four fifths full, found by probing those that follow a

@@ -61,6 +61,9 @@ TEST_F(RowIndex, FindsEveryRowThroughRandomInsertionsAndRemovals) {
                 index.Erase(doomed->first, doomed->second);
                 model.erase(doomed);
             }
+            // As before a long run of rows is added.
+            if (step == 2'500)
+                index.Reserve(index.Size() + 10'000);
             ASSERT_EQ(index.Size(), model.size()) << uids << ' ' << step;
             ASSERT_EQ(RowsWith(index, uid), RowsWith(model, uid)) << uids << ' ' << step;
         }
