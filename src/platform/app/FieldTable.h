@@ -111,6 +111,9 @@ private:
     template <typename Write>
     status_t AppendItem(const char* name, type_code type, size_t size, bool terminate,
                         uint32 nesting, const Write& write);
+    /// Build the tables over the bytes in place. The first trusts that they were checked.
+    [[gnu::noinline]] bool IndexChecked();
+    [[gnu::noinline]] bool Index(Origin origin, int* deepest);
     /// Checks a flattened message to be nested in this one, and gives how deep it nests.
     static bool IsSoundNested(std::string_view flat, uint32* nesting);
     /// Gives the old block when it had to grow, for the caller to keep while it may still be
