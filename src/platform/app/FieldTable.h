@@ -55,6 +55,8 @@ public:
     status_t Read(const char* name, type_code type, int32 index, Value* value) const;
     /// Reads an item of `B_MESSAGE_TYPE` into `message`, which may be this table.
     status_t FindMessage(const char* name, int32 index, FieldTable& message, uint32* what) const;
+    /// The same for one of this table's items of `B_MESSAGE_TYPE`, found already.
+    status_t ReadMessage(std::string_view flat, FieldTable& message, uint32* what) const;
 
     /// These trust that the data is well formed for its type. It may lie within this table.
     status_t Add(const char* name, type_code type, const void* data, size_t size);
