@@ -56,7 +56,9 @@ public:
     void EmptyCell(int32 index);
 
     /// The cells from `index` on are owed from now, until one of them is used.
-    void OweFrom(int32 index) { m_owedFrom = static_cast<int16>(std::min(index, kNothingOwed)); }
+    void OweFrom(int32 index) {
+        m_owedFrom = static_cast<int16>(std::clamp(index, 0, kNothingOwed));
+    }
     bool Owes() const { return m_owedFrom != kNothingOwed; }
 
 protected:
