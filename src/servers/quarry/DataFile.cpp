@@ -123,13 +123,14 @@ status_t DataFile::Open(const std::string& path, bool checkLater,
     if (status == B_OK && pages == 0)
         status = Create();
     else if (status == B_OK && checkLater)
-        m_check = std::async(std::launch::async, [path = m_realPath, this] {
+        m_check = std::async(std::launch::async, [path = m_realPath,
+                                                  descriptor = m_lock->Descriptor(), this] {
             Database reader;
-            const status_t opened = reader.Open(path);
-            return opened == B_OK ? CheckContent(reader, path, &m_unreadable) : opened;
+            const status_t opened = OpenHeldFile(reader, path, descriptor);
+            return opened == B_OK ? CheckContent(reader, path, descriptor, &m_unreadable) : opened;
         });
     else if (status == B_OK)
-        status = CheckContent(m_database, m_realPath, &m_unreadable);
+        status = CheckContent(m_database, m_realPath, m_lock->Descriptor(), &m_unreadable);
     m_recordsChecked = status == B_OK && !IsChecking();
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
@@ -154,7 +155,10 @@ bool DataFile::HasCheckEnded() const {
 }
 
 status_t DataFile::Connect(const std::string& path) {
-    const status_t status = m_database.Open(path);
+    const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor());
+    if (!held)
+        return StatusFromErrno(errno);
+    const status_t status = m_database.Open(path, *held);
     return status == B_OK ? m_database.Run(kKeepChangedPages) : status;
 }
 
@@ -177,15 +181,22 @@ void DataFile::StartBackup() {
     FinishBackup();
     if (m_created)
         return;
-    m_backup = std::thread([source = m_realPath, target = BackupPath()] {
+    // Only a copy of this file may take the place of the copy beside its name: were another file
+    // under that name by now, that file's copy would go.
+    const std::optional<FileIdentity> held =
+        m_lock ? FileIdentity::Of(m_lock->Descriptor()) : std::nullopt;
+    m_backup = std::thread([source = m_realPath, target = BackupPath(), held] {
         // Behind the requests, which the planner waits for while it starts. Its own threads
         // inherit this.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackupNiceness);
         Database database;
-        status_t status = database.Open(source);
+        status_t status = held ? database.Open(source, *held) : B_NO_INIT;
         if (status == B_OK)
             status = WriteCopy(&database, target);
-        if (status != B_OK)
+        if (status == DB_FILE_GONE)
+            std::fprintf(stderr, "Quarry: no copy of %s written: the name leads to another file\n",
+                         source.c_str());
+        else if (status != B_OK)
             std::fprintf(stderr, "Quarry: cannot write %s: %s\n", target.c_str(),
                          StatusText(status));
     });
@@ -197,16 +208,13 @@ void DataFile::FinishBackup() {
 }
 
 bool DataFile::IsFile(const Identity& identity) const {
-    struct stat ours {};
-    return m_lock && fstat(m_lock->Descriptor(), &ours) == 0 && ours.st_dev == identity.device &&
-           ours.st_ino == identity.inode;
+    return m_lock && FileIdentity::Of(m_lock->Descriptor()) == identity;
 }
 
 bool DataFile::IsAt(const std::string& path) const {
-    struct stat ours {};
-    struct stat theirs {};
-    return m_lock && fstat(m_lock->Descriptor(), &ours) == 0 && stat(path.c_str(), &theirs) == 0 &&
-           ours.st_dev == theirs.st_dev && ours.st_ino == theirs.st_ino;
+    const std::optional<FileIdentity> held =
+        m_lock ? FileIdentity::Of(m_lock->Descriptor()) : std::nullopt;
+    return held && held->IsAt(path);
 }
 
 bool DataFile::FollowMove() {
@@ -376,10 +384,9 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     }
     uint32 next = 0;
     if (walking && m_readAhead.Next(next)) {
-        struct stat ours {};
-        if (!m_runReader && m_lock && fstat(m_lock->Descriptor(), &ours) == 0)
-            m_runReader = std::make_unique<RunReader>(
-                m_realPath, RunReader::Identity{ours.st_dev, ours.st_ino});
+        if (!m_runReader && m_lock)
+            if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor()))
+                m_runReader = std::make_unique<RunReader>(m_realPath, *held);
         if (m_runReader)
             m_runReader->Start(first.kind, next, kReadAhead, IsChecking());
     }

@@ -26,11 +26,7 @@ public:
         std::time_t modified = 0;
     };
 
-    /// Which file a name must lead to, as the device and inode of the file system.
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
+    using Identity = FileIdentity;
 
     DataFile() = default;
     /// Waits for the backup and the checks. Changes that were not committed are dropped.

@@ -55,7 +55,7 @@ int64 Checksum(RecordKey key, std::string_view bytes) {
     return static_cast<int64>(sum);
 }
 
-status_t CheckStructure(Database& database, const std::string& path) {
+status_t CheckStructure(Database& database, int descriptor) {
     bool sound = false;
     int64 pageSize = 0;
     status_t status = database.Run("PRAGMA integrity_check(1)", {},
@@ -66,8 +66,9 @@ status_t CheckStructure(Database& database, const std::string& path) {
         return status;
 
     // SQLite pads a last page that was cut short with zeros and says nothing.
-    std::error_code ignored;
-    return sound && std::filesystem::file_size(path, ignored) % pageSize == 0 ? B_OK : DB_DAMAGED;
+    struct stat file {};
+    return sound && fstat(descriptor, &file) == 0 && file.st_size % pageSize == 0 ? B_OK
+                                                                                  : DB_DAMAGED;
 }
 
 status_t CheckRecords(Database& database, std::set<RecordKey>* unreadable) {
@@ -93,9 +94,10 @@ status_t Synchronise(const std::string& path) {
     return status;
 }
 
-status_t FillCopy(Database* source, const std::string& path, const Changes& changes) {
+status_t FillCopy(Database* source, const std::string& path, int descriptor,
+                  const Changes& changes) {
     Database copy;
-    status_t status = copy.Open(path);
+    status_t status = OpenHeldFile(copy, path, descriptor);
     if (status == B_OK)
         status = copy.Run("PRAGMA journal_mode = OFF"); // A failed copy is thrown away whole.
     if (status == B_OK)
@@ -103,7 +105,7 @@ status_t FillCopy(Database* source, const std::string& path, const Changes& chan
     if (status == B_OK && !changes.IsEmpty())
         status = WriteChanges(copy, changes);
     // Pages are copied blindly, and the source may have been damaged since it was opened.
-    return status == B_OK ? CheckContent(copy, path) : status;
+    return status == B_OK ? CheckContent(copy, path, descriptor) : status;
 }
 
 } // namespace
@@ -159,7 +161,20 @@ status_t CreateTables(Database& database) {
 
 // The two checks read the whole file each, and take half the time side by side. Should the
 // structure be unsound, what the records say no longer matters.
-status_t CheckContent(Database& database, const std::string& path,
+status_t OpenHeldFile(Database& database, const std::string& path, int descriptor) {
+    const std::optional<FileIdentity> held = FileIdentity::Of(descriptor);
+    if (!held)
+        return StatusFromErrno(errno);
+    const status_t status = database.Open(path, *held);
+    if (status != DB_FILE_GONE)
+        return status;
+    std::error_code error;
+    const std::string moved =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    return error || moved == path ? status : database.Open(moved, *held);
+}
+
+status_t CheckContent(Database& database, const std::string& path, int descriptor,
                       std::set<RecordKey>* unreadable) {
     int64 version = 0;
     status_t status = database.Ask("PRAGMA user_version", version);
@@ -171,9 +186,9 @@ status_t CheckContent(Database& database, const std::string& path,
     status_t structure = B_OK;
     std::thread checker([&] {
         Database reader;
-        structure = reader.Open(path);
+        structure = OpenHeldFile(reader, path, descriptor);
         if (structure == B_OK)
-            structure = CheckStructure(reader, path);
+            structure = CheckStructure(reader, descriptor);
         if (structure != B_OK)
             database.Interrupt();
     });
@@ -233,7 +248,7 @@ status_t WriteCopy(Database* source, const std::string& path, const Changes& cha
     std::shared_ptr<FileLock> lock;
     status = FileLock::Take(partial, lock);
     if (status == B_OK)
-        status = FillCopy(source, partial, changes);
+        status = FillCopy(source, partial, lock->Descriptor(), changes);
     if (status == B_OK)
         status = Synchronise(partial);
     if (status == B_OK && rename(partial.c_str(), path.c_str()) != 0)

@@ -21,10 +21,16 @@
 /// Makes an empty database a data file without records.
 [[nodiscard]] status_t CreateTables(Database& database);
 
-/// Reads the whole file: its version, its structure and every record's checksum. With `unreadable`,
-/// also notes the records that could not be read back as messages, which are no reason to refuse
-/// the file: each is refused when it is asked for.
-[[nodiscard]] status_t CheckContent(Database& database, const std::string& path,
+/// Opens a connection on the file that `descriptor` is open on, by the name given or, when that
+/// leads to another file by now, by the one that the file has since it moved. `DB_FILE_GONE` when
+/// neither leads to it.
+[[nodiscard]] status_t OpenHeldFile(Database& database, const std::string& path, int descriptor);
+
+/// Reads the whole file that `database` is connected to and `descriptor` is open on: its version,
+/// its structure and every record's checksum. With `unreadable`, also notes the records that could
+/// not be read back as messages, which are no reason to refuse the file: each is refused when it is
+/// asked for.
+[[nodiscard]] status_t CheckContent(Database& database, const std::string& path, int descriptor,
                                     std::set<RecordKey>* unreadable = nullptr);
 
 /// Writes all of the changes, or none.

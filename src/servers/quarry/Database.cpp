@@ -65,6 +65,19 @@ status_t Database::Open(const std::string& path) {
     return status;
 }
 
+status_t Database::Open(const std::string& path, const FileIdentity& expected) {
+    if (!expected.IsAt(path))
+        return DB_FILE_GONE;
+    Database opened;
+    // Whether it opened or not, that may have been another file or none.
+    status_t status = opened.Open(path);
+    if (!expected.IsAt(path))
+        status = DB_FILE_GONE;
+    if (status == B_OK)
+        m_connection.swap(opened.m_connection);
+    return status;
+}
+
 template <typename Handler>
 status_t Database::Step(std::string_view sql, std::initializer_list<Value> values,
                         const Handler& onRow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/support/Types.h"
+#include "servers/quarry/FileIdentity.h"
 
 #include <functional>
 #include <initializer_list>
@@ -37,6 +38,9 @@ public:
 
     /// The file must exist. On failure the connection stays as it was.
     [[nodiscard]] status_t Open(const std::string& path);
+    /// The same, for the file that the name must lead to: a connection is opened by name, and only
+    /// when the name leads to that file before and after is it on that file. Else `DB_FILE_GONE`.
+    [[nodiscard]] status_t Open(const std::string& path, const FileIdentity& expected);
 
     /// Runs one statement, which stays prepared for the next call with the same text.
     [[nodiscard]] status_t Run(std::string_view sql, std::initializer_list<Value> values = {},

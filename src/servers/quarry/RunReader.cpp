@@ -1,9 +1,6 @@
 #include "servers/quarry/RunReader.h"
 
-#include "codes/Codes.h"
-
 #include <string_view>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -13,7 +10,7 @@ constexpr std::string_view kKeepFewPages = "PRAGMA cache_size = -1024";
 
 } // namespace
 
-RunReader::RunReader(std::string path, Identity expected)
+RunReader::RunReader(std::string path, FileIdentity expected)
     : m_path(std::move(path)), m_expected(expected), m_thread([this] { Run(); }) {}
 
 RunReader::~RunReader() {
@@ -55,22 +52,11 @@ void RunReader::Drop() {
     m_status = B_NO_INIT;
 }
 
-bool RunReader::LeadsToTheFile() const {
-    struct stat file {};
-    return stat(m_path.c_str(), &file) == 0 && file.st_dev == m_expected.device &&
-           file.st_ino == m_expected.inode;
-}
-
-// A connection is opened by name. Found at the file before and after, it is on that file; else
-// the walk is read by the caller's own connection, which is.
+// Else the walk is read by the caller's own connection, which is on the file.
 status_t RunReader::Connect() {
-    if (!LeadsToTheFile())
-        return DB_FILE_GONE;
-    status_t status = m_database.Open(m_path);
+    status_t status = m_database.Open(m_path, m_expected);
     if (status == B_OK)
         status = m_database.Run(kKeepFewPages);
-    if (status == B_OK && !LeadsToTheFile())
-        status = DB_FILE_GONE;
     return status;
 }
 

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 
 /// Reads the run of records that a walk of a kind asks for next, on a thread of its own and through
@@ -15,14 +14,9 @@
 /// over what the run holds.
 class RunReader {
 public:
-    /// Which file the name must lead to when the connection is opened, as the device and inode of
-    /// the file system: the name may lead to another file by then.
-    struct Identity {
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
-
-    RunReader(std::string path, Identity expected);
+    /// `expected` is the file that the name must lead to when the connection is opened: it may
+    /// lead to another by then.
+    RunReader(std::string path, FileIdentity expected);
     /// Waits for the run being read.
     ~RunReader();
     RunReader(const RunReader&) = delete;
@@ -41,12 +35,10 @@ private:
     void Run();
     /// With the lock held.
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
-    /// Whether the name leads to the expected file.
-    bool LeadsToTheFile() const;
     status_t Connect();
 
     const std::string m_path;
-    const Identity m_expected;
+    const FileIdentity m_expected;
     Database m_database;
     status_t m_opened = B_NO_INIT;
 

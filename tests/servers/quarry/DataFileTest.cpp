@@ -2,6 +2,7 @@
 #include "QuarryFixture.h"
 #include "codes/Codes.h"
 #include "platform/app/BMessage.h"
+#include "servers/quarry/Database.h"
 #include "support/TestPaths.h"
 
 #include <atomic>
@@ -308,6 +309,57 @@ TEST(DataFile, AWalkAfterTheFileWasRenamedReadsNoOtherFile) {
     EXPECT_EQ(others, 0);
     std::filesystem::remove(path);
     std::filesystem::remove(moved);
+}
+
+// An open leaves the checks running and may start the backup. When the file's name leads to another
+// file meanwhile, the checks still read the file opened, and its copy takes the place of no copy
+// of the other.
+TEST(DataFile, TheChecksAndTheBackupAfterAnOpenKeepToTheFileOpened) {
+    const std::string path = HomePath("Swapped");
+    const std::string moved = HomePath("Swapped, moved");
+    const std::string other = HomePath("Swapped, other");
+    const auto write = [](const std::string& at, const std::string& text) {
+        DataFile file;
+        ASSERT_EQ(file.Open(at), B_OK);
+        for (uint32 uid = 1; uid <= 300; ++uid)
+            file.Store({KIND_CONTACT, uid}, text + std::to_string(uid));
+        ASSERT_EQ(file.Commit(), B_OK);
+    };
+    const auto swap = [&] {
+        std::filesystem::rename(path, moved);
+        std::filesystem::rename(other, path);
+    };
+    const auto clean = [&] {
+        for (const std::string& name : {path, moved, other, path + ".backup"})
+            std::filesystem::remove(name);
+    };
+
+    for (int round = 0; round < 5; ++round) {
+        write(path, "damaged ");
+        {
+            Database database;
+            ASSERT_EQ(database.Open(path), B_OK);
+            ASSERT_EQ(database.Run("UPDATE records SET checksum = checksum + 1 WHERE uid = 7"),
+                      B_OK);
+        }
+        write(other, "sound ");
+        DataFile file;
+        ASSERT_EQ(file.Open(path, true), B_OK);
+        swap();
+        EXPECT_EQ(file.FinishCheck(), DB_DAMAGED) << round;
+        clean();
+    }
+
+    write(path, "ours ");
+    write(other, "theirs ");
+    WriteFile(path + ".backup", "their copy");
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    swap();
+    file.StartBackup();
+    file.FinishBackup();
+    EXPECT_TRUE(ReadFile(path + ".backup") == "their copy");
+    clean();
 }
 
 TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
