@@ -32,3 +32,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Every start maps a program's code whole, so a release leaves out what nothing calls or reads.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(CMAKE_CXX_FLAGS "-ffunction-sections -fdata-sections ${CMAKE_CXX_FLAGS}")
+    add_link_options(LINKER:--gc-sections)
+endif()

@@ -4,8 +4,8 @@
 set(home lib/tidewater-planner)
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 
-install(TARGETS TidewaterPlanner TidewaterAdmin Quarry TidewaterZidovirOvr TidewaterMailer
-        DESTINATION ${home}/bin)
+set(programs TidewaterPlanner TidewaterAdmin Quarry TidewaterZidovirOvr TidewaterMailer)
+install(TARGETS ${programs} DESTINATION ${home}/bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/share DESTINATION ${home})
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/links)
@@ -50,6 +50,17 @@ file(READ ${PROJECT_SOURCE_DIR}/scripts/packages.txt packages)
 string(REGEX MATCH "# Running[^\n]*\n([^#]+)" section "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" needed)
 string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${needed}")
+
+# The loader reads all of a program's relative relocations at each start. Packed, they take a
+# twentieth of the pages; the system's own linker is the one that also marks the program as needing
+# a loader that knows the packed form, which the C library has since 2.36.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    foreach(program ${programs})
+        target_link_options(${program} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+    endforeach()
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libc6 (>= 2.36)")
+endif()
+
 # Text falls back to another font of the system for a letter that ours lacks.
 string(REGEX MATCH "# Recommended[^\n]*\n([^#]+)" section "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" wanted)

@@ -12,6 +12,9 @@
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/storage/FileTypes.h"
+#include "platform/support/Heap.h"
+
+#include <mutex>
 
 namespace {
 
@@ -121,6 +124,12 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         status = OpenAndFetch(
             path, restoreFrom, records, std::move(m_firstReading),
             [this](const auto contacts) { m_mainWindow->Table()->PrepareRows(contacts); });
+        // The threads that restored the records have freed what they used meanwhile. Only at the
+        // first file of the process: by a later one the heap holds what the files before it freed,
+        // which the readings after it take up again, and giving that back would only cost them
+        // page faults.
+        static std::once_flag startRead;
+        std::call_once(startRead, GiveBackFreePages);
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {

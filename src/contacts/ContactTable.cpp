@@ -101,28 +101,32 @@ TableListItem* ContactTable::NewRow(pimContact* contact) {
 }
 
 void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
-    if (m_preparedRows.empty())
+    if (!m_prepared)
+        m_prepared = std::make_unique<PreparedRows>();
+    if (m_prepared->rows.empty())
         m_preparedColumns = CountColumns();
     for (pimContact* contact : contacts) {
         if (!IsAllowed(contact))
             continue;
         TableListItem* row = NewRow(contact);
         FillCells(*row, *contact);
-        m_preparedRows.push_back(row);
+        m_prepared->rows.push_back(row);
     }
 }
 
 void ContactTable::DropPreparedRows() {
-    for (const TableListItem* row : std::exchange(m_preparedRows, {}))
-        delete row;
+    if (const std::unique_ptr<PreparedRows> prepared = std::move(m_prepared)) {
+        for (const TableListItem* row : prepared->rows)
+            delete row;
+    }
     m_nextPrepared = 0;
 }
 
 TableListItem* ContactTable::TakePreparedRow(const pimContact* contact) {
-    if (m_nextPrepared == m_preparedRows.size() ||
-        m_preparedRows[m_nextPrepared]->UserData() != contact)
+    if (!m_prepared || m_nextPrepared == m_prepared->rows.size() ||
+        m_prepared->rows[m_nextPrepared]->UserData() != contact)
         return nullptr;
-    return std::exchange(m_preparedRows[m_nextPrepared++], nullptr);
+    return std::exchange(m_prepared->rows[m_nextPrepared++], nullptr);
 }
 
 void ContactTable::AddAll(const pimContactList& contacts) {

@@ -5,8 +5,11 @@
 #include "contacts/ContactDragProxy.h"
 #include "foundation/text/LibStringList.h"
 #include "model/context/WindowContext.h"
+#include "platform/support/Heap.h"
 #include "toolkit/table/TableListView.h"
 
+#include <memory>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -123,8 +126,14 @@ private:
     std::vector<KindColumn> m_emailColumns;
     std::vector<KindColumn> m_phoneColumns;
 
-    /// Those of `PrepareRows`, in order, and null where `AddAll` has taken one.
-    std::vector<TableListItem*> m_preparedRows;
+    /// Those of `PrepareRows`, in order, and null where `AddAll` has taken one. The list of them
+    /// lies in memory of its own, which goes back to the system when they have been taken: the
+    /// heap would keep the room of a pointer for each contact of the file for good.
+    struct PreparedRows {
+        ScratchMemory memory;
+        std::pmr::vector<TableListItem*> rows{&memory};
+    };
+    std::unique_ptr<PreparedRows> m_prepared;
     size_t m_nextPrepared = 0;
     /// The number of columns when they were built.
     int32 m_preparedColumns = 0;

@@ -3,6 +3,7 @@
 #include "codes/Codes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -88,18 +89,22 @@ void Delivery::Unpack(status_t replyStatus, const BMessage& reply) {
     readable = 0;
     if (status != B_OK)
         return;
-    if (!reply.HasInt32("u")) {
+    const BMessage::Items uidItems = reply.FindItems("u", B_INT32_TYPE);
+    if (uidItems.Count() == 0) {
         status = B_BAD_DATA;
         return;
     }
-    answered = reply.CountItems("u");
+    answered = uidItems.Count();
     if (records.size() < static_cast<size_t>(answered)) {
         uids.resize(answered);
         records.resize(answered);
     }
-    while (readable < answered && reply.FindInt32("u", readable, &uids[readable]) == B_OK &&
-           reply.FindMessage("d", readable, &records[readable]) == B_OK)
-        ++readable;
+    // Found once for the whole reply: by name, each read would look the field up again.
+    const BMessage::Items recordItems = reply.FindItems("d", B_MESSAGE_TYPE);
+    for (; readable < answered &&
+           reply.FindMessage(recordItems, readable, &records[readable]) == B_OK;
+         ++readable)
+        std::memcpy(&uids[readable], uidItems.At(readable).data(), sizeof(uint32));
 }
 
 RecordStream::RecordStream(Ask ask, int32 mostPerRequest)

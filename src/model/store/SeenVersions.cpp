@@ -49,12 +49,15 @@ void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
 void SeenVersions::Sent(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
     const uint64 key = Key(kind, uid);
-    if (!HasSent(key, hash))
-        m_sent.emplace(key, hash);
+    if (m_sentFirst.Add(key, hash) || HasSent(key, hash))
+        return;
+    m_sentLater.emplace(key, hash);
 }
 
 bool SeenVersions::HasSent(uint64 key, uint64 hash) const {
-    const auto [first, last] = m_sent.equal_range(key);
+    if (const uint64* first = m_sentFirst.Find(key); !first || *first == hash)
+        return first != nullptr;
+    const auto [first, last] = m_sentLater.equal_range(key);
     return std::any_of(first, last, [hash](const auto& sent) { return sent.second == hash; });
 }
 
@@ -63,7 +66,7 @@ SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash
     const uint64 key = Key(kind, uid);
     if (const uint64* read = m_read.Find(key); read && *read == hash)
         return Origin::Here;
-    if (!m_sent.contains(key))
+    if (!m_sentFirst.Find(key))
         return Origin::Elsewhere;
     return HasSent(key, hash) ? Origin::Here : Origin::ElsewhereOverOurs;
 }
@@ -77,8 +80,9 @@ SeenVersions& SeenVersions::operator=(SeenVersions&& other) noexcept {
         return *this;
     const std::scoped_lock lock(m_lock, other.m_lock);
     m_read = std::exchange(other.m_read, {});
-    m_sent = std::move(other.m_sent);
-    other.m_sent.clear();
+    m_sentFirst = std::exchange(other.m_sentFirst, {});
+    m_sentLater = std::move(other.m_sentLater);
+    other.m_sentLater.clear();
     return *this;
 }
 

@@ -44,7 +44,9 @@ private:
     /// The version read of each record: a file has one for each of its records, and a map would add
     /// a node of its own to each. No kind is 0, so neither is a key in use.
     OpenTable<uint64, uint64, FreeSlot::ByKey, 64> m_read;
-    /// A pair for each version sent: an import sends each of its records once, and a vector of its
-    /// own for every record would cost three times as much.
-    std::unordered_multimap<uint64, uint64> m_sent;
+    /// The first version sent of each record: an import sends each of its records once, and a
+    /// node of a map for each would cost twice as much again.
+    OpenTable<uint64, uint64, FreeSlot::ByKey, 64> m_sentFirst;
+    /// A pair for each later version sent, which few records have.
+    std::unordered_multimap<uint64, uint64> m_sentLater;
 };

@@ -9,6 +9,7 @@
 #include "platform/support/StatusText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
@@ -66,10 +67,14 @@ uint64 HashOfRecord(const BMessage& message, int32 index) {
 
 /// Notes the records of a reply as read.
 void NoteRead(SeenVersions& seen, uint32 kind, const BMessage& reply) {
-    for (int32 index = 0; reply.HasInt32("u", index) && reply.HasData("d", B_MESSAGE_TYPE, index);
-         ++index)
-        seen.Read(kind, static_cast<uint32>(reply.FindInt32("u", index)),
-                  HashOfRecord(reply, index));
+    const BMessage::Items uids = reply.FindItems("u", B_INT32_TYPE);
+    const BMessage::Items records = reply.FindItems("d", B_MESSAGE_TYPE);
+    for (int32 index = 0; index < std::min(uids.Count(), records.Count()); ++index) {
+        uint32 uid = 0;
+        std::memcpy(&uid, uids.At(index).data(), sizeof uid);
+        const std::string_view record = records.At(index);
+        seen.Read(kind, uid, SeenVersions::Hash(record.data(), record.size()));
+    }
 }
 
 /// What kind of thing lies at the path, for a sentence.

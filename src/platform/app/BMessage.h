@@ -106,9 +106,31 @@ public:
     status_t ReplaceString(const char* name, const char* text);
     bool HasString(const char* name, int32 index = 0) const;
 
+    /// The items of one field, found once by name and type for a caller that reads many of them in
+    /// turn, so that the name is not looked up again for each. They last until the message is next
+    /// changed.
+    class Items {
+    public:
+        /// 0 when the message has no such field.
+        int32 Count() const { return m_field ? static_cast<int32>(m_field->count) : 0; }
+        /// `index` is below `Count()`.
+        std::string_view At(int32 index) const { return m_fields->ItemOf(*m_field, index); }
+
+    private:
+        friend class BMessage;
+        Items(const FieldTable& fields, const FieldTable::Field* field)
+            : m_fields(&fields), m_field(field) {}
+
+        const FieldTable* m_fields;
+        const FieldTable::Field* m_field;
+    };
+    Items FindItems(const char* name, type_code type) const;
+
     status_t AddMessage(const char* name, const BMessage* message);
     status_t FindMessage(const char* name, int32 index, BMessage* message) const;
     status_t FindMessage(const char* name, BMessage* message) const;
+    /// Reads the `index`th of items of `B_MESSAGE_TYPE` that `FindItems` gave for this message.
+    status_t FindMessage(const Items& items, int32 index, BMessage* message) const;
     status_t ReplaceMessage(const char* name, int32 index, const BMessage* message);
     status_t ReplaceMessage(const char* name, const BMessage* message);
     bool HasMessage(const char* name, int32 index = 0) const;

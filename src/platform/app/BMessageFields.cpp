@@ -122,6 +122,17 @@ status_t BMessage::FindMessage(const char* name, BMessage* message) const {
     return FindMessage(name, 0, message);
 }
 
+status_t BMessage::FindMessage(const Items& items, int32 index, BMessage* message) const {
+    if (index < 0 || index >= items.Count())
+        return B_BAD_INDEX;
+    return m_fields.ReadMessage(items.At(index), message->m_fields, &message->what);
+}
+
+BMessage::Items BMessage::FindItems(const char* name, type_code type) const {
+    const FieldTable::Field* field = m_fields.Peek(name);
+    return {m_fields, field && (type == B_ANY_TYPE || field->type == type) ? field : nullptr};
+}
+
 status_t BMessage::ReplaceMessage(const char* name, const BMessage* message) {
     return ReplaceMessage(name, 0, message);
 }

@@ -55,6 +55,8 @@ public:
     status_t Read(const char* name, type_code type, int32 index, Value* value) const;
     /// Reads an item of `B_MESSAGE_TYPE` into `message`, which may be this table.
     status_t FindMessage(const char* name, int32 index, FieldTable& message, uint32* what) const;
+    /// The same for one of this table's items of `B_MESSAGE_TYPE`, found already.
+    status_t ReadMessage(std::string_view flat, FieldTable& message, uint32* what) const;
 
     /// These trust that the data is well formed for its type. It may lie within this table.
     status_t Add(const char* name, type_code type, const void* data, size_t size);
@@ -111,6 +113,9 @@ private:
     template <typename Write>
     status_t AppendItem(const char* name, type_code type, size_t size, bool terminate,
                         uint32 nesting, const Write& write);
+    /// Build the tables over the bytes in place. The first trusts that they were checked.
+    [[gnu::noinline]] bool IndexChecked();
+    [[gnu::noinline]] bool Index(Origin origin, int* deepest);
     /// Checks a flattened message to be nested in this one, and gives how deep it nests.
     static bool IsSoundNested(std::string_view flat, uint32* nesting);
     /// Gives the old block when it had to grow, for the caller to keep while it may still be

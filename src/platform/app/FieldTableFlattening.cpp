@@ -89,6 +89,10 @@ struct Checker {
 };
 
 /// Checks a flattened message and shows its fields to a visitor.
+///
+/// The bytes of a `Checked` origin were walked with the same checks when they reached the message
+/// that holds them, so only what keeps the walk within them is checked again.
+template <bool kChecked>
 class Walker {
 public:
     /// For another process's message, the bytes walked must be writable: its pointers are turned
@@ -107,7 +111,7 @@ public:
         constexpr size_t kSmallestField = 5;
         Reader reader(flat.substr(kHeaderSize));
         uint32 count = 0;
-        if (!reader.Count(&count) || count > reader.Left() / kSmallestField)
+        if (!reader.Count(&count) || (!kChecked && count > reader.Left() / kSmallestField))
             return false;
         visitor.Begin(count);
         for (; count > 0; --count) {
@@ -118,9 +122,11 @@ public:
     }
 
     bool Item(type_code type, std::string_view item, int depth) {
+        if constexpr (kChecked)
+            return true;
         if (IsText(type))
             return IsTerminated(item);
-        if (type != B_MESSAGE_TYPE || m_origin == FieldTable::Origin::Checked)
+        if (type != B_MESSAGE_TYPE)
             return true;
         Checker checker;
         return Message(item, depth + 1, checker);
@@ -128,17 +134,18 @@ public:
 
 private:
     template <typename Visitor>
-    bool Field(Reader& reader, int depth, Visitor& visitor) {
+    [[gnu::always_inline]] bool Field(Reader& reader, int depth, Visitor& visitor) {
         uint32 length = 0;
         std::string_view name;
         KnownType type{};
         uint8 tag = 0;
         uint32 count = 0;
-        if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) || name.back() != '\0')
+        if (!reader.Count(&length) || !reader.Bytes(length + 1, &name) ||
+            (!kChecked && name.back() != '\0'))
             return false;
         name.remove_suffix(1);
         uint32 hash = 0;
-        if (!FieldTable::HashName(name, &hash) || !Type(reader, &type, &tag) ||
+        if ((!FieldTable::HashName(name, &hash) && !kChecked) || !Type(reader, &type, &tag) ||
             !reader.Count(&count) || count == 0)
             return false;
         if (!visitor.Field(name, hash, type.type, tag, count))
@@ -149,7 +156,7 @@ private:
             std::string_view item;
             if ((size == 0 && !reader.Count(&size)) || !reader.Bytes(size, &item))
                 return false;
-            if (type.size == 0 && !Item(type.type, item, depth))
+            if (!kChecked && type.size == 0 && !Item(type.type, item, depth))
                 return false;
             visitor.Item(item);
         }
@@ -161,7 +168,8 @@ private:
         if (!reader.Bytes(1, &bytes) || static_cast<uint8>(bytes[0]) >= std::size(kKnownTypes))
             return false;
         const char& tag = bytes[0];
-        if (tag == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+        if (!kChecked && tag == TagOf(B_POINTER_TYPE) &&
+            m_origin == FieldTable::Origin::OtherProcess)
             const_cast<char&>(tag) = TagOf(B_INT64_TYPE);
         *tagOut = static_cast<uint8>(tag);
         if (tag != 0) {
@@ -173,7 +181,7 @@ private:
         // A known type in this form would escape the check of its size, and no field can be
         // added with the type that stands for every type.
         *type = {Load32(bytes.data()), 0};
-        return TagOf(type->type) == 0 && type->type != B_ANY_TYPE;
+        return kChecked || (TagOf(type->type) == 0 && type->type != B_ANY_TYPE);
     }
 
     FieldTable::Origin m_origin;
@@ -185,12 +193,12 @@ private:
 bool FlatFormat::IsWellFormedItem(type_code type, std::string_view item) {
     if (const uint32 size = FixedSizeOf(type))
         return item.size() == size;
-    return Walker(FieldTable::Origin::Unchecked).Item(type, item, 1);
+    return Walker<false>(FieldTable::Origin::Unchecked).Item(type, item, 1);
 }
 
 bool FieldTable::IsSoundNested(std::string_view flat, uint32* nesting) {
     constexpr int kNestedDepth = 2;
-    Walker walker(Origin::Unchecked);
+    Walker<false> walker(Origin::Unchecked);
     Checker checker;
     if (!walker.Message(flat, kNestedDepth, checker))
         return false;
@@ -223,7 +231,7 @@ public:
         return m_table.Link(m_table.Count() - 1, hash);
     }
 
-    void Item(std::string_view item) {
+    [[gnu::always_inline]] void Item(std::string_view item) {
         m_table.m_items.push_back({OffsetOf(item), static_cast<uint32>(item.size())});
     }
 
@@ -234,6 +242,21 @@ private:
 
     FieldTable& m_table;
 };
+
+// Mostly the parts of records as they are restored, kept apart from the walk of what comes from
+// outside so that each is compiled as tight as it can be.
+bool FieldTable::IndexChecked() {
+    Indexer indexer(*this);
+    return Walker<true>(Origin::Checked).Message({m_bytes.get(), m_used}, 1, indexer);
+}
+
+bool FieldTable::Index(Origin origin, int* deepest) {
+    Indexer indexer(*this);
+    Walker<false> walker(origin);
+    const bool sound = walker.Message({m_bytes.get(), m_used}, 1, indexer);
+    *deepest = walker.Deepest();
+    return sound;
+}
 
 bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     // `flat` may be one of this table's own items, which then moves to the front of its block.
@@ -250,9 +273,8 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     }
     m_used = flat.size();
 
-    Indexer indexer(*this);
-    Walker walker(origin);
-    const bool sound = walker.Message({m_bytes.get(), m_used}, 1, indexer);
+    int deepest = 0;
+    const bool sound = origin == Origin::Checked ? IndexChecked() : Index(origin, &deepest);
     *what = sound ? Load32(m_bytes.get() + kWhatOffset) : 0;
     if (!sound) {
         Clear();
@@ -260,7 +282,7 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
     }
     m_fieldsSize = m_used - kHeaderSize - CountSize(Count());
     // Nested messages of a checked origin are not walked.
-    m_nesting = origin == Origin::Checked ? kUnknownNesting : walker.Deepest();
+    m_nesting = origin == Origin::Checked ? kUnknownNesting : deepest;
     return true;
 }
 

@@ -44,6 +44,14 @@ void UseLargePagesForHeap() {
     std::call_once(once, ReserveAndAdvise);
 }
 
+void GiveBackFreePages() {
+    if (mallinfo2().arena == 0)
+        return;
+    // Keeping that much of the first heap's end keeps all of it: given back, it would come again
+    // without its advice.
+    malloc_trim(2 * static_cast<size_t>(kReserve));
+}
+
 /// At the start of each block, which goes back to the system with it.
 struct ScratchMemory::Block {
     Block* previous;

@@ -9,6 +9,11 @@
 /// nothing.
 void UseLargePagesForHeap();
 
+/// Gives back to the system the whole pages that lie free inside the heaps, and keeps the heap's
+/// reserve. For the end of work that many threads did at once, such as reading a file: what a
+/// thread frees stays in the heap that it used, where the threads that come later seldom look.
+void GiveBackFreePages();
+
 /// Memory for work that needs much of it for a short while, as a sort does: it comes from the
 /// system in large blocks and goes back whole when this ends, where the heap would keep it for
 /// good. What is freed before then is not reused. One thread at a time.

@@ -7,18 +7,30 @@
 
 namespace {
 
-/// The bytes of an entry. The text ends with a NUL; that of a flag is empty for false.
-enum EntryByte { kIndex, kType, kLength, kText };
+/// An entry is its head and a byte, and a text has its bytes after those, without an end mark. The
+/// head holds the column, whether the entry is a flag, and whether it has become a cell; the byte
+/// is a flag's value or a text's length. A row of a long table holds little more than a name, and
+/// every byte of an entry is paid once for each row.
+enum EntryByte { kHead, kLength, kText };
+constexpr uint8 kIndexBits = 0x3f;
+constexpr uint8 kMovedBit = 0x40;
+constexpr uint8 kFlagBit = 0x80;
 
-/// In place of the index of an entry that has become a cell.
-constexpr char kMoved = 127;
 constexpr size_t kLongestText = 255;
+/// Entries that became cells keep their room, so a row whose columns come and go often could
+/// otherwise outgrow the sizes kept.
+constexpr size_t kMostRoom = 32 * 1024;
 /// Until it is drawn, a row holds little more than a name, so the block starts small, and comes
 /// from a pool of blocks of that size: there is one for each row of a long table. Later blocks are
-/// sized to fill those of the heap, which keeps a word of its own beside each.
-constexpr size_t kFirstBlock = 56;
+/// sized to fill those of the heap, which keeps a word of its own beside each and hands out
+/// multiples of two words.
+constexpr size_t kFirstBlock = 40;
 constexpr size_t kHeapWord = 8;
 using FirstBlocks = BlockPool<kFirstBlock, alignof(void*)>;
+
+uint8 Head(const char* entry) {
+    return static_cast<uint8>(entry[kHead]);
+}
 
 } // namespace
 
@@ -28,20 +40,20 @@ PackedCells::~PackedCells() {
 }
 
 bool PackedCells::SetString(int32 index, std::string_view text) {
-    return Set(index, TABLE_CELL_STRING, text);
+    return Set(index, false, text);
 }
 
 bool PackedCells::SetBool(int32 index, bool value) {
-    return Set(index, TABLE_CELL_BOOL, value ? "1" : "");
+    return Set(index, true, value ? "1" : "");
 }
 
 void PackedCells::MakeEmpty(int32 index) {
-    Set(index, static_cast<TableCellType>(m_entries[Find(index) + kType]), "");
+    Set(index, (Head(&m_entries[Find(index)]) & kFlagBit) != 0, "");
 }
 
 std::string_view PackedCells::FindString(int32 index) const {
     const char* entry = &m_entries[Find(index)];
-    if (entry[kType] != TABLE_CELL_STRING)
+    if ((Head(entry) & kFlagBit) != 0)
         return {};
     return {entry + kText, static_cast<uint8>(entry[kLength])};
 }
@@ -49,11 +61,11 @@ std::string_view PackedCells::FindString(int32 index) const {
 // The entry keeps its room, so that no later entry moves.
 void PackedCells::MoveInto(int32 index, TableCell& cell) {
     char* entry = &m_entries[Find(index)];
-    if (entry[kType] == TABLE_CELL_BOOL)
+    if ((Head(entry) & kFlagBit) != 0)
         cell.SetBool(entry[kLength] != 0);
     else
-        cell.SetString(entry + kText);
-    entry[kIndex] = kMoved;
+        cell.SetString(std::string(entry + kText, static_cast<uint8>(entry[kLength])).c_str());
+    entry[kHead] = static_cast<char>(Head(entry) | kMovedBit);
     m_held &= ~(uint64{1} << index);
 }
 
@@ -61,42 +73,44 @@ void PackedCells::RemoveColumn(int32 index) {
     Erase(index);
     m_held = 0;
     for (size_t entry = 0; entry < m_size; entry += SizeAt(entry)) {
-        char& column = m_entries[entry + kIndex];
-        if (column == kMoved)
+        const uint8 head = Head(&m_entries[entry]);
+        if ((head & kMovedBit) != 0)
             continue;
+        int32 column = head & kIndexBits;
         if (column > index)
-            --column;
-        m_held |= uint64{1} << column;
+            m_entries[entry + kHead] = static_cast<char>(head - 1);
+        m_held |= uint64{1} << (column > index ? column - 1 : column);
     }
 }
 
-bool PackedCells::Set(int32 index, TableCellType type, std::string_view text) {
+bool PackedCells::Set(int32 index, bool flag, std::string_view text) {
     Erase(index);
-    if (!IsInRange(index) || text.size() > kLongestText)
-        return false;
     const size_t offset = m_size;
-    const size_t size = kText + text.size() + 1;
+    const size_t size = kText + (flag ? 0 : text.size());
+    if (!IsInRange(index) || text.size() > kLongestText || offset + size > kMostRoom)
+        return false;
     Reserve(offset + size);
     m_size += size;
     char* entry = &m_entries[offset];
-    entry[kIndex] = static_cast<char>(index);
-    entry[kType] = static_cast<char>(type);
+    entry[kHead] = static_cast<char>(index | (flag ? kFlagBit : 0));
     entry[kLength] = static_cast<char>(text.size());
-    text.copy(entry + kText, text.size());
-    entry[kText + text.size()] = '\0';
+    if (!flag)
+        text.copy(entry + kText, text.size());
     m_held |= uint64{1} << index;
     return true;
 }
 
 size_t PackedCells::Find(int32 index) const {
     size_t entry = 0;
-    while (m_entries[entry + kIndex] != index)
+    while ((Head(&m_entries[entry]) & (kIndexBits | kMovedBit)) != index)
         entry += SizeAt(entry);
     return entry;
 }
 
 size_t PackedCells::SizeAt(size_t entry) const {
-    return kText + static_cast<uint8>(m_entries[entry + kLength]) + 1;
+    if ((Head(&m_entries[entry]) & kFlagBit) != 0)
+        return size_t{kText};
+    return kText + static_cast<uint8>(m_entries[entry + kLength]);
 }
 
 void PackedCells::Erase(int32 index) {
@@ -112,7 +126,12 @@ void PackedCells::Erase(int32 index) {
 void PackedCells::Reserve(size_t size) {
     if (size <= m_capacity)
         return;
-    const size_t capacity = std::max({size, kFirstBlock, 2 * size_t{m_capacity} + kHeapWord});
+    // A row that outgrows the first block when it is filled takes no more than it needs; one that
+    // grows again, as when it is drawn, doubles.
+    const size_t wanted = m_capacity > kFirstBlock ? std::max(size, 2 * size_t{m_capacity}) : size;
+    constexpr size_t kHeapUnit = 2 * kHeapWord;
+    const size_t heapBlock = (wanted + kHeapWord + kHeapUnit - 1) / kHeapUnit * kHeapUnit;
+    const size_t capacity = std::max(kFirstBlock, heapBlock - kHeapWord);
     // Blocks of any other size go to the heap.
     auto* entries = static_cast<char*>(FirstBlocks::Allocate(capacity));
     if (m_size > 0)
@@ -120,5 +139,5 @@ void PackedCells::Reserve(size_t size) {
     if (m_entries)
         FirstBlocks::Release(m_entries, m_capacity);
     m_entries = entries;
-    m_capacity = static_cast<uint32>(capacity);
+    m_capacity = static_cast<uint16>(capacity);
 }

@@ -32,7 +32,7 @@ public:
 private:
     static bool IsInRange(int32 index) { return index >= 0 && index < 64; }
 
-    bool Set(int32 index, TableCellType type, std::string_view text);
+    bool Set(int32 index, bool flag, std::string_view text);
     size_t Find(int32 index) const;
     size_t SizeAt(size_t entry) const;
     void Erase(int32 index);
@@ -44,6 +44,7 @@ private:
     char* m_entries = nullptr;
     /// A bit for each index that has an entry.
     uint64 m_held = 0;
-    uint32 m_size = 0;
-    uint32 m_capacity = 0;
+    // Sixty-four entries of the longest text fit, with room to double.
+    uint16 m_size = 0;
+    uint16 m_capacity = 0;
 };

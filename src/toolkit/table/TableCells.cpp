@@ -78,7 +78,7 @@ TableCell* TableCells::StoredCell(int32 index) const {
 }
 
 void TableCells::GrowTo(int32 count) {
-    m_size = std::max(m_size, count);
+    m_size = static_cast<int16>(std::max<int32>(m_size, std::min(count, kMostCells)));
 }
 
 void TableCells::Pay() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,7 +56,9 @@ public:
     void EmptyCell(int32 index);
 
     /// The cells from `index` on are owed from now, until one of them is used.
-    void OweFrom(int32 index) { m_owedFrom = index; }
+    void OweFrom(int32 index) {
+        m_owedFrom = static_cast<int16>(std::clamp(index, 0, kNothingOwed));
+    }
     bool Owes() const { return m_owedFrom != kNothingOwed; }
 
 protected:
@@ -67,7 +70,9 @@ protected:
     void GrowTo(int32 count);
 
 private:
-    static constexpr int32 kNothingOwed = std::numeric_limits<int32>::max();
+    /// A row has a cell for each column of its table, which has far fewer than this.
+    static constexpr int32 kMostCells = std::numeric_limits<int16>::max();
+    static constexpr int32 kNothingOwed = kMostCells;
 
     void Settle(int32 index) const {
         if (index >= m_owedFrom)
@@ -82,10 +87,11 @@ private:
     TableCell* UnpackedCell(int32 index) const;
     TableCell& Unpack(int32 index) const;
 
-    int32 m_size = 0;
-    mutable int32 m_owedFrom = kNothingOwed;
-    // An index has its value in at most one of these.
-    mutable PackedCells m_packed;
+    // An index has its value in at most one of these. A long table has a row for each record, so
+    // the counts below take the room that the packed cells leave at their end.
+    [[no_unique_address]] mutable PackedCells m_packed;
+    int16 m_size = 0;
+    mutable int16 m_owedFrom = kNothingOwed;
     /// Made at the first cell that is unpacked; most rows of a long table never are.
     mutable std::unique_ptr<std::vector<std::unique_ptr<TableCell>>> m_cells;
 };

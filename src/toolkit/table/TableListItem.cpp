@@ -7,6 +7,9 @@
 #include "toolkit/table/TableArrows.h"
 #include "toolkit/table/TableListView.h"
 
+// A long table has a row for each record, cut side by side from a pool.
+static_assert(sizeof(TableListItem) <= 120);
+
 namespace {
 
 const BRect kNoFrame(-1, -1, -1, -1);

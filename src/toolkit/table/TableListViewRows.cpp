@@ -41,6 +41,7 @@ bool TableListView::AddListPrivate(BList* rows, int32 index) {
 
     // In one step, so that the scroll range changes once.
     const int32 before = CountItems();
+    m_rowsByUid.Reserve(m_rowsByUid.Size() + rows->CountItems());
     const bool complete = BListView::AddList(rows, index);
     for (int32 offset = 0; offset < CountItems() - before; ++offset) {
         auto* row = static_cast<TableListItem*>(rows->ItemAt(offset));

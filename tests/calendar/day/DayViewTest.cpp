@@ -45,7 +45,7 @@ std::string BusyBars(std::initializer_list<const char*> stretches) {
         return LibTime(number / 100, number % 100, 0);
     };
     const auto number = [](const LibTime& time) {
-        char text[8];
+        char text[24];
         std::snprintf(text, sizeof text, "%02d%02d", static_cast<int>(time.GetHours()),
                       static_cast<int>(time.GetMinutes()));
         return std::string(text);

@@ -53,6 +53,9 @@ TEST(SeenVersions, KnowTheLastVersionReadOfEveryRecordOfALargeFile) {
     }
     for (uint32 uid = 2; uid <= kRecords; uid += 1000)
         seen.Read(KIND_CONTACT, uid, uid * 11);
+    // An import's worth of new records, each sent once.
+    for (uint32 uid = kRecords + 1; uid <= 2 * kRecords; ++uid)
+        seen.Sent(KIND_CONTACT, uid, uid * 13);
 
     for (uint32 uid = 1; uid <= kRecords; ++uid) {
         const uint64 last = (uid - 2) % 1000 == 0 ? uid * 11 : uid * 3;
@@ -64,7 +67,11 @@ TEST(SeenVersions, KnowTheLastVersionReadOfEveryRecordOfALargeFile) {
                   uid % 7 == 0 ? Origin::Here : Origin::Elsewhere)
             << uid;
     }
-    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, kRecords + 1, 0), Origin::Elsewhere);
+    for (uint32 uid = kRecords + 1; uid <= 2 * kRecords; ++uid) {
+        ASSERT_EQ(seen.OriginOf(KIND_CONTACT, uid, uid * 13), Origin::Here) << uid;
+        ASSERT_EQ(seen.OriginOf(KIND_CONTACT, uid, uid), Origin::ElsewhereOverOurs) << uid;
+    }
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 2 * kRecords + 1, 0), Origin::Elsewhere);
 
     // Another file starts from nothing, and is read as the first was.
     const SeenVersions before = seen.Exchange({});

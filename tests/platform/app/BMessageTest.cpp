@@ -3,6 +3,7 @@
 #include "platform/storage/entry_ref.h"
 #include "platform/support/BMallocIO.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -323,6 +324,58 @@ TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
     ASSERT_EQ(outer.FindMessage("empty", &read), B_OK);
     ASSERT_EQ(read.AddInt32("uid", 8), B_OK);
     EXPECT_EQ(read.FindInt32("uid"), 8);
+}
+
+// A nested message is walked once with every check where it comes in, and read later trusting
+// those; a name given twice is only found out when it is read.
+TEST(BMessage, ANestedMessageWithANameTwiceIsRefusedWhenRead) {
+    const std::string twice = WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s);
+    BMessage outer;
+    ASSERT_EQ(outer.AddData("m", B_MESSAGE_TYPE, twice.data(), std::ssize(twice)), B_OK);
+    BMessage arrived;
+    const std::string flat = Flat(outer);
+    ASSERT_EQ(arrived.Unflatten(flat.data(), std::ssize(flat)), B_OK);
+    BMessage read = EveryType();
+    EXPECT_EQ(arrived.FindMessage("m", &read), B_BAD_DATA);
+    EXPECT_TRUE(read.IsEmpty() && read.what == 0);
+    read = EveryType();
+    EXPECT_EQ(arrived.FindMessage(arrived.FindItems("m", B_MESSAGE_TYPE), 0, &read), B_BAD_DATA);
+    EXPECT_TRUE(read.IsEmpty() && read.what == 0);
+}
+
+TEST(BMessage, ItemsFoundOnceReadAsByName) {
+    BMessage reply;
+    std::vector<BMessage> records;
+    for (int32 uid = 1; uid <= 3; ++uid) {
+        BMessage record('reco');
+        record.AddInt32("uid", uid);
+        record.AddString("name", std::string(uid * 10, 'n'));
+        reply.AddInt32("u", uid);
+        reply.AddMessage("d", &record);
+        records.push_back(record);
+    }
+    const BMessage::Items uids = reply.FindItems("u", B_INT32_TYPE);
+    const BMessage::Items found = reply.FindItems("d", B_MESSAGE_TYPE);
+    ASSERT_EQ(uids.Count(), 3);
+    ASSERT_EQ(found.Count(), 3);
+    BMessage read;
+    for (int32 index = 0; index < 3; ++index) {
+        int32 uid = 0;
+        std::memcpy(&uid, uids.At(index).data(), sizeof uid);
+        EXPECT_EQ(uid, index + 1);
+        ASSERT_EQ(reply.FindMessage(found, index, &read), B_OK);
+        EXPECT_EQ(Flat(read), Flat(records[index]));
+        EXPECT_EQ(read.what, uint32{'reco'});
+    }
+    // Absent, of another type, or beyond the last: nothing is found and the output stays.
+    EXPECT_EQ(reply.FindItems("x", B_ANY_TYPE).Count(), 0);
+    EXPECT_EQ(reply.FindItems("u", B_MESSAGE_TYPE).Count(), 0);
+    EXPECT_EQ(reply.FindItems("u", B_ANY_TYPE).Count(), 3);
+    for (const int32 index : {-1, 3}) {
+        EXPECT_EQ(reply.FindMessage(found, index, &read), B_BAD_INDEX);
+        EXPECT_EQ(Flat(read), Flat(records[2]));
+    }
+    EXPECT_EQ(reply.FindMessage(reply.FindItems("u", B_MESSAGE_TYPE), 0, &read), B_BAD_INDEX);
 }
 
 TEST(BMessage, HoldsACopyOfItself) {

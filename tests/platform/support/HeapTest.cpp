@@ -1,7 +1,12 @@
 #include "platform/support/Heap.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -24,6 +29,39 @@ TEST(ScratchMemory, ForgetsOnlyTheWholePagesOfItsOwnMemory) {
     std::vector<char> heap(4 * page, 'y');
     memory.Forget(heap.data(), heap.data() + heap.size());
     EXPECT_EQ(std::string(heap.begin(), heap.end()), std::string(4 * page, 'y'));
+}
+
+size_t AnonymousKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:"))
+            return std::stoul(line.substr(line.find(':') + 1));
+    }
+    return 0;
+}
+
+// What a thread that has ended freed between the blocks that it left in use goes back to the
+// system, and the first heap keeps its reserve.
+TEST(Heap, GivesBackTheFreePagesOfThreadsThatHaveEnded) {
+    UseLargePagesForHeap();
+    if (mallinfo2().arena == 0)
+        GTEST_SKIP() << "another allocator is in use";
+    constexpr size_t kBlocks = 64;
+    constexpr size_t kBlock = 128 * 1024;
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::thread([&] {
+        std::vector<std::unique_ptr<char[]>> freed;
+        for (size_t block = 0; block < kBlocks; ++block) {
+            freed.push_back(std::make_unique<char[]>(kBlock));
+            std::fill_n(freed.back().get(), kBlock, 'x');
+            kept.push_back(std::make_unique<char[]>(64));
+        }
+    }).join();
+    const void* end = sbrk(0);
+    const size_t before = AnonymousKib();
+    GiveBackFreePages();
+    EXPECT_GT(before, AnonymousKib() + kBlocks * kBlock / 1024 / 2);
+    EXPECT_EQ(sbrk(0), end);
 }
 
 } // namespace

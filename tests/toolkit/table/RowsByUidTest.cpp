@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "TableFixture.h"
 #include "toolkit/table/RowsByUid.h"
 
 namespace {
 
-/// The index never reads a row, so any distinct address stands for one.
-TableListItem* Row(uintptr_t number) {
-    return reinterpret_cast<TableListItem*>(number * 8);
-}
+/// Rows of the fixture's table that are in none of its lists, so that only the index under test
+/// holds them.
+class RowIndex : public TableFixture {
+protected:
+    TableListItem* NewRow(int32 uid) {
+        return m_rows.emplace_back(std::make_unique<TableListItem>(uid, table)).get();
+    }
+
+private:
+    std::vector<std::unique_ptr<TableListItem>> m_rows;
+};
 
 std::vector<TableListItem*> RowsWith(const RowsByUid& index, int32 uid) {
     std::vector<TableListItem*> rows;
@@ -33,16 +41,15 @@ std::vector<TableListItem*> RowsWith(const std::multimap<int32, TableListItem*>&
 } // namespace
 
 // Few uids give runs of neighbouring slots and many rows to a uid; many give a large table.
-TEST(RowsByUid, FindsEveryRowThroughRandomInsertionsAndRemovals) {
+TEST_F(RowIndex, FindsEveryRowThroughRandomInsertionsAndRemovals) {
     for (const int32 uids : {7, 300, 100'000}) {
         std::mt19937 random(static_cast<uint32>(uids));
         RowsByUid index;
         std::multimap<int32, TableListItem*> model;
-        uintptr_t nextRow = 1;
         for (int step = 0; step < 5'000; ++step) {
             const auto uid = static_cast<int32>(random() % uids) - uids / 3;
             if (random() % 3 != 0 || model.empty()) {
-                TableListItem* row = Row(nextRow++);
+                TableListItem* row = NewRow(uid);
                 index.Insert(uid, row);
                 model.emplace(uid, row);
             } else {
@@ -54,6 +61,9 @@ TEST(RowsByUid, FindsEveryRowThroughRandomInsertionsAndRemovals) {
                 index.Erase(doomed->first, doomed->second);
                 model.erase(doomed);
             }
+            // As before a long run of rows is added.
+            if (step == 2'500)
+                index.Reserve(index.Size() + 10'000);
             ASSERT_EQ(index.Size(), model.size()) << uids << ' ' << step;
             ASSERT_EQ(RowsWith(index, uid), RowsWith(model, uid)) << uids << ' ' << step;
         }

@@ -63,7 +63,8 @@ TEST(TableCell, ABitmapCellStaysOneAndCopiesSafely) {
 
 TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
     const std::string longText(300, 'x');
-    for (const bool read : {false, true}) {
+    // Read: none of the cells, every second one, or all of them.
+    for (const int32 readEvery : {0, 2, 1}) {
         TableCells row;
         row.SetString(0, "first");
         row.SetString(1, "removed");
@@ -71,9 +72,10 @@ TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
         row.SetString(3, "short");
         row.SetString(4, "emptied");
         row.SetString(5, "");
+        row.SetBool(6, false);
         row.SetString(63, "last to be packed");
         row.SetString(64, "beyond");
-        for (int32 index = 0; read && index < row.Size(); ++index)
+        for (int32 index = 0; readEvery > 0 && index < row.Size(); index += readEvery)
             row.CellAt(index);
 
         row.SetString(0, "replaced");
@@ -89,6 +91,8 @@ TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
         EXPECT_EQ(row.CellAt(3).Type(), TABLE_CELL_STRING);
         EXPECT_STREQ(row.CellAt(3).Text(), "");
         EXPECT_EQ(row.CellAt(4).Type(), TABLE_CELL_NONE);
+        EXPECT_EQ(row.CellAt(5).Type(), TABLE_CELL_BOOL);
+        EXPECT_FALSE(row.CellAt(5).FindBool());
         EXPECT_STREQ(row.CellAt(62).Text(), "last to be packed");
         EXPECT_STREQ(row.CellAt(63).Text(), "beyond");
     }

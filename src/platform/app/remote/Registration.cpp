@@ -9,6 +9,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,10 +96,14 @@ status_t Registration::Claim(const char* signature, std::unique_ptr<Registration
 
     const std::string text = std::to_string(current_team()) + "\n" + signature + "\n" +
                              InstalledPrograms::Running().Path();
-    // A full runtime folder fails the write, and is worth saying so.
+    // A full runtime folder fails the write, and is worth saying so. What an earlier program left
+    // is written over rather than emptied first: on a disk, emptying a file whose last text is
+    // still on its way there waits for that write, and the start stalled behind other programs.
     errno = EIO;
-    if (ftruncate(file.Get(), 0) != 0 ||
-        write(file.Get(), text.data(), text.size()) != std::ssize(text) ||
+    struct stat info {};
+    if (pwrite(file.Get(), text.data(), text.size(), 0) != std::ssize(text) ||
+        fstat(file.Get(), &info) != 0 ||
+        (info.st_size > std::ssize(text) && ftruncate(file.Get(), std::ssize(text)) != 0) ||
         !SetLock(file, F_WRLCK, kReadyByte))
         return StatusFromErrno(errno);
     WakeWatchers(file);

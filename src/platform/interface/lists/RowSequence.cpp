@@ -1,6 +1,7 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory_resource>
 #include <utility>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "platform/interface/lists/BListItem.h"
 #include "platform/support/Heap.h"
 
-// A long list has a row for each item: a row in a cache line of its own.
-static_assert(sizeof(ListRow) <= 64);
+// A long list has a row for each item.
+static_assert(sizeof(ListRow) <= 56);
 
 namespace {
 
@@ -85,7 +86,7 @@ ListRow* Walk(const ListRow* row, uint32 level, Side behind, Side ahead) {
 struct Contents {
     BListItem* item;
     int32 height;
-    uint32 level;
+    uint16 level;
     bool marked;
 };
 
@@ -142,9 +143,29 @@ ListRow* Join(ListRow* first, ListRow* second) {
 
 } // namespace
 
+namespace {
+
+uint16 LevelOf(const BListItem* item) {
+    return static_cast<uint16>(std::min(item->OutlineLevel(), ListRow::kDeepestLevel));
+}
+
+/// So many sequences never live at once that an id would come round again while its first
+/// holder is alive.
+uint32 NextSequenceId() {
+    static std::atomic<uint32> last{0};
+    uint32 id = ++last;
+    while (id == 0)
+        id = ++last;
+    return id;
+}
+
+} // namespace
+
+RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link), m_id(NextSequenceId()) {}
+
 ListRow* RowSequence::NewRow(BListItem* item) {
     ListRow* row = TakeRow();
-    *row = ListRow{.item = item, .level = item->OutlineLevel(), .sequence = this};
+    *row = ListRow{.item = item, .sequence = m_id, .level = LevelOf(item)};
     item->*m_link = row;
     m_cursor = nullptr;
     return row;
@@ -172,7 +193,7 @@ void RowSequence::GiveRow(ListRow* row) {
         return;
     }
     row->item = nullptr;
-    row->sequence = nullptr;
+    row->sequence = 0;
     row->parent = std::exchange(m_freeRows, row);
 }
 
@@ -292,7 +313,7 @@ ListRow::Totals RowSequence::Before(const ListRow* row) {
 
 ListRow* RowSequence::Find(const BListItem* item) const {
     ListRow* row = item ? item->*m_link : nullptr;
-    return row && row->sequence == this ? row : nullptr;
+    return row && row->sequence == m_id ? row : nullptr;
 }
 
 ListRow* RowSequence::At(int32 index) const {

@@ -19,19 +19,23 @@ struct ListRow {
         int32 marks = 0;
     };
 
+    /// Deeper levels are taken as this one.
+    static constexpr uint32 kDeepestLevel = 0x7fff;
+
     /// Null once the item has been deleted.
     BListItem* item = nullptr;
     int32 height = 0;
-    // Beside the level, where it takes no room of its own: a long list has a row for each item.
-    uint32 level : 31 = 0;
-    bool marked : 1 = false;
-
-    RowSequence* sequence = nullptr;
+    /// Of the sequence that holds the row; 0 for none.
+    uint32 sequence = 0;
     ListRow* parent = nullptr;
     ListRow* left = nullptr;
     ListRow* right = nullptr;
     Totals totals;
-    uint32 lowestLevel = 0;
+    // Narrow, and the mark beside the level, where it takes no room of its own: a long list has a
+    // row for each item.
+    uint16 level : 15 = 0;
+    bool marked : 1 = false;
+    uint16 lowestLevel = 0;
 };
 
 /// The rows of a list in order, as a randomly balanced tree, so that inserting, removing and
@@ -40,7 +44,7 @@ struct ListRow {
 class RowSequence {
 public:
     /// `link` is the member in which an item remembers its row of this sequence.
-    explicit RowSequence(ListRow* BListItem::*link) : m_link(link) {}
+    explicit RowSequence(ListRow* BListItem::*link);
     RowSequence(const RowSequence&) = delete;
     RowSequence& operator=(const RowSequence&) = delete;
     ~RowSequence() { Clear(); }
@@ -88,6 +92,8 @@ private:
     void GiveRow(ListRow* row);
 
     ListRow* BListItem::*m_link;
+    /// Tells this sequence's rows from those of any other: an item may be in another list.
+    const uint32 m_id;
     ListRow* m_root = nullptr;
     std::vector<std::unique_ptr<ListRow[]>> m_blocks;
     /// Of the last block, those not yet handed out.
