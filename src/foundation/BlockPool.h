@@ -2,38 +2,59 @@
 
 #include "foundation/FreeBlocks.h"
 
+// Freed blocks that stay in a pool under the address sanitizer are poisoned for it.
+#if defined(__SANITIZE_ADDRESS__)
+#define BLOCK_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLOCK_POOL_POISONS 1
+#endif
+#endif
+#ifdef BLOCK_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <new>
 #include <utility>
 
+/// Chunks of a `BlockPool` taken from the heap as they are, for blocks known only by address.
+struct HeapChunks {
+    static constexpr size_t kSize = 64 * 1024;
+    /// Bytes at the start of each chunk that no block takes.
+    static constexpr size_t kHeader = 0;
+    /// Whether blocks stay in the pool under the sanitizers.
+    static constexpr bool kNumbered = false;
+    static char* Make() { return static_cast<char*>(::operator new(kSize)); }
+};
+
 /// Blocks of one size and alignment cut from large chunks, without the word that the heap puts in
-/// front of each of its blocks. A list node is three pointers, which the heap rounds up by a third,
-/// and a large file has several nodes for each of its records.
+/// front of each of its blocks. A record's item of a few words grows by a third or more on the
+/// heap, and a large file has several items and list nodes for each of its records.
 ///
 /// A freed block waits for the next allocation of its size, from any thread; the chunks are kept
 /// until the process ends. Each thread keeps a few blocks of its own, taken from and given back to
 /// the shared pool a run at a time, so that threads that restore records side by side do not wait
 /// for each other at every block. What a thread keeps goes back to the pool when it ends. A class
 /// takes part as with `FreeBlocks`. Under the sanitizers every block goes to the heap, so that they
-/// still see each one come and go.
-template <size_t Size, size_t Align>
+/// still see each one come and go, unless the chunks are numbered: the address sanitizer then sees
+/// a freed block as out of bounds beyond its first word.
+///
+/// `Chunks` makes the chunks; see `HeapChunks`.
+template <size_t Size, size_t Align, typename Chunks = HeapChunks>
 class BlockPool {
 public:
     static void* Allocate(size_t size) {
-#ifndef FOUNDATION_SANITIZED
-        if (size == Size)
+        if (kPooled && size == Size)
             return Take();
-#endif
         return ::operator new(size);
     }
 
     static void Release(void* block, size_t size) {
-#ifndef FOUNDATION_SANITIZED
-        if (size == Size)
+        if (kPooled && size == Size)
             return Give(block);
-#endif
         ::operator delete(block);
     }
 
@@ -42,7 +63,12 @@ private:
     // Blocks lie a whole number of sizes apart from the start of a chunk, which the heap aligns
     // for any class that has no alignment of its own.
     static_assert(Size % Align == 0 && Align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    static constexpr size_t kChunk = 64 * 1024;
+    static constexpr size_t kChunk = Chunks::kSize;
+#ifdef FOUNDATION_SANITIZED
+    static constexpr bool kPooled = Chunks::kNumbered;
+#else
+    static constexpr bool kPooled = true;
+#endif
     /// Blocks that a thread takes from the pool at once, and gives back at once.
     static constexpr size_t kRun = 64;
     static_assert(kRun * Size <= kChunk);
@@ -77,10 +103,8 @@ private:
                 return;
             }
             // Cut as needed, so that a chunk takes memory only as far as it is used.
-            if (m_end - m_next < static_cast<std::ptrdiff_t>(Size)) {
-                m_next = static_cast<char*>(::operator new(kChunk));
-                m_end = m_next + kChunk;
-            }
+            if (m_end - m_next < static_cast<std::ptrdiff_t>(Size))
+                NewChunk();
             const size_t blocks = std::min(kRun, static_cast<size_t>(m_end - m_next) / Size);
             own.next = std::exchange(m_next, m_next + blocks * Size);
             own.end = m_next;
@@ -98,21 +122,27 @@ private:
             const std::lock_guard lock(m_mutex);
             if (FreeBlock* block = m_free) {
                 m_free = block->next;
+                Unpoison(block);
                 return block;
             }
-            if (m_end - m_next < static_cast<std::ptrdiff_t>(Size)) {
-                m_next = static_cast<char*>(::operator new(kChunk));
-                m_end = m_next + kChunk;
-            }
+            if (m_end - m_next < static_cast<std::ptrdiff_t>(Size))
+                NewChunk();
             return std::exchange(m_next, m_next + Size);
         }
 
         void GiveOne(void* block) {
             const std::lock_guard lock(m_mutex);
+            Poison(block);
             m_free = new (block) FreeBlock{m_free};
         }
 
     private:
+        void NewChunk() {
+            char* const chunk = Chunks::Make();
+            m_next = chunk + Chunks::kHeader;
+            m_end = chunk + kChunk;
+        }
+
         std::mutex m_mutex;
         FreeBlock* m_free = nullptr;
         char* m_next = nullptr;
@@ -131,6 +161,7 @@ private:
         if (FreeBlock* block = own.free) {
             own.free = block->next;
             --own.count;
+            Unpoison(block);
             return block;
         }
         return std::exchange(own.next, own.next + Size);
@@ -142,11 +173,26 @@ private:
             return Shared().GiveOne(block);
         if (!own.kept)
             Keep();
+        Poison(block);
         own.free = new (block) FreeBlock{own.free};
         if (++own.count >= 2 * kRun) {
             Shared().GiveRun(own.free, kRun);
             own.count -= kRun;
         }
+    }
+
+    /// All but the word that links a freed block.
+    static void Poison([[maybe_unused]] void* block) {
+#ifdef BLOCK_POOL_POISONS
+        ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(FreeBlock),
+                                  Size - sizeof(FreeBlock));
+#endif
+    }
+
+    static void Unpoison([[maybe_unused]] void* block) {
+#ifdef BLOCK_POOL_POISONS
+        ASAN_UNPOISON_MEMORY_REGION(block, Size);
+#endif
     }
 
     // Never destroyed: blocks are still given back while the process ends.

@@ -7,6 +7,7 @@
 #include <utility>
 
 /// A doubly linked list that owns its items and carries a cursor: a current node and its index.
+/// The head's backward link leads to the tail, so that the list needs no pointer of its own to it.
 ///
 /// Walking with First/Next, indexing and searching all move the cursor, so such walks must not
 /// interleave and readers need the same lock as writers. `for (T* item : list)` leaves the cursor
@@ -43,7 +44,7 @@ public:
     /// Null past the tail, and without a cursor.
     T* Next();
     /// The item under the cursor, if any.
-    T* Current() const { return m_cursor ? m_cursor->m_item : nullptr; }
+    T* Current() const { return m_cursor ? CursorNode()->m_item : nullptr; }
     /// Null, with nothing changed, when the index is out of range. Ascending indexes cost one step.
     Node* Position(int32 index);
     T* Get(int32 index) { return Position(index) ? Current() : nullptr; }
@@ -52,10 +53,10 @@ public:
     bool IsEmpty() const { return m_count == 0; }
 
     /// These leave the cursor alone.
-    ListIterator<T> begin() const { return ListIterator<T>(m_head); }
+    ListIterator<T> begin() const { return ListIterator<T>(Head()); }
     ListIterator<T> end() const { return {}; }
-    Node* Head() const { return m_head; }
-    Node* Tail() const { return m_tail; }
+    Node* Head() const { return Node::At(m_head); }
+    Node* Tail() const { return m_head ? Head()->Back() : nullptr; }
 
     /// The searches leave the cursor on the item found, or nowhere with index -1.
     T* Get(const T* key);
@@ -119,13 +120,16 @@ private:
     void Step(Node* node, int32 distance);
     int32 CursorIndex();
     void DropCursor();
+    Node* CursorNode() const { return Node::At(m_cursor); }
+    void SetCursor(const Node* node) { m_cursor = Node::NumberOf(node); }
+    void SetHead(const Node* node) { m_head = Node::NumberOf(node); }
     template <typename Predicate>
     Node* Seek(Predicate matches);
     bool IsSortedBeforeTail() const;
 
-    Node* m_head = nullptr;
-    Node* m_tail = nullptr;
-    Node* m_cursor = nullptr;
+    // By number, as the nodes link to each other, which leaves room for a subclass's word.
+    uint32 m_head = 0;
+    uint32 m_cursor = 0;
     int32 m_count = 0;
     int32 m_index = kNoPosition;
 };
@@ -141,21 +145,21 @@ LinkList<T>& LinkList<T>::operator=(LinkList&& other) noexcept {
 
 template <typename T>
 bool LinkList<T>::Insert(T* item) {
-    Link(item, m_tail);
+    Link(item, Tail());
     return true;
 }
 
 template <typename T>
 void LinkList<T>::Insert(LinkList& other) {
     Insert(std::as_const(other));
-    other.m_cursor = nullptr;
+    other.m_cursor = 0;
     other.m_index = other.m_count;
 }
 
 template <typename T>
 void LinkList<T>::Insert(const LinkList& other) {
-    const Node* node = other.m_head;
-    for (int32 left = other.m_count; left > 0; --left, node = node->m_next) {
+    const Node* node = other.Head();
+    for (int32 left = other.m_count; left > 0; --left, node = node->Next()) {
         T* copy = new T();
         *copy = *node->m_item;
         Insert(copy);
@@ -166,7 +170,7 @@ template <typename T>
 bool LinkList<T>::InsertAfter(T* item) {
     if (!m_cursor)
         return false;
-    Step(Link(item, m_cursor), 1);
+    Step(Link(item, CursorNode()), 1);
     return true;
 }
 
@@ -188,7 +192,7 @@ template <typename T>
 T* LinkList<T>::Next() {
     if (!m_cursor)
         return nullptr;
-    Step(m_cursor->m_next, 1);
+    Step(CursorNode()->Next(), 1);
     if (!m_cursor)
         m_index = m_count;
     return Current();
@@ -203,14 +207,14 @@ ListNode<T>* LinkList<T>::Position(int32 index) {
     const int32 fromEnd = fromTail < index ? fromTail : index;
     const int32 fromCursor = index < m_index ? m_index - index : index - m_index;
     if (!m_cursor || m_index == kUncounted || fromEnd < fromCursor) {
-        m_cursor = fromTail < index ? m_tail : m_head;
+        SetCursor(fromTail < index ? Tail() : Head());
         m_index = fromTail < index ? m_count - 1 : 0;
     }
     while (m_index < index)
-        Step(m_cursor->m_next, 1);
+        Step(CursorNode()->Next(), 1);
     while (m_index > index)
-        Step(m_cursor->m_previous, -1);
-    return m_cursor;
+        Step(CursorNode()->Back(), -1);
+    return CursorNode();
 }
 
 template <typename T>
@@ -244,7 +248,7 @@ T* LinkList<T>::FindIf(Predicate matches) {
 
 template <typename T>
 T* LinkList<T>::MoveTo(Node* node) {
-    m_cursor = node;
+    SetCursor(node);
     m_index = node ? kUncounted : kNoPosition;
     return Current();
 }
@@ -277,13 +281,13 @@ bool LinkList<T>::operator==(const LinkList& other) const {
 
 template <typename T>
 bool LinkList<T>::Remove() {
-    Node* node = m_cursor;
+    Node* node = CursorNode();
     if (!node)
         return false;
-    if (node->m_previous) {
-        Step(node->m_previous, -1);
+    if (Node* previous = node->Previous()) {
+        Step(previous, -1);
     } else {
-        m_cursor = node->m_next;
+        SetCursor(node->Next());
         m_index = 0;
     }
     Dispose(Unlink(node));
@@ -336,13 +340,13 @@ T* LinkList<T>::UnLinkNext(const T* key) {
         Seek([key](T& item) { return &item == key; });
     }
 
-    Node* node = m_cursor;
+    Node* node = CursorNode();
     if (!node)
         return nullptr;
-    if (node->m_next) {
-        m_cursor = node->m_next;
+    if (node->Next()) {
+        SetCursor(node->Next());
     } else {
-        m_cursor = node->m_previous;
+        SetCursor(node->Previous());
         m_index = m_cursor ? m_count - 2 : 0;
     }
     return Unlink(node);
@@ -361,19 +365,20 @@ void LinkList<T>::SortAscend() {
     if (m_count < 2)
         return;
     DropCursor();
-    for (Node* node = m_head; node; node = node->m_next)
+    for (Node* node = Head(); node; node = node->Next())
         NodeUnlinking(node);
 
     // Within a sorted run nothing would be exchanged, so only the tail needs comparing.
     const bool onlyTail = IsSortedBeforeTail();
-    for (Node* node = m_head; node != m_tail; node = node->m_next) {
-        for (Node* later = onlyTail ? m_tail : node->m_next; later; later = later->m_next) {
+    Node* const tail = Tail();
+    for (Node* node = Head(); node != tail; node = node->Next()) {
+        for (Node* later = onlyTail ? tail : node->Next(); later; later = later->Next()) {
             if (IsGreater(node->m_item, later->m_item))
                 std::swap(node->m_item, later->m_item);
         }
     }
 
-    for (Node* node = m_head; node; node = node->m_next)
+    for (Node* node = Head(); node; node = node->Next())
         NodeLinked(node);
 }
 
@@ -397,9 +402,8 @@ LinkList<T>& LinkList<T>::Assign(List& other) {
 
 template <typename T>
 void LinkList<T>::TakeNodes(LinkList& other) {
-    m_head = std::exchange(other.m_head, nullptr);
-    m_tail = std::exchange(other.m_tail, nullptr);
-    m_cursor = std::exchange(other.m_cursor, nullptr);
+    m_head = std::exchange(other.m_head, 0);
+    m_cursor = std::exchange(other.m_cursor, 0);
     m_count = std::exchange(other.m_count, 0);
     m_index = std::exchange(other.m_index, kNoPosition);
 }
@@ -407,10 +411,15 @@ void LinkList<T>::TakeNodes(LinkList& other) {
 template <typename T>
 ListNode<T>* LinkList<T>::Link(T* item, Node* previous) {
     Node* node = new Node(item);
-    node->m_previous = previous;
-    node->m_next = previous ? previous->m_next : m_head;
-    (previous ? previous->m_next : m_head) = node;
-    (node->m_next ? node->m_next->m_previous : m_tail) = node;
+    Node* const next = previous ? previous->Next() : Head();
+    // A new head takes over the link to the tail, which may be itself.
+    node->SetBack(previous ? previous : m_head ? Head()->Back() : node);
+    node->SetNext(next);
+    if (previous)
+        previous->SetNext(node);
+    else
+        SetHead(node);
+    (next ? next : Head())->SetBack(node);
     ++m_count;
     NodeLinked(node);
     return node;
@@ -419,8 +428,16 @@ ListNode<T>* LinkList<T>::Link(T* item, Node* previous) {
 template <typename T>
 T* LinkList<T>::Unlink(Node* node) {
     NodeUnlinking(node);
-    (node->m_previous ? node->m_previous->m_next : m_head) = node->m_next;
-    (node->m_next ? node->m_next->m_previous : m_tail) = node->m_previous;
+    Node* const next = node->Next();
+    Node* const back = node->Back();
+    if (node == Head()) {
+        SetHead(next);
+        if (next)
+            next->SetBack(back);
+    } else {
+        back->SetNext(next);
+        (next ? next : Head())->SetBack(back);
+    }
     --m_count;
     T* item = node->m_item;
     delete node;
@@ -429,7 +446,7 @@ T* LinkList<T>::Unlink(Node* node) {
 
 template <typename T>
 void LinkList<T>::Step(Node* node, int32 distance) {
-    m_cursor = node;
+    SetCursor(node);
     if (m_index != kUncounted)
         m_index += distance;
 }
@@ -438,7 +455,7 @@ template <typename T>
 int32 LinkList<T>::CursorIndex() {
     if (m_index == kUncounted) {
         m_index = 0;
-        for (const Node* node = m_head; node != m_cursor; node = node->m_next)
+        for (const Node* node = Head(); node != CursorNode(); node = node->Next())
             ++m_index;
     }
     return m_index;
@@ -447,23 +464,24 @@ int32 LinkList<T>::CursorIndex() {
 template <typename T>
 void LinkList<T>::DropCursor() {
     CursorIndex();
-    m_cursor = nullptr;
+    SetCursor(nullptr);
 }
 
 template <typename T>
 template <typename Predicate>
 ListNode<T>* LinkList<T>::Seek(Predicate matches) {
-    while (m_cursor && !matches(*m_cursor->m_item))
-        Step(m_cursor->m_next, 1);
+    while (m_cursor && !matches(*CursorNode()->m_item))
+        Step(CursorNode()->Next(), 1);
     if (!m_cursor)
         m_index = kNoPosition;
-    return m_cursor;
+    return CursorNode();
 }
 
 template <typename T>
 bool LinkList<T>::IsSortedBeforeTail() const {
-    for (const Node* node = m_head; node->m_next != m_tail; node = node->m_next) {
-        if (IsGreater(node->m_item, node->m_next->m_item))
+    const Node* const tail = Tail();
+    for (const Node* node = Head(); node->Next() != tail; node = node->Next()) {
+        if (IsGreater(node->m_item, node->Next()->m_item))
             return false;
     }
     return true;

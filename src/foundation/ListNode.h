@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/BlockPool.h"
+#include "foundation/NumberedChunks.h"
 
 template <typename T>
 class LinkList;
@@ -13,23 +14,40 @@ public:
     ListNode& operator=(const ListNode&) = delete;
 
     // A large file has several nodes for each record, and lists are often filled and emptied
-    // whole, a burst that the heap handles slowly.
-    static void* operator new(size_t size) { return BlockPoolOf<ListNode>::Allocate(size); }
-    static void operator delete(void* node, size_t size) {
-        BlockPoolOf<ListNode>::Release(node, size);
+    // whole, a burst that the heap handles slowly. The nodes link to each other by number, which
+    // takes half the room of an address.
+    static void* operator new(size_t size) {
+        static_assert(sizeof(ListNode) == NumberedChunks::kStep);
+        return Pool::Allocate(size);
     }
+    static void operator delete(void* node, size_t size) { Pool::Release(node, size); }
 
-    ListNode* Previous() const { return m_previous; }
+    ListNode* Previous() const {
+        ListNode* back = Back();
+        return back->m_next == NumberOf(this) ? back : nullptr;
+    }
     T* Item() const { return m_item; }
-    ListNode* Next() const { return m_next; }
+    ListNode* Next() const { return At(m_next); }
 
 private:
     friend class LinkList<T>;
+    using Pool = BlockPool<NumberedChunks::kStep, alignof(void*), NumberedChunks>;
 
     explicit ListNode(T* item) : m_item(item) {}
     ~ListNode() = default;
 
-    ListNode* m_previous = nullptr;
+    static ListNode* At(uint32 number) {
+        return static_cast<ListNode*>(NumberedChunks::At(number));
+    }
+    static uint32 NumberOf(const ListNode* node) { return NumberedChunks::NumberOf(node); }
+
+    /// The head's backward link leads to the tail, whose forward link is null.
+    ListNode* Back() const { return At(m_previous); }
+    void SetBack(const ListNode* node) { m_previous = NumberOf(node); }
+    void SetNext(const ListNode* node) { m_next = NumberOf(node); }
+
     T* m_item;
-    ListNode* m_next = nullptr;
+    /// Never null while the node is in a list.
+    uint32 m_previous = 0;
+    uint32 m_next = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <list>
 #include <map>
 #include <memory>
 #include <random>
@@ -142,4 +144,161 @@ TEST(LinkList, KeepsASubclassIndexUpToDate) {
         EXPECT_EQ(*list.MoveTo(node), letter);
     list.Clear();
     EXPECT_TRUE(list.index.empty());
+}
+
+namespace {
+
+/// What a list should hold, and where its cursor should be: `end()` for nowhere.
+struct Model {
+    std::list<char> items;
+    std::list<char>::iterator cursor = items.end();
+
+    int32 CursorIndex() { return static_cast<int32>(std::distance(items.begin(), cursor)); }
+    std::list<char>::iterator At(int32 index) { return std::next(items.begin(), index); }
+    bool InRange(int32 index) const { return index >= 0 && index < std::ssize(items); }
+};
+
+/// Both directions of the links, the count and the cursor agree with the model.
+void ExpectSame(Letters& list, Model& model, int step) {
+    const std::string forward(model.items.begin(), model.items.end());
+    std::string walked;
+    for (const char* item : list)
+        walked += *item;
+    ASSERT_EQ(walked, forward) << "step " << step;
+    ASSERT_EQ(list.Size(), std::ssize(model.items)) << "step " << step;
+
+    std::string backward;
+    for (auto* node = list.Tail(); node; node = node->Previous())
+        backward += *node->Item();
+    ASSERT_EQ(backward, std::string(forward.rbegin(), forward.rend())) << "step " << step;
+    ASSERT_EQ(list.Head() == nullptr, model.items.empty()) << "step " << step;
+    if (list.Head()) {
+        ASSERT_EQ(list.Tail()->Next(), nullptr) << "step " << step;
+    }
+
+    if (model.cursor == model.items.end()) {
+        ASSERT_EQ(list.Current(), nullptr) << "step " << step;
+    } else {
+        ASSERT_NE(list.Current(), nullptr) << "step " << step;
+        ASSERT_EQ(*list.Current(), *model.cursor) << "step " << step;
+        ASSERT_EQ(list.Position(nullptr), model.CursorIndex()) << "step " << step;
+    }
+}
+
+} // namespace
+
+TEST(LinkList, AgreesWithAPlainListUnderRandomEdits) {
+    std::mt19937 random(5);
+    Letters list;
+    Model model;
+    const auto letter = [&] { return static_cast<char>('a' + random() % 6); };
+    const auto index = [&] { return static_cast<int32>(random() % (model.items.size() + 2)) - 1; };
+
+    for (int step = 0; step < 20'000; ++step) {
+        switch (random() % 12) {
+        case 0:
+        case 1: {
+            const char item = letter();
+            list.Insert(new char(item));
+            model.items.push_back(item);
+            break;
+        }
+        case 2: {
+            const char item = letter();
+            const int32 at = index();
+            char* made = new char(item);
+            if (model.items.empty()) {
+                ASSERT_TRUE(list.InsertAfter(made, at));
+                model.items.push_back(item);
+            } else if (!model.InRange(at)) {
+                ASSERT_FALSE(list.InsertAfter(made, at));
+                delete made;
+            } else {
+                ASSERT_TRUE(list.InsertAfter(made, at));
+                model.cursor = model.items.insert(std::next(model.At(at)), item);
+            }
+            break;
+        }
+        case 3: {
+            const int32 at = index();
+            ASSERT_EQ(list.Get(at) != nullptr, model.InRange(at));
+            if (model.InRange(at))
+                model.cursor = model.At(at);
+            break;
+        }
+        case 4: {
+            const int32 at = index();
+            ASSERT_EQ(list.Remove(at), model.InRange(at));
+            if (!model.InRange(at)) {
+                model.cursor = model.items.end();
+                break;
+            }
+            const auto gone = model.At(at);
+            model.cursor = at > 0 ? std::prev(gone) : std::next(gone);
+            model.items.erase(gone);
+            break;
+        }
+        case 5:
+            list.First();
+            model.cursor = model.items.begin();
+            break;
+        case 6:
+            list.Next();
+            if (model.cursor != model.items.end())
+                ++model.cursor;
+            break;
+        case 7: {
+            char* item = list.UnLinkNext();
+            ASSERT_EQ(item != nullptr, model.cursor != model.items.end());
+            if (!item)
+                break;
+            ASSERT_EQ(*item, *model.cursor);
+            delete item;
+            const auto next = std::next(model.cursor);
+            const bool wasTail = next == model.items.end();
+            const auto previous =
+                model.cursor == model.items.begin() ? model.items.end() : std::prev(model.cursor);
+            model.items.erase(model.cursor);
+            model.cursor = wasTail ? previous : next;
+            break;
+        }
+        case 8:
+            ASSERT_EQ(list.Remove(), model.cursor != model.items.end());
+            if (model.cursor != model.items.end()) {
+                const auto gone = model.cursor;
+                model.cursor = gone == model.items.begin() ? std::next(gone) : std::prev(gone);
+                model.items.erase(gone);
+            }
+            break;
+        case 9: {
+            const bool toTail = random() % 2 != 0;
+            list.MoveTo(toTail ? list.Tail() : list.Head());
+            model.cursor = model.items.empty() ? model.items.end()
+                           : toTail            ? std::prev(model.items.end())
+                                               : model.items.begin();
+            break;
+        }
+        case 10: {
+            const char key = letter();
+            list.Remove(&key);
+            const auto found = std::find(model.items.begin(), model.items.end(), key);
+            if (found == model.items.end()) {
+                model.cursor = model.items.end();
+            } else {
+                model.cursor = found == model.items.begin() ? std::next(found) : std::prev(found);
+                model.items.erase(found);
+            }
+            break;
+        }
+        case 11:
+            // Keeps the lists short enough that their ends are met often.
+            if (model.items.size() > 40) {
+                list.Clear();
+                model.items.clear();
+                model.cursor = model.items.end();
+            }
+            break;
+        }
+        ExpectSame(list, model, step);
+    }
 }
