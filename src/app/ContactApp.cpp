@@ -53,12 +53,13 @@ ContactApp::ContactApp(const BMessage& launchFiles) : ContactApp(std::optional(l
 ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     : LibApp(kPlannerSignature, kDisplayName, kBuildDate), m_companionLaunch(LaunchCompanion()) {
     RegisterTypes(*this);
-    ContactData::data = new ContactDataLooper;
+    // The first file is opened and read while the settings are made.
+    ContactData::data = new ContactDataLooper([&](podInterface& database) {
+        database.SetStallNotice([this](bool stalled) { m_serverNotice.Show(stalled); });
+        if (launchFiles)
+            StartReadingFirstFile(*launchFiles, database);
+    });
     InstallFormats();
-    ContactData::data->database.SetStallNotice(
-        [this](bool stalled) { m_serverNotice.Show(stalled); });
-    if (launchFiles)
-        StartReadingFirstFile(*launchFiles);
 
     m_mainWindow = new ContactWin(Windows());
     m_mainWindow->Run();

@@ -31,6 +31,7 @@ class ImportWindow;
 class LibDate;
 class LibSound;
 class PageSetupWindow;
+class podInterface;
 class ProgressWin;
 class PropertyEditorWindow;
 class QuickContactFind;
@@ -162,8 +163,9 @@ private:
     static constexpr uint32 kOpenAfterEdits = 'opae';
 
     /// Has the server open the file that the start will open first, and fetch its records, while
-    /// the main window is being built. Only a file that would be opened without a question.
-    void StartReadingFirstFile(const BMessage& launchFiles);
+    /// the settings and the main window are being made. Only a file that would be opened without
+    /// a question.
+    void StartReadingFirstFile(const BMessage& launchFiles, podInterface& database);
     void LoadDatabase();
     void ShowWelcome();
     void FileSelection(const BMessage* message);

@@ -103,7 +103,7 @@ void ContactApp::RefsReceived(BMessage* message) {
         m_launchPath = path;
 }
 
-void ContactApp::StartReadingFirstFile(const BMessage& launchFiles) {
+void ContactApp::StartReadingFirstFile(const BMessage& launchFiles, podInterface& database) {
     // One that is to hand over to the program already running opens no file.
     if (!IsRegistered())
         return;
@@ -112,12 +112,9 @@ void ContactApp::StartReadingFirstFile(const BMessage& launchFiles) {
         path = FollowLinks(SettingsPath(kLastOpenedLink).Path());
     if (!HasContent(path))
         return;
-    bool backup = false;
-    {
-        const ContactData lock;
-        backup = ContactData::data->general.Backup();
-    }
-    m_firstReading = std::make_unique<FileReading>(ContactData::data->database, path, backup);
+    // No file has been read yet, so the switch is as it always starts.
+    const bool backup = SharedGeneralData().Backup();
+    m_firstReading = std::make_unique<FileReading>(database, path, backup);
 }
 
 void ContactApp::LoadDatabase() {

@@ -37,18 +37,20 @@ FileRecords::FileRecords() = default;
 FileRecords::~FileRecords() = default;
 FileRecords& FileRecords::operator=(FileRecords&& other) noexcept = default;
 
+// The contacts come first: the list waits for them, and the requests just after an opening wait
+// longest for their answers. Nothing needs the print settings before the whole file is read.
 status_t FileRecords::Fetch(podInterface& database, const ContactsRestored& restored) {
-    status_t status = FetchOptional(database, KIND_PRINT_SETTINGS, printSettings);
-    if (status == B_OK)
-        status = FetchOptional(database, KIND_PRINT_LAYOUT, printLayout);
     // On one thread, reading the records out of the replies and restoring them takes longer than
     // the walk of the file that brings them.
     RestoringCrew crew(RestoringCrew::kWorkersForFetch);
-    if (status == B_OK)
-        status = FetchKind(database, KIND_CONTACT, crew, contacts, restored);
+    status_t status = FetchKind(database, KIND_CONTACT, crew, contacts, restored);
     if (status == B_OK)
         status = FetchKind(database, KIND_EVENT, crew, events,
                            std::function<void(std::span<const std::unique_ptr<pimEvent>>)>());
+    if (status == B_OK)
+        status = FetchOptional(database, KIND_PRINT_SETTINGS, printSettings);
+    if (status == B_OK)
+        status = FetchOptional(database, KIND_PRINT_LAYOUT, printLayout);
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "model/store/ContactData.h"
 #include "platform/app/BLooper.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,10 +60,16 @@ class ContactDataLooper : public BLooper {
     // These come first, since the public members are made into them.
     std::vector<std::unique_ptr<SharedData>> m_objects;
     std::vector<SharedData*> m_preferences;
+    /// Before the settings, so that the server is reached while they are made.
+    std::unique_ptr<podInterface> m_database;
 
 public:
+    /// Handed the client of the server as soon as it is connected, before the settings are made,
+    /// so that a file may be opened and read meanwhile.
+    using Connected = std::function<void(podInterface& database)>;
+
     /// It runs at once. End it with `Lock` and `Quit`, after the windows that use it.
-    ContactDataLooper();
+    explicit ContactDataLooper(const Connected& connected = {});
     ~ContactDataLooper() override;
 
     void MessageReceived(BMessage* message) override;
@@ -97,6 +104,7 @@ public:
     /// To the companion server; a status other than B_OK when it could not be sent.
     [[nodiscard]] status_t PostToServer(BMessage* request);
 
+    podInterface& database;
     SharedContactList& contacts;
     SharedEventList& events;
     SharedGeneralData& general;
@@ -146,9 +154,4 @@ private:
     template <typename List>
     [[nodiscard]] status_t TakeForeignRecords(List& list, uint32 kind);
     void Store(const SharedData& settings);
-
-    std::unique_ptr<podInterface> m_database;
-
-public:
-    podInterface& database;
 };

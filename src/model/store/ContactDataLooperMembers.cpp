@@ -30,6 +30,16 @@
 #include "model/store/podInterface.h"
 #include "toolkit/entry/LibEditListEntry.h"
 
+namespace {
+
+podInterface& HandedOn(podInterface& database, const ContactDataLooper::Connected& connected) {
+    if (connected)
+        connected(database);
+    return database;
+}
+
+} // namespace
+
 template <typename Object>
 Object& ContactDataLooper::Own(uint32 notifyCode) {
     return static_cast<Object&>(*m_objects.emplace_back(std::make_unique<Object>(notifyCode)));
@@ -42,8 +52,9 @@ Object& ContactDataLooper::OwnPreference(uint32 notifyCode) {
     return object;
 }
 
-ContactDataLooper::ContactDataLooper()
-    : BLooper("ContactDataLooper"), contacts(Own<SharedContactList>(NOTIFY_CONTACTS)),
+ContactDataLooper::ContactDataLooper(const Connected& connected)
+    : BLooper("ContactDataLooper"), m_database(std::make_unique<podInterface>()),
+      database(HandedOn(*m_database, connected)), contacts(Own<SharedContactList>(NOTIFY_CONTACTS)),
       events(Own<SharedEventList>(NOTIFY_EVENTS)),
       general(OwnPreference<SharedGeneralData>(NOTIFY_GENERAL)),
       date(OwnPreference<SharedDateData>(NOTIFY_DATE)),
@@ -78,8 +89,7 @@ ContactDataLooper::ContactDataLooper()
       locations(OwnPreference<SharedLocationsData>(SharedLocationsData::kNotifyCode)),
       translators(OwnPreference<SharedTranslatorData>(NOTIFY_TRANSLATOR)),
       dialedNumbers(Own<SharedDialNumberData>(SharedDialNumberData::kNotifyCode)),
-      properties(OwnPreference<SharedPropertyData>(NOTIFY_PROPERTY)),
-      m_database(std::make_unique<podInterface>()), database(*m_database) {
+      properties(OwnPreference<SharedPropertyData>(NOTIFY_PROPERTY)) {
     LibEditListEntry::SetItemsLock([] { return ContactData::data && ContactData::data->Lock(); },
                                    ContactData::Unlock);
     database.SetCatchUp([this] { return CatchUp(); });
