@@ -1,7 +1,7 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
 #include <memory_resource>
 #include <utility>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "platform/support/Heap.h"
 
 // A long list has a row for each item.
-static_assert(sizeof(ListRow) <= 56);
+static_assert(sizeof(ListRow) <= 48);
 
 namespace {
 
@@ -37,8 +37,9 @@ int32 BlockRows(size_t block) {
     return std::min(kLargestBlockRows, kFirstBlockRows << std::min<size_t>(block, 8));
 }
 
-ListRow::Totals OwnShare(const ListRow* row) {
-    return {1, row->height, row->marked ? 1 : 0};
+/// What the row counts when its totals are made anew.
+ListRow::Totals CountedShare(const ListRow* row) {
+    return {1, ListRow::CountedHeight(row), row->marked ? 1 : 0};
 }
 
 void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
@@ -48,7 +49,7 @@ void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
 }
 
 void Recount(ListRow* row) {
-    row->totals = OwnShare(row);
+    row->totals = CountedShare(row);
     row->lowestLevel = row->level;
     for (const ListRow* child : {row->left, row->right}) {
         if (!child)
@@ -85,7 +86,6 @@ ListRow* Walk(const ListRow* row, uint32 level, Side behind, Side ahead) {
 /// What goes with an item from one row to another.
 struct Contents {
     BListItem* item;
-    int32 height;
     uint16 level;
     bool marked;
 };
@@ -96,7 +96,6 @@ void Deal(ListRow* subtree, const Contents*& next, ListRow* BListItem::*link) {
     Deal(subtree->left, next, link);
     subtree->item = next->item;
     subtree->item->*link = subtree;
-    subtree->height = next->height;
     subtree->level = next->level;
     subtree->marked = next->marked;
     Deal(subtree->right, ++next, link);
@@ -149,23 +148,20 @@ uint16 LevelOf(const BListItem* item) {
     return static_cast<uint16>(std::min(item->OutlineLevel(), ListRow::kDeepestLevel));
 }
 
-/// So many sequences never live at once that an id would come round again while its first
-/// holder is alive.
-uint32 NextSequenceId() {
-    static std::atomic<uint32> last{0};
-    uint32 id = ++last;
-    while (id == 0)
-        id = ++last;
-    return id;
-}
-
 } // namespace
 
-RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link), m_id(NextSequenceId()) {}
+int32 ListRow::CountedHeight(const ListRow* row) {
+    const BListItem* item = row->item;
+    if (!item || item->m_shownRow != row)
+        return 0;
+    return static_cast<int32>(std::ceil(std::max(item->m_height, 0.0f))) + 1;
+}
+
+RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link) {}
 
 ListRow* RowSequence::NewRow(BListItem* item) {
     ListRow* row = TakeRow();
-    *row = ListRow{.item = item, .sequence = m_id, .level = LevelOf(item)};
+    *row = ListRow{.item = item, .level = LevelOf(item)};
     item->*m_link = row;
     m_cursor = nullptr;
     return row;
@@ -178,8 +174,12 @@ ListRow* RowSequence::TakeRow() {
         return row;
     }
     if (m_unusedRows == 0) {
-        m_blocks.push_back(std::make_unique_for_overwrite<ListRow[]>(BlockRows(m_blocks.size())));
-        m_unusedRows = BlockRows(m_blocks.size() - 1);
+        const int32 rows = BlockRows(m_blocks.size());
+        m_blocks.push_back(std::make_unique_for_overwrite<ListRow[]>(rows));
+        const auto begin = reinterpret_cast<uintptr_t>(m_blocks.back().get());
+        const std::pair range{begin, begin + rows * sizeof(ListRow)};
+        m_blockRanges.insert(std::ranges::upper_bound(m_blockRanges, range), range);
+        m_unusedRows = rows;
     }
     return &m_blocks.back()[BlockRows(m_blocks.size() - 1) - m_unusedRows--];
 }
@@ -188,12 +188,12 @@ void RowSequence::GiveRow(ListRow* row) {
     // An empty sequence gives its blocks back, as when a list is filled anew.
     if (--m_rowsInUse == 0) {
         m_blocks.clear();
+        m_blockRanges.clear();
         m_unusedRows = 0;
         m_freeRows = nullptr;
         return;
     }
     row->item = nullptr;
-    row->sequence = 0;
     row->parent = std::exchange(m_freeRows, row);
 }
 
@@ -288,7 +288,7 @@ bool RowSequence::Reorder(BListItem* const* items, int32 count) {
                 Find(contents.item)->item = contents.item;
             return false;
         }
-        taken.push_back({std::exchange(row->item, nullptr), row->height, row->level, row->marked});
+        taken.push_back({std::exchange(row->item, nullptr), row->level, row->marked});
     }
     const Contents* next = taken.data();
     Deal(m_root, next, m_link);
@@ -311,9 +311,22 @@ ListRow::Totals RowSequence::Before(const ListRow* row) {
     return sum;
 }
 
+// What the totals hold beyond those of the children, which is what the row counted when they were
+// made.
+ListRow::Totals RowSequence::OwnShare(const ListRow* row) {
+    return {1, row->totals.height - TotalsOf(row->left).height - TotalsOf(row->right).height,
+            row->marked ? 1 : 0};
+}
+
+bool RowSequence::Holds(const ListRow* row) const {
+    const auto address = reinterpret_cast<uintptr_t>(row);
+    const auto after = std::ranges::upper_bound(m_blockRanges, std::pair{address, UINTPTR_MAX});
+    return after != m_blockRanges.begin() && address < std::prev(after)->second;
+}
+
 ListRow* RowSequence::Find(const BListItem* item) const {
     ListRow* row = item ? item->*m_link : nullptr;
-    return row && row->sequence == m_id ? row : nullptr;
+    return row && Holds(row) ? row : nullptr;
 }
 
 ListRow* RowSequence::At(int32 index) const {
