@@ -1,7 +1,6 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory_resource>
 #include <utility>
 #include <vector>
@@ -48,8 +47,9 @@ void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
     sum.marks += part.marks;
 }
 
-void Recount(ListRow* row) {
-    row->totals = CountedShare(row);
+/// Makes the totals anew from the children's, with the row's own share given.
+void Recount(ListRow* row, const ListRow::Totals& own) {
+    row->totals = own;
     row->lowestLevel = row->level;
     for (const ListRow* child : {row->left, row->right}) {
         if (!child)
@@ -57,6 +57,11 @@ void Recount(ListRow* row) {
         Add(row->totals, child->totals);
         row->lowestLevel = std::min(row->lowestLevel, child->lowestLevel);
     }
+}
+
+/// The same with what the row counts now, which asks its item.
+void Recount(ListRow* row) {
+    Recount(row, CountedShare(row));
 }
 
 bool Reaches(const ListRow* subtree, uint32 level) {
@@ -109,6 +114,8 @@ void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
         before = after = nullptr;
         return;
     }
+    // Only the children change, so the row's share stays as it was counted.
+    const ListRow::Totals own = RowSequence::OwnShare(subtree);
     const int32 leftRows = subtree->left ? subtree->left->totals.rows : 0;
     if (count <= leftRows) {
         Split(subtree->left, count, before, subtree->left);
@@ -121,22 +128,25 @@ void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
             subtree->right->parent = subtree;
         before = subtree;
     }
-    Recount(subtree);
+    Recount(subtree, own);
 }
 
 /// The rows of `first` and then those of `second`, as one subtree whose root names its old parent.
 ListRow* Join(ListRow* first, ListRow* second) {
     if (!first || !second)
         return first ? first : second;
+    // Only the children change, so each row's share stays as it was counted.
     if (Priority(first) > Priority(second)) {
+        const ListRow::Totals own = RowSequence::OwnShare(first);
         first->right = Join(first->right, second);
         first->right->parent = first;
-        Recount(first);
+        Recount(first, own);
         return first;
     }
+    const ListRow::Totals own = RowSequence::OwnShare(second);
     second->left = Join(first, second->left);
     second->left->parent = second;
-    Recount(second);
+    Recount(second, own);
     return second;
 }
 
@@ -154,7 +164,10 @@ int32 ListRow::CountedHeight(const ListRow* row) {
     const BListItem* item = row->item;
     if (!item || item->m_shownRow != row)
         return 0;
-    return static_cast<int32>(std::ceil(std::max(item->m_height, 0.0f))) + 1;
+    // Rounded up without a call to the library: every change of the rows counts heights.
+    const float height = std::max(item->m_height, 0.0f);
+    const auto pixels = static_cast<int32>(height);
+    return pixels + (static_cast<float>(pixels) < height ? 1 : 0) + 1;
 }
 
 RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link) {}
@@ -214,7 +227,7 @@ ListRow* RowSequence::Insert(int32 index, BListItem* item) {
     *slot = row;
     while (row->parent && Priority(row->parent) < Priority(row))
         RotateUp(row);
-    Changed(row);
+    RecountUpward(row);
     return row;
 }
 
@@ -264,7 +277,7 @@ void RowSequence::Remove(ListRow* row) {
         RotateUp(leftRises ? row->left : row->right);
     }
     SlotOf(row) = nullptr;
-    Changed(row->parent);
+    RecountUpward(row->parent);
     Destroy(row);
 }
 
@@ -274,21 +287,30 @@ void RowSequence::Clear() {
 }
 
 bool RowSequence::Reorder(BListItem* const* items, int32 count) {
-    if (count != Totals().rows)
+    // The row of a deleted item has none to give up, so the items would have to include another's.
+    if (count != Totals().rows || CountWithItems() != count)
         return false;
     // Scratch, so that reordering leaves the heap as it found it.
     ScratchMemory memory;
     std::pmr::vector<Contents> taken(&memory);
     taken.reserve(count);
+    const auto giveBack = [&] {
+        for (const Contents& contents : taken)
+            (contents.item->*m_link)->item = contents.item;
+    };
     for (int32 position = 0; position < count; ++position) {
-        // A row gives up its item only once, which shows an item that is named twice.
-        ListRow* row = Find(items[position]);
+        // A row gives up its item only once, which shows an item that is named twice. That of an
+        // item of another list is that list's, which leaves one of this sequence's with its item.
+        ListRow* row = items[position] ? items[position]->*m_link : nullptr;
         if (!row || !row->item) {
-            for (const Contents& contents : taken)
-                Find(contents.item)->item = contents.item;
+            giveBack();
             return false;
         }
         taken.push_back({std::exchange(row->item, nullptr), row->level, row->marked});
+    }
+    if (CountWithItems() != 0) {
+        giveBack();
+        return false;
     }
     const Contents* next = taken.data();
     Deal(m_root, next, m_link);
@@ -296,6 +318,24 @@ bool RowSequence::Reorder(BListItem* const* items, int32 count) {
 }
 
 void RowSequence::Changed(ListRow* row) {
+    if (!row)
+        return;
+    // Only the row's own share has changed, so the totals above it change by as much.
+    const ListRow::Totals before = row->totals;
+    Recount(row);
+    const ListRow::Totals change{row->totals.rows - before.rows, row->totals.height - before.height,
+                                 row->totals.marks - before.marks};
+    for (ListRow* above = row->parent; above; above = above->parent) {
+        Add(above->totals, change);
+        above->lowestLevel = above->level;
+        for (const ListRow* child : {above->left, above->right}) {
+            if (child)
+                above->lowestLevel = std::min(above->lowestLevel, child->lowestLevel);
+        }
+    }
+}
+
+void RowSequence::RecountUpward(ListRow* row) {
     for (; row; row = row->parent)
         Recount(row);
 }
@@ -316,6 +356,16 @@ ListRow::Totals RowSequence::Before(const ListRow* row) {
 ListRow::Totals RowSequence::OwnShare(const ListRow* row) {
     return {1, row->totals.height - TotalsOf(row->left).height - TotalsOf(row->right).height,
             row->marked ? 1 : 0};
+}
+
+int32 RowSequence::CountWithItems() const {
+    int32 count = 0;
+    for (size_t block = 0; block < m_blocks.size(); ++block) {
+        const int32 rows = BlockRows(block) - (block + 1 == m_blocks.size() ? m_unusedRows : 0);
+        for (const ListRow& row : std::span(m_blocks[block].get(), rows))
+            count += row.item ? 1 : 0;
+    }
+    return count;
 }
 
 bool RowSequence::Holds(const ListRow* row) const {
@@ -356,7 +406,11 @@ ListRow* RowSequence::Descend(int32 ListRow::Totals::*measure, int32 position) c
     ListRow* row = m_root;
     while (row) {
         const int32 start = TotalsOf(row->left).*measure;
-        const int32 end = start + OwnShare(row).*measure;
+        // A row's own height is the one share that takes its right side's totals to tell.
+        const int32 own = measure == &ListRow::Totals::rows    ? 1
+                          : measure == &ListRow::Totals::marks ? (row->marked ? 1 : 0)
+                                                               : OwnShare(row).*measure;
+        const int32 end = start + own;
         if (position < start) {
             row = row->left;
         } else if (position >= end) {

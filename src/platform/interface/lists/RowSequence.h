@@ -68,6 +68,7 @@ public:
     /// Deals the items out to the rows in this order, in linear time, each with its height, level
     /// and mark. False unless they are exactly the sequence's items.
     bool Reorder(BListItem* const* items, int32 count);
+    /// After a change of the row's own height, level or mark, and of nothing else.
     static void Changed(ListRow* row);
 
     ListRow::Totals Totals() const { return TotalsOf(m_root); }
@@ -94,10 +95,14 @@ private:
     ListRow* Descend(int32 ListRow::Totals::*measure, int32 position) const;
     ListRow*& SlotOf(const ListRow* row);
     void RotateUp(ListRow* row);
+    /// Makes the totals of the row and of all above it anew, after its children changed.
+    static void RecountUpward(ListRow* row);
     ListRow* NewRow(BListItem* item);
     void Destroy(ListRow* subtree);
     /// Whether the row is one of this sequence's, in a time that grows with its blocks' logarithm.
     bool Holds(const ListRow* row) const;
+    /// Of the rows handed out, in use or free, those that have an item.
+    int32 CountWithItems() const;
     /// Rows are cut side by side from blocks of the sequence's own, without the word that the heap
     /// puts in front of each of its blocks. A freed row waits for the next one.
     ListRow* TakeRow();
