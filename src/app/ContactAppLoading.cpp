@@ -6,6 +6,7 @@
 #include "contacts/ContactTable.h"
 #include "foundation/files/LibFile.h"
 #include "model/Commands.h"
+#include "model/records/Prefetch.h"
 #include "model/settings/SharedGeneralData.h"
 #include "model/settings/recordlists/SharedContactList.h"
 #include "model/settings/recordlists/SharedEventList.h"
@@ -31,9 +32,13 @@ void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
     for (list.First(); Record* record = list.UnLinkNext();)
         previous.emplace_back(record);
     list.SetNextUid(0);
-    for (std::unique_ptr<Record>& record : records) {
-        list.ReserveUid(record->Uid());
-        list.Insert(record.release());
+    // The records lie scattered, and are asked for a few places ahead.
+    constexpr size_t kAhead = 16;
+    for (size_t index = 0; index < records.size(); ++index) {
+        if (index + kAhead < records.size())
+            prefetch::Ask(records[index + kAhead].get());
+        list.ReserveUid(records[index]->Uid());
+        list.Insert(records[index].release());
     }
     records = std::move(previous);
 }

@@ -33,7 +33,7 @@ pimTranslator* TranslatorFor(const entry_ref& file) {
                          .Find(file, pimTranslatorManager::kDropThreshold);
     }
     if (!translator)
-        LibError("No appropriate import translator could be found for '%s'.", file.Name());
+        LibError("No appropriate import translator could be found for this item.");
     return translator;
 }
 

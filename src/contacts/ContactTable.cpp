@@ -135,7 +135,7 @@ void ContactTable::AddAll(const pimContactList& contacts) {
     if (m_preparedColumns != CountColumns())
         DropPreparedRows();
     BList rows;
-    prefetch::ForEach(contacts, prefetch::Reach::Record, [&](pimContact* contact) {
+    const auto add = [&](pimContact* contact) {
         std::unique_ptr<TableListItem> row(TakePreparedRow(contact));
         if (!IsAllowed(contact))
             return;
@@ -144,7 +144,25 @@ void ContactTable::AddAll(const pimContactList& contacts) {
             FillCells(*row, *contact);
         }
         rows.AddItem(row.release());
-    });
+    };
+    if (m_prepared && m_nextPrepared < m_prepared->rows.size()) {
+        // Prepared rows have their cells already, so only each contact and its row are read; both
+        // lie scattered, and are asked for a few places ahead.
+        constexpr size_t kAhead = 16;
+        const std::pmr::vector<TableListItem*>& prepared = m_prepared->rows;
+        auto ahead = contacts.begin();
+        for (size_t skipped = 0; skipped < kAhead && ahead != contacts.end(); ++skipped)
+            ++ahead;
+        for (pimContact* contact : contacts) {
+            if (ahead != contacts.end())
+                prefetch::Ask(*ahead++);
+            if (m_nextPrepared + kAhead < prepared.size())
+                prefetch::Ask(prepared[m_nextPrepared + kAhead]);
+            add(contact);
+        }
+    } else {
+        prefetch::ForEach(contacts, prefetch::Reach::Record, add);
+    }
     DropPreparedRows();
     AddList(&rows);
     SortItems();

@@ -27,7 +27,11 @@ constexpr CodeName<pimAttendee::pimAttendeeStatus> kStatusNames[] = {
 
 } // namespace
 
-pimAttendee::pimAttendee() : pimObject(kAttendeeKind) {}
+pimAttendee::pimAttendee() = default;
+
+uint32 pimAttendee::Kind() const {
+    return kAttendeeKind;
+}
 
 const char* pimAttendee::NameOf(pimAttendeeRole role) {
     return NameOfCode(kRoleNames, role, "Attendee");

@@ -17,6 +17,7 @@ public:
     };
 
     pimAttendee();
+    uint32 Kind() const override;
 
     /// The contact's uid.
     uint32 Contact() const { return m_contact; }

@@ -22,8 +22,12 @@ const char* NameOfEventType(pimEventType type) {
     return NameOfCode(kTypeNames, type);
 }
 
-pimEvent::pimEvent() : pimAttachable(KIND_EVENT) {
+pimEvent::pimEvent() {
     Init();
+}
+
+uint32 pimEvent::Kind() const {
+    return KIND_EVENT;
 }
 
 pimEvent::pimEvent(pimEventType type) : pimEvent() {

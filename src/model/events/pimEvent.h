@@ -26,6 +26,7 @@ public:
     pimEvent(const pimEvent& other);
     explicit pimEvent(const BMessage& archive);
     ~pimEvent() override;
+    uint32 Kind() const override;
     pimEvent& operator=(const pimEvent& other);
 
     /// Resets the type, the numbers and the end of the repeat; texts and times stay.

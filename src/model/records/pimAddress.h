@@ -16,9 +16,10 @@ public:
     }
 
     static constexpr uint32 kKind = 'padr';
+    uint32 Kind() const override { return kKind; }
 
-    pimAddress() : pimObject(kKind) {}
-    explicit pimAddress(uint32 kindUid) : pimObject(kKind, kindUid) {}
+    pimAddress() = default;
+    explicit pimAddress(uint32 kindUid) : pimObject(kindUid) {}
 
     const LibString& Company() const { return m_company; }
     void SetCompany(const char* text) { m_company = text; }

@@ -5,8 +5,7 @@
 #include <cstdio>
 
 pimAddressLocation::pimAddressLocation(const char* name, bool showCompany, bool show2ndAddress)
-    : pimObject(kKind), m_name(name), m_showCompany(showCompany), m_show2ndAddress(show2ndAddress) {
-}
+    : m_name(name), m_showCompany(showCompany), m_show2ndAddress(show2ndAddress) {}
 
 void pimAddressLocation::Restore(const BMessage& archive, int32 index) {
     pimObject::Restore(archive, index);

@@ -7,8 +7,9 @@
 class pimAddressLocation : public pimObject {
 public:
     static constexpr uint32 kKind = 'padl';
+    uint32 Kind() const override { return kKind; }
 
-    pimAddressLocation() : pimObject(kKind) {}
+    pimAddressLocation() = default;
     pimAddressLocation(const char* name, bool showCompany, bool show2ndAddress);
 
     const LibString& Name() const { return m_name; }

@@ -29,7 +29,7 @@ pimAttachable::RareParts::RareParts() = default;
 
 pimAttachable::RareParts::~RareParts() = default;
 
-pimAttachable::pimAttachable(uint32 kind) : pimObject(kind) {}
+pimAttachable::pimAttachable() = default;
 
 pimAttachable::pimAttachable(const pimAttachable& other)
     : pimObject(other), m_access(other.m_access), m_rare(other.m_rare), m_created(other.m_created),

@@ -18,9 +18,10 @@ enum pimAccess : uint32 {
 /// A record that the user sees as a thing of its own: a contact, event, group, note or web link.
 class pimAttachable : public pimObject {
 public:
-    explicit pimAttachable(uint32 kind);
+    pimAttachable();
     pimAttachable(const pimAttachable& other);
     ~pimAttachable() override;
+    uint32 Kind() const override = 0;
     /// Unlike a copy, the target keeps its own time of creation.
     pimAttachable& operator=(const pimAttachable& other);
 

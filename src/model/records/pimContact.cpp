@@ -17,7 +17,11 @@ void PrintSection(const char* heading, const List& list, Options... options) {
 
 } // namespace
 
-pimContact::pimContact() : pimAttachable(KIND_CONTACT) {}
+pimContact::pimContact() = default;
+
+uint32 pimContact::Kind() const {
+    return KIND_CONTACT;
+}
 
 pimContact::pimContact(const pimContact& other) : pimContact() {
     *this = other;

@@ -30,6 +30,7 @@ public:
     explicit pimContact(const BMessage& archive);
     ~pimContact() override;
     pimContact& operator=(const pimContact& other);
+    uint32 Kind() const override;
 
     pimName& Name() { return m_name; }
     const pimName& Name() const { return m_name; }

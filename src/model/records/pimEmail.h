@@ -17,9 +17,10 @@ public:
     }
 
     static constexpr uint32 kKind = 'peml';
+    uint32 Kind() const override { return kKind; }
 
-    pimEmail() : pimObject(kKind) {}
-    explicit pimEmail(uint32 account) : pimObject(kKind), m_account(account) {}
+    pimEmail() = default;
+    explicit pimEmail(uint32 account) : m_account(account) {}
 
     const LibString& Address() const { return m_address; }
     void SetAddress(const char* text);

@@ -7,9 +7,10 @@
 class pimEmailAccount : public pimObject {
 public:
     static constexpr uint32 kKind = 'pema';
+    uint32 Kind() const override { return kKind; }
 
-    pimEmailAccount() : pimObject(kKind) {}
-    explicit pimEmailAccount(const char* name) : pimObject(kKind), m_name(name) {}
+    pimEmailAccount() = default;
+    explicit pimEmailAccount(const char* name) : m_name(name) {}
 
     const LibString& Name() const { return m_name; }
     void SetName(const char* text) { m_name = text; }

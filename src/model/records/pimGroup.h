@@ -6,9 +6,10 @@
 class pimGroup : public pimAttachable {
 public:
     static constexpr uint32 kKind = 'pgrp';
+    uint32 Kind() const override { return kKind; }
 
-    pimGroup() : pimAttachable(kKind) {}
-    explicit pimGroup(const char* name) : pimAttachable(kKind), m_name(name) {}
+    pimGroup() = default;
+    explicit pimGroup(const char* name) : m_name(name) {}
 
     const LibString& Name() const { return m_name; }
     void SetName(const char* text) { m_name = text; }

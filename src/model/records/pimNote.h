@@ -14,9 +14,10 @@ public:
     }
 
     static constexpr uint32 kKind = 'pntk';
+    uint32 Kind() const override { return kKind; }
 
-    pimNote() : pimAttachable(kKind) {}
-    explicit pimNote(const char* type) : pimAttachable(kKind), m_type(type) {}
+    pimNote() = default;
+    explicit pimNote(const char* type) : m_type(type) {}
 
     const LibString& Subject() const { return m_subject; }
     void SetSubject(const char* text) { m_subject = text; }

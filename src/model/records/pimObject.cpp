@@ -12,14 +12,10 @@ std::atomic<uint32> indexedUidChanges = 0;
 
 } // namespace
 
-pimObject::pimObject(const pimObject& other)
-    : m_kind(other.m_kind), m_uid(other.m_uid), m_revision(other.m_revision),
-      m_flags(other.m_flags) {}
+pimObject::pimObject(const pimObject& other) : m_uid(other.m_uid), m_flags(other.m_flags) {}
 
 pimObject& pimObject::operator=(const pimObject& other) {
-    m_kind = other.m_kind;
     SetUid(other.m_uid);
-    m_revision = other.m_revision;
     m_flags = other.m_flags;
     return *this;
 }
@@ -52,6 +48,6 @@ void pimObject::Archive(BMessage& archive) const {
 }
 
 void pimObject::PrintToStream(bool) const {
-    std::fprintf(stderr, "pimObect kind %" PRId32 ", uid %" PRId32 ", rev %" PRId32 "\n",
-                 static_cast<int32>(m_kind), static_cast<int32>(m_uid), m_revision);
+    std::fprintf(stderr, "pimObect kind %" PRId32 ", uid %" PRId32 "\n", static_cast<int32>(Kind()),
+                 static_cast<int32>(m_uid));
 }

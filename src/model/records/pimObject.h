@@ -10,12 +10,13 @@ class pimObject {
 public:
     static constexpr int32 kDeleted = 1;
 
-    explicit pimObject(uint32 kind = 0, uint32 uid = 0) : m_kind(kind), m_uid(uid) {}
+    explicit pimObject(uint32 uid = 0) : m_uid(uid) {}
     pimObject(const pimObject& other);
     virtual ~pimObject() = default;
     pimObject& operator=(const pimObject& other);
 
-    uint32 Kind() const { return m_kind; }
+    /// Given by the class, so that the records of a large file do not each hold it.
+    virtual uint32 Kind() const { return 0; }
     uint32 Uid() const { return m_uid; }
     void SetUid(uint32 uid);
 
@@ -24,11 +25,6 @@ public:
     /// A deleted record stays in its list and in the data file; views leave it out.
     bool IsDeleted() const { return (m_flags & kDeleted) != 0; }
 
-    /// Kept in memory only.
-    int32 Revision() const { return m_revision; }
-    void SetRevision(int32 revision) { m_revision = revision; }
-    void IncrementRevision() { ++m_revision; }
-
     virtual void MakeEmpty() {}
     virtual void Restore(const BMessage& archive, int32 index = 0);
     virtual void Archive(BMessage& archive) const;
@@ -36,12 +32,9 @@ public:
 
     /// The same record: kind and uid are equal, whatever else they hold.
     bool operator==(const pimObject& other) const {
-        return m_kind == other.m_kind && m_uid == other.m_uid;
+        return m_uid == other.m_uid && Kind() == other.Kind();
     }
     bool operator>(const pimObject& other) const { return m_uid > other.m_uid; }
-
-protected:
-    void SetKind(uint32 kind) { m_kind = kind; }
 
 private:
     template <typename List>
@@ -50,9 +43,7 @@ private:
     /// How often a record has changed its uid while an index held it.
     static uint32 IndexedUidChanges();
 
-    uint32 m_kind;
     uint32 m_uid;
-    int32 m_revision = 0;
     int32 m_flags = 0;
     bool m_indexed = false;
 };

@@ -7,14 +7,15 @@
 class pimPhoneLocale : public pimObject {
 public:
     static constexpr uint32 kKind = 'ptll';
+    uint32 Kind() const override { return kKind; }
 
     enum PhoneType : int32 { kVoice = 1, kPager = 2, kFax = 3, kData = 4, kOther = 32 };
     static constexpr PhoneType kTypes[] = {kVoice, kPager, kFax, kData, kOther};
     /// Empty for a value that is no type.
     static const char* TypeName(PhoneType type);
 
-    pimPhoneLocale() : pimObject(kKind) {}
-    explicit pimPhoneLocale(const char* name) : pimObject(kKind), m_name(name) {}
+    pimPhoneLocale() = default;
+    explicit pimPhoneLocale(const char* name) : m_name(name) {}
 
     const LibString& Name() const { return m_name; }
     void SetName(const char* text) { m_name = text; }

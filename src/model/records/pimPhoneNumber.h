@@ -16,9 +16,10 @@ public:
     }
 
     static constexpr uint32 kKind = 'ptel';
+    uint32 Kind() const override { return kKind; }
 
-    pimPhoneNumber() : pimObject(kKind) {}
-    explicit pimPhoneNumber(uint32 kindUid) : pimObject(kKind, kindUid) {}
+    pimPhoneNumber() = default;
+    explicit pimPhoneNumber(uint32 kindUid) : pimObject(kindUid) {}
 
     /// Without the extension.
     const TelephoneNumber& Number() const { return m_number; }

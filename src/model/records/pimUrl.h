@@ -6,8 +6,9 @@
 class pimUrl : public pimAttachable {
 public:
     static constexpr uint32 kKind = 'purl';
+    uint32 Kind() const override { return kKind; }
 
-    pimUrl() : pimAttachable(kKind) {}
+    pimUrl() = default;
 
     const LibString& SiteName() const { return m_siteName; }
     void SetSiteName(const char* text) { m_siteName = text; }

@@ -115,8 +115,7 @@ TEST(Import, ADropOfManyFilesShowsProgressAndGoesOnAfterOneThatNothingReads) {
         EXPECT_STREQ(bar->Text(), "picture.bin");
         EXPECT_STREQ(bar->TrailingText(), "3/6");
     });
-    EXPECT_EQ(AnswerAlert("OK"),
-              "No appropriate import translator could be found for 'picture.bin'.");
+    EXPECT_EQ(AnswerAlert("OK"), "No appropriate import translator could be found for this item.");
     EXPECT_EQ(SortedRows(planner), (Texts{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(driver::FindWindow("ProgressWin"), nullptr);
 }

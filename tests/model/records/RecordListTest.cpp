@@ -1,15 +1,23 @@
+#include "codes/Codes.h"
+#include "model/events/pimEvent.h"
 #include "model/records/UidIndexed.h"
 #include "model/records/pimAttachable.h"
+#include "model/records/pimContact.h"
+#include "model/records/pimEmailAccount.h"
+#include "model/records/pimGroup.h"
 #include "model/records/pimObjectList.h"
+#include "model/records/pimPhoneLocale.h"
 #include "model/records/pimUids.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace {
 
 struct Thing : pimAttachable {
-    Thing() : pimAttachable('thng') {}
+    uint32 Kind() const override { return 'thng'; }
 };
 
 struct ThingList : pimObjectList<Thing> {
@@ -129,6 +137,42 @@ TEST(RecordList, TheIndexAgreesWithAWalkAfterAnyChange) {
             ASSERT_EQ(list.FindByUid(uid), walked) << "round " << round;
         }
     }
+}
+
+TEST(Records, EachKeepsTheKindOfItsClassThroughCopiesAndRestores) {
+    struct Case {
+        std::function<std::unique_ptr<pimObject>()> make;
+        uint32 kind;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<pimContact>(); }, KIND_CONTACT},
+        {[] { return std::make_unique<pimEvent>(); }, KIND_EVENT},
+        {[] { return std::make_unique<pimNote>(); }, 'pntk'},
+        {[] { return std::make_unique<pimGroup>(); }, 'pgrp'},
+        {[] { return std::make_unique<pimUrl>(); }, 'purl'},
+        {[] { return std::make_unique<pimAddress>(3); }, 'padr'},
+        {[] { return std::make_unique<pimPhoneNumber>(3); }, 'ptel'},
+        {[] { return std::make_unique<pimEmail>(); }, 'peml'},
+        {[] { return std::make_unique<pimEmailAccount>(); }, 'pema'},
+        {[] { return std::make_unique<pimPhoneLocale>(); }, 'ptll'},
+        {[] { return std::make_unique<pimAttachment>(); }, 0},
+    };
+    for (const Case& entry : cases) {
+        const std::unique_ptr<pimObject> record = entry.make();
+        EXPECT_EQ(record->Kind(), entry.kind) << &entry - cases;
+        record->SetUid(3);
+        BMessage archive;
+        record->Archive(archive);
+        const std::unique_ptr<pimObject> restored = entry.make();
+        restored->Restore(archive);
+        EXPECT_EQ(restored->Kind(), entry.kind) << &entry - cases;
+        EXPECT_TRUE(*restored == *record) << &entry - cases;
+    }
+    // The same uid in another class is another record.
+    const auto same = [](const pimObject& one, const pimObject& other) { return one == other; };
+    EXPECT_FALSE(same(pimAddress(3), pimPhoneNumber(3)));
+    EXPECT_FALSE(same(pimContact(), pimEvent()));
+    EXPECT_TRUE(same(pimAddress(3), pimAddress(3)));
 }
 
 TEST(Uids, HoldEachUidOnceInOrder) {
