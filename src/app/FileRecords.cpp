@@ -14,13 +14,13 @@ namespace {
 template <typename Record, typename Restored>
 status_t FetchKind(podInterface& database, uint32 kind, RestoringCrew& crew,
                    std::vector<std::unique_ptr<Record>>& records, const Restored& restored) {
-    return database.ObtainAllInRuns(kind,
-                                    [&](const uint32* uids, const BMessage* archives, int32 count) {
-                                        const size_t first = records.size();
-                                        crew.Restore(uids, archives, count, records);
-                                        if (restored)
-                                            restored(std::span(records).subspan(first));
-                                    });
+    return database.ObtainAllInRuns(kind, [&](const FlatRecords& flat) {
+        const size_t first = records.size();
+        const int32 readable = crew.Restore(flat, records);
+        if (restored && readable > 0)
+            restored(std::span(records).subspan(first));
+        return readable;
+    });
 }
 
 status_t FetchOptional(podInterface& database, uint32 kind, std::unique_ptr<BMessage>& record) {
@@ -41,7 +41,8 @@ status_t FileRecords::Fetch(podInterface& database, const ContactsRestored& rest
     status_t status = FetchOptional(database, KIND_PRINT_SETTINGS, printSettings);
     if (status == B_OK)
         status = FetchOptional(database, KIND_PRINT_LAYOUT, printLayout);
-    // On one thread, restoring the records takes longer than the walk of the file that brings them.
+    // On one thread, reading the records out of the replies and restoring them takes longer than
+    // the walk of the file that brings them.
     RestoringCrew crew(RestoringCrew::kWorkersForFetch);
     if (status == B_OK)
         status = FetchKind(database, KIND_CONTACT, crew, contacts, restored);

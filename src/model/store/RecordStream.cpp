@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -83,33 +84,71 @@ private:
 
 } // namespace
 
-void Delivery::Unpack(status_t replyStatus, const BMessage& reply) {
+void Delivery::Receive(status_t replyStatus, const BMessage& received) {
     status = replyStatus;
     answered = 0;
     readable = 0;
+    reply = nullptr;
+    flatRecords.reset();
     if (status != B_OK)
         return;
-    const BMessage::Items uidItems = reply.FindItems("u", B_INT32_TYPE);
+    const BMessage::Items uidItems = received.FindItems("u", B_INT32_TYPE);
     if (uidItems.Count() == 0) {
         status = B_BAD_DATA;
         return;
     }
     answered = uidItems.Count();
-    if (records.size() < static_cast<size_t>(answered)) {
+    if (uids.size() < static_cast<size_t>(answered))
         uids.resize(answered);
-        records.resize(answered);
-    }
+    for (int32 index = 0; index < answered; ++index)
+        std::memcpy(&uids[index], uidItems.At(index).data(), sizeof(uint32));
+    reply = &received;
     // Found once for the whole reply: by name, each read would look the field up again.
-    const BMessage::Items recordItems = reply.FindItems("d", B_MESSAGE_TYPE);
-    for (; readable < answered &&
-           reply.FindMessage(recordItems, readable, &records[readable]) == B_OK;
-         ++readable)
-        std::memcpy(&uids[readable], uidItems.At(readable).data(), sizeof(uint32));
+    flatRecords = received.FindItems("d", B_MESSAGE_TYPE);
 }
 
-RecordStream::RecordStream(Ask ask, int32 mostPerRequest)
-    : m_ask(std::move(ask)), m_mostPerRequest(std::max(mostPerRequest, 1)),
-      m_thread([this] { Run(); }) {}
+void Delivery::Unpack() {
+    if (records.size() < static_cast<size_t>(answered))
+        records.resize(answered);
+    for (; readable < answered && Read(readable, records[readable]) == B_OK; ++readable) {
+    }
+    // Read out whole, so that the reply may go.
+    reply = nullptr;
+}
+
+status_t Delivery::Read(int32 index, BMessage& record) const {
+    if (index < readable) {
+        record = records[index];
+        return B_OK;
+    }
+    if (!reply || index >= answered)
+        return B_BAD_INDEX;
+    return reply->FindMessage(*flatRecords, index, &record);
+}
+
+namespace {
+
+/// Where the stream's own thread reads the records out of the replies, the threads that waited for
+/// them take note of them, so that the stream's thread has no more to do.
+RecordStream::Ask NotingAsk(RecordStream::Ask ask, RecordStream::Note note) {
+    if (!note)
+        return ask;
+    return [ask = std::move(ask), note = std::move(note)](int32 position, int32 count,
+                                                          BMessage& reply) {
+        const status_t status = ask(position, count, reply);
+        if (status == B_OK)
+            note(reply);
+        return status;
+    };
+}
+
+} // namespace
+
+RecordStream::RecordStream(Ask ask, int32 mostPerRequest, Reading reading, Note note)
+    : m_ask(reading == Reading::Beforehand ? NotingAsk(std::move(ask), std::move(note))
+                                           : std::move(ask)),
+      m_mostPerRequest(std::max(mostPerRequest, 1)), m_reading(reading),
+      m_note(reading == Reading::ByTaker ? std::move(note) : Note()), m_thread([this] { Run(); }) {}
 
 RecordStream::~RecordStream() {
     {
@@ -137,6 +176,18 @@ status_t RecordStream::HandOver(const std::function<void(uint32 uid, const BMess
 }
 
 status_t RecordStream::HandOverRuns(const TakeRun& take) {
+    if (m_reading == Reading::ByTaker) {
+        std::vector<BMessage> records;
+        return HandOverFlat([&](const FlatRecords& flat) {
+            records.resize(std::max<size_t>(records.size(), flat.Count()));
+            int32 readable = 0;
+            while (readable < flat.Count() && flat.Read(readable, records[readable]) == B_OK)
+                ++readable;
+            if (readable > 0)
+                take(flat.Uids(), records.data(), readable);
+            return readable;
+        });
+    }
     for (;;) {
         const Delivery& delivery = Next();
         if (delivery.status != B_OK)
@@ -148,15 +199,32 @@ status_t RecordStream::HandOverRuns(const TakeRun& take) {
     }
 }
 
+status_t RecordStream::HandOverFlat(const TakeFlat& take) {
+    for (;;) {
+        const Delivery& delivery = Next();
+        if (delivery.status != B_OK)
+            return delivery.status == DB_NOT_HELD ? B_OK : delivery.status;
+        if (take(FlatRecords(delivery)) < delivery.answered)
+            return DB_DAMAGED;
+    }
+}
+
 void RecordStream::Run() {
     struct Request {
         int32 position = 0;
         int32 count = 0;
+        std::unique_ptr<BMessage> reply;
     };
-    // Request n goes to asker n % kInFlight and fills reply n % (kInFlight + 1): the one more is
-    // the reply whose records are being taken out while the others are on their way.
-    std::array<BMessage, kInFlight + 1> replies;
-    std::array<Request, kInFlight + 1> requests;
+    // Replies come back here once read, to be filled again: one is being taken out while the
+    // others are on their way, and when the caller reads them, a delivery holds its reply until it
+    // is given back.
+    std::vector<std::unique_ptr<BMessage>> spare;
+    const auto reuse = [&spare](std::unique_ptr<BMessage>& reply) {
+        if (reply)
+            spare.push_back(std::move(reply));
+    };
+    // Request n goes to asker n % kInFlight.
+    std::array<Request, kInFlight> requests;
     std::array<std::optional<Asker>, kInFlight> askers;
     for (std::optional<Asker>& asker : askers)
         asker.emplace(m_ask);
@@ -167,9 +235,16 @@ void RecordStream::Run() {
     int32 wholeInARow = 0;
     size_t sent = 0;
     const auto send = [&] {
-        const size_t slot = sent % replies.size();
-        requests[slot] = {guess, count};
-        askers[sent % kInFlight]->Start(guess, count, replies[slot]);
+        Request& request = requests[sent % kInFlight];
+        request.position = guess;
+        request.count = count;
+        if (spare.empty()) {
+            request.reply = std::make_unique<BMessage>();
+        } else {
+            request.reply = std::move(spare.back());
+            spare.pop_back();
+        }
+        askers[sent % kInFlight]->Start(guess, count, *request.reply);
         guess += count;
         ++sent;
     };
@@ -178,13 +253,17 @@ void RecordStream::Run() {
 
     for (size_t received = 0;; ++received) {
         status_t status = askers[received % kInFlight]->Wait();
-        const Request request = requests[received % replies.size()];
-        const BMessage& reply = replies[received % replies.size()];
+        Request& slot = requests[received % kInFlight];
+        Request request{slot.position, slot.count, std::move(slot.reply)};
         // Asked on the guess that a reply before it would be whole, which it was not.
         if (request.position != next) {
             send();
+            if (status == B_OK && m_note)
+                m_note(*request.reply);
+            spare.push_back(std::move(request.reply));
             continue;
         }
+        const BMessage& reply = *request.reply;
         const int32 answered = status == B_OK ? reply.CountItems("u") : 0;
         // More than was asked for would make the requests on their way overlap what it holds.
         if (answered > request.count)
@@ -201,6 +280,9 @@ void RecordStream::Run() {
             }
             send();
         }
+        // Here rather than on the thread that waited for it, which is then free for the next.
+        if (status == B_OK && m_note)
+            m_note(reply);
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(
@@ -209,13 +291,25 @@ void RecordStream::Run() {
                 return;
         }
         Delivery& delivery = m_deliveries[m_filled % m_deliveries.size()];
-        delivery.Unpack(status, reply);
+        // Given back by now.
+        reuse(delivery.held);
+        delivery.held = std::move(request.reply);
+        delivery.Receive(status, *delivery.held);
+        if (m_reading == Reading::Beforehand) {
+            delivery.Unpack();
+            reuse(delivery.held);
+        }
+        // A uid without its record would be the last the caller can read.
+        const bool cut =
+            m_reading == Reading::Beforehand
+                ? delivery.readable < delivery.answered
+                : delivery.flatRecords && delivery.flatRecords->Count() < delivery.answered;
         {
             const std::lock_guard lock(m_mutex);
             ++m_filled;
         }
         m_changed.notify_all();
-        if (delivery.status != B_OK || delivery.readable < delivery.answered)
+        if (delivery.status != B_OK || cut)
             return;
     }
 }

@@ -40,13 +40,15 @@ void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>&
         m_work = &work;
         m_count = count;
         m_next.store(0, std::memory_order_relaxed);
+        m_finished.store(0, std::memory_order_relaxed);
         ++m_round;
-        m_busy = m_workers.size();
     }
     m_changed.notify_all();
     TakeShares(work, count);
+    // Only for the workers that took part: one that the system has not yet let run is not waited
+    // for, and finds the round over when it comes.
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_busy == 0; });
+    m_changed.wait(lock, [&] { return m_finished == count && m_taking == 0; });
     m_work = nullptr;
 }
 
@@ -58,12 +60,15 @@ void RestoringCrew::WorkAlong() {
         if (m_stopping)
             return;
         done = m_round;
+        if (!m_work || m_finished.load(std::memory_order_acquire) == m_count)
+            continue;
         const std::function<void(int32)>& work = *m_work;
         const int32 count = m_count;
+        ++m_taking;
         lock.unlock();
         TakeShares(work, count);
         lock.lock();
-        if (--m_busy == 0)
+        if (--m_taking == 0)
             m_changed.notify_all();
     }
 }
@@ -74,5 +79,9 @@ void RestoringCrew::TakeShares(const std::function<void(int32)>& work, int32 cou
         const int32 end = std::min(first + kShare, count);
         for (int32 index = first; index < end; ++index)
             work(index);
+        if (m_finished.fetch_add(end - first, std::memory_order_acq_rel) + end - first == count) {
+            const std::lock_guard lock(m_mutex);
+            m_changed.notify_all();
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/store/RecordStream.h"
 #include "platform/app/BMessage.h"
 #include "platform/support/Types.h"
 
@@ -23,8 +24,9 @@ public:
     RestoringCrew(const RestoringCrew&) = delete;
     RestoringCrew& operator=(const RestoringCrew&) = delete;
 
-    /// Beyond two workers the server, not the restoring, sets the pace of a walk of the file.
-    static constexpr int32 kWorkersForFetch = 2;
+    /// Reading the records out of the replies as well as restoring them, two workers would set the
+    /// pace of a walk of the file; with four, the server does.
+    static constexpr int32 kWorkersForFetch = 4;
 
     /// Calls `work` once for each index below `count`, on this thread and on the workers, and
     /// returns once every call has returned. Calls for different indexes may run at once. Only
@@ -45,6 +47,34 @@ public:
         });
     }
 
+    /// As the other `Restore`, but reads each record out of its reply first, as a walk that leaves
+    /// that to its caller hands them over. Gives how many, from the first on, could be read: none
+    /// after the first that could not is kept.
+    template <typename Record>
+    int32 Restore(const FlatRecords& flat, std::vector<std::unique_ptr<Record>>& records) {
+        const size_t first = records.size();
+        const int32 count = flat.Count();
+        records.resize(first + count);
+        std::atomic<int32> readable = count;
+        ForEach(count, [&](int32 index) {
+            // Kept by each thread, so that reading a record into it mostly allocates nothing.
+            thread_local BMessage archive;
+            if (index > readable.load(std::memory_order_relaxed))
+                return;
+            if (flat.Read(index, archive) != B_OK) {
+                for (int32 least = readable.load(std::memory_order_relaxed);
+                     index < least && !readable.compare_exchange_weak(least, index);) {
+                }
+                return;
+            }
+            auto record = std::make_unique<Record>(archive);
+            record->SetUid(flat.Uids()[index]);
+            records[first + index] = std::move(record);
+        });
+        records.resize(first + readable.load());
+        return readable.load();
+    }
+
 private:
     void WorkAlong();
     void TakeShares(const std::function<void(int32)>& work, int32 count);
@@ -58,8 +88,9 @@ private:
     /// Counts the calls of `ForEach` that were shared out, so that a worker takes part in each
     /// once.
     uint64 m_round = 0;
-    /// Workers that have not yet finished their part of the current round.
-    size_t m_busy = 0;
+    /// Indexes of the current round that have been worked on, and workers taking part in it.
+    std::atomic<int32> m_finished = 0;
+    size_t m_taking = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };

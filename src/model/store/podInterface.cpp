@@ -353,27 +353,28 @@ status_t podInterface::ObtainNext(uint32 kind, int32 position, uint32& uid, BMes
     return status == B_OK ? reply.FindInt32("u", &uid) : status;
 }
 
-status_t podInterface::ObtainAll(uint32 kind,
-                                 const std::function<void(uint32 uid, const BMessage&)>& take) {
-    return ObtainAllInRuns(kind, [&take](const uint32* uids, const BMessage* records, int32 count) {
-        for (int32 index = 0; index < count; ++index)
-            take(uids[index], records[index]);
-    });
-}
-
-status_t podInterface::ObtainAllInRuns(uint32 kind, const TakeRun& take) {
-    // Noted as each reply comes, on the thread that waited for it.
+RecordStream podInterface::Walk(uint32 kind, RecordStream::Reading reading) {
     const auto ask = [this, kind](int32 position, int32 count, BMessage& reply) {
         BMessage request = KindRequest(DB_OBTAIN, kind);
         request.AddInt32("occ", position);
         request.AddInt32("count", count);
-        const status_t status = Ask(request, reply, kTimeout);
-        if (status == B_OK && SeenVersions::Tracks(kind))
-            NoteRead(m_seen, kind, reply);
-        return status;
+        return Ask(request, reply, kTimeout);
     };
-    RecordStream stream(ask, kRecordsPerRequest);
-    return stream.HandOverRuns(take);
+    RecordStream::Note note;
+    if (SeenVersions::Tracks(kind))
+        note = [this, kind](const BMessage& reply) { NoteRead(m_seen, kind, reply); };
+    return {ask, kRecordsPerRequest, reading, std::move(note)};
+}
+
+status_t podInterface::ObtainAll(uint32 kind,
+                                 const std::function<void(uint32 uid, const BMessage&)>& take) {
+    RecordStream stream = Walk(kind, RecordStream::Reading::Beforehand);
+    return stream.HandOver(take);
+}
+
+status_t podInterface::ObtainAllInRuns(uint32 kind, const RecordStream::TakeFlat& take) {
+    RecordStream stream = Walk(kind, RecordStream::Reading::ByTaker);
+    return stream.HandOverFlat(take);
 }
 
 status_t podInterface::FindForeign(uint32 kind, std::vector<ForeignRecord>& found) {

@@ -2,6 +2,7 @@
 
 #include "codes/Codes.h"
 #include "foundation/text/LibString.h"
+#include "model/store/RecordStream.h"
 #include "model/store/SeenVersions.h"
 #include "model/store/StallWatch.h"
 #include "platform/app/BMessage.h"
@@ -121,10 +122,11 @@ public:
     /// failure some may be missing.
     [[nodiscard]] status_t ObtainAll(uint32 kind,
                                      const std::function<void(uint32 uid, const BMessage&)>& take);
-    /// As `ObtainAll`, but the records of each reply at once, in order, which last until `take`
-    /// returns: `count` uids and as many records beside them.
-    using TakeRun = std::function<void(const uint32* uids, const BMessage* records, int32 count)>;
-    [[nodiscard]] status_t ObtainAllInRuns(uint32 kind, const TakeRun& take);
+    /// As `ObtainAll`, but the records of each reply at once, in order, still as they came, for
+    /// `take` to read out of it, on threads of its own if it will; they last until it returns. It
+    /// gives back how many of them, from the first on, could be read: after fewer than all, the
+    /// walk ends with `DB_DAMAGED`.
+    [[nodiscard]] status_t ObtainAllInRuns(uint32 kind, const RecordStream::TakeFlat& take);
 
     status_t GetStats(int64& fileSize, int64& dataSize, LibDateTime& created, LibDateTime& modified,
                       LibString& version, bigtime_t patience = kPatience);
@@ -153,6 +155,8 @@ private:
     bool Revive();
     void ReportFailure(uint32 request, status_t status);
     status_t Ask(const BMessage& request, BMessage& reply, bigtime_t patience);
+    /// Walks the records of a kind a reply at a time, and notes them as read.
+    RecordStream Walk(uint32 kind, RecordStream::Reading reading);
     /// Tells the stall watch of a request that gave up waiting.
     void NoteTimeOut(status_t status);
 

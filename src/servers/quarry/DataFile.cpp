@@ -86,7 +86,7 @@ std::string RealPath(const std::string& path) {
 } // namespace
 
 DataFile::~DataFile() {
-    m_runReader.reset();
+    m_runReaders = {};
     FinishBackup();
     if (IsChecking())
         m_check.wait();
@@ -230,7 +230,7 @@ bool DataFile::FollowMove() {
     // The open transaction ends with the connection; the changes wait for the commit.
     StopWritingAhead();
     DropReadAhead();
-    m_runReader.reset();
+    m_runReaders = {};
     if (Connect(moved) != B_OK || m_database.Run(kKeepFewPages) != B_OK)
         return false;
     m_path = moved;
@@ -376,26 +376,63 @@ status_t DataFile::Fetch(RecordKey key, std::string_view& record, bool walking) 
 // While a walk's reply is sent, its next records are read beside. That connection sees only what
 // was committed, which is what this one holds of every record without a change waiting.
 status_t DataFile::ReadAhead(RecordKey first, bool walking) {
-    if (!m_runReader || !m_runReader->Take(first.kind, first.uid, m_readAhead)) {
+    RunReader* const near = m_runReaders[m_nearReader].get();
+    if (!near || !near->Take(first.kind, first.uid, m_readAhead)) {
+        // The run after it, if any is being read, follows some other place.
+        DropReadAhead();
         if (const status_t status =
                 m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
             status != B_OK)
             return status;
     }
     uint32 next = 0;
-    if (walking && m_readAhead.Next(next)) {
-        if (!m_runReader && m_lock)
-            if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor()))
-                m_runReader = std::make_unique<RunReader>(m_realPath, *held);
-        if (m_runReader)
-            m_runReader->Start(first.kind, next, kReadAhead, IsChecking());
-    }
+    if (walking && m_readAhead.Next(next))
+        StartReadingAhead(first.kind, next);
     return B_OK;
 }
 
+void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
+    if (!m_runReaders[0] && m_lock) {
+        if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor())) {
+            for (std::unique_ptr<RunReader>& reader : m_runReaders)
+                reader = std::make_unique<RunReader>(m_realPath, *held);
+        }
+    }
+    if (!m_runReaders[0])
+        return;
+    // The far reader was guessed to begin where the walk comes next: it becomes the near one, and
+    // the one that has just been taken from reads the run after it.
+    if (m_farStarted && m_farFrom == from) {
+        m_nearReader = 1 - m_nearReader;
+    } else {
+        if (m_farStarted)
+            m_runReaders[1 - m_nearReader]->Drop();
+        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, IsChecking());
+    }
+    m_farStarted = GuessNextRun(kind, from, m_farFrom);
+    if (m_farStarted)
+        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, IsChecking());
+}
+
+bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) const {
+    const auto found = m_uidsByKind.find(kind);
+    if (found == m_uidsByKind.end())
+        return false;
+    const std::vector<uint32>& uids = found->second;
+    const auto place = static_cast<size_t>(std::ranges::lower_bound(uids, from) - uids.begin());
+    const auto after = place + static_cast<size_t>(kReadAhead.records);
+    if (after >= uids.size())
+        return false;
+    next = uids[after];
+    return true;
+}
+
 void DataFile::DropReadAhead() {
-    if (m_runReader)
-        m_runReader->Drop();
+    for (const std::unique_ptr<RunReader>& reader : m_runReaders) {
+        if (reader)
+            reader->Drop();
+    }
+    m_farStarted = false;
     m_readAhead.Clear();
 }
 

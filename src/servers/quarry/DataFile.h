@@ -5,6 +5,7 @@
 #include "servers/quarry/RecordRun.h"
 #include "servers/quarry/RunReader.h"
 
+#include <array>
 #include <ctime>
 #include <future>
 #include <optional>
@@ -107,6 +108,12 @@ private:
     bool StillWritingAhead();
     [[nodiscard]] status_t ListUids(uint32 kind);
     [[nodiscard]] status_t ReadAhead(RecordKey first, bool walking);
+    /// Has the readers read the runs that a walk comes to after the one that it has just come to,
+    /// which begins at `from`.
+    void StartReadingAhead(uint32 kind, uint32 from);
+    /// Where the run after one that begins at `from` would begin, as far as the uids of the kind
+    /// tell; false when that is past the last.
+    bool GuessNextRun(uint32 kind, uint32 from, uint32& next) const;
     /// What was read beside can no longer be trusted to be what the file holds.
     void DropReadAhead();
     std::string BackupPath() const;
@@ -136,6 +143,12 @@ private:
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;
     RecordRun m_readAhead;
-    /// Reads the next run of a walk while the one before is sent. Made for the first walk.
-    std::unique_ptr<RunReader> m_runReader;
+    /// Read the next two runs of a walk while the one before is sent, each a run at a time, so that
+    /// reading them takes no longer than sending them. Made for the first walk.
+    std::array<std::unique_ptr<RunReader>, 2> m_runReaders;
+    /// The one that reads the run that the walk comes to next. The other reads the run after it,
+    /// from `m_farFrom`, when `m_farStarted`.
+    size_t m_nearReader = 0;
+    bool m_farStarted = false;
+    uint32 m_farFrom = 0;
 };

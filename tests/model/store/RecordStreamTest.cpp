@@ -77,6 +77,11 @@ size_t Even(int32) {
     return 2000;
 }
 
+/// Whether the stream reads the records out of the replies or leaves that to the caller, which then
+/// reads them in turn.
+constexpr RecordStream::Reading kReadings[] = {RecordStream::Reading::Beforehand,
+                                               RecordStream::Reading::ByTaker};
+
 /// One record fills a reply on its own.
 size_t OneHuge(int32 position) {
     return position == 40 ? 100'000 : 100;
@@ -103,26 +108,27 @@ TEST(RecordStream, HandsOverEveryRecordOnceInOrderWhereverRepliesEnd) {
         {"cut short evenly", 700, Even, 64 * 1024, true},
         {"a record that fills a reply", 3000, OneHuge, 64 * 1024, false},
     };
-    for (const Case& test : cases) {
-        Server server{.texts = Texts(test.records, test.sizeOf), .budget = test.budget};
-        const int32 oneByOne = server.RequestsOneByOne();
-        int32 taken = 0;
-        bool inOrder = true;
-        RecordStream stream([&](int32 position, int32 count,
-                                BMessage& reply) { return server.Ask(position, count, reply); },
-                            256);
-        const status_t status = stream.HandOver([&](uint32 uid, const BMessage& record) {
-            ++taken;
-            inOrder = inOrder && uid == static_cast<uint32>(taken) &&
-                      record.FindString("text") == server.texts[uid - 1];
-        });
-        EXPECT_EQ(status, B_OK) << test.name;
-        EXPECT_EQ(taken, test.records) << test.name;
-        EXPECT_TRUE(inOrder) << test.name;
-        if (test.fewWasted) {
-            EXPECT_LE(server.asked, oneByOne * 3 / 2 + 2) << test.name;
+    for (const auto reading : kReadings)
+        for (const Case& test : cases) {
+            Server server{.texts = Texts(test.records, test.sizeOf), .budget = test.budget};
+            const int32 oneByOne = server.RequestsOneByOne();
+            int32 taken = 0;
+            bool inOrder = true;
+            RecordStream stream([&](int32 position, int32 count,
+                                    BMessage& reply) { return server.Ask(position, count, reply); },
+                                256, reading);
+            const status_t status = stream.HandOver([&](uint32 uid, const BMessage& record) {
+                ++taken;
+                inOrder = inOrder && uid == static_cast<uint32>(taken) &&
+                          record.FindString("text") == server.texts[uid - 1];
+            });
+            EXPECT_EQ(status, B_OK) << test.name;
+            EXPECT_EQ(taken, test.records) << test.name;
+            EXPECT_TRUE(inOrder) << test.name;
+            if (test.fewWasted) {
+                EXPECT_LE(server.asked, oneByOne * 3 / 2 + 2) << test.name;
+            }
         }
-    }
 }
 
 TEST(RecordStream, StopsAtTheFirstRecordThatCannotBeUsed) {
@@ -144,19 +150,20 @@ TEST(RecordStream, StopsAtTheFirstRecordThatCannotBeUsed) {
         {"server gone", {.texts = Texts(1000, Small), .endsAt = 400}, B_BAD_PORT_ID, 512},
         {"more than asked for", {.texts = Texts(600, Small), .extra = 1}, B_BAD_DATA, 0},
     };
-    for (Case& test : cases) {
-        int32 taken = 0;
-        bool inOrder = true;
-        RecordStream stream(
-            [&](int32 position, int32 count, BMessage& reply) {
-                return test.server.Ask(position, count, reply);
-            },
-            256);
-        const status_t status = stream.HandOver([&](uint32 uid, const BMessage&) {
-            inOrder = inOrder && uid == static_cast<uint32>(++taken);
-        });
-        EXPECT_EQ(status, test.status) << test.name;
-        EXPECT_EQ(taken, test.taken) << test.name;
-        EXPECT_TRUE(inOrder) << test.name;
-    }
+    for (const auto reading : kReadings)
+        for (Case& test : cases) {
+            int32 taken = 0;
+            bool inOrder = true;
+            RecordStream stream(
+                [&](int32 position, int32 count, BMessage& reply) {
+                    return test.server.Ask(position, count, reply);
+                },
+                256, reading);
+            const status_t status = stream.HandOver([&](uint32 uid, const BMessage&) {
+                inOrder = inOrder && uid == static_cast<uint32>(++taken);
+            });
+            EXPECT_EQ(status, test.status) << test.name;
+            EXPECT_EQ(taken, test.taken) << test.name;
+            EXPECT_TRUE(inOrder) << test.name;
+        }
 }

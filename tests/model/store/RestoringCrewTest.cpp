@@ -55,6 +55,33 @@ std::vector<std::unique_ptr<Record>> RestoreInRuns(RestoringCrew& crew, const Ar
     return restored;
 }
 
+/// As the replies of a walk that leaves reading the records to the crew hand them over: each
+/// request is answered with at most the next of these counts.
+template <typename Record>
+std::vector<std::unique_ptr<Record>> RestoreFlat(RestoringCrew& crew, const Archives& archives,
+                                                 const std::vector<BMessage>& records,
+                                                 const std::vector<int32>& runs) {
+    std::atomic<size_t> asked = 0;
+    const auto ask = [&](int32 position, int32 count, BMessage& reply) {
+        reply.MakeEmpty();
+        count = std::min(count, runs[asked++ % runs.size()]);
+        if (position >= std::ssize(records))
+            return DB_NOT_HELD;
+        for (int32 index = position; index < std::min<int32>(position + count, records.size());
+             ++index) {
+            reply.AddInt32("u", static_cast<int32>(archives.uids[index]));
+            reply.AddMessage("d", &records[index]);
+        }
+        return B_OK;
+    };
+    RecordStream stream(ask, 256, RecordStream::Reading::ByTaker);
+    std::vector<std::unique_ptr<Record>> restored;
+    EXPECT_EQ(
+        stream.HandOverFlat([&](const FlatRecords& flat) { return crew.Restore(flat, restored); }),
+        B_OK);
+    return restored;
+}
+
 template <typename Record>
 void ExpectSame(const std::vector<std::unique_ptr<Record>>& expected,
                 const std::vector<std::unique_ptr<Record>>& restored, const char* name) {
@@ -93,6 +120,10 @@ TEST(RestoringCrew, RestoresContactsAndEventsAsOneThreadDoes) {
                    test.name);
         ExpectSame(events, RestoreInRuns<pimEvent>(crew, archives, archives.events, test.runs),
                    test.name);
+        ExpectSame(contacts, RestoreFlat<pimContact>(crew, archives, archives.contacts, test.runs),
+                   test.name);
+        ExpectSame(events, RestoreFlat<pimEvent>(crew, archives, archives.events, test.runs),
+                   test.name);
     }
 }
 
@@ -108,30 +139,51 @@ TEST(RestoringCrew, DoesEachIndexOnceAndReturnsWhenAllAreDone) {
     }
 }
 
+// Whether the stream reads the records out of the replies or the crew does, on several threads at
+// once, none is kept after the first that cannot be read: here a uid that came without its record,
+// amid a reply, and a record that is no message that can be read.
 TEST(RestoringCrew, RestoresNothingAfterADamagedRecord) {
     const Archives archives = MakeArchives(700);
     constexpr int32 kDamaged = 300;
-    const auto ask = [&](int32 position, int32 count, BMessage& reply) {
-        reply.MakeEmpty();
-        if (position >= std::ssize(archives.uids))
-            return DB_NOT_HELD;
-        for (int32 index = position; index < std::min<int32>(position + count, 700); ++index) {
-            reply.AddInt32("u", static_cast<int32>(archives.uids[index]));
-            // Its uid came, its record did not.
-            if (index == kDamaged)
-                break;
-            reply.AddMessage("d", &archives.contacts[index]);
+    // Two fields of one name, which the check of a reply lets through and reading it does not.
+    BMessage twice;
+    twice.AddString("a", "one");
+    twice.AddString("b", "two");
+    std::string flat = twice.Flattened();
+    flat.replace(flat.find("b\0"), 2, std::string("a\0", 2));
+    for (const bool lacking : {true, false}) {
+        const auto ask = [&](int32 position, int32 count, BMessage& reply) {
+            reply.MakeEmpty();
+            if (position >= std::ssize(archives.uids))
+                return DB_NOT_HELD;
+            for (int32 index = position; index < std::min<int32>(position + count, 700); ++index) {
+                reply.AddInt32("u", static_cast<int32>(archives.uids[index]));
+                if (index != kDamaged)
+                    reply.AddMessage("d", &archives.contacts[index]);
+                else if (lacking)
+                    break;
+                else
+                    reply.AddData("d", B_MESSAGE_TYPE, flat.data(), std::ssize(flat));
+            }
+            return B_OK;
+        };
+        for (const auto reading :
+             {RecordStream::Reading::Beforehand, RecordStream::Reading::ByTaker}) {
+            RecordStream stream(ask, 256, reading);
+            RestoringCrew crew(2);
+            std::vector<std::unique_ptr<pimContact>> restored;
+            const status_t status =
+                reading == RecordStream::Reading::ByTaker
+                    ? stream.HandOverFlat([&](const FlatRecords& records) {
+                          return crew.Restore(records, restored);
+                      })
+                    : stream.HandOverRuns(
+                          [&](const uint32* uids, const BMessage* records, int32 count) {
+                              crew.Restore(uids, records, count, restored);
+                          });
+            EXPECT_EQ(status, DB_DAMAGED) << lacking;
+            ASSERT_EQ(restored.size(), static_cast<size_t>(kDamaged)) << lacking;
+            EXPECT_EQ(restored.back()->Uid(), archives.uids[kDamaged - 1]) << lacking;
         }
-        return B_OK;
-    };
-    RecordStream stream(ask, 256);
-    RestoringCrew crew(2);
-    std::vector<std::unique_ptr<pimContact>> restored;
-    const status_t status =
-        stream.HandOverRuns([&](const uint32* uids, const BMessage* records, int32 count) {
-            crew.Restore(uids, records, count, restored);
-        });
-    EXPECT_EQ(status, DB_DAMAGED);
-    ASSERT_EQ(restored.size(), static_cast<size_t>(kDamaged));
-    EXPECT_EQ(restored.back()->Uid(), archives.uids[kDamaged - 1]);
+    }
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -276,6 +277,67 @@ TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
                                      : "- ";
     }
     EXPECT_EQ(walked, expected);
+}
+
+// A walk by position, as the server's, has the runs after the next one read beside it as well, at a
+// guess of where each begins. Whether the guess holds, as for records of like size, or not, as
+// where a run ends at its size before its count, and whatever waits or is committed meanwhile, each
+// step finds the record that a read of it alone would.
+TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
+    struct Case {
+        const char* name;
+        uint32 records;
+        size_t (*sizeOf)(uint32 uid);
+    };
+    const Case cases[] = {
+        {"like size", 1500, [](uint32) -> size_t { return 40; }},
+        {"runs ended by size", 900, [](uint32 uid) -> size_t { return 500 + uid * 7919 % 9000; }},
+    };
+    const std::string path = HomePath("Positions");
+    for (const Case& test : cases) {
+        const auto text = [&](uint32 uid) {
+            return std::to_string(uid) + std::string(test.sizeOf(uid), 'a' + uid % 26);
+        };
+        {
+            DataFile file;
+            ASSERT_EQ(file.Open(path), B_OK);
+            // Every third uid is left out, so that positions and uids differ.
+            for (uint32 uid = 1; uid <= test.records; ++uid) {
+                if (uid % 3 != 0)
+                    file.Store({KIND_CONTACT, uid}, text(uid));
+            }
+            ASSERT_EQ(file.Commit(), B_OK);
+        }
+        DataFile file;
+        ASSERT_EQ(file.Open(path, true), B_OK);
+        std::map<uint32, std::string> expected;
+        for (uint32 uid = 1; uid <= test.records; ++uid) {
+            if (uid % 3 != 0)
+                expected[uid] = text(uid);
+        }
+        int32 wrong = 0;
+        int32 steps = 0;
+        uint32 uid = 0;
+        for (int32 position = 0; file.UidAt(KIND_CONTACT, position, uid) == B_OK; ++position) {
+            std::string_view record;
+            ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record, true), B_OK) << test.name << uid;
+            wrong += record != expected[uid];
+            ++steps;
+            // A change that waits, one that is committed, both within the runs read beside.
+            if (position == 300) {
+                expected[uid + 400] = "waits";
+                file.Store({KIND_CONTACT, uid + 400}, "waits");
+            } else if (position == 500) {
+                expected[uid + 300] = "saved";
+                file.Store({KIND_CONTACT, uid + 300}, "saved");
+                ASSERT_EQ(file.Commit(), B_OK);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << test.name;
+        EXPECT_EQ(steps, std::ssize(expected)) << test.name;
+        EXPECT_EQ(file.FinishCheck(), B_OK) << test.name;
+        std::filesystem::remove(path);
+    }
 }
 
 // Until the checks have ended, the records read beside a walk are looked at there: only those that

@@ -5,12 +5,17 @@
 #include "platform/app/remote/Listener.h"
 
 #include <sys/epoll.h>
+#include <sys/socket.h>
 
 namespace {
 
 /// How long a looper may answer a request before the listener reads the socket again, so that
 /// messages to other loopers do not wait for it.
 constexpr bigtime_t kLoanTime = 1000;
+/// Room for replies on their way, as far as the system allows: a reply of many records then goes
+/// into the socket whole while its reader is still busy with the one before, and the looper gets
+/// on with the next request rather than waiting for the reader.
+constexpr int kRoomForReplies = 2 * 1024 * 1024;
 
 } // namespace
 
@@ -42,6 +47,8 @@ private:
 
 InboundConnection::InboundConnection(FileDescriptor socket, int watchList)
     : m_socket(std::move(socket)), m_watchList(watchList) {
+    setsockopt(m_socket.Descriptor(), SOL_SOCKET, SO_SNDBUF, &kRoomForReplies,
+               sizeof kRoomForReplies);
     Watch(EPOLL_CTL_ADD, EPOLLIN);
 }
 

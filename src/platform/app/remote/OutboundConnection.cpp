@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 struct OutboundConnection::Call {
     uint32 request;
     BMessage* reply;
     std::optional<status_t> result;
-    /// A reading thread is filling in the reply.
+    /// The reply as it came, for the caller to check and read on its own thread.
+    std::string flat;
+    /// A reading thread is copying the reply.
     bool filling = false;
 };
 
@@ -75,6 +78,12 @@ status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& targ
     // Nobody reads the socket until the next request.
     if (m_calls.empty() && !m_reading)
         m_socket.ReleaseInput();
+    lock.unlock();
+    if (status == B_OK) {
+        const bool sound =
+            reply->m_fields.Unflatten(call.flat, FieldTable::Origin::OtherProcess, &reply->what);
+        status = sound ? B_OK : B_BAD_DATA;
+    }
     return status;
 }
 
@@ -121,8 +130,10 @@ status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
     return status;
 }
 
-// The reply is read and checked without the lock, so that other threads may send their requests
-// meanwhile. Its caller does not leave while it is filled in.
+// The reply is copied without the lock, so that other threads may send their requests meanwhile.
+// Its caller does not leave while it is filled in. It is checked by its caller: checked here, it
+// would keep the replies after it waiting in the socket, and the other program waiting to send
+// them.
 void OutboundConnection::Complete(const FrameHeader& header, std::string_view flat) {
     Call* call = nullptr;
     {
@@ -133,13 +144,8 @@ void OutboundConnection::Complete(const FrameHeader& header, std::string_view fl
         call = *found;
         call->filling = true;
     }
-    BMessage& reply = *call->reply;
-    status_t result = kNotAnswered;
-    if (!flat.empty()) {
-        const bool sound =
-            reply.m_fields.Unflatten(flat, FieldTable::Origin::OtherProcess, &reply.what);
-        result = sound ? B_OK : B_BAD_DATA;
-    }
+    call->flat.assign(flat);
+    const status_t result = flat.empty() ? kNotAnswered : B_OK;
 
     const std::lock_guard lock(m_mutex);
     call->filling = false;
