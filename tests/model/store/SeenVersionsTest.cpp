@@ -4,9 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 using Origin = SeenVersions::Origin;
+
+struct Case {
+    uint32 kind;
+    uint32 uid;
+    uint64 hash;
+    Origin origin;
+};
+
+void ExpectOrigins(const SeenVersions& seen, std::span<const Case> cases) {
+    for (const auto& [kind, uid, hash, origin] : cases)
+        EXPECT_EQ(seen.OriginOf(kind, uid, hash), origin) << kind << ' ' << uid << ' ' << hash;
+}
 
 // A version that the file holds is ours when it is the one read or any one sent since, whatever
 // the order and however often each was sent; records of another kind or uid are kept apart.
@@ -18,12 +32,7 @@ TEST(SeenVersions, TellWhoWroteTheVersionThatTheFileHolds) {
     seen.Sent(KIND_CONTACT, 2, 20);
     seen.Sent(KIND_CONTACT, 1, 11);
 
-    const struct {
-        uint32 kind;
-        uint32 uid;
-        uint64 hash;
-        Origin origin;
-    } kCases[] = {
+    const Case kCases[] = {
         {KIND_CONTACT, 1, 10, Origin::Here},
         {KIND_CONTACT, 1, 11, Origin::Here},
         {KIND_CONTACT, 1, 12, Origin::ElsewhereOverOurs},
@@ -33,8 +42,7 @@ TEST(SeenVersions, TellWhoWroteTheVersionThatTheFileHolds) {
         {KIND_CONTACT, 3, 20, Origin::Elsewhere},
         {KIND_EVENT, 2, 20, Origin::Elsewhere},
     };
-    for (const auto& [kind, uid, hash, origin] : kCases)
-        EXPECT_EQ(seen.OriginOf(kind, uid, hash), origin) << kind << ' ' << uid << ' ' << hash;
+    ExpectOrigins(seen, kCases);
 
     const SeenVersions before = seen.Exchange({});
     EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 2, 20), Origin::Elsewhere);
@@ -55,12 +63,7 @@ TEST(SeenVersions, KeepWhatWasReadOfUidsFarApartAndOfAHashOfZero) {
     seen.Read(KIND_CONTACT, 9001, 9);
     seen.Read(KIND_CONTACT, 3, 0);
 
-    const struct {
-        uint32 kind;
-        uint32 uid;
-        uint64 hash;
-        Origin origin;
-    } kCases[] = {
+    const Case kCases[] = {
         {KIND_CONTACT, 1, 1, Origin::Here},
         {KIND_CONTACT, 9000, 9000, Origin::Here},
         {KIND_CONTACT, 4'000'000'000, 7, Origin::Here},
@@ -74,8 +77,7 @@ TEST(SeenVersions, KeepWhatWasReadOfUidsFarApartAndOfAHashOfZero) {
         {KIND_EVENT, 6, 0, Origin::Elsewhere},
         {KIND_EVENT, 9000, 9000, Origin::Elsewhere},
     };
-    for (const auto& [kind, uid, hash, origin] : kCases)
-        EXPECT_EQ(seen.OriginOf(kind, uid, hash), origin) << kind << ' ' << uid << ' ' << hash;
+    ExpectOrigins(seen, kCases);
 
     const SeenVersions before = seen.Exchange({});
     EXPECT_EQ(before.OriginOf(KIND_CONTACT, 9000, 9000), Origin::Here);
