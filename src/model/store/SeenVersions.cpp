@@ -41,8 +41,34 @@ uint64 SeenVersions::Hash(const void* bytes, size_t size) {
     return sum;
 }
 
+const SeenVersions::ReadByUid* SeenVersions::ReadOf(uint32 kind) const {
+    if (kind == KIND_CONTACT)
+        return &m_readByUid[0];
+    return kind == KIND_EVENT ? &m_readByUid[1] : nullptr;
+}
+
+const uint64* SeenVersions::FindRead(uint32 kind, uint32 uid) const {
+    if (const ReadByUid* read = ReadOf(kind);
+        read && uid < read->hashes.size() && read->hashes[uid] != 0)
+        return &read->hashes[uid];
+    return m_read.Find(Key(kind, uid));
+}
+
 void SeenVersions::Read(uint32 kind, uint32 uid, uint64 hash) {
     const std::lock_guard lock(m_lock);
+    ReadByUid* read = ReadOf(kind);
+    if (read && hash != 0 && read->Takes(uid)) {
+        if (uid >= read->hashes.size())
+            read->hashes.resize(size_t{uid} + 1);
+        read->count += read->hashes[uid] == 0 ? 1 : 0;
+        read->hashes[uid] = hash;
+        m_read.Erase(Key(kind, uid));
+        return;
+    }
+    if (read && uid < read->hashes.size() && read->hashes[uid] != 0) {
+        read->hashes[uid] = 0;
+        --read->count;
+    }
     m_read.Set(Key(kind, uid), hash);
 }
 
@@ -64,7 +90,7 @@ bool SeenVersions::HasSent(uint64 key, uint64 hash) const {
 SeenVersions::Origin SeenVersions::OriginOf(uint32 kind, uint32 uid, uint64 hash) const {
     const std::lock_guard lock(m_lock);
     const uint64 key = Key(kind, uid);
-    if (const uint64* read = m_read.Find(key); read && *read == hash)
+    if (const uint64* read = FindRead(kind, uid); read && *read == hash)
         return Origin::Here;
     if (!m_sentFirst.Find(key))
         return Origin::Elsewhere;
@@ -79,6 +105,8 @@ SeenVersions& SeenVersions::operator=(SeenVersions&& other) noexcept {
     if (this == &other)
         return *this;
     const std::scoped_lock lock(m_lock, other.m_lock);
+    for (size_t kind = 0; kind < std::size(m_readByUid); ++kind)
+        m_readByUid[kind] = std::exchange(other.m_readByUid[kind], {});
     m_read = std::exchange(other.m_read, {});
     m_sentFirst = std::exchange(other.m_sentFirst, {});
     m_sentLater = std::move(other.m_sentLater);

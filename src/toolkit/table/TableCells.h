@@ -12,16 +12,17 @@
 /// it, and a cell stays where it is until its column is removed. Reading unpacks cells, so it too
 /// needs the lock of the table's window.
 ///
-/// A row may owe the cells from some index on: they are filled by `PayOwed` just before the first
+/// A table's row may owe the cells from some index on: its table fills them just before the first
 /// use of any of them, so that a row that is never drawn or read never reads its record for them.
 ///
 /// Filling packs more texts, which may move the packed ones. So no reader is ever given a pointer
 /// into them: `StringAt` gives a copy, and `CellAt` and `Get` give the cell's own object, which
 /// stays where it is until that same cell is set or removed.
+///
+/// It has no virtual functions, whose table a row would point to a second time: a long table has a
+/// row for each record.
 class TableCells {
 public:
-    virtual ~TableCells() = default;
-
     int32 Size() const {
         SettleAll();
         return m_size;
@@ -55,21 +56,25 @@ public:
     void SetDate(int32 index, const LibDate& date, const LibLocaleDate& format);
     void EmptyCell(int32 index);
 
-    /// The cells from `index` on are owed from now, until one of them is used.
-    void OweFrom(int32 index) {
-        m_owedFrom = static_cast<int16>(std::clamp(index, 0, kNothingOwed));
-    }
     bool Owes() const { return m_owedFrom != kNothingOwed; }
 
 protected:
-    /// Fills the owed cells. Nothing is owed any more when it is called.
-    virtual void PayOwed() {}
-
     /// Null for a cell that takes no room.
     TableCell* StoredCell(int32 index) const;
     void GrowTo(int32 count);
 
 private:
+    // Only a row of a table owes cells, which its table pays.
+    friend class TableListItem;
+
+    /// The cells from `index` on are owed from now, until one of them is used.
+    void OweFrom(int32 index) {
+        m_owedFrom = static_cast<int16>(std::clamp(index, 0, kNothingOwed));
+    }
+    /// Fills the owed cells; it is defined beside `TableListItem`. Nothing is owed any more when it
+    /// is called.
+    void PayOwed();
+
     /// A row has a cell for each column of its table, which has far fewer than this.
     static constexpr int32 kMostCells = std::numeric_limits<int16>::max();
     static constexpr int32 kNothingOwed = kMostCells;

@@ -8,7 +8,7 @@
 #include "toolkit/table/TableListView.h"
 
 // A long table has a row for each record, cut side by side from a pool.
-static_assert(sizeof(TableListItem) <= 120);
+static_assert(sizeof(TableListItem) <= 104);
 
 namespace {
 
@@ -28,8 +28,8 @@ TableListItem::TableListItem(int32 uid, TableListView* owner, uint32 level, bool
 }
 
 TableListItem::~TableListItem() {
-    if (m_holder)
-        m_holder->ForgetDeletedRow(this);
+    if (m_held)
+        m_owner->ForgetDeletedRow(this);
 }
 
 void TableListItem::SetString(const char* column, const char* text) {
@@ -100,7 +100,7 @@ void TableListItem::Update(BView* owner, const BFont* font) {
 }
 
 void TableListItem::DrawItem(BView* owner, BRect frame, bool complete) {
-    TableListView& table = m_holder ? *m_holder : *m_owner;
+    TableListView& table = *m_owner;
     const rgb_color background =
         IsSelected() && m_selectable ? table.SelectColor() : owner->ViewColor();
     owner->EraseRect(frame, background);
@@ -146,6 +146,8 @@ void TableListItem::DrawArrow(TableListView& table, const TableColumn& expander,
     table.SetDrawingMode(B_OP_COPY);
 }
 
-void TableListItem::PayOwed() {
-    m_owner->FillOwedCells(*this);
+// Only a row owes cells, so the cells that owe are always those of a row.
+void TableCells::PayOwed() {
+    auto& row = static_cast<TableListItem&>(*this);
+    row.m_owner->FillOwedCells(row);
 }

@@ -8,7 +8,8 @@
 class TableColumn;
 class TableListView;
 
-/// A row of a table. Its setters do not redraw it, and ignore a name that no column has.
+/// A row of a table, which that table alone may hold: its cells follow the table's columns. Its
+/// setters do not redraw it, and ignore a name that no column has.
 class TableListItem : public BListItem, public TableCells {
 public:
     // A large file makes one or more of these for each contact, so they are cut side by side
@@ -34,6 +35,9 @@ public:
     void SetFloat(const char* column, float value);
     void SetBool(const char* column, bool value);
     void SetDate(const char* column, const LibDate& date, const LibLocaleDate& format);
+    /// The cells from `index` on are owed from now, until one of them is used: then the owner
+    /// fills them, through `TableListView::FillOwedCells`.
+    void OweFrom(int32 index) { TableCells::OweFrom(index); }
     /// Null when there is no such column, or the row is older than it and was never given a value.
     TableCell* FindCell(const char* column);
     using TableCells::CellAt;
@@ -76,19 +80,17 @@ public:
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, as an item's base does.
     TableListItem& operator=(const TableListItem&) { return *this; }
 
-protected:
-    /// Asks the owner, through `TableListView::FillOwedCells`.
-    void PayOwed() override;
-
 private:
     friend class TableListView;
+    friend class TableCells;
 
+    /// Whether the table may take the row: only its owner, and only while no table holds it.
+    bool IsFreeFor(const TableListView& table) const { return !m_held && m_owner == &table; }
     BRect CellFrame(const TableColumn& column, const TableListView& table, BRect row) const;
     void DrawArrow(TableListView& table, const TableColumn& expander, BRect cell) const;
 
+    /// The only table that may hold the row.
     TableListView* m_owner;
-    /// The table that holds the row now, shown or under a collapsed row.
-    TableListView* m_holder = nullptr;
     void* m_userData = nullptr;
     int32 m_uid;
     float m_minimumHeight;
@@ -96,4 +98,6 @@ private:
     bool m_superItem;
     bool m_editable = true;
     bool m_selectable = true;
+    /// The owner holds the row now, shown or under a collapsed row.
+    bool m_held = false;
 };

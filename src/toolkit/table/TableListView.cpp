@@ -62,7 +62,7 @@ TableListView::~TableListView() {
     for (const auto& column : m_columns)
         column->SetParent(nullptr);
     m_rowsByUid.ForEach([](int32, TableListItem* row) {
-        row->m_holder = nullptr;
+        row->m_held = false;
         delete row;
     });
 }

@@ -123,7 +123,8 @@ public:
     /// Sort keys come back in the layout's order of columns.
     void Restore(TableLayout& layout);
 
-    // Rows. The list view's forms that take a `BListItem` accept only a `TableListItem`.
+    // Rows. The list view's forms that take a `BListItem` accept only a `TableListItem`, and each
+    // form refuses a row made for another table.
     virtual bool AddItem(TableListItem* row);
     virtual bool AddItem(TableListItem* row, int32 index);
     bool AddItem(BListItem* item) final;

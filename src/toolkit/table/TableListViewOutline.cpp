@@ -13,7 +13,7 @@ uint32 LevelOf(const TableListItem* row) {
 
 bool TableListView::AddUnder(TableListItem* row, TableListItem* parent) {
     const int32 index = FullListIndexOf(parent);
-    if (index < 0 || !row || row->m_holder)
+    if (index < 0 || !row || !row->IsFreeFor(*this))
         return false;
     row->SetOutlineLevel(parent->OutlineLevel() + 1);
     return AddItemPrivate(row, EndOfSubtree(index));

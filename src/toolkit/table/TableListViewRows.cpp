@@ -30,8 +30,8 @@ bool TableListView::AddList(BList* rows, int32 index) {
 }
 
 bool TableListView::AddListPrivate(BList* rows, int32 index) {
-    const auto isFree = [](void* row) {
-        return row && !static_cast<TableListItem*>(row)->m_holder;
+    const auto isFree = [this](void* row) {
+        return row && static_cast<TableListItem*>(row)->IsFreeFor(*this);
     };
     if (m_hierarchical || !std::ranges::all_of(*rows, isFree)) {
         return std::ranges::all_of(*rows, [&](void* row) {
@@ -45,7 +45,7 @@ bool TableListView::AddListPrivate(BList* rows, int32 index) {
     const bool complete = BListView::AddList(rows, index);
     for (int32 offset = 0; offset < CountItems() - before; ++offset) {
         auto* row = static_cast<TableListItem*>(rows->ItemAt(offset));
-        row->m_holder = this;
+        row->m_held = true;
         m_rowsByUid.Insert(row->Uid(), row);
     }
     PlaceEditView();
@@ -53,11 +53,11 @@ bool TableListView::AddListPrivate(BList* rows, int32 index) {
 }
 
 bool TableListView::AddItemPrivate(TableListItem* row, int32 index) {
-    if (!row || row->m_holder)
+    if (!row || !row->IsFreeFor(*this))
         return false;
     if (!(m_hierarchical ? InsertIntoOutline(row, index) : BListView::AddItem(row, index)))
         return false;
-    row->m_holder = this;
+    row->m_held = true;
     m_rowsByUid.Insert(row->Uid(), row);
     PlaceEditView();
     return true;
@@ -94,14 +94,14 @@ bool TableListView::RemoveItems(int32 index, int32 count) {
 
 void TableListView::MakeEmptyPrivate() {
     ClearCurrentEdit(true);
-    m_rowsByUid.ForEach([](int32, TableListItem* row) { row->m_holder = nullptr; });
+    m_rowsByUid.ForEach([](int32, TableListItem* row) { row->m_held = false; });
     m_rowsByUid.Clear();
     m_fullList.clear();
     BListView::MakeEmpty();
 }
 
 bool TableListView::DeleteItem(TableListItem* row) {
-    if (!row || row->m_holder != this)
+    if (!row || !row->m_held || row->m_owner != this)
         return false;
     Rows doomed = {row};
     if (const int32 index = FullListIndexOf(row); index >= 0)
@@ -133,7 +133,7 @@ TableListItem* TableListView::HeldRowAt(int32 index) const {
 void TableListView::Release(TableListItem* row) {
     if (!row)
         return;
-    row->m_holder = nullptr;
+    row->m_held = false;
     m_rowsByUid.Erase(row->Uid(), row);
 }
 

@@ -159,7 +159,7 @@ void TableListView::SortAfter(const std::function<void()>& changes) {
 
 int TableListView::PlainBListSortFunc(BListItem** a, BListItem** b) {
     const auto* first = static_cast<const TableListItem*>(*a);
-    return first->m_holder->CompareRows(first, static_cast<const TableListItem*>(*b));
+    return first->m_owner->CompareRows(first, static_cast<const TableListItem*>(*b));
 }
 
 int TableListView::CompareRows(const TableListItem* a, const TableListItem* b) const {

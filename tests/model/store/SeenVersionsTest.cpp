@@ -41,6 +41,48 @@ TEST(SeenVersions, TellWhoWroteTheVersionThatTheFileHolds) {
     EXPECT_EQ(before.OriginOf(KIND_CONTACT, 2, 21), Origin::Here);
 }
 
+// Replies that come out of order, a uid far beyond the others and a hash of 0 are all kept, and a
+// record read again keeps only its last version wherever the one before was kept.
+TEST(SeenVersions, KeepWhatWasReadOfUidsFarApartAndOfAHashOfZero) {
+    SeenVersions seen;
+    for (uint32 uid = 6001; uid <= 9000; ++uid)
+        seen.Read(KIND_CONTACT, uid, uid);
+    for (uint32 uid = 1; uid <= 6000; ++uid)
+        seen.Read(KIND_CONTACT, uid, uid);
+    seen.Read(KIND_CONTACT, 4'000'000'000, 7);
+    seen.Read(KIND_CONTACT, 9001, 0);
+    seen.Read(KIND_EVENT, 5, 0);
+    seen.Read(KIND_CONTACT, 9001, 9);
+    seen.Read(KIND_CONTACT, 3, 0);
+
+    const struct {
+        uint32 kind;
+        uint32 uid;
+        uint64 hash;
+        Origin origin;
+    } kCases[] = {
+        {KIND_CONTACT, 1, 1, Origin::Here},
+        {KIND_CONTACT, 9000, 9000, Origin::Here},
+        {KIND_CONTACT, 4'000'000'000, 7, Origin::Here},
+        {KIND_CONTACT, 4'000'000'000, 8, Origin::Elsewhere},
+        {KIND_CONTACT, 9001, 9, Origin::Here},
+        {KIND_CONTACT, 9001, 0, Origin::Elsewhere},
+        {KIND_CONTACT, 3, 0, Origin::Here},
+        {KIND_CONTACT, 3, 3, Origin::Elsewhere},
+        {KIND_CONTACT, 9002, 0, Origin::Elsewhere},
+        {KIND_EVENT, 5, 0, Origin::Here},
+        {KIND_EVENT, 6, 0, Origin::Elsewhere},
+        {KIND_EVENT, 9000, 9000, Origin::Elsewhere},
+    };
+    for (const auto& [kind, uid, hash, origin] : kCases)
+        EXPECT_EQ(seen.OriginOf(kind, uid, hash), origin) << kind << ' ' << uid << ' ' << hash;
+
+    const SeenVersions before = seen.Exchange({});
+    EXPECT_EQ(before.OriginOf(KIND_CONTACT, 9000, 9000), Origin::Here);
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 9000, 9000), Origin::Elsewhere);
+    EXPECT_EQ(seen.OriginOf(KIND_CONTACT, 3, 0), Origin::Elsewhere);
+}
+
 // A file's worth of records, read once and some read again, as after another program's change
 // that this one took in: each keeps only its last version, and the kinds keep their own uids.
 TEST(SeenVersions, KnowTheLastVersionReadOfEveryRecordOfALargeFile) {

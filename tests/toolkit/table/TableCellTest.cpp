@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 
 #include "foundation/time/LibDate.h"
 #include "foundation/time/LibLocaleDate.h"
@@ -113,47 +112,4 @@ TEST(TableColumnLabel, IsCutBetweenCharactersAndNeverAfterASpace) {
     char buffer[16];
     GetTruncatedString("Home Phone", buffer, be_plain_font->StringWidth("Home ...") + 0.1f);
     EXPECT_STREQ(buffer, "Home...");
-}
-
-namespace {
-
-/// Owes its cells from index 2 on, and pays them with the text "paid".
-class OwingRow : public TableCells {
-public:
-    OwingRow() {
-        SetString(0, "kept");
-        OweFrom(2);
-    }
-    int payments = 0;
-
-protected:
-    void PayOwed() override {
-        ++payments;
-        SetString(2, "paid");
-        SetString(3, "paid");
-    }
-};
-
-} // namespace
-
-TEST(TableCells, PayWhatTheyOweBeforeTheFirstUseOfAnOwedCell) {
-    const std::function<void(OwingRow&)> uses[] = {
-        [](OwingRow& row) { EXPECT_EQ(row.StringAt(2), "paid"); },
-        [](OwingRow& row) { EXPECT_STREQ(row.CellAt(3).Text(), "paid"); },
-        [](OwingRow& row) { EXPECT_EQ(row.Size(), 4); },
-        [](OwingRow& row) { row.SetString(2, "own"); },
-        [](OwingRow& row) { row.EmptyCell(3); },
-        [](OwingRow& row) { row.Remove(0); },
-    };
-    for (size_t use = 0; use < std::size(uses); ++use) {
-        OwingRow row;
-        row.SetBool(1, true);
-        EXPECT_EQ(row.StringAt(0), "kept");
-        EXPECT_EQ(row.payments, 0) << use;
-        uses[use](row);
-        EXPECT_EQ(row.payments, 1) << use;
-        EXPECT_FALSE(row.Owes());
-        EXPECT_NE(row.StringAt(2), "") << use;
-        EXPECT_EQ(row.payments, 1) << use;
-    }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "platform/support/BList.h"
 #include "toolkit/table/TableBoolColumn.h"
@@ -46,6 +48,15 @@ TEST_F(TableRows, AreAddedInBulkOrRefusedAndAllOfThemSelected) {
     std::unique_ptr<TableListItem> stray(MakeRow(6, "Fay"));
     EXPECT_FALSE(table->AddItem(stray.get(), 9));
     EXPECT_FALSE(table->AddItem(table->ItemAtUid(4)));
+    // Made for another table, whose columns its cells follow.
+    LibScrollView* otherContainer = nullptr;
+    auto* other = new WatchedTable(BRect(0, 0, 99, 99), &otherContainer, "other");
+    const std::unique_ptr<LibScrollView> otherShown(otherContainer);
+    std::unique_ptr<TableListItem> foreign(new TableListItem(6, other));
+    EXPECT_FALSE(table->AddItem(foreign.get()));
+    BList foreignRows;
+    foreignRows.AddItem(foreign.get());
+    EXPECT_FALSE(table->AddList(&foreignRows));
     EXPECT_EQ(table->ItemAtUid(6), nullptr);
     EXPECT_EQ(table->CountItems(), 5);
 
@@ -147,6 +158,37 @@ TEST_F(TableRows, SortTextsAsAReaderOfTheLanguageExpects) {
     const TableSortMode modes[] = {TABLE_SORT_DESCENDING, TABLE_SORT_ASCENDING};
     table->SetSorting(2, keys, modes);
     EXPECT_EQ(uids(), (std::vector<int32>{1, 8, 6, 3, 9, 7, 2, 5, 4}));
+}
+
+// A row owes its cells from index 2 on, and its table pays them with the text "paid".
+TEST_F(TableRows, PayWhatTheyOweBeforeTheFirstUseOfAnOwedCell) {
+    int payments = 0;
+    table->fillOwed = [&](TableListItem& row) {
+        ++payments;
+        row.SetString(2, "paid");
+        row.SetString(3, "paid");
+    };
+    const std::function<void(TableListItem&)> uses[] = {
+        [](TableListItem& row) { EXPECT_EQ(row.StringAt(2), "paid"); },
+        [](TableListItem& row) { EXPECT_STREQ(row.CellAt(3).Text(), "paid"); },
+        [](TableListItem& row) { EXPECT_EQ(row.Size(), 4); },
+        [](TableListItem& row) { row.SetString(2, "own"); },
+        [](TableListItem& row) { row.EmptyCell(3); },
+        [](TableListItem& row) { row.Remove(0); },
+    };
+    for (size_t use = 0; use < std::size(uses); ++use) {
+        payments = 0;
+        const std::unique_ptr<TableListItem> row(MakeRow(static_cast<int32>(use) + 1, "kept"));
+        row->OweFrom(2);
+        row->SetBool(1, true);
+        EXPECT_EQ(row->StringAt(0), "kept");
+        EXPECT_EQ(payments, 0) << use;
+        uses[use](*row);
+        EXPECT_EQ(payments, 1) << use;
+        EXPECT_FALSE(row->Owes());
+        EXPECT_NE(row->StringAt(2), "") << use;
+        EXPECT_EQ(payments, 1) << use;
+    }
 }
 
 // Ties on the first key make the sort read the second one, whose cells a row fills only then, and

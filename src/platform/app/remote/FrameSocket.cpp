@@ -15,6 +15,8 @@ namespace {
 constexpr char kCancelled = 0;
 constexpr char kConfirmed = 1;
 constexpr size_t kReadSize = 64 * 1024;
+/// The room for input that is kept between frames, and the longest frame that counts as short.
+constexpr size_t kKeptInput = 4 * kReadSize;
 
 size_t FrameSize(const FrameHeader& header) {
     return sizeof header + header.size + sizeof kConfirmed;
@@ -95,6 +97,11 @@ status_t FrameSocket::WriteOutput(bigtime_t deadline) {
     return status;
 }
 
+void FrameSocket::ReleaseInput() {
+    if (m_inputSize == 0 && m_lastFrameSize <= kKeptInput && m_input.size() > kKeptInput)
+        std::string().swap(m_input);
+}
+
 status_t FrameSocket::Receive(const Receiver& receiver) {
     if (m_input.size() < m_inputSize + kReadSize)
         m_input.resize(m_inputSize + kReadSize);
@@ -117,6 +124,7 @@ status_t FrameSocket::Receive(const Receiver& receiver) {
             break;
         if (rest[FrameSize(header) - 1] == kConfirmed)
             receiver(header, rest.substr(sizeof header, header.size));
+        m_lastFrameSize = FrameSize(header);
         rest.remove_prefix(FrameSize(header));
     }
     if (rest.data() != m_input.data())

@@ -40,6 +40,10 @@ public:
     /// will.
     status_t Receive(const Receiver& receiver);
     void WaitForInput(bigtime_t deadline) const;
+    /// For the thread that would call `Receive`, between calls. Gives back the room that long
+    /// frames took once a short one has come after them and nothing more waits in it: a file's
+    /// records come in long replies one after another, and the heap would keep their room for good.
+    void ReleaseInput();
 
 private:
     bool WaitFor(short events, bigtime_t deadline) const;
@@ -54,6 +58,8 @@ private:
     size_t m_outputRoom = 0;
     std::string m_input;
     size_t m_inputSize = 0;
+    /// Of the last frame handed over.
+    size_t m_lastFrameSize = 0;
 };
 
 /// Asks `done` over and over for a moment, and returns its last answer. Waking a sleeping thread

@@ -75,6 +75,9 @@ status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& targ
         status = Await(call, lock, DeadlineAfter(replyTimeout));
     m_changed.wait(lock, [&] { return !call.filling; });
     std::erase(m_calls, &call);
+    // Nobody reads the socket until the next request.
+    if (m_calls.empty() && !m_reading)
+        m_socket.ReleaseInput();
     lock.unlock();
     if (status == B_OK) {
         const bool sound =

@@ -1,6 +1,5 @@
 #include "platform/interface/lists/BListItem.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/interface/BView.h"
@@ -46,7 +45,6 @@ void BListItem::SetSelected(bool selected) {
 void BListItem::UpdateRow() {
     if (!m_shownRow)
         return;
-    m_shownRow->height = static_cast<int32>(std::ceil(std::max(m_height, 0.0f))) + 1;
     m_shownRow->marked = m_selected;
     RowSequence::Changed(m_shownRow);
 }

@@ -45,6 +45,7 @@ protected:
 private:
     friend class BListView;
     friend class BOutlineListView;
+    friend struct ListRow;
 
     void SetSelected(bool selected);
     void UpdateRow();

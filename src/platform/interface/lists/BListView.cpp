@@ -256,5 +256,6 @@ void BListView::UpdateScrollBar() {
 
 BRect BListView::RowFrame(const ListRow* row) const {
     const int32 top = RowSequence::Before(row).height;
-    return {0, static_cast<float>(top), Bounds().right, static_cast<float>(top + row->height - 1)};
+    return {0, static_cast<float>(top), Bounds().right,
+            static_cast<float>(top + RowSequence::OwnShare(row).height - 1)};
 }

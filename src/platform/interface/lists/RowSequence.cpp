@@ -1,7 +1,6 @@
 #include "platform/interface/lists/RowSequence.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory_resource>
 #include <utility>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "platform/support/Heap.h"
 
 // A long list has a row for each item.
-static_assert(sizeof(ListRow) <= 56);
+static_assert(sizeof(ListRow) <= 48);
 
 namespace {
 
@@ -37,8 +36,9 @@ int32 BlockRows(size_t block) {
     return std::min(kLargestBlockRows, kFirstBlockRows << std::min<size_t>(block, 8));
 }
 
-ListRow::Totals OwnShare(const ListRow* row) {
-    return {1, row->height, row->marked ? 1 : 0};
+/// What the row counts when its totals are made anew.
+ListRow::Totals CountedShare(const ListRow* row) {
+    return {1, ListRow::CountedHeight(row), row->marked ? 1 : 0};
 }
 
 void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
@@ -47,8 +47,9 @@ void Add(ListRow::Totals& sum, const ListRow::Totals& part) {
     sum.marks += part.marks;
 }
 
-void Recount(ListRow* row) {
-    row->totals = OwnShare(row);
+/// Makes the totals anew from the children's, with the row's own share given.
+void Recount(ListRow* row, const ListRow::Totals& own) {
+    row->totals = own;
     row->lowestLevel = row->level;
     for (const ListRow* child : {row->left, row->right}) {
         if (!child)
@@ -56,6 +57,11 @@ void Recount(ListRow* row) {
         Add(row->totals, child->totals);
         row->lowestLevel = std::min(row->lowestLevel, child->lowestLevel);
     }
+}
+
+/// The same with what the row counts now, which asks its item.
+void Recount(ListRow* row) {
+    Recount(row, CountedShare(row));
 }
 
 bool Reaches(const ListRow* subtree, uint32 level) {
@@ -85,7 +91,6 @@ ListRow* Walk(const ListRow* row, uint32 level, Side behind, Side ahead) {
 /// What goes with an item from one row to another.
 struct Contents {
     BListItem* item;
-    int32 height;
     uint16 level;
     bool marked;
 };
@@ -96,7 +101,6 @@ void Deal(ListRow* subtree, const Contents*& next, ListRow* BListItem::*link) {
     Deal(subtree->left, next, link);
     subtree->item = next->item;
     subtree->item->*link = subtree;
-    subtree->height = next->height;
     subtree->level = next->level;
     subtree->marked = next->marked;
     Deal(subtree->right, ++next, link);
@@ -110,6 +114,8 @@ void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
         before = after = nullptr;
         return;
     }
+    // Only the children change, so the row's share stays as it was counted.
+    const ListRow::Totals own = RowSequence::OwnShare(subtree);
     const int32 leftRows = subtree->left ? subtree->left->totals.rows : 0;
     if (count <= leftRows) {
         Split(subtree->left, count, before, subtree->left);
@@ -122,22 +128,25 @@ void Split(ListRow* subtree, int32 count, ListRow*& before, ListRow*& after) {
             subtree->right->parent = subtree;
         before = subtree;
     }
-    Recount(subtree);
+    Recount(subtree, own);
 }
 
 /// The rows of `first` and then those of `second`, as one subtree whose root names its old parent.
 ListRow* Join(ListRow* first, ListRow* second) {
     if (!first || !second)
         return first ? first : second;
+    // Only the children change, so each row's share stays as it was counted.
     if (Priority(first) > Priority(second)) {
+        const ListRow::Totals own = RowSequence::OwnShare(first);
         first->right = Join(first->right, second);
         first->right->parent = first;
-        Recount(first);
+        Recount(first, own);
         return first;
     }
+    const ListRow::Totals own = RowSequence::OwnShare(second);
     second->left = Join(first, second->left);
     second->left->parent = second;
-    Recount(second);
+    Recount(second, own);
     return second;
 }
 
@@ -149,23 +158,23 @@ uint16 LevelOf(const BListItem* item) {
     return static_cast<uint16>(std::min(item->OutlineLevel(), ListRow::kDeepestLevel));
 }
 
-/// So many sequences never live at once that an id would come round again while its first
-/// holder is alive.
-uint32 NextSequenceId() {
-    static std::atomic<uint32> last{0};
-    uint32 id = ++last;
-    while (id == 0)
-        id = ++last;
-    return id;
-}
-
 } // namespace
 
-RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link), m_id(NextSequenceId()) {}
+int32 ListRow::CountedHeight(const ListRow* row) {
+    const BListItem* item = row->item;
+    if (!item || item->m_shownRow != row)
+        return 0;
+    // Rounded up without a call to the library: every change of the rows counts heights.
+    const float height = std::max(item->m_height, 0.0f);
+    const auto pixels = static_cast<int32>(height);
+    return pixels + (static_cast<float>(pixels) < height ? 1 : 0) + 1;
+}
+
+RowSequence::RowSequence(ListRow* BListItem::*link) : m_link(link) {}
 
 ListRow* RowSequence::NewRow(BListItem* item) {
     ListRow* row = TakeRow();
-    *row = ListRow{.item = item, .sequence = m_id, .level = LevelOf(item)};
+    *row = ListRow{.item = item, .level = LevelOf(item)};
     item->*m_link = row;
     m_cursor = nullptr;
     return row;
@@ -178,8 +187,12 @@ ListRow* RowSequence::TakeRow() {
         return row;
     }
     if (m_unusedRows == 0) {
-        m_blocks.push_back(std::make_unique_for_overwrite<ListRow[]>(BlockRows(m_blocks.size())));
-        m_unusedRows = BlockRows(m_blocks.size() - 1);
+        const int32 rows = BlockRows(m_blocks.size());
+        m_blocks.push_back(std::make_unique_for_overwrite<ListRow[]>(rows));
+        const auto begin = reinterpret_cast<uintptr_t>(m_blocks.back().get());
+        const std::pair range{begin, begin + rows * sizeof(ListRow)};
+        m_blockRanges.insert(std::ranges::upper_bound(m_blockRanges, range), range);
+        m_unusedRows = rows;
     }
     return &m_blocks.back()[BlockRows(m_blocks.size() - 1) - m_unusedRows--];
 }
@@ -188,12 +201,12 @@ void RowSequence::GiveRow(ListRow* row) {
     // An empty sequence gives its blocks back, as when a list is filled anew.
     if (--m_rowsInUse == 0) {
         m_blocks.clear();
+        m_blockRanges.clear();
         m_unusedRows = 0;
         m_freeRows = nullptr;
         return;
     }
     row->item = nullptr;
-    row->sequence = 0;
     row->parent = std::exchange(m_freeRows, row);
 }
 
@@ -214,7 +227,7 @@ ListRow* RowSequence::Insert(int32 index, BListItem* item) {
     *slot = row;
     while (row->parent && Priority(row->parent) < Priority(row))
         RotateUp(row);
-    Changed(row);
+    RecountUpward(row);
     return row;
 }
 
@@ -264,7 +277,7 @@ void RowSequence::Remove(ListRow* row) {
         RotateUp(leftRises ? row->left : row->right);
     }
     SlotOf(row) = nullptr;
-    Changed(row->parent);
+    RecountUpward(row->parent);
     Destroy(row);
 }
 
@@ -274,21 +287,30 @@ void RowSequence::Clear() {
 }
 
 bool RowSequence::Reorder(BListItem* const* items, int32 count) {
-    if (count != Totals().rows)
+    // The row of a deleted item has none to give up, so the items would have to include another's.
+    if (count != Totals().rows || CountWithItems() != count)
         return false;
     // Scratch, so that reordering leaves the heap as it found it.
     ScratchMemory memory;
     std::pmr::vector<Contents> taken(&memory);
     taken.reserve(count);
+    const auto giveBack = [&] {
+        for (const Contents& contents : taken)
+            (contents.item->*m_link)->item = contents.item;
+    };
     for (int32 position = 0; position < count; ++position) {
-        // A row gives up its item only once, which shows an item that is named twice.
-        ListRow* row = Find(items[position]);
+        // A row gives up its item only once, which shows an item that is named twice. That of an
+        // item of another list is that list's, which leaves one of this sequence's with its item.
+        ListRow* row = items[position] ? items[position]->*m_link : nullptr;
         if (!row || !row->item) {
-            for (const Contents& contents : taken)
-                Find(contents.item)->item = contents.item;
+            giveBack();
             return false;
         }
-        taken.push_back({std::exchange(row->item, nullptr), row->height, row->level, row->marked});
+        taken.push_back({std::exchange(row->item, nullptr), row->level, row->marked});
+    }
+    if (CountWithItems() != 0) {
+        giveBack();
+        return false;
     }
     const Contents* next = taken.data();
     Deal(m_root, next, m_link);
@@ -296,6 +318,24 @@ bool RowSequence::Reorder(BListItem* const* items, int32 count) {
 }
 
 void RowSequence::Changed(ListRow* row) {
+    if (!row)
+        return;
+    // Only the row's own share has changed, so the totals above it change by as much.
+    const ListRow::Totals before = row->totals;
+    Recount(row);
+    const ListRow::Totals change{row->totals.rows - before.rows, row->totals.height - before.height,
+                                 row->totals.marks - before.marks};
+    for (ListRow* above = row->parent; above; above = above->parent) {
+        Add(above->totals, change);
+        above->lowestLevel = above->level;
+        for (const ListRow* child : {above->left, above->right}) {
+            if (child)
+                above->lowestLevel = std::min(above->lowestLevel, child->lowestLevel);
+        }
+    }
+}
+
+void RowSequence::RecountUpward(ListRow* row) {
     for (; row; row = row->parent)
         Recount(row);
 }
@@ -311,9 +351,32 @@ ListRow::Totals RowSequence::Before(const ListRow* row) {
     return sum;
 }
 
+// What the totals hold beyond those of the children, which is what the row counted when they were
+// made.
+ListRow::Totals RowSequence::OwnShare(const ListRow* row) {
+    return {1, row->totals.height - TotalsOf(row->left).height - TotalsOf(row->right).height,
+            row->marked ? 1 : 0};
+}
+
+int32 RowSequence::CountWithItems() const {
+    int32 count = 0;
+    for (size_t block = 0; block < m_blocks.size(); ++block) {
+        const int32 rows = BlockRows(block) - (block + 1 == m_blocks.size() ? m_unusedRows : 0);
+        for (const ListRow& row : std::span(m_blocks[block].get(), rows))
+            count += row.item ? 1 : 0;
+    }
+    return count;
+}
+
+bool RowSequence::Holds(const ListRow* row) const {
+    const auto address = reinterpret_cast<uintptr_t>(row);
+    const auto after = std::ranges::upper_bound(m_blockRanges, std::pair{address, UINTPTR_MAX});
+    return after != m_blockRanges.begin() && address < std::prev(after)->second;
+}
+
 ListRow* RowSequence::Find(const BListItem* item) const {
     ListRow* row = item ? item->*m_link : nullptr;
-    return row && row->sequence == m_id ? row : nullptr;
+    return row && Holds(row) ? row : nullptr;
 }
 
 ListRow* RowSequence::At(int32 index) const {
@@ -343,7 +406,11 @@ ListRow* RowSequence::Descend(int32 ListRow::Totals::*measure, int32 position) c
     ListRow* row = m_root;
     while (row) {
         const int32 start = TotalsOf(row->left).*measure;
-        const int32 end = start + OwnShare(row).*measure;
+        // A row's own height is the one share that takes its right side's totals to tell.
+        const int32 own = measure == &ListRow::Totals::rows    ? 1
+                          : measure == &ListRow::Totals::marks ? (row->marked ? 1 : 0)
+                                                               : OwnShare(row).*measure;
+        const int32 end = start + own;
         if (position < start) {
             row = row->left;
         } else if (position >= end) {

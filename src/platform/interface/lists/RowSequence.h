@@ -2,15 +2,22 @@
 
 #include "platform/support/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class BListItem;
 class RowSequence;
 
-/// A node of a `RowSequence`. Call the sequence's `Changed` after setting height, level or mark.
+/// A node of a `RowSequence`. Call the sequence's `Changed` after changing the item's height, or
+/// after setting the level or mark.
+///
+/// A row keeps its item's height only in its totals: a long list has a row for each item. The row
+/// that is an item's shown row (`BListItem::m_shownRow`) counts the item's height, one more than
+/// its pixels; any other counts none.
 struct ListRow {
     /// What the rows of a subtree add up to.
     struct Totals {
@@ -22,11 +29,12 @@ struct ListRow {
     /// Deeper levels are taken as this one.
     static constexpr uint32 kDeepestLevel = 0x7fff;
 
-    /// Null once the item has been deleted.
+    /// The height that the row counts now: its item's, if it is the item's shown row.
+    static int32 CountedHeight(const ListRow* row);
+
+    /// Null once the item has been deleted. Such a row counts the height that it was last counted
+    /// with until it is removed or a change passes through it, and none after that.
     BListItem* item = nullptr;
-    int32 height = 0;
-    /// Of the sequence that holds the row; 0 for none.
-    uint32 sequence = 0;
     ListRow* parent = nullptr;
     ListRow* left = nullptr;
     ListRow* right = nullptr;
@@ -60,11 +68,14 @@ public:
     /// Deals the items out to the rows in this order, in linear time, each with its height, level
     /// and mark. False unless they are exactly the sequence's items.
     bool Reorder(BListItem* const* items, int32 count);
+    /// After a change of the row's own height, level or mark, and of nothing else.
     static void Changed(ListRow* row);
 
     ListRow::Totals Totals() const { return TotalsOf(m_root); }
     /// The row's index, its top edge and the number of marked rows above it.
     static ListRow::Totals Before(const ListRow* row);
+    /// The row's own share of the totals: one row, its height and its mark.
+    static ListRow::Totals OwnShare(const ListRow* row);
 
     ListRow* Find(const BListItem* item) const;
     /// -1 for a null row.
@@ -84,18 +95,25 @@ private:
     ListRow* Descend(int32 ListRow::Totals::*measure, int32 position) const;
     ListRow*& SlotOf(const ListRow* row);
     void RotateUp(ListRow* row);
+    /// Makes the totals of the row and of all above it anew, after its children changed.
+    static void RecountUpward(ListRow* row);
     ListRow* NewRow(BListItem* item);
     void Destroy(ListRow* subtree);
+    /// Whether the row is one of this sequence's, in a time that grows with its blocks' logarithm.
+    bool Holds(const ListRow* row) const;
+    /// Of the rows handed out, in use or free, those that have an item.
+    int32 CountWithItems() const;
     /// Rows are cut side by side from blocks of the sequence's own, without the word that the heap
     /// puts in front of each of its blocks. A freed row waits for the next one.
     ListRow* TakeRow();
     void GiveRow(ListRow* row);
 
     ListRow* BListItem::*m_link;
-    /// Tells this sequence's rows from those of any other: an item may be in another list.
-    const uint32 m_id;
     ListRow* m_root = nullptr;
     std::vector<std::unique_ptr<ListRow[]>> m_blocks;
+    /// Where each block begins and ends, in the order of their addresses. They tell this
+    /// sequence's rows from those of any other: an item may be in another list.
+    std::vector<std::pair<uintptr_t, uintptr_t>> m_blockRanges;
     /// Of the last block, those not yet handed out.
     int32 m_unusedRows = 0;
     /// Linked through their parents.

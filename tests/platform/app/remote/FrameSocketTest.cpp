@@ -25,7 +25,8 @@ BMessage WithText(uint32 what, size_t size, char fill) {
 } // namespace
 
 // A frame larger than the socket takes at once goes out over several sends, and one that could
-// not be sent whole in time is finished by the next send and dropped by the receiver.
+// not be sent whole in time is finished by the next send and dropped by the receiver. The receiver
+// gives back its room after each receive.
 TEST(FrameSocket, FramesArriveByteForByteInOrderWithoutAFrameHalfSent) {
     int ends[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
@@ -50,6 +51,8 @@ TEST(FrameSocket, FramesArriveByteForByteInOrderWithoutAFrameHalfSent) {
                     arrived.push_back({frame.request, std::string(flat)});
                 }) == B_BAD_PORT_ID)
                 return;
+            // Giving back the room between receives loses nothing of a frame half arrived.
+            receiver.ReleaseInput();
         }
     });
     for (const auto& [request, message] : sent) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <random>
 
 #include "platform/interface/controls/BScrollView.h"
@@ -105,7 +106,32 @@ TEST(ListRows, RefuseWhatWouldCorruptThem) {
     BListItem* const twice[] = {&second, &second};
     EXPECT_FALSE(list.ReorderItems(twice, 2));
     EXPECT_FALSE(list.HasItem(std::make_unique<BStringItem>(first).get()));
+    BStringItem elsewhere("elsewhere");
+    other.AddItem(&elsewhere);
+    BListItem* const foreign[] = {&elsewhere, &second};
+    EXPECT_FALSE(list.ReorderItems(foreign, 2));
+    EXPECT_FALSE(list.HasItem(&elsewhere));
     ExpectRows(list, {&first, &second});
+    ExpectRows(other, {&elsewhere});
+}
+
+// Rows go on being added and selected around the row of a deleted item until it is removed.
+TEST(ListRows, KeepTheirPlacesAroundTheRowOfADeletedItem) {
+    std::deque<SizedItem> items;
+    BListView list(BRect(0, 0, 99, 99), "list", B_MULTIPLE_SELECTION_LIST);
+    std::vector<BListItem*> rows;
+    for (int32 index = 0; index < 40; ++index)
+        list.AddItem(rows.emplace_back(&items.emplace_back(static_cast<float>(index % 7 + 3))));
+    auto doomed = std::make_unique<SizedItem>(12);
+    list.AddItem(doomed.get(), 20);
+    doomed.reset();
+    for (int32 index : {0, 15, 30}) {
+        rows.insert(rows.begin() + index, &items.emplace_back(5));
+        list.AddItem(rows[index], index < 20 ? index : index + 1);
+    }
+    list.Select(19, 23);
+    list.RemoveItem(22);
+    ExpectRows(list, rows);
 }
 
 TEST(ListRows, ItemsAndListMayBeDeletedInEitherOrder) {
