@@ -12,6 +12,7 @@ constexpr struct {
     {"message", MakeMessageTarget}, {"xml", MakeXmlTarget},           {"help", MakeHelpTarget},
     {"date", MakeDateTarget},       {"repeat", MakeRepeatTarget},     {"quarry", MakeQuarryTarget},
     {"record", MakeRecordTarget},   {"settings", MakeSettingsTarget}, {"page", MakePageTarget},
+    {"reply", MakeReplyTarget},
 };
 
 } // namespace

@@ -9,6 +9,7 @@ std::unique_ptr<FuzzTarget> MakeDateTarget();
 std::unique_ptr<FuzzTarget> MakeRepeatTarget();
 std::unique_ptr<FuzzTarget> MakeQuarryTarget();
 std::unique_ptr<FuzzTarget> MakeRecordTarget();
+std::unique_ptr<FuzzTarget> MakeReplyTarget();
 std::unique_ptr<FuzzTarget> MakeSettingsTarget();
 std::unique_ptr<FuzzTarget> MakePageTarget();
 /// Null for a name that is no format's.

@@ -267,6 +267,33 @@ TEST_F(DataFile, AtTheStartEveryContactOfALongFileIsListedOnceInItsOrder) {
     EXPECT_STREQ(planner.Window()->Table()->Counter()->Text(), "699 items");
 }
 
+// The records arrive in runs of 256; one spoilt record is refused wherever it lies among them,
+// with nothing of the file listed.
+TEST_F(DataFile, OneDamagedRecordInALongFileIsRefusedWhereverItLies) {
+    Write("Work", People({"Lee"}));
+    Texts names;
+    for (int32 index = 0; index < 513; ++index)
+        names.push_back("P" + std::to_string(1000 + index));
+    Write("Long", People(names));
+    const std::string sound = ReadFile(folder + "Long");
+    fs::create_symlink(folder + "Work", SettingsPath("last_opened_db").Path());
+
+    for (const int32 spoilt : {1, 256, 257, 258, 512, 513}) {
+        SCOPED_TRACE(spoilt);
+        std::string bytes = sound;
+        const std::string name = names[spoilt - 1];
+        bytes.replace(bytes.find(name) - 8, 8, 8, '\xff');
+        WriteFile(folder + "Damaged", bytes);
+        Start("Damaged");
+        EXPECT_EQ(Rows(planner), Texts{});
+        EXPECT_EQ(AnswerAlert("OK"),
+                  "The file 'Damaged' could not be opened.\n\nThe file is damaged.");
+        EXPECT_EQ(Title(), "Tidewater Planner : Work");
+        EXPECT_EQ(Rows(planner), Texts{"Lee"});
+        planner.Quit();
+    }
+}
+
 TEST_F(DataFile, OneHandedOverDuringTheStartIsOpenedInsteadOfTheFirst) {
     class HandedOver : public ContactApp {
     public:
