@@ -52,13 +52,13 @@ ContactApp::ContactApp(const BMessage& launchFiles) : ContactApp(std::optional(l
 
 ContactApp::ContactApp(const std::optional<BMessage>& launchFiles)
     : LibApp(kPlannerSignature, kDisplayName, kBuildDate), m_companionLaunch(LaunchCompanion()) {
-    RegisterTypes(*this);
-    // The first file is opened and read while the settings are made.
+    // The first file is opened and read while the types, the settings and the windows are made.
     ContactData::data = new ContactDataLooper([&](podInterface& database) {
         database.SetStallNotice([this](bool stalled) { m_serverNotice.Show(stalled); });
         if (launchFiles)
             StartReadingFirstFile(*launchFiles, database);
     });
+    RegisterTypes(*this);
     InstallFormats();
 
     m_mainWindow = new ContactWin(Windows());

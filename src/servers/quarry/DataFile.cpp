@@ -26,6 +26,11 @@ namespace {
 /// As many as a reply to a walk holds, so that each reply is served from one read.
 constexpr RecordRun::Limits kReadAhead{.records = 256, .bytes = 512 * 1024};
 constexpr int kBackupNiceness = 10;
+/// Uids that a kind's list grows by at a time, when no change of that kind waits: a few runs of a
+/// walk, listed in a fraction of a millisecond.
+constexpr size_t kUidsAtOnce = 2048;
+/// As a limit of SQLite's, none.
+constexpr int64 kAllUids = -1;
 
 /// Enough for the upper pages of any file, which every read and change passes through. A walk of
 /// the whole file keeps only the last pages that it read.
@@ -414,17 +419,21 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
         m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, IsChecking());
 }
 
-bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) const {
-    const auto found = m_uidsByKind.find(kind);
-    if (found == m_uidsByKind.end())
+bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) {
+    if (!m_uidsByKind.contains(kind))
         return false;
-    const std::vector<uint32>& uids = found->second;
-    const auto place = static_cast<size_t>(std::ranges::lower_bound(uids, from) - uids.begin());
-    const auto after = place + static_cast<size_t>(kReadAhead.records);
-    if (after >= uids.size())
-        return false;
-    next = uids[after];
-    return true;
+    for (;;) {
+        const UidList& list = m_uidsByKind[kind];
+        const auto place =
+            static_cast<size_t>(std::ranges::lower_bound(list.uids, from) - list.uids.begin());
+        const size_t after = place + static_cast<size_t>(kReadAhead.records);
+        if (after < list.uids.size()) {
+            next = list.uids[after];
+            return true;
+        }
+        if (list.whole || ListUidsTo(kind, after) != B_OK)
+            return false;
+    }
 }
 
 void DataFile::DropReadAhead() {
@@ -437,39 +446,61 @@ void DataFile::DropReadAhead() {
 }
 
 status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
-    if (!m_uidsByKind.contains(kind)) {
-        if (const status_t status = ListUids(kind); status != B_OK)
-            return status;
-    }
-    const std::vector<uint32>& uids = m_uidsByKind[kind];
-    if (position < 0 || static_cast<size_t>(position) >= uids.size())
+    if (position < 0)
         return DB_NOT_HELD;
-    uid = uids[position];
+    if (const status_t status = ListUidsTo(kind, static_cast<size_t>(position)); status != B_OK)
+        return status;
+    const std::vector<uint32>& uids = m_uidsByKind[kind].uids;
+    if (static_cast<size_t>(position) >= uids.size())
+        return DB_NOT_HELD;
+    uid = uids[static_cast<size_t>(position)];
     return B_OK;
 }
 
-status_t DataFile::ListUids(uint32 kind) {
-    std::vector<uint32> uids;
-    const status_t status = m_database.Run(
-        "SELECT uid FROM records WHERE kind = ? ORDER BY uid", {int64{kind}},
-        [&](const Database::Row& row) { uids.push_back(static_cast<uint32>(row.Number(0))); });
+// Without changes of the kind, its list grows a part at a time, as far as it is asked for. Changes
+// that wait would move the positions of the uids after theirs, so with any the list is made whole
+// at once, with them in it.
+status_t DataFile::ListUidsTo(uint32 kind, size_t position) {
+    const auto [found, added] = m_uidsByKind.try_emplace(kind);
+    UidList& list = found->second;
+    status_t status = added ? ListChangedUids(kind, list) : B_OK;
+    while (status == B_OK && !list.whole && list.uids.size() <= position) {
+        const size_t count = std::max(kUidsAtOnce, position + 1 - list.uids.size());
+        status = ListMoreUids(kind, static_cast<int64>(count), list);
+    }
     if (status != B_OK)
-        return status;
+        m_uidsByKind.erase(found);
+    return status;
+}
 
+status_t DataFile::ListChangedUids(uint32 kind, UidList& list) {
     std::vector<uint32> stored;
     std::vector<uint32> removed;
     m_changes.ForEachKey([&](RecordKey key, bool isStored) {
         if (key.kind == kind)
             (isStored ? stored : removed).push_back(key.uid);
     });
-    if (!stored.empty() || !removed.empty()) {
-        std::vector<uint32> kept;
-        std::ranges::set_difference(uids, removed, std::back_inserter(kept));
-        uids.clear();
-        std::ranges::set_union(kept, stored, std::back_inserter(uids));
-    }
-    m_uidsByKind[kind] = std::move(uids);
+    if (stored.empty() && removed.empty())
+        return B_OK;
+    if (const status_t status = ListMoreUids(kind, kAllUids, list); status != B_OK)
+        return status;
+    std::vector<uint32> kept;
+    std::ranges::set_difference(list.uids, removed, std::back_inserter(kept));
+    list.uids.clear();
+    std::ranges::set_union(kept, stored, std::back_inserter(list.uids));
     return B_OK;
+}
+
+status_t DataFile::ListMoreUids(uint32 kind, int64 count, UidList& list) {
+    const int64 last = list.uids.empty() ? -1 : int64{list.uids.back()};
+    const size_t before = list.uids.size();
+    const status_t status =
+        m_database.Run("SELECT uid FROM records WHERE kind = ? AND uid > ? ORDER BY uid LIMIT ?",
+                       {int64{kind}, last, count}, [&](const Database::Row& row) {
+                           list.uids.push_back(static_cast<uint32>(row.Number(0)));
+                       });
+    list.whole = count == kAllUids || static_cast<int64>(list.uids.size() - before) < count;
+    return status;
 }
 
 status_t DataFile::GetStatistics(Statistics& statistics) {

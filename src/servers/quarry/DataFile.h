@@ -106,14 +106,20 @@ private:
     [[nodiscard]] status_t WriteTheRest();
     void StopWritingAhead();
     bool StillWritingAhead();
-    [[nodiscard]] status_t ListUids(uint32 kind);
+    struct UidList;
+    /// Lists the uids of the kind at least as far as this position, or all of them.
+    [[nodiscard]] status_t ListUidsTo(uint32 kind, size_t position);
+    /// Makes the list whole when changes of the kind wait.
+    [[nodiscard]] status_t ListChangedUids(uint32 kind, UidList& list);
+    /// Adds the next `count` uids of the file to the list, or as many as there are.
+    [[nodiscard]] status_t ListMoreUids(uint32 kind, int64 count, UidList& list);
     [[nodiscard]] status_t ReadAhead(RecordKey first, bool walking);
     /// Has the readers read the runs that a walk comes to after the one that it has just come to,
     /// which begins at `from`.
     void StartReadingAhead(uint32 kind, uint32 from);
     /// Where the run after one that begins at `from` would begin, as far as the uids of the kind
     /// tell; false when that is past the last.
-    bool GuessNextRun(uint32 kind, uint32 from, uint32& next) const;
+    bool GuessNextRun(uint32 kind, uint32 from, uint32& next);
     /// What was read beside can no longer be trusted to be what the file holds.
     void DropReadAhead();
     std::string BackupPath() const;
@@ -141,7 +147,13 @@ private:
     std::vector<RecordKey> m_writtenAtCommit;
 
     Changes m_changes;
-    std::map<uint32, std::vector<uint32>> m_uidsByKind;
+    /// The uids of a kind in order, from the first. A walk asks for its first records before
+    /// the server has listed the rest, which a large file takes a while for.
+    struct UidList {
+        std::vector<uint32> uids;
+        bool whole = false;
+    };
+    std::map<uint32, UidList> m_uidsByKind;
     RecordRun m_readAhead;
     /// Read the next two runs of a walk while the one before is sent, each a run at a time, so that
     /// reading them takes no longer than sending them. Made for the first walk.

@@ -8,6 +8,7 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/support/StatusText.h"
 
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <endian.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -71,10 +73,33 @@ status_t CheckStructure(Database& database, int descriptor) {
                                                                                   : DB_DAMAGED;
 }
 
-status_t CheckRecords(Database& database, std::set<RecordKey>* unreadable) {
+/// Of the records table, both ends included.
+struct RowIds {
+    int64 first;
+    int64 last;
+};
+constexpr RowIds kAllRows{std::numeric_limits<int64>::min(), std::numeric_limits<int64>::max()};
+constexpr RowIds kNoRows{1, 0};
+
+/// About half of the records lie in each, and every record in one of them.
+std::array<RowIds, 2> Halves(Database& database) {
+    int64 first = 0;
+    int64 last = 0;
+    if (database.Run("SELECT min(rowid), max(rowid) FROM records", {},
+                     [&](const Database::Row& row) {
+                         first = row.Number(0);
+                         last = row.Number(1);
+                     }) != B_OK)
+        return {kAllRows, kNoRows};
+    const int64 middle = first + (last - first) / 2;
+    return {RowIds{kAllRows.first, middle}, RowIds{middle + 1, kAllRows.last}};
+}
+
+status_t CheckRecords(Database& database, RowIds rows, std::set<RecordKey>* unreadable) {
     bool sound = true;
     const status_t status = database.Run(
-        "SELECT kind, uid, checksum, message FROM records", {}, [&](const Database::Row& row) {
+        "SELECT kind, uid, checksum, message FROM records WHERE rowid BETWEEN ? AND ?",
+        {rows.first, rows.last}, [&](const Database::Row& row) {
             const RecordKey key{static_cast<uint32>(row.Number(0)),
                                 static_cast<uint32>(row.Number(1))};
             const std::string_view bytes = row.Bytes(3);
@@ -183,18 +208,42 @@ status_t CheckContent(Database& database, const std::string& path, int descripto
     if (status != B_OK)
         return status;
 
+    // Reading the records back takes longest, so each half is read beside the other, through a
+    // connection of its own, while the structure is checked. Without a second connection, one reads
+    // them all.
+    Database upperReader;
+    const bool split = OpenHeldFile(upperReader, path, descriptor) == B_OK;
+    const auto [lower, upper] = split ? Halves(database) : std::array{kAllRows, kNoRows};
     status_t structure = B_OK;
     std::thread checker([&] {
         Database reader;
         structure = OpenHeldFile(reader, path, descriptor);
         if (structure == B_OK)
             structure = CheckStructure(reader, descriptor);
-        if (structure != B_OK)
-            database.Interrupt();
+        if (structure == B_OK)
+            return;
+        database.Interrupt();
+        if (split)
+            upperReader.Interrupt();
     });
-    const status_t records = CheckRecords(database, unreadable);
+    std::set<RecordKey> upperUnreadable;
+    status_t upperRecords = B_OK;
+    std::thread upperChecker;
+    if (split) {
+        upperChecker = std::thread([&] {
+            upperRecords =
+                CheckRecords(upperReader, upper, unreadable ? &upperUnreadable : nullptr);
+        });
+    }
+    const status_t lowerRecords = CheckRecords(database, lower, unreadable);
+    if (upperChecker.joinable())
+        upperChecker.join();
     checker.join();
-    return structure == B_OK ? records : structure;
+    if (unreadable)
+        unreadable->merge(upperUnreadable);
+    if (structure != B_OK)
+        return structure;
+    return lowerRecords != B_OK ? lowerRecords : upperRecords;
 }
 
 status_t WriteChanges(Database& database, const Changes& changes) {

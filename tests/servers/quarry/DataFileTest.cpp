@@ -282,16 +282,24 @@ TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
 // A walk by position, as the server's, has the runs after the next one read beside it as well, at a
 // guess of where each begins. Whether the guess holds, as for records of like size, or not, as
 // where a run ends at its size before its count, and whatever waits or is committed meanwhile, each
-// step finds the record that a read of it alone would.
+// step finds the record that a read of it alone would. The uids of a large file are listed a part
+// at a time as the walk comes to them, and those that change meanwhile take their places in it.
 TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
     struct Case {
         const char* name;
         uint32 records;
         size_t (*sizeOf)(uint32 uid);
+        /// Where a change waits, and where one is committed.
+        int32 waits;
+        int32 saved;
     };
     const Case cases[] = {
-        {"like size", 1500, [](uint32) -> size_t { return 40; }},
-        {"runs ended by size", 900, [](uint32 uid) -> size_t { return 500 + uid * 7919 % 9000; }},
+        {"like size", 1500, [](uint32) -> size_t { return 40; }, 300, 500},
+        {"runs ended by size", 900, [](uint32 uid) -> size_t { return 500 + uid * 7919 % 9000; },
+         300, 500},
+        // 4,096 uids, two whole parts of the list, with changes only past the first.
+        {"more uids than are listed at once", 6144, [](uint32) -> size_t { return 40; }, 2500,
+         3500},
     };
     const std::string path = HomePath("Positions");
     for (const Case& test : cases) {
@@ -324,10 +332,10 @@ TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
             wrong += record != expected[uid];
             ++steps;
             // A change that waits, one that is committed, both within the runs read beside.
-            if (position == 300) {
+            if (position == test.waits) {
                 expected[uid + 400] = "waits";
                 file.Store({KIND_CONTACT, uid + 400}, "waits");
-            } else if (position == 500) {
+            } else if (position == test.saved) {
                 expected[uid + 300] = "saved";
                 file.Store({KIND_CONTACT, uid + 300}, "saved");
                 ASSERT_EQ(file.Commit(), B_OK);

@@ -61,6 +61,7 @@ TEST_F(QuarryTest, RefusesUnsoundFilesAndKeepsTheOpenOne) {
         {"halved", sound.substr(0, sound.size() / 2), DB_DAMAGED},
         {"clipped", sound.substr(0, sound.size() - 1), DB_DAMAGED},
         {"altered", Patched(sound, sound.find("needle"), "noodle"), DB_DAMAGED},
+        {"altered last", Patched(sound, sound.find(std::string(64, 'x')) + 32, "y"), DB_DAMAGED},
     };
     for (const auto& [name, content, status] : cases) {
         const std::string path = HomePath(name);
