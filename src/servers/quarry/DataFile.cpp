@@ -381,6 +381,9 @@ status_t DataFile::Fetch(RecordKey key, std::string_view& record, bool walking) 
 // While a walk's reply is sent, its next records are read beside. That connection sees only what
 // was committed, which is what this one holds of every record without a change waiting.
 status_t DataFile::ReadAhead(RecordKey first, bool walking) {
+    // Before the first run is read here, so that their connections open meanwhile.
+    if (walking)
+        MakeRunReaders();
     RunReader* const near = m_runReaders[m_nearReader].get();
     if (!near || !near->Take(first.kind, first.uid, m_readAhead)) {
         // The run after it, if any is being read, follows some other place.
@@ -396,13 +399,17 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     return B_OK;
 }
 
-void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
-    if (!m_runReaders[0] && m_lock) {
-        if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor())) {
-            for (std::unique_ptr<RunReader>& reader : m_runReaders)
-                reader = std::make_unique<RunReader>(m_realPath, *held);
-        }
+void DataFile::MakeRunReaders() {
+    if (m_runReaders[0] || !m_lock)
+        return;
+    if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor())) {
+        for (std::unique_ptr<RunReader>& reader : m_runReaders)
+            reader = std::make_unique<RunReader>(m_realPath, *held);
     }
+}
+
+void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
+    MakeRunReaders();
     if (!m_runReaders[0])
         return;
     // The far reader was guessed to begin where the walk comes next: it becomes the near one, and

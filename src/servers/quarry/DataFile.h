@@ -114,6 +114,8 @@ private:
     /// Adds the next `count` uids of the file to the list, or as many as there are.
     [[nodiscard]] status_t ListMoreUids(uint32 kind, int64 count, UidList& list);
     [[nodiscard]] status_t ReadAhead(RecordKey first, bool walking);
+    /// For the first walk.
+    void MakeRunReaders();
     /// Has the readers read the runs that a walk comes to after the one that it has just come to,
     /// which begins at `from`.
     void StartReadingAhead(uint32 kind, uint32 from);

@@ -65,6 +65,9 @@ void RunReader::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
 }
 
 void RunReader::Run() {
+    // At once, so that the first run asked for, which the walk mostly waits for soon, is read on a
+    // connection that is open by then.
+    m_opened = Connect();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_asked || m_stopping; });
@@ -78,9 +81,6 @@ void RunReader::Run() {
         const bool check = m_check;
         lock.unlock();
 
-        // Opened here, so that a walk that never comes costs no connection.
-        if (m_opened == B_NO_INIT)
-            m_opened = Connect();
         const status_t status =
             m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
 
