@@ -292,7 +292,8 @@ LIMIT(first_sort_lasting_mib_with_50000, 2.5) {
     return FirstSortWith50000().lastingMib;
 }
 
-// Beyond a later sort, the first opens the user's collation.
+// Beyond a later sort, the first opens the user's collation, whose data the start has had read
+// from the disk, so that it waits for none.
 LIMIT(first_sort_over_a_later_one, 2) {
     return FirstSortWith50000().overLaterSort;
 }

@@ -10,6 +10,7 @@
 #include "model/store/ContactDataLooper.h"
 #include "model/store/podInterface.h"
 #include "platform/app/BRoster.h"
+#include "platform/interface/text/Collation.h"
 #include "platform/storage/BMimeType.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
@@ -98,6 +99,9 @@ void ContactApp::FinishStartUp() {
         m_mainWindow->Table()->UpdateAllContactColumns();
     }
     LoadDatabase();
+    // Once the first file has been read, so that reading the collation's data adds nothing to the
+    // time of the reading.
+    m_collationData = Collation::ReadDataAhead();
     PostPending();
 }
 

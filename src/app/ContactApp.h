@@ -292,4 +292,6 @@ private:
     ServerNotice m_serverNotice;
     /// Joined when the application ends, while the roster is still there.
     std::jthread m_companionLaunch;
+    /// So that the first sort finds the data of the user's collation at hand.
+    std::jthread m_collationData;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory_resource>
 #include <span>
@@ -171,6 +172,9 @@ namespace {
 /// A cell's sort value with the first eight bytes of its collation key in one number that orders
 /// as the key does, so that most comparisons read no key.
 struct SortValue {
+    /// The offset of a value not yet made.
+    static constexpr uint32 kNotMade = UINT32_MAX;
+
     /// -1, 0 or 1, as the values order.
     int Compare(const SortValue& other, const std::pmr::string& keys) const {
         if (number != other.number)
@@ -186,14 +190,14 @@ struct SortValue {
 
     uint64 prefix = 0;
     /// Of the key in the keys of its column.
-    uint32 offset = 0;
+    uint32 offset = kNotMade;
     int32 number = 0;
-    bool made = false;
 };
 
-/// The sort keys' values of the rows, each made once, when a comparison first needs it: most
-/// comparisons never reach the second key. They live in scratch memory, so that a sort leaves the
-/// heap as it found it.
+/// The sort keys' values of the rows. The first key's are made once each, for the entries that the
+/// sort moves; those of the keys after it when a comparison first needs one, since most
+/// comparisons never reach them. They live in scratch memory, so that a sort leaves the heap as it
+/// found it.
 class SortValues {
 public:
     SortValues(const std::vector<TableColumn*>& keys, std::span<BListItem* const> rows,
@@ -201,11 +205,11 @@ public:
         : m_keys(keys), m_rows(rows), m_columns(memory) {
         m_columns.reserve(keys.size());
         for (size_t key = 0; key < keys.size(); ++key)
-            m_columns.emplace_back(rows.size(), memory);
+            m_columns.emplace_back(key == 0 ? 0 : rows.size(), memory);
     }
 
     /// The first key's value, made now.
-    SortValue First(int32 place) { return At(0, place); }
+    SortValue First(int32 place) { return Made(0, place); }
     /// -1, 0 or 1 for two values of the first key, in its direction.
     int CompareFirst(const SortValue& a, const SortValue& b) const {
         return Directed(*m_keys.front(), a.Compare(b, m_columns.front().keys));
@@ -225,6 +229,7 @@ private:
         Column(size_t rows, std::pmr::memory_resource* memory)
             : values(rows, memory), keys(memory), offsets(memory) {}
 
+        /// Made as they are needed; none for the first key.
         std::pmr::vector<SortValue> values;
         /// One after the other, each with its NUL.
         std::pmr::string keys;
@@ -264,11 +269,16 @@ private:
     }
 
     const SortValue& At(size_t key, int32 place) {
+        SortValue& value = m_columns[key].values[place];
+        if (value.offset == SortValue::kNotMade)
+            value = Made(key, place);
+        return value;
+    }
+
+    SortValue Made(size_t key, int32 place) {
         Column& column = m_columns[key];
-        SortValue& value = column.values[place];
-        if (value.made)
-            return value;
         m_keys[key]->SortValue(static_cast<const TableListItem*>(m_rows[place]), m_cell);
+        SortValue value;
         value.offset = KeyOffset(column);
         // Every key ends with its NUL; what follows it belongs to the next.
         for (int byte = 0; byte < 8; ++byte) {
@@ -278,7 +288,6 @@ private:
                 break;
         }
         value.number = m_cell.number;
-        value.made = true;
         return value;
     }
 
@@ -289,16 +298,42 @@ private:
     TableSortValue m_cell;
 };
 
-/// As `std::stable_sort`, but with its buffer in `memory` rather than on the heap: runs sorted by
-/// insertion, then merged in pairs of runs twice as long each time, to and fro.
+/// Merges the sorted runs [first, middle) and [middle, last) in place, the first by way of
+/// `aside`, which has room for it. Of equal entries, those of the first run come first.
+template <typename Iterator, typename Less>
+void MergeRuns(Iterator first, Iterator middle, Iterator last, Iterator aside, Less less) {
+    const Iterator asideEnd = std::move(first, middle, aside);
+    Iterator left = aside;
+    Iterator right = middle;
+    Iterator out = first;
+    // What is written never passes the second run's next entry, since the first run's entries
+    // left aside come before it.
+    while (left != asideEnd && right != last) {
+        if (less(*right, *left))
+            *out++ = std::move(*right++);
+        else
+            *out++ = std::move(*left++);
+    }
+    std::move(left, asideEnd, out);
+}
+
+/// As `std::stable_sort`, but with its buffer in `memory` rather than on the heap: runs of at most
+/// 16 sorted by insertion, then merged in pairs of runs twice as long each time. The runs are of
+/// one length, so that the last merge joins halves, and each merge sets aside only its first run:
+/// the buffer holds about half the entries.
 template <typename Entry, typename Less>
 void StableSort(std::pmr::vector<Entry>& entries, std::pmr::memory_resource* memory, Less less) {
-    constexpr size_t kRun = 16;
+    constexpr size_t kLongestRun = 16;
     const size_t size = entries.size();
-    for (size_t start = 0; start < size; start += kRun) {
-        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last =
-            entries.begin() + static_cast<std::ptrdiff_t>(std::min(start + kRun, size));
+    size_t run = size;
+    while (run > kLongestRun)
+        run = (run + 1) / 2;
+    const auto at = [&](size_t offset) {
+        return entries.begin() + static_cast<std::ptrdiff_t>(std::min(offset, size));
+    };
+    for (size_t start = 0; start < size; start += run) {
+        const auto first = at(start);
+        const auto last = at(start + run);
         for (auto next = first + 1; next < last; ++next) {
             Entry entry = std::move(*next);
             auto hole = next;
@@ -307,23 +342,16 @@ void StableSort(std::pmr::vector<Entry>& entries, std::pmr::memory_resource* mem
             *hole = std::move(entry);
         }
     }
-    if (size <= kRun)
+    if (size <= run)
         return;
-    std::pmr::vector<Entry> other(size, memory);
-    std::pmr::vector<Entry>* from = &entries;
-    std::pmr::vector<Entry>* to = &other;
-    for (size_t width = kRun; width < size; width *= 2) {
-        for (size_t start = 0; start < size; start += 2 * width) {
-            const auto at = [&](size_t offset) {
-                return from->begin() + static_cast<std::ptrdiff_t>(std::min(offset, size));
-            };
-            std::merge(at(start), at(start + width), at(start + width), at(start + 2 * width),
-                       to->begin() + static_cast<std::ptrdiff_t>(start), less);
-        }
-        std::swap(from, to);
+    size_t widest = run;
+    while (2 * widest < size)
+        widest *= 2;
+    std::pmr::vector<Entry> aside(widest, memory);
+    for (size_t width = run; width < size; width *= 2) {
+        for (size_t start = 0; start + width < size; start += 2 * width)
+            MergeRuns(at(start), at(start + width), at(start + 2 * width), aside.begin(), less);
     }
-    if (from != &entries)
-        std::ranges::move(*from, entries.begin());
 }
 
 } // namespace

@@ -254,6 +254,38 @@ TEST_F(TableRows, SortRepeatedTextsStablyInBothDirections) {
     }
 }
 
+// Rows that tie on both keys, in lists as short as one run of the sort, just past one, and of
+// lengths that leave the merges uneven, keep the order that they had.
+TEST_F(TableRows, SortTiesOnEveryKeyStablyAtAnyLength) {
+    const char* firsts[] = {"b", "", "a"};
+    const char* lasts[] = {"y", "x"};
+    const auto uids = [&] {
+        std::vector<int32> order(table->CountItems());
+        for (int32 index = 0; index < table->CountItems(); ++index)
+            order[index] = table->ItemAt(index)->Uid();
+        return order;
+    };
+    const auto first = [&](int32 uid) { return std::string(firsts[uid * 7 % 3]); };
+    const auto last = [&](int32 uid) { return std::string(lasts[uid * 5 / 3 % 2]); };
+    for (const int32 rows : {1, 13, 16, 17, 29, 33, 250, 1029}) {
+        table->DeleteAllItems();
+        for (int32 uid = 1; uid <= rows; ++uid)
+            table->AddItem(MakeRow(uid, first(uid).c_str(), last(uid).c_str()));
+        for (const TableSortMode mode : {TABLE_SORT_DESCENDING, TABLE_SORT_ASCENDING}) {
+            std::vector<int32> expected = uids();
+            std::ranges::stable_sort(expected, [&](int32 a, int32 b) {
+                if (first(a) != first(b))
+                    return mode == TABLE_SORT_ASCENDING ? first(a) < first(b) : first(a) > first(b);
+                return last(a) < last(b);
+            });
+            const int32 keys[] = {table->IndexOfColumn("first"), table->IndexOfColumn("last")};
+            const TableSortMode modes[] = {mode, TABLE_SORT_ASCENDING};
+            table->SetSorting(2, keys, modes);
+            EXPECT_EQ(uids(), expected) << rows << ' ' << mode;
+        }
+    }
+}
+
 /// Fruit (Pear, Apple (Russet)) and Bread, with Apple collapsed.
 class TableOutline : public TableFixture {
 protected:

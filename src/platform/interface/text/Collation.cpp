@@ -5,11 +5,21 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <link.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr UChar32 kReplacement = 0xFFFD;
+/// Where the library keeps its language data, collations among them.
+constexpr std::string_view kDataLibrary = "libicudata.so";
+
+// The order of texts is a category of its own in the environment.
+std::string UserLocale() {
+    return QLocale::system().collation().name().toStdString();
+}
 
 std::string WithLanguage(std::string locale) {
     return locale.empty() || locale == "C" || locale == "POSIX" ? "en_US" : locale;
@@ -57,9 +67,30 @@ Collation::Collation(const char* locale) : m_private(std::make_unique<Private>(l
 Collation::~Collation() = default;
 
 const Collation& Collation::User() {
-    // The order of texts is a category of its own in the environment.
-    thread_local const Collation user(QLocale::system().collation().name().toStdString().c_str());
+    thread_local const Collation user(UserLocale().c_str());
     return user;
+}
+
+std::jthread Collation::ReadDataAhead() {
+    return std::jthread([] {
+        std::string path;
+        dl_iterate_phdr(
+            [](dl_phdr_info* library, size_t, void* found) {
+                const std::string_view name = library->dlpi_name ? library->dlpi_name : "";
+                if (name.find(kDataLibrary) == std::string_view::npos)
+                    return 0;
+                *static_cast<std::string*>(found) = name;
+                return 1;
+            },
+            &path);
+        if (path.empty())
+            return;
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return;
+        posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
+        close(file);
+    });
 }
 
 std::string Collation::LocaleName() const {

@@ -4,6 +4,7 @@
 #include <memory_resource>
 #include <string>
 #include <string_view>
+#include <thread>
 
 /// Orders texts as a reader of a language expects: a letter with an accent goes with its base
 /// letter, and case only decides between texts that are otherwise the same. Texts are UTF-8.
@@ -20,6 +21,12 @@ public:
 
     /// That of the user's locale, as the environment sets it, for the calling thread.
     static const Collation& User();
+    /// Has the system read the language data that the first collation of a process opens into
+    /// its memory, on a thread of its own, without holding any of it in the process. That data
+    /// lies in a large library file, of which only what has been used lately is at hand: a first
+    /// opening that finds its part gone waits for the disk, many times as long as a sort of a
+    /// large list takes. For the end of a start, so that the first sort finds the data at hand.
+    [[nodiscard]] static std::jthread ReadDataAhead();
 
     /// As "en_US".
     std::string LocaleName() const;
