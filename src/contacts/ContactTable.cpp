@@ -105,11 +105,15 @@ void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
         m_prepared = std::make_unique<PreparedRows>();
     if (m_prepared->rows.empty())
         m_preparedColumns = CountColumns();
+    // The window draws the first rows as soon as it has them all. Their letters are measured here,
+    // while the rest of the file is still on its way, or it would set up fonts for them then.
+    const BFont& font = Font();
     for (pimContact* contact : contacts) {
         if (!IsAllowed(contact))
             continue;
         TableListItem* row = NewRow(contact);
         FillCells(*row, *contact);
+        row->ForEachText([&](std::string_view text) { font.LearnLetters(text); });
         m_prepared->rows.push_back(row);
     }
 }
