@@ -56,11 +56,15 @@ TEST(Font, LettersLearntOnOneThreadMeasureTheSameOnAnother) {
         {std::string(200, 'y') + "\u017c", 201},
     };
     const std::string others[] = {"Nguy\u1ec5n", "caf\xe9", "\u0645\u0631\u062d\u0628\u0627"};
+    // Cut short, or beyond the first plane.
+    const std::string odd[] = {"\xc3", "a\xe2\x82", "\xf0\x9f\x98", "\U0001f600", "\xff\xfe"};
     std::jthread([&] {
         font.LearnLetters("");
         for (const Case& learnt : fixed)
             font.LearnLetters(learnt.text);
         for (const std::string& text : others)
+            font.LearnLetters(text);
+        for (const std::string& text : odd)
             font.LearnLetters(text);
     }).join();
     std::jthread([&] {
@@ -71,6 +75,8 @@ TEST(Font, LettersLearntOnOneThreadMeasureTheSameOnAnother) {
         }
         for (const std::string& text : others)
             EXPECT_GT(font.StringWidth(text.c_str()), 2 * letter) << text;
+        for (const std::string& text : odd)
+            EXPECT_GE(font.StringWidth(text.c_str()), 0) << text;
     }).join();
 }
 
