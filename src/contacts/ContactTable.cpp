@@ -108,6 +108,7 @@ void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
     // The window draws the first rows as soon as it has them all. Their letters are measured here,
     // while the rest of the file is still on its way, or it would set up fonts for them then.
     const BFont& font = Font();
+    BList rows;
     for (pimContact* contact : contacts) {
         if (!IsAllowed(contact))
             continue;
@@ -115,11 +116,17 @@ void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
         FillCells(*row, *contact);
         row->ForEachText([&](std::string_view text) { font.LearnLetters(text); });
         m_prepared->rows.push_back(row);
+        rows.AddItem(row);
     }
+    // `AddAll` then adds them all in one step, and the list takes its part of that in at once.
+    PrepareList(&rows);
 }
 
 void ContactTable::DropPreparedRows() {
     if (const std::unique_ptr<PreparedRows> prepared = std::move(m_prepared)) {
+        // The list prepared them all, so one that was not taken leaves the rest unused.
+        if (m_nextPrepared < prepared->rows.size())
+            ForgetPreparedList();
         for (const TableListItem* row : prepared->rows)
             delete row;
     }
