@@ -105,17 +105,28 @@ void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
         m_prepared = std::make_unique<PreparedRows>();
     if (m_prepared->rows.empty())
         m_preparedColumns = CountColumns();
+    // The window draws the first rows as soon as it has them all. Their letters are measured here,
+    // while the rest of the file is still on its way, or it would set up fonts for them then.
+    const BFont& font = Font();
+    BList rows;
     for (pimContact* contact : contacts) {
         if (!IsAllowed(contact))
             continue;
         TableListItem* row = NewRow(contact);
         FillCells(*row, *contact);
+        row->ForEachText([&](std::string_view text) { font.LearnLetters(text); });
         m_prepared->rows.push_back(row);
+        rows.AddItem(row);
     }
+    // `AddAll` then adds them all in one step, and the list takes its part of that in at once.
+    PrepareList(&rows);
 }
 
 void ContactTable::DropPreparedRows() {
     if (const std::unique_ptr<PreparedRows> prepared = std::move(m_prepared)) {
+        // The list prepared them all, so one that was not taken leaves the rest unused.
+        if (m_nextPrepared < prepared->rows.size())
+            ForgetPreparedList();
         for (const TableListItem* row : prepared->rows)
             delete row;
     }

@@ -244,6 +244,19 @@ TEST_F(ContactTableTest, RowsBuiltAheadServeOnlyTheContactsListed) {
     stray->Name().SetLast("Stray");
     const std::vector<pimContact*> arrived{&ann, &gone, stray.get(), &bob};
 
+    // Those of all the contacts listed, as at the start, are taken in at once.
+    Change([&] { table->PrepareRows(std::vector<pimContact*>{&ann, &gone, &bob}); });
+    Change([&] {
+        table->ListContacts();
+        table->Select(table->IndexOfUid(static_cast<int32>(bob.Uid())));
+    });
+    EXPECT_EQ(Column("last"), (Texts{"Lee", "Away", "Ray"}));
+    EXPECT_STREQ(table->Counter()->Text(), "3 items");
+    driver::Inspect(window.get(), [&] {
+        EXPECT_EQ(table->CurrentSelectionUid(), static_cast<int32>(bob.Uid()));
+        EXPECT_EQ(table->ItemFrame(2).top, 2 * (table->ItemFrame(0).Height() + 1));
+    });
+
     Change([&] { table->PrepareRows(arrived); });
     gone.SetFlags(pimObject::kDeleted);
     Change([&] { table->ListContacts(); });

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -61,6 +63,18 @@ bool NeedsShaping(QChar character) {
     }
 }
 
+/// Eight bytes at a time: most texts of a long list are plain ASCII, and are passed over.
+bool IsAscii(std::string_view text) {
+    constexpr uint64 kHighBits = 0x8080808080808080;
+    size_t at = 0;
+    for (uint64 word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kHighBits) != 0)
+            return false;
+    }
+    return std::ranges::all_of(text.substr(at), [](char byte) { return (byte & 0x80) == 0; });
+}
+
 /// One family in one style, measured in ems.
 class Face {
 public:
@@ -86,10 +100,55 @@ public:
         return width;
     }
 
+    void Learn(std::string_view text) {
+        if (KnowsAll(text))
+            return;
+        // A text that is shaped is measured whole each time, which learns nothing.
+        const QString native = NativeText(text);
+        if (std::ranges::none_of(native, NeedsShaping))
+            Width(native);
+    }
+
 private:
     static float Ems(qreal dots) { return static_cast<float>(dots / kMeasuringSize); }
 
     QFontMetricsF Metrics() const { return QFontMetricsF(NativeFont(m_font, kMeasuringSize)); }
+
+    bool Knows(char16_t letter) const {
+        return letter < m_ascii.size() ||
+               (m_known[letter / 64].load(std::memory_order_acquire) >> letter % 64 & 1) != 0;
+    }
+
+    /// Whether each letter of the text has been measured. It reads the text as UTF-8 without a
+    /// string of its own, since most texts are known already; what it takes for a letter only
+    /// decides whether the text is measured, never how wide it is.
+    bool KnowsAll(std::string_view text) const {
+        for (size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<uchar>(text[at]);
+            const size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+            if (length == 1) {
+                ++at;
+                continue;
+            }
+            if (lead < 0xc0 || at + length > text.size())
+                return false;
+            char32_t code = lead & (0x7f >> length);
+            for (size_t next = at + 1; next < at + length; ++next) {
+                const auto byte = static_cast<uchar>(text[next]);
+                if ((byte & 0xc0) != 0x80)
+                    return false;
+                code = code << 6 | (byte & 0x3f);
+            }
+            at += length;
+            // Beyond the first plane a letter is measured as its two halves.
+            const bool known = code < 0x10000 ? Knows(static_cast<char16_t>(code))
+                                              : Knows(QChar::highSurrogate(code)) &&
+                                                    Knows(QChar::lowSurrogate(code));
+            if (!known)
+                return false;
+        }
+        return true;
+    }
 
     double Width(const QString& text) {
         if (std::ranges::any_of(text, NeedsShaping))
@@ -97,9 +156,17 @@ private:
         const std::scoped_lock lock(m_mutex);
         double width = 0;
         for (const QChar character : text) {
-            const auto [entry, isNew] = m_others.try_emplace(character.unicode());
-            if (isNew)
+            const char16_t letter = character.unicode();
+            // The table holds each measured alone, as the others here are.
+            if (letter < m_ascii.size()) {
+                width += m_ascii[letter];
+                continue;
+            }
+            const auto [entry, isNew] = m_others.try_emplace(letter);
+            if (isNew) {
                 entry->second = Ems(Metrics().horizontalAdvance(QString(character)));
+                m_known[letter / 64].fetch_or(uint64{1} << letter % 64, std::memory_order_release);
+            }
             width += entry->second;
         }
         return width;
@@ -110,6 +177,8 @@ private:
     std::array<float, 128> m_ascii;
     std::mutex m_mutex;
     std::unordered_map<char16_t, float> m_others;
+    /// A bit for each letter of `m_others`, read without the lock.
+    std::array<std::atomic<uint64>, 1024> m_known{};
 };
 
 Face& FaceOf(const BFont& font) {
@@ -165,6 +234,11 @@ font_height Height(const BFont& font) {
 
 float Width(const BFont& font, std::string_view text) {
     return static_cast<float>(FaceOf(font).Width(text) * font.Size());
+}
+
+void LearnLetters(const BFont& font, std::string_view text) {
+    if (!IsAscii(text))
+        FaceOf(font).Learn(text);
 }
 
 font_height Ink(const BFont& font, std::string_view text) {

@@ -19,6 +19,10 @@ std::optional<uint16> FindFamily(std::string_view name);
 
 font_height Height(const BFont& font);
 float Width(const BFont& font, std::string_view text);
+/// Measures the letters of the text that no thread has measured yet in the font's family and
+/// style. A thread that measures a letter first sets up the fonts for it, which takes long; a
+/// window measures what it draws, so letters learnt beforehand spare its first drawing that.
+void LearnLetters(const BFont& font, std::string_view text);
 /// How far the text's glyphs reach above the baseline (`ascent`) and below it (`descent`), which
 /// is less than the font's own for most texts.
 font_height Ink(const BFont& font, std::string_view text);

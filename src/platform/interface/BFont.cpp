@@ -105,6 +105,10 @@ float BFont::StringWidth(const char* text, int32 length) const {
     return text && length > 0 ? Width({text, strnlen(text, length)}) : 0;
 }
 
+void BFont::LearnLetters(std::string_view text) const {
+    Typefaces::LearnLetters(*this, text);
+}
+
 std::string BFont::Truncated(std::string_view text, float width, uint32 mode) const {
     if (Width(text) <= width)
         return std::string(text);

@@ -63,6 +63,10 @@ public:
     /// 0 for null. `length` is in bytes, and a NUL before it ends the text.
     float StringWidth(const char* text) const;
     float StringWidth(const char* text, int32 length) const;
+    /// Measures the letters of the text that were never measured in this family and style, which
+    /// sets up fonts for them on the calling thread. Measuring them later, on any thread, then
+    /// sets up nothing: a window that draws a text measures it, and can be spared that.
+    void LearnLetters(std::string_view text) const;
 
     /// The text itself when it fits `width`, else as much as fits with an ellipsis.
     std::string Truncated(std::string_view text, float width, uint32 mode = B_TRUNCATE_END) const;

@@ -113,6 +113,13 @@ size_t PackedCells::SizeAt(size_t entry) const {
     return kText + static_cast<uint8>(m_entries[entry + kLength]);
 }
 
+std::string_view PackedCells::TextAt(size_t entry) const {
+    const char* bytes = &m_entries[entry];
+    if ((Head(bytes) & (kFlagBit | kMovedBit)) != 0)
+        return {};
+    return {bytes + kText, static_cast<uint8>(bytes[kLength])};
+}
+
 void PackedCells::Erase(int32 index) {
     if (!Has(index))
         return;

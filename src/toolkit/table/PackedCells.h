@@ -29,12 +29,23 @@ public:
     /// The later values move down.
     void RemoveColumn(int32 index);
 
+    /// Calls `visit(text)` for each text that it holds.
+    template <typename Visit>
+    void ForEachText(Visit visit) const {
+        for (size_t entry = 0; entry < m_size; entry += SizeAt(entry)) {
+            if (const std::string_view text = TextAt(entry); !text.empty())
+                visit(text);
+        }
+    }
+
 private:
     static bool IsInRange(int32 index) { return index >= 0 && index < 64; }
 
     bool Set(int32 index, bool flag, std::string_view text);
     size_t Find(int32 index) const;
     size_t SizeAt(size_t entry) const;
+    /// Empty for a flag, and for an entry that has become a cell.
+    std::string_view TextAt(size_t entry) const;
     void Erase(int32 index);
     /// Makes room for `size` bytes of entries in all.
     void Reserve(size_t size);

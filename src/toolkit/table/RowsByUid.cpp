@@ -33,14 +33,21 @@ TableListItem* RowsByUid::FindFirst(int32 uid) const {
     return m_count == 0 ? nullptr : m_first[SlotOf(uid)];
 }
 
+// One probe finds both the uid's first row and the slot for a new one: a long table takes its
+// rows one after another.
 void RowsByUid::Insert(int32 uid, TableListItem* row) {
-    if (FindFirst(uid)) {
+    if (m_first.empty())
+        Grow(kFirstSlots);
+    size_t slot = SlotOf(uid);
+    if (m_first[slot]) {
         m_more.emplace(uid, row);
         return;
     }
-    if (5 * (m_count + 1) > 4 * m_first.size())
-        Grow(m_first.empty() ? kFirstSlots : 2 * m_first.size());
-    m_first[SlotOf(uid)] = row;
+    if (5 * (m_count + 1) > 4 * m_first.size()) {
+        Grow(2 * m_first.size());
+        slot = SlotOf(uid);
+    }
+    m_first[slot] = row;
     ++m_count;
 }
 

@@ -58,6 +58,19 @@ public:
 
     bool Owes() const { return m_owedFrom != kNothingOwed; }
 
+    /// Calls `visit(text)` with the text of each cell that has one, in no order. It unpacks no cell
+    /// and fills none that is owed.
+    template <typename Visit>
+    void ForEachText(Visit visit) const {
+        m_packed.ForEachText(visit);
+        if (!m_cells)
+            return;
+        for (const std::unique_ptr<TableCell>& cell : *m_cells) {
+            if (cell && *cell->Text())
+                visit(std::string_view(cell->Text()));
+        }
+    }
+
 protected:
     /// Null for a cell that takes no room.
     TableCell* StoredCell(int32 index) const;

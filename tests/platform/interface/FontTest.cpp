@@ -41,6 +41,45 @@ TEST(Font, WidthsAddUpOnAnyThread) {
     }
 }
 
+// Learnt letters are measured for all threads at once. Each letter of the fixed family is as wide
+// as any other, and a text that is shaped, or not even UTF-8, must not upset the widths.
+TEST(Font, LettersLearntOnOneThreadMeasureTheSameOnAnother) {
+    BFont font(be_fixed_font);
+    font.SetFace(B_BOLD_FACE);
+    struct Case {
+        std::string text;
+        int letters;
+    };
+    const Case fixed[] = {
+        {"\u0420\u0443\u0442 \u00c5berg", 9},
+        {"\u017bak", 3},
+        {std::string(200, 'y') + "\u017c", 201},
+    };
+    const std::string others[] = {"Nguy\u1ec5n", "caf\xe9", "\u0645\u0631\u062d\u0628\u0627"};
+    // Cut short, or beyond the first plane.
+    const std::string odd[] = {"\xc3", "a\xe2\x82", "\xf0\x9f\x98", "\U0001f600", "\xff\xfe"};
+    std::jthread([&] {
+        font.LearnLetters("");
+        for (const Case& learnt : fixed)
+            font.LearnLetters(learnt.text);
+        for (const std::string& text : others)
+            font.LearnLetters(text);
+        for (const std::string& text : odd)
+            font.LearnLetters(text);
+    }).join();
+    std::jthread([&] {
+        const float letter = font.StringWidth("x");
+        for (const Case& learnt : fixed) {
+            EXPECT_NEAR(font.StringWidth(learnt.text.c_str()), learnt.letters * letter, 0.01)
+                << learnt.text;
+        }
+        for (const std::string& text : others)
+            EXPECT_GT(font.StringWidth(text.c_str()), 2 * letter) << text;
+        for (const std::string& text : odd)
+            EXPECT_GE(font.StringWidth(text.c_str()), 0) << text;
+    }).join();
+}
+
 TEST(Font, TruncatesBetweenCharacters) {
     const BFont& font = *be_fixed_font;
     const float cell = font.StringWidth("x") + 0.01f;

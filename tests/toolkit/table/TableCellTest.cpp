@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "foundation/time/LibDate.h"
 #include "foundation/time/LibLocaleDate.h"
@@ -82,6 +84,11 @@ TEST(TableCells, KeepTheirValuesWhetherOrNotTheyWereReadMeanwhile) {
         row.EmptyCell(4);
         row.Remove(1);
 
+        std::multiset<std::string> texts;
+        row.ForEachText([&](std::string_view text) { texts.emplace(text); });
+        EXPECT_EQ(texts,
+                  (std::multiset<std::string>{"replaced", longText, "last to be packed", "beyond"}))
+            << readEvery;
         EXPECT_EQ(row.Size(), 64);
         const std::string sortKey = row.StringAt(0);
         EXPECT_TRUE(row.CellAt(1).FindBool());

@@ -182,6 +182,9 @@ TEST_F(TableRows, PayWhatTheyOweBeforeTheFirstUseOfAnOwedCell) {
         row->OweFrom(2);
         row->SetBool(1, true);
         EXPECT_EQ(row->StringAt(0), "kept");
+        int32 texts = 0;
+        row->ForEachText([&](std::string_view) { ++texts; });
+        EXPECT_EQ(texts, 1);
         EXPECT_EQ(payments, 0) << use;
         uses[use](*row);
         EXPECT_EQ(payments, 1) << use;

@@ -9,6 +9,17 @@
 #include "platform/interface/lists/RowSequence.h"
 #include "platform/support/BList.h"
 
+namespace {
+
+std::vector<BListItem*> ItemsOf(const BList& items) {
+    std::vector<BListItem*> run(items.CountItems());
+    for (int32 offset = 0; offset < items.CountItems(); ++offset)
+        run[offset] = static_cast<BListItem*>(items.ItemAt(offset));
+    return run;
+}
+
+} // namespace
+
 BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
                      uint32 flags)
     : BView(frame, name, resizingMode, flags | B_WILL_DRAW | B_FRAME_EVENTS),
@@ -182,14 +193,29 @@ bool BListView::InsertRow(BListItem* item, int32 index) {
     return InsertRows(&items, index);
 }
 
+void BListView::PrepareList(BList* items) {
+    const BFont font = Font();
+    if (m_rows->HasAhead() && (font != m_preparedFont || Bounds().Width() != m_preparedWidth))
+        m_rows->ForgetAhead();
+    m_preparedFont = font;
+    m_preparedWidth = Bounds().Width();
+    m_rows->MakeAhead(ItemsOf(*items), [&](BListItem* item) {
+        item->Update(this, &font);
+        item->UpdateRow();
+    });
+}
+
+void BListView::ForgetPreparedList() {
+    m_rows->ForgetAhead();
+}
+
 bool BListView::InsertRows(BList* items, int32 index) {
     if (index < 0 || index > CountItems())
         return false;
     const BFont font = Font();
-    std::vector<BListItem*> run(items->CountItems());
-    for (int32 offset = 0; offset < items->CountItems(); ++offset)
-        run[offset] = static_cast<BListItem*>(items->ItemAt(offset));
-    const int32 added = m_rows->Insert(index, run, [&](BListItem* item) {
+    if (m_rows->HasAhead() && (font != m_preparedFont || Bounds().Width() != m_preparedWidth))
+        m_rows->ForgetAhead();
+    const int32 added = m_rows->Insert(index, ItemsOf(*items), [&](BListItem* item) {
         item->Update(this, &font);
         item->UpdateRow();
     });

@@ -32,6 +32,13 @@ public:
     virtual bool RemoveItems(int32 index, int32 count);
     /// Calls `SelectionChanged` when rows were selected, but posts nothing.
     virtual void MakeEmpty();
+    /// Measures the items and makes their rows ahead of an `AddList` of exactly these and those
+    /// prepared before them, in that order, which then takes them all in at once. Until then they
+    /// are in no list. Adding any others, or a change of the font or the width, forgets them;
+    /// emptying the list keeps them.
+    void PrepareList(BList* items);
+    /// Lets go of the rows made for the prepared items, as when they will not be added after all.
+    void ForgetPreparedList();
 
     int32 CountItems() const;
     bool IsEmpty() const { return CountItems() == 0; }
@@ -122,4 +129,7 @@ private:
     // Where a range made with Shift starts, and the row that the arrow keys move on from.
     ListRow* m_anchor = nullptr;
     ListRow* m_lead = nullptr;
+    /// What the prepared items were measured with.
+    BFont m_preparedFont;
+    float m_preparedWidth = 0;
 };

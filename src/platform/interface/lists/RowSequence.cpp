@@ -32,6 +32,12 @@ uint32 Priority(const ListRow* row) {
     return static_cast<uint32>(mixed);
 }
 
+/// The order of the items so far, followed by one more.
+uint64 Follow(uint64 order, const BListItem* item) {
+    order = (order ^ reinterpret_cast<uintptr_t>(item)) * 0x9e3779b97f4a7c15;
+    return order ^ order >> 32;
+}
+
 int32 BlockRows(size_t block) {
     return std::min(kLargestBlockRows, kFirstBlockRows << std::min<size_t>(block, 8));
 }
@@ -231,43 +237,98 @@ ListRow* RowSequence::Insert(int32 index, BListItem* item) {
     return row;
 }
 
+// The run is built as the tree that inserting its rows one by one would give: each row goes under
+// the last one of higher priority on the right edge, and takes the lower ones below it.
+void RowSequence::Extend(Run& run, ListRow* row) {
+    ListRow* lower = nullptr;
+    while (!run.edge.empty() && Priority(run.edge.back()) < Priority(row)) {
+        lower = run.edge.back();
+        run.edge.pop_back();
+        Recount(lower);
+    }
+    row->left = lower;
+    if (lower)
+        lower->parent = row;
+    row->parent = run.edge.empty() ? nullptr : run.edge.back();
+    if (row->parent)
+        row->parent->right = row;
+    run.edge.push_back(row);
+    ++run.rows;
+}
+
+ListRow* RowSequence::Finish(Run& run) {
+    for (auto row = run.edge.rbegin(); row != run.edge.rend(); ++row)
+        Recount(*row);
+    return run.edge.empty() ? nullptr : run.edge.front();
+}
+
 int32 RowSequence::Insert(int32 index, std::span<BListItem* const> items,
                           const std::function<void(BListItem*)>& prepare) {
-    // The run is built as the tree that inserting its rows one by one would give: each row goes
-    // under the last one of higher priority on the right edge, and takes the lower ones below it.
-    std::vector<ListRow*> edge;
-    ListRow* run = nullptr;
+    if (m_ahead) {
+        if (AreAhead(items)) {
+            const int32 taken = m_ahead->rows;
+            ListRow* run = Finish(*m_ahead);
+            m_ahead.reset();
+            Link(index, run);
+            return taken;
+        }
+        ForgetAhead();
+    }
+    Run run;
+    for (BListItem* item : items) {
+        if (!item || item->*m_link)
+            break;
+        ListRow* row = NewRow(item);
+        prepare(item);
+        Extend(run, row);
+    }
+    if (ListRow* root = Finish(run))
+        Link(index, root);
+    return run.rows;
+}
+
+void RowSequence::Link(int32 index, ListRow* run) {
+    ListRow* before = nullptr;
+    ListRow* after = nullptr;
+    Split(m_root, index, before, after);
+    m_root = Join(Join(before, run), after);
+    m_root->parent = nullptr;
+}
+
+int32 RowSequence::MakeAhead(std::span<BListItem* const> items,
+                             const std::function<void(BListItem*)>& prepare) {
+    if (!m_ahead)
+        m_ahead = std::make_unique<Run>();
     int32 taken = 0;
     for (BListItem* item : items) {
         if (!item || item->*m_link)
             break;
         ListRow* row = NewRow(item);
         prepare(item);
+        Extend(*m_ahead, row);
+        m_ahead->order = Follow(m_ahead->order, item);
         ++taken;
-        ListRow* lower = nullptr;
-        while (!edge.empty() && Priority(edge.back()) < Priority(row)) {
-            lower = edge.back();
-            edge.pop_back();
-            Recount(lower);
-        }
-        row->left = lower;
-        if (lower)
-            lower->parent = row;
-        row->parent = edge.empty() ? nullptr : edge.back();
-        (edge.empty() ? run : edge.back()->right) = row;
-        edge.push_back(row);
     }
-    for (auto row = edge.rbegin(); row != edge.rend(); ++row)
-        Recount(*row);
-    if (!run)
-        return 0;
-
-    ListRow* before = nullptr;
-    ListRow* after = nullptr;
-    Split(m_root, index, before, after);
-    m_root = Join(Join(before, run), after);
-    m_root->parent = nullptr;
     return taken;
+}
+
+bool RowSequence::AreAhead(std::span<BListItem* const> items) const {
+    if (items.empty() || std::ssize(items) != m_ahead->rows)
+        return false;
+    uint64 order = 0;
+    for (BListItem* item : items) {
+        // An item deleted meanwhile leaves its row, and a new one may have its address.
+        const ListRow* row = item ? item->*m_link : nullptr;
+        if (!row || row->item != item)
+            return false;
+        order = Follow(order, item);
+    }
+    return order == m_ahead->order;
+}
+
+void RowSequence::ForgetAhead() {
+    if (const std::unique_ptr<Run> run = std::move(m_ahead); run && !run->edge.empty())
+        Destroy(run->edge.front());
 }
 
 void RowSequence::Remove(ListRow* row) {
@@ -365,7 +426,15 @@ int32 RowSequence::CountWithItems() const {
         for (const ListRow& row : std::span(m_blocks[block].get(), rows))
             count += row.item ? 1 : 0;
     }
+    if (m_ahead && !m_ahead->edge.empty())
+        count -= CountWithItems(m_ahead->edge.front());
     return count;
+}
+
+int32 RowSequence::CountWithItems(const ListRow* subtree) {
+    if (!subtree)
+        return 0;
+    return (subtree->item ? 1 : 0) + CountWithItems(subtree->left) + CountWithItems(subtree->right);
 }
 
 bool RowSequence::Holds(const ListRow* row) const {
@@ -376,7 +445,13 @@ bool RowSequence::Holds(const ListRow* row) const {
 
 ListRow* RowSequence::Find(const BListItem* item) const {
     ListRow* row = item ? item->*m_link : nullptr;
-    return row && Holds(row) ? row : nullptr;
+    return row && Holds(row) && (!m_ahead || IsPlaced(row)) ? row : nullptr;
+}
+
+bool RowSequence::IsPlaced(const ListRow* row) const {
+    while (row->parent)
+        row = row->parent;
+    return row == m_root;
 }
 
 ListRow* RowSequence::At(int32 index) const {

@@ -55,14 +55,27 @@ public:
     explicit RowSequence(ListRow* BListItem::*link);
     RowSequence(const RowSequence&) = delete;
     RowSequence& operator=(const RowSequence&) = delete;
-    ~RowSequence() { Clear(); }
+    ~RowSequence() {
+        ForgetAhead();
+        Clear();
+    }
 
     ListRow* Insert(int32 index, BListItem* item);
     /// Links a run of items in at `index`, in time linear in their number rather than a logarithm
     /// for each. Stops before an item that is null or has a row here already, and answers how
     /// many it took. `prepare` is called for each item once its row exists, before it is counted.
+    /// A run made ahead of exactly these items, in this order, is linked in at once; any other run
+    /// makes that one forgotten.
     int32 Insert(int32 index, std::span<BListItem* const> items,
                  const std::function<void(BListItem*)>& prepare);
+    /// Makes the rows of a run ahead, after those of the run made so far, as the insertion of these
+    /// items would; it stops where that would. The items have their rows from now on, but are in
+    /// no place: the sequence does not find them, and `Clear` keeps them.
+    int32 MakeAhead(std::span<BListItem* const> items,
+                    const std::function<void(BListItem*)>& prepare);
+    /// Gives back the rows of the run made ahead, whose items have none here any more.
+    void ForgetAhead();
+    bool HasAhead() const { return m_ahead != nullptr; }
     void Remove(ListRow* row);
     void Clear();
     /// Deals the items out to the rows in this order, in linear time, each with its height, level
@@ -89,6 +102,16 @@ public:
     static ListRow* PreviousUpToLevel(const ListRow* row, uint32 level);
 
 private:
+    /// Rows being built into a subtree of their own, in order, as `Insert` builds a run.
+    struct Run {
+        /// From the subtree's root down its right edge. Only these lack their totals.
+        std::vector<ListRow*> edge;
+        int32 rows = 0;
+        /// Of the items' addresses in their order, which tells that order from any other without
+        /// a walk through the rows.
+        uint64 order = 0;
+    };
+
     static ListRow::Totals TotalsOf(const ListRow* subtree) {
         return subtree ? subtree->totals : ListRow::Totals{};
     }
@@ -98,6 +121,18 @@ private:
     /// Makes the totals of the row and of all above it anew, after its children changed.
     static void RecountUpward(ListRow* row);
     ListRow* NewRow(BListItem* item);
+    /// Takes the row in at the end of the run.
+    static void Extend(Run& run, ListRow* row);
+    /// The run's root, once all its rows have their totals.
+    static ListRow* Finish(Run& run);
+    /// Whether the items are exactly those of the run made ahead, in its order. Each item's own row
+    /// is checked, and their order against that of the run.
+    bool AreAhead(std::span<BListItem* const> items) const;
+    /// Whether the row is in the sequence's tree rather than in the run made ahead.
+    bool IsPlaced(const ListRow* row) const;
+    static int32 CountWithItems(const ListRow* subtree);
+    /// Joins the subtree in before the row at `index`.
+    void Link(int32 index, ListRow* run);
     void Destroy(ListRow* subtree);
     /// Whether the row is one of this sequence's, in a time that grows with its blocks' logarithm.
     bool Holds(const ListRow* row) const;
@@ -119,6 +154,7 @@ private:
     /// Linked through their parents.
     ListRow* m_freeRows = nullptr;
     int32 m_rowsInUse = 0;
+    std::unique_ptr<Run> m_ahead;
     // The row last asked for by index, which makes a walk over all indexes linear.
     mutable ListRow* m_cursor = nullptr;
     mutable int32 m_cursorIndex = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
+#include <string_view>
 
 #include "platform/interface/controls/BScrollView.h"
 #include "platform/interface/lists/BListView.h"
@@ -148,6 +150,77 @@ TEST(ListRows, ItemsAndListMayBeDeletedInEitherOrder) {
     list->AddItem(&survivor);
     list = std::make_unique<BListView>(BRect(0, 0, 99, 99), "next");
     EXPECT_TRUE(list->AddItem(&survivor));
+}
+
+// Prepared items are in no list until an addition of exactly them, in their order, which takes
+// them in at once. Any other addition forgets them, and so does a change of the font.
+TEST(ListRows, PreparedItemsAreTakenInOnlyAsTheyWerePrepared) {
+    using Rows = std::vector<BListItem*>;
+    struct Case {
+        const char* name;
+        std::function<void(BListView&)> meanwhile;
+        /// Of the prepared items a, b, c and d, by their indexes.
+        std::vector<int> added;
+    };
+    const Case cases[] = {
+        {"exactly", [](BListView&) {}, {0, 1, 2, 3}},
+        {"sorted meanwhile",
+         [](BListView& list) {
+             list.SortItems([](BListItem* a, BListItem* b) {
+                 return std::string_view(static_cast<BStringItem*>(a)->Text()) >
+                        static_cast<BStringItem*>(b)->Text();
+             });
+         },
+         {0, 1, 2, 3}},
+        {"fewer", [](BListView&) {}, {0, 2, 3}},
+        {"reordered", [](BListView&) {}, {1, 0, 2, 3}},
+        {"another font", [](BListView& list) { list.SetFontSize(20); }, {0, 1, 2, 3}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::deque<BStringItem> items;
+        for (const char* text : {"x", "y", "a", "b", "c", "d"})
+            items.emplace_back(text);
+        BListView list(BRect(0, 0, 99, 99), "list", B_MULTIPLE_SELECTION_LIST);
+        list.AddItem(&items[0]);
+        list.AddItem(&items[1]);
+        for (const int first : {2, 4}) {
+            BList prepared;
+            prepared.AddItem(&items[first]);
+            prepared.AddItem(&items[first + 1]);
+            list.PrepareList(&prepared);
+        }
+        EXPECT_FALSE(list.HasItem(&items[2]));
+        test.meanwhile(list);
+        Rows rows{list.ItemAt(0), list.ItemAt(1)};
+
+        BList added;
+        for (const int index : test.added) {
+            added.AddItem(&items[2 + index]);
+            rows.insert(rows.end() - 1, &items[2 + index]);
+        }
+        EXPECT_TRUE(list.AddList(&added, 1));
+        ExpectRows(list, rows);
+        EXPECT_EQ(items[2].Height(), items[0].Height());
+        if (test.added.size() < 4) {
+            EXPECT_TRUE(list.AddItem(&items[3]));
+            EXPECT_EQ(list.IndexOf(&items[3]), list.CountItems() - 1);
+        }
+    }
+
+    // Those prepared and never added may be deleted, and then the list, or the other way round.
+    BStringItem kept("kept");
+    auto list = std::make_unique<BListView>(BRect(0, 0, 99, 99), "list");
+    auto doomed = std::make_unique<BStringItem>("doomed");
+    BList prepared;
+    prepared.AddItem(&kept);
+    prepared.AddItem(doomed.get());
+    list->PrepareList(&prepared);
+    doomed.reset();
+    list->MakeEmpty();
+    list.reset();
+    BListView other(BRect(0, 0, 99, 99), "other");
+    EXPECT_TRUE(other.AddItem(&kept));
 }
 
 TEST(ListRows, ScrollBarFollowsRowsSizeAndFontWhileDetached) {
