@@ -42,10 +42,12 @@ constexpr std::string_view kKeepChangedPages = "PRAGMA cache_spill = 2147483647"
 /// for a batch's pages, with the journal beside it to undo them, as any commit does at its end.
 constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = 1";
 
-/// What a batch changes beyond this waits outside the transaction, and its commit writes it. Each
-/// change counts its record and about what its entry in the index and a removal take. Well inside
-/// the room for a batch's pages.
-constexpr size_t kWriteAheadBytes = 32 * 1024 * 1024;
+/// Once the pages in memory take this much, what a batch changes after waits outside the
+/// transaction, and its commit writes it. Counted as SQLite counts its pages, those read beside
+/// those changed, so that neither the size of the records nor where they lie can take the batch
+/// past the room for its pages; the rest of that room is left for the upper pages.
+constexpr size_t kWriteAheadBytes = 40 * 1024 * 1024;
+/// What a change adds to the journal and the file beside its record, about, for their write-back.
 constexpr size_t kBytesOfAChange = 512;
 
 /// A large commit writes the journal and then the file, and waits for the disk to hold each. When
@@ -264,7 +266,7 @@ void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     }
     if (!StillWritingAhead()) {
         StopWritingAhead();
-    } else if (m_writtenAhead > kWriteAheadBytes) {
+    } else if (!m_writtenAtCommit.empty() || m_database.CacheBytes() > kWriteAheadBytes) {
         m_writtenAtCommit.push_back(key);
     } else {
         const bool passesStep =

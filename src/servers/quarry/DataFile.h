@@ -134,7 +134,7 @@ private:
     std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
-    /// Roughly what the open transaction holds in memory.
+    /// Roughly what the open transaction has written, for the steps of the write-back.
     size_t m_writtenAhead = 0;
     bool m_keepsBatchPages = false;
     /// Changed once the open transaction held enough, in the order they came; some twice.
