@@ -267,7 +267,8 @@ void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     if (!StillWritingAhead()) {
         StopWritingAhead();
     } else if (!m_writtenAtCommit.empty() || m_database.CacheBytes() > kWriteAheadBytes) {
-        m_writtenAtCommit.push_back(key);
+        // The server would wait for the next change meanwhile, and the commit has enough to do.
+        m_writtenAtCommit.push_back({key, record ? RecordChecksum(key, *record) : 0});
     } else {
         const bool passesStep =
             PassesWriteBackStep(m_writtenAhead, (record ? record->size() : 0) + kBytesOfAChange);
@@ -340,19 +341,23 @@ status_t DataFile::WriteAllChanges() {
 status_t DataFile::WriteTheRest() {
     if (m_writtenAtCommit.empty())
         return B_OK;
-    std::ranges::sort(m_writtenAtCommit);
-    const auto [end, last] = std::ranges::unique(m_writtenAtCommit);
-    m_writtenAtCommit.erase(end, last);
+    // They came in the order of their uids, as a rule.
+    if (!std::ranges::is_sorted(m_writtenAtCommit, {}, &Deferred::key))
+        std::ranges::stable_sort(m_writtenAtCommit, {}, &Deferred::key);
     status_t status = m_database.Run(kSpillChangedPages);
     size_t written = 0;
-    for (auto key = m_writtenAtCommit.begin(); status == B_OK && key != m_writtenAtCommit.end();
-         ++key) {
+    for (auto change = m_writtenAtCommit.begin();
+         status == B_OK && change != m_writtenAtCommit.end(); ++change) {
+        // Only the last change of a record is what the record becomes, and what its checksum is of.
+        if (const auto next = std::next(change);
+            next != m_writtenAtCommit.end() && next->key == change->key)
+            continue;
         std::string_view record;
-        status = m_changes.Read(*key, record);
+        status = m_changes.Read(change->key, record);
         if (status == B_OK)
-            status = WriteChange(m_database, *key, record);
+            status = WriteRecord(m_database, change->key, record, change->checksum);
         else if (status == DB_NOT_HELD)
-            status = WriteChange(m_database, *key, std::nullopt);
+            status = WriteChange(m_database, change->key, std::nullopt);
         // Pages that did not fit among those kept go to the file now, after the journal.
         if (PassesWriteBackStep(written, record.size() + kBytesOfAChange)) {
             StartJournalWriteBack(m_realPath);

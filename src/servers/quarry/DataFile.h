@@ -137,8 +137,14 @@ private:
     /// Roughly what the open transaction has written, for the steps of the write-back.
     size_t m_writtenAhead = 0;
     bool m_keepsBatchPages = false;
-    /// Changed once the open transaction held enough, in the order they came; some twice.
-    std::vector<RecordKey> m_writtenAtCommit;
+    /// A change that came once the open transaction held enough.
+    struct Deferred {
+        RecordKey key;
+        /// Of the record stored, worked out while the batch still comes; 0 for a removal.
+        int64 checksum = 0;
+    };
+    /// In the order they came; some keys twice, of which the last holds.
+    std::vector<Deferred> m_writtenAtCommit;
 
     Changes m_changes;
     std::map<uint32, std::vector<uint32>> m_uidsByKind;
