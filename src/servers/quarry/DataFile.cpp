@@ -46,7 +46,11 @@ constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = 1";
 /// transaction, and its commit writes it. Counted as SQLite counts its pages, those read beside
 /// those changed, so that neither the size of the records nor where they lie can take the batch
 /// past the room for its pages; the rest of that room is left for the upper pages.
-constexpr size_t kWriteAheadBytes = 40 * 1024 * 1024;
+constexpr size_t kWriteAheadBytes = 36 * 1024 * 1024;
+/// When the commit writes what waited, the pages stay within the same room, and those beyond it go
+/// to the file, so that the commit needs no more memory than the batch before it.
+constexpr std::string_view kKeepWrittenPages = "PRAGMA cache_size = -36864";
+static_assert(kWriteAheadBytes == 36864 * 1024);
 /// What a change adds to the journal and the file beside its record, about, for their write-back.
 constexpr size_t kBytesOfAChange = 512;
 
@@ -345,6 +349,8 @@ status_t DataFile::WriteTheRest() {
     if (!std::ranges::is_sorted(m_writtenAtCommit, {}, &Deferred::key))
         std::ranges::stable_sort(m_writtenAtCommit, {}, &Deferred::key);
     status_t status = m_database.Run(kSpillChangedPages);
+    if (status == B_OK)
+        status = m_database.Run(kKeepWrittenPages);
     size_t written = 0;
     for (auto change = m_writtenAtCommit.begin();
          status == B_OK && change != m_writtenAtCommit.end(); ++change) {
