@@ -47,10 +47,16 @@ constexpr std::string_view kKeepChangedPages = "PRAGMA cache_spill = 2147483647"
 /// for a batch's pages, with the journal beside it to undo them, as any commit does at its end.
 constexpr std::string_view kSpillChangedPages = "PRAGMA cache_spill = 1";
 
-/// What a batch changes beyond this waits outside the transaction, and its commit writes it. Each
-/// change counts its record and about what its entry in the index and a removal take. Well inside
-/// the room for a batch's pages.
-constexpr size_t kWriteAheadBytes = 32 * 1024 * 1024;
+/// Once the pages in memory take this much, what a batch changes after waits outside the
+/// transaction, and its commit writes it. Counted as SQLite counts its pages, those read beside
+/// those changed, so that neither the size of the records nor where they lie can take the batch
+/// past the room for its pages; the rest of that room is left for the upper pages.
+constexpr size_t kWriteAheadBytes = 36 * 1024 * 1024;
+/// When the commit writes what waited, the pages stay within the same room, and those beyond it go
+/// to the file, so that the commit needs no more memory than the batch before it.
+constexpr std::string_view kKeepWrittenPages = "PRAGMA cache_size = -36864";
+static_assert(kWriteAheadBytes == 36864 * 1024);
+/// What a change adds to the journal and the file beside its record, about, for their write-back.
 constexpr size_t kBytesOfAChange = 512;
 
 /// A large commit writes the journal and then the file, and waits for the disk to hold each. When
@@ -269,8 +275,9 @@ void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     }
     if (!StillWritingAhead()) {
         StopWritingAhead();
-    } else if (m_writtenAhead > kWriteAheadBytes) {
-        m_writtenAtCommit.push_back(key);
+    } else if (!m_writtenAtCommit.empty() || m_database.CacheBytes() > kWriteAheadBytes) {
+        // The server would wait for the next change meanwhile, and the commit has enough to do.
+        m_writtenAtCommit.push_back({key, record ? RecordChecksum(key, *record) : 0});
     } else {
         const bool passesStep =
             PassesWriteBackStep(m_writtenAhead, (record ? record->size() : 0) + kBytesOfAChange);
@@ -343,19 +350,25 @@ status_t DataFile::WriteAllChanges() {
 status_t DataFile::WriteTheRest() {
     if (m_writtenAtCommit.empty())
         return B_OK;
-    std::ranges::sort(m_writtenAtCommit);
-    const auto [end, last] = std::ranges::unique(m_writtenAtCommit);
-    m_writtenAtCommit.erase(end, last);
+    // They came in the order of their uids, as a rule.
+    if (!std::ranges::is_sorted(m_writtenAtCommit, {}, &Deferred::key))
+        std::ranges::stable_sort(m_writtenAtCommit, {}, &Deferred::key);
     status_t status = m_database.Run(kSpillChangedPages);
+    if (status == B_OK)
+        status = m_database.Run(kKeepWrittenPages);
     size_t written = 0;
-    for (auto key = m_writtenAtCommit.begin(); status == B_OK && key != m_writtenAtCommit.end();
-         ++key) {
+    for (auto change = m_writtenAtCommit.begin();
+         status == B_OK && change != m_writtenAtCommit.end(); ++change) {
+        // Only the last change of a record is what the record becomes, and what its checksum is of.
+        if (const auto next = std::next(change);
+            next != m_writtenAtCommit.end() && next->key == change->key)
+            continue;
         std::string_view record;
-        status = m_changes.Read(*key, record);
+        status = m_changes.Read(change->key, record);
         if (status == B_OK)
-            status = WriteChange(m_database, *key, record);
+            status = WriteRecord(m_database, change->key, record, change->checksum);
         else if (status == DB_NOT_HELD)
-            status = WriteChange(m_database, *key, std::nullopt);
+            status = WriteChange(m_database, change->key, std::nullopt);
         // Pages that did not fit among those kept go to the file now, after the journal.
         if (PassesWriteBackStep(written, record.size() + kBytesOfAChange)) {
             StartJournalWriteBack(m_realPath);

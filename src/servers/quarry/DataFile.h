@@ -142,11 +142,17 @@ private:
     std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
-    /// Roughly what the open transaction holds in memory.
+    /// Roughly what the open transaction has written, for the steps of the write-back.
     size_t m_writtenAhead = 0;
     bool m_keepsBatchPages = false;
-    /// Changed once the open transaction held enough, in the order they came; some twice.
-    std::vector<RecordKey> m_writtenAtCommit;
+    /// A change that came once the open transaction held enough.
+    struct Deferred {
+        RecordKey key;
+        /// Of the record stored, worked out while the batch still comes; 0 for a removal.
+        int64 checksum = 0;
+    };
+    /// In the order they came; some keys twice, of which the last holds.
+    std::vector<Deferred> m_writtenAtCommit;
 
     Changes m_changes;
     /// The uids of a kind in order, from the first. A walk asks for its first records before

@@ -261,9 +261,17 @@ status_t WriteChange(Database& database, RecordKey key, std::optional<std::strin
     const int64 uid = key.uid;
     if (!record)
         return database.Run("DELETE FROM records WHERE kind = ? AND uid = ?", {kind, uid});
+    return WriteRecord(database, key, *record, Checksum(key, *record));
+}
+
+status_t WriteRecord(Database& database, RecordKey key, std::string_view record, int64 checksum) {
     return database.Run("INSERT INTO records VALUES (?1, ?2, ?3, ?4) "
                         "ON CONFLICT DO UPDATE SET checksum = ?3, message = ?4",
-                        {kind, uid, Checksum(key, *record), *record});
+                        {int64{key.kind}, int64{key.uid}, checksum, record});
+}
+
+int64 RecordChecksum(RecordKey key, std::string_view record) {
+    return Checksum(key, record);
 }
 
 status_t WriteModified(Database& database) {

@@ -38,6 +38,11 @@
 /// Writes one change into the open transaction.
 [[nodiscard]] status_t WriteChange(Database& database, RecordKey key,
                                    std::optional<std::string_view> record);
+/// The same for a record whose checksum is known already.
+[[nodiscard]] status_t WriteRecord(Database& database, RecordKey key, std::string_view record,
+                                   int64 checksum);
+/// What the file keeps beside a record, by which its checks tell that the record is whole.
+int64 RecordChecksum(RecordKey key, std::string_view record);
 /// Notes the time of the change in the open transaction.
 [[nodiscard]] status_t WriteModified(Database& database);
 

@@ -155,6 +155,15 @@ bool Database::InTransaction() const {
     return m_connection && !sqlite3_get_autocommit(m_connection->handle);
 }
 
+size_t Database::CacheBytes() const {
+    int current = 0;
+    int highest = 0;
+    if (!m_connection || sqlite3_db_status(m_connection->handle, SQLITE_DBSTATUS_CACHE_USED,
+                                           &current, &highest, 0) != SQLITE_OK)
+        return 0;
+    return static_cast<size_t>(current);
+}
+
 void Database::Interrupt() {
     sqlite3_interrupt(m_connection->handle);
 }

@@ -61,6 +61,8 @@ public:
     /// Undoes an open transaction, if there is one.
     void Discard();
     bool InTransaction() const;
+    /// What the pages that the connection holds in memory take, those that it changed too.
+    size_t CacheBytes() const;
 
     /// Makes the statement that the connection runs on another thread fail soon. Does nothing
     /// while it runs none. The connection must stay open meanwhile.

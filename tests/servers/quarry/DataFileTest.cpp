@@ -192,6 +192,49 @@ TEST(DataFile, ALargeBatchIsReadWhileItWaitsAndSavedWholeAfterAFailedCommit) {
     EXPECT_EQ(record, "replaced");
 }
 
+// Changes after the transaction is full wait for the commit, which writes the last of each record.
+TEST(DataFile, ALargeBatchKeepsTheLastChangeOfEachRecord) {
+    constexpr uint32 kRecords = 3'000;
+    const std::string path = HomePath("Last");
+    DataFile file;
+    ASSERT_EQ(file.Open(path), B_OK);
+    for (uint32 uid = 1; uid <= kRecords; ++uid)
+        file.Store({KIND_CONTACT, uid}, Record(uid));
+    file.Store({KIND_CONTACT, 2}, "replaced");
+    file.Remove({KIND_CONTACT, 3});
+    file.Store({KIND_CONTACT, 4}, "once");
+    file.Store({KIND_CONTACT, 4}, "twice");
+    file.Remove({KIND_CONTACT, kRecords - 1});
+    file.Store({KIND_CONTACT, kRecords - 1}, "again");
+    file.Store({KIND_CONTACT, kRecords - 2}, "gone soon");
+    file.Remove({KIND_CONTACT, kRecords - 2});
+    ASSERT_EQ(file.Commit(), B_OK);
+
+    // Its checks find the checksum of every record to be that of its bytes.
+    DataFile reopened;
+    ASSERT_EQ(reopened.Open(path), B_OK);
+    const std::map<uint32, std::optional<std::string>> expected = {
+        {1, Record(1)},
+        {2, "replaced"},
+        {3, std::nullopt},
+        {4, "twice"},
+        {kRecords - 1, "again"},
+        {kRecords - 2, std::nullopt},
+        {kRecords, Record(kRecords)},
+    };
+    for (const auto& [uid, bytes] : expected) {
+        std::string_view record;
+        const status_t status = reopened.Fetch({KIND_CONTACT, uid}, record);
+        if (bytes) {
+            ASSERT_EQ(status, B_OK) << uid;
+            EXPECT_EQ(record, *bytes) << uid;
+        } else {
+            EXPECT_EQ(status, DB_NOT_HELD) << uid;
+        }
+    }
+    EXPECT_EQ(CountIn(path), kRecords - 2);
+}
+
 // SQLite ends the open transaction by itself when a read in it fails, and what was written into it
 // is gone; a change after that must not go straight into the file.
 TEST(DataFile, AFailedReadLosesNoChangeAndWritesNoneOfThemBeforeTheCommit) {
