@@ -149,22 +149,29 @@ int32 CountIn(const std::string& path) {
     return count;
 }
 
+constexpr uint32 kLargeBatch = 3'000;
+
+/// More than waits in memory, and more than the transaction holds before its commit; the second
+/// record replaced and the third removed after.
+void StoreLargeBatch(DataFile& file) {
+    for (uint32 uid = 1; uid <= kLargeBatch; ++uid)
+        file.Store({KIND_CONTACT, uid}, Record(uid));
+    file.Store({KIND_CONTACT, 2}, "replaced");
+    file.Remove({KIND_CONTACT, 3});
+}
+
 } // namespace
 
 // Such a batch is more than waits in memory, and more than the transaction holds before its commit.
 TEST(DataFile, ALargeBatchIsReadWhileItWaitsAndSavedWholeAfterAFailedCommit) {
-    constexpr uint32 kRecords = 3'000;
     const std::string path = HomePath("Large");
     DataFile file;
     ASSERT_EQ(file.Open(path), B_OK);
-    for (uint32 uid = 1; uid <= kRecords; ++uid)
-        file.Store({KIND_CONTACT, uid}, Record(uid));
-    file.Store({KIND_CONTACT, 2}, "replaced");
-    file.Remove({KIND_CONTACT, 3});
+    StoreLargeBatch(file);
 
     const auto expectWaiting = [&] {
         std::string_view record;
-        for (const uint32 uid : {1U, kRecords / 2, kRecords}) {
+        for (const uint32 uid : {1U, kLargeBatch / 2, kLargeBatch}) {
             ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record), B_OK);
             EXPECT_EQ(record, Record(uid));
         }
@@ -182,32 +189,28 @@ TEST(DataFile, ALargeBatchIsReadWhileItWaitsAndSavedWholeAfterAFailedCommit) {
     expectWaiting();
 
     ASSERT_EQ(file.Commit(), B_OK);
-    EXPECT_EQ(CountIn(path), kRecords - 1);
+    EXPECT_EQ(CountIn(path), kLargeBatch - 1);
     DataFile reopened;
     ASSERT_EQ(reopened.Open(path), B_OK);
     std::string_view record;
-    ASSERT_EQ(reopened.Fetch({KIND_CONTACT, kRecords}, record), B_OK);
-    EXPECT_EQ(record, Record(kRecords));
+    ASSERT_EQ(reopened.Fetch({KIND_CONTACT, kLargeBatch}, record), B_OK);
+    EXPECT_EQ(record, Record(kLargeBatch));
     ASSERT_EQ(reopened.Fetch({KIND_CONTACT, 2}, record), B_OK);
     EXPECT_EQ(record, "replaced");
 }
 
 // Changes after the transaction is full wait for the commit, which writes the last of each record.
 TEST(DataFile, ALargeBatchKeepsTheLastChangeOfEachRecord) {
-    constexpr uint32 kRecords = 3'000;
     const std::string path = HomePath("Last");
     DataFile file;
     ASSERT_EQ(file.Open(path), B_OK);
-    for (uint32 uid = 1; uid <= kRecords; ++uid)
-        file.Store({KIND_CONTACT, uid}, Record(uid));
-    file.Store({KIND_CONTACT, 2}, "replaced");
-    file.Remove({KIND_CONTACT, 3});
+    StoreLargeBatch(file);
     file.Store({KIND_CONTACT, 4}, "once");
     file.Store({KIND_CONTACT, 4}, "twice");
-    file.Remove({KIND_CONTACT, kRecords - 1});
-    file.Store({KIND_CONTACT, kRecords - 1}, "again");
-    file.Store({KIND_CONTACT, kRecords - 2}, "gone soon");
-    file.Remove({KIND_CONTACT, kRecords - 2});
+    file.Remove({KIND_CONTACT, kLargeBatch - 1});
+    file.Store({KIND_CONTACT, kLargeBatch - 1}, "again");
+    file.Store({KIND_CONTACT, kLargeBatch - 2}, "gone soon");
+    file.Remove({KIND_CONTACT, kLargeBatch - 2});
     ASSERT_EQ(file.Commit(), B_OK);
 
     // Its checks find the checksum of every record to be that of its bytes.
@@ -218,9 +221,9 @@ TEST(DataFile, ALargeBatchKeepsTheLastChangeOfEachRecord) {
         {2, "replaced"},
         {3, std::nullopt},
         {4, "twice"},
-        {kRecords - 1, "again"},
-        {kRecords - 2, std::nullopt},
-        {kRecords, Record(kRecords)},
+        {kLargeBatch - 1, "again"},
+        {kLargeBatch - 2, std::nullopt},
+        {kLargeBatch, Record(kLargeBatch)},
     };
     for (const auto& [uid, bytes] : expected) {
         std::string_view record;
@@ -232,7 +235,7 @@ TEST(DataFile, ALargeBatchKeepsTheLastChangeOfEachRecord) {
             EXPECT_EQ(status, DB_NOT_HELD) << uid;
         }
     }
-    EXPECT_EQ(CountIn(path), kRecords - 2);
+    EXPECT_EQ(CountIn(path), kLargeBatch - 2);
 }
 
 // SQLite ends the open transaction by itself when a read in it fails, and what was written into it
