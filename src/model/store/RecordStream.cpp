@@ -41,8 +41,17 @@ public:
             m_count = count;
             m_reply = &reply;
             m_asking = true;
+            m_taken = false;
         }
         m_changed.notify_all();
+    }
+
+    /// Waits until the asker's thread has begun on the request that `Start` gave it.
+    void WaitUntilTaken() {
+        std::unique_lock lock(m_mutex);
+        m_awaitingTaken = true;
+        m_changed.wait(lock, [this] { return m_taken; });
+        m_awaitingTaken = false;
     }
 
     status_t Wait() {
@@ -61,7 +70,12 @@ private:
             const int32 position = m_position;
             const int32 count = m_count;
             BMessage& reply = *m_reply;
+            m_taken = true;
+            // Otherwise the caller waits for the reply, and would only be woken for nothing.
+            const bool tell = m_awaitingTaken;
             lock.unlock();
+            if (tell)
+                m_changed.notify_all();
             const status_t status = m_ask(position, count, reply);
             lock.lock();
             m_status = status;
@@ -78,6 +92,8 @@ private:
     BMessage* m_reply = nullptr;
     status_t m_status = B_OK;
     bool m_asking = false;
+    bool m_taken = false;
+    bool m_awaitingTaken = false;
     bool m_stopping = false;
     std::thread m_thread;
 };
@@ -248,6 +264,12 @@ void RecordStream::Run() {
         guess += count;
         ++sent;
     };
+    // The server answers in the order the requests reach it. Sent from two threads woken at once,
+    // the second request would often come first, and the first reply wait for it to be answered.
+    // The second only has to come before the first is answered, so it can wait until the first is
+    // being sent.
+    send();
+    askers[0]->WaitUntilTaken();
     while (sent < kInFlight)
         send();
 

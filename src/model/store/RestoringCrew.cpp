@@ -1,14 +1,29 @@
 #include "model/store/RestoringCrew.h"
 
+#include "platform/support/Clock.h"
+
 #include <algorithm>
 
 namespace {
 
-/// Indexes taken at a time: few enough that the threads end close together, enough that taking
-/// them costs little beside restoring as many records.
+/// The most indexes taken at a time: enough that taking them costs little beside restoring as many
+/// records.
 constexpr int32 kShare = 8;
 /// Fewer than this are not worth waking a worker for.
 constexpr int32 kLeastShared = 2 * kShare;
+/// How long the caller watches for the workers' last shares before it sleeps: they end within a
+/// few records of one another, and being woken would take longer than that.
+constexpr bigtime_t kWatchTime = 50;
+
+/// Shares shrink as the indexes run out, down to one, so that the threads end close together: at
+/// the full size, the last share that one of them took was most of what the caller waited for.
+int32 ShareOf(int32 left, int32 threads) {
+    return std::clamp(left / (2 * threads), 1, kShare);
+}
+
+constexpr uint64 Next(uint32 round, int32 index) {
+    return static_cast<uint64>(round) << 32 | static_cast<uint32>(index);
+}
 
 } // namespace
 
@@ -24,7 +39,7 @@ RestoringCrew::~RestoringCrew() {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_begun.notify_all();
     for (std::thread& worker : m_workers)
         worker.join();
 }
@@ -35,53 +50,67 @@ void RestoringCrew::ForEach(int32 count, const std::function<void(int32 index)>&
             work(index);
         return;
     }
+    uint32 round = 0;
     {
         const std::lock_guard lock(m_mutex);
         m_work = &work;
         m_count = count;
-        m_next.store(0, std::memory_order_relaxed);
+        round = ++m_round;
+        m_next.store(Next(round, 0), std::memory_order_relaxed);
         m_finished.store(0, std::memory_order_relaxed);
-        ++m_round;
     }
-    m_changed.notify_all();
-    TakeShares(work, count);
-    // Only for the workers that took part: one that the system has not yet let run is not waited
-    // for, and finds the round over when it comes.
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_finished == count && m_taking == 0; });
+    m_begun.notify_all();
+    TakeShares(work, count, round);
+    // Only for the indexes that were taken: a worker that the system has not yet let run is not
+    // waited for, and finds the round over when it comes.
+    WaitUntilFinished(count);
+    const std::lock_guard lock(m_mutex);
     m_work = nullptr;
 }
 
+void RestoringCrew::WaitUntilFinished(int32 count) {
+    const auto finished = [&] { return m_finished.load(std::memory_order_acquire) == count; };
+    for (const bigtime_t end = system_time() + kWatchTime; system_time() < end;) {
+        if (finished())
+            return;
+    }
+    std::unique_lock lock(m_mutex);
+    m_ended.wait(lock, finished);
+}
+
 void RestoringCrew::WorkAlong() {
-    uint64 done = 0;
+    uint32 done = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || m_round != done; });
+        m_begun.wait(lock, [&] { return m_stopping || m_round != done; });
         if (m_stopping)
             return;
         done = m_round;
-        if (!m_work || m_finished.load(std::memory_order_acquire) == m_count)
+        if (!m_work)
             continue;
         const std::function<void(int32)>& work = *m_work;
         const int32 count = m_count;
-        ++m_taking;
         lock.unlock();
-        TakeShares(work, count);
+        TakeShares(work, count, done);
         lock.lock();
-        if (--m_taking == 0)
-            m_changed.notify_all();
     }
 }
 
-void RestoringCrew::TakeShares(const std::function<void(int32)>& work, int32 count) {
-    for (int32 first = m_next.fetch_add(kShare, std::memory_order_relaxed); first < count;
-         first = m_next.fetch_add(kShare, std::memory_order_relaxed)) {
-        const int32 end = std::min(first + kShare, count);
+void RestoringCrew::TakeShares(const std::function<void(int32)>& work, int32 count, uint32 round) {
+    const auto threads = static_cast<int32>(m_workers.size() + 1);
+    for (uint64 next = m_next.load(std::memory_order_relaxed);;) {
+        const auto first = static_cast<int32>(next & 0xffffffff);
+        if (next >> 32 != round || first >= count)
+            return;
+        const int32 end = first + ShareOf(count - first, threads);
+        if (!m_next.compare_exchange_weak(next, Next(round, end), std::memory_order_relaxed))
+            continue;
         for (int32 index = first; index < end; ++index)
             work(index);
         if (m_finished.fetch_add(end - first, std::memory_order_acq_rel) + end - first == count) {
             const std::lock_guard lock(m_mutex);
-            m_changed.notify_all();
+            m_ended.notify_all();
         }
+        next = m_next.load(std::memory_order_relaxed);
     }
 }

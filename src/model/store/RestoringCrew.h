@@ -77,20 +77,24 @@ public:
 
 private:
     void WorkAlong();
-    void TakeShares(const std::function<void(int32)>& work, int32 count);
+    void TakeShares(const std::function<void(int32)>& work, int32 count, uint32 round);
+    void WaitUntilFinished(int32 count);
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    /// For the workers, told of each new round, and for the caller, told of the end of one.
+    std::condition_variable m_begun;
+    std::condition_variable m_ended;
     const std::function<void(int32)>* m_work = nullptr;
     int32 m_count = 0;
-    /// The first index that no thread has taken yet.
-    std::atomic<int32> m_next = 0;
     /// Counts the calls of `ForEach` that were shared out, so that a worker takes part in each
     /// once.
-    uint64 m_round = 0;
-    /// Indexes of the current round that have been worked on, and workers taking part in it.
+    uint32 m_round = 0;
+    /// The round in the upper half and the first index that no thread has taken yet in the lower,
+    /// so that a worker that comes late to a round that has ended cannot take an index of the
+    /// next: the caller does not wait for it.
+    std::atomic<uint64> m_next = 0;
+    /// Indexes of the current round that have been worked on.
     std::atomic<int32> m_finished = 0;
-    size_t m_taking = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };

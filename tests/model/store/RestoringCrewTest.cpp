@@ -127,14 +127,18 @@ TEST(RestoringCrew, RestoresContactsAndEventsAsOneThreadDoes) {
     }
 }
 
+// Rounds follow one another closely, as the replies of a walk do, so that a worker that comes late
+// to one finds the next begun.
 TEST(RestoringCrew, DoesEachIndexOnceAndReturnsWhenAllAreDone) {
-    RestoringCrew crew(2);
-    for (const int32 count : {0, 1, 15, 16, 17, 256, 1000}) {
-        for (int round = 0; round < 50; ++round) {
-            std::vector<std::atomic<int32>> done(count);
-            crew.ForEach(count, [&](int32 index) { ++done[index]; });
-            for (int32 index = 0; index < count; ++index)
-                ASSERT_EQ(done[index].load(), 1) << count << " " << index;
+    for (const int32 workers : {2, RestoringCrew::kWorkersForFetch}) {
+        RestoringCrew crew(workers);
+        for (const int32 count : {0, 1, 15, 16, 17, 256, 1000}) {
+            for (int round = 0; round < 50; ++round) {
+                std::vector<std::atomic<int32>> done(count);
+                crew.ForEach(count, [&](int32 index) { ++done[index]; });
+                for (int32 index = 0; index < count; ++index)
+                    ASSERT_EQ(done[index].load(), 1) << workers << " " << count << " " << index;
+            }
         }
     }
 }
