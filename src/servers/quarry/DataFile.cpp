@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
-#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,14 +133,14 @@ status_t DataFile::Open(const std::string& path, bool checkLater,
     if (status == B_OK && pages == 0)
         status = Create();
     else if (status == B_OK && checkLater)
-        m_check = std::async(std::launch::async, [path = m_realPath,
-                                                  descriptor = m_lock->Descriptor(), this] {
-            Database reader;
-            const status_t opened = OpenHeldFile(reader, path, descriptor);
-            return opened == B_OK ? CheckContent(reader, path, descriptor, &m_unreadable) : opened;
-        });
+        m_check =
+            std::async(std::launch::async, [path = m_realPath, descriptor = m_lock->Descriptor()] {
+                Database reader;
+                const status_t opened = OpenHeldFile(reader, path, descriptor);
+                return opened == B_OK ? CheckContent(reader, path, descriptor) : opened;
+            });
     else if (status == B_OK)
-        status = CheckContent(m_database, m_realPath, m_lock->Descriptor(), &m_unreadable);
+        status = CheckContent(m_database, m_realPath, m_lock->Descriptor());
     m_recordsChecked = status == B_OK && !IsChecking();
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
@@ -259,8 +258,6 @@ void DataFile::Remove(RecordKey key) {
 
 void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     const bool first = m_changes.IsEmpty();
-    // Whatever comes to be stored was read back as a message already.
-    m_unreadable.erase(key);
     if (record)
         m_changes.Store(key, *record);
     else
@@ -432,11 +429,11 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
     } else {
         if (m_farStarted)
             m_runReaders[1 - m_nearReader]->Drop();
-        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, IsChecking());
+        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead);
     }
     m_farStarted = GuessNextRun(kind, from, m_farFrom);
     if (m_farStarted)
-        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, IsChecking());
+        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead);
 }
 
 bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) {

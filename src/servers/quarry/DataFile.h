@@ -9,7 +9,6 @@
 #include <ctime>
 #include <future>
 #include <optional>
-#include <set>
 #include <sys/types.h>
 #include <thread>
 #include <vector>
@@ -76,14 +75,13 @@ public:
     /// The record stays valid until the next call. A `walking` caller goes on to ask for the
     /// records after it, which are then read beside.
     [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record, bool walking = false);
-    /// Whether the record that `Fetch` gave last is known to be read back as a message, as every
-    /// record that came to be stored is and the checks found those of the file, without another
-    /// look at its bytes.
+    /// Whether the record that `Fetch` gave last is known to be read back as a message without
+    /// another look at its bytes: every record that came to be stored is, once the file is found
+    /// sound, and so is each that the readers beside a walk looked at.
     bool IsKnownReadable(RecordKey key) const {
         if (m_changes.Contains(key))
             return m_recordsChecked;
-        return m_recordsChecked ? !m_unreadable.contains(key)
-                                : m_readAhead.FoundWellFormed(key.kind, key.uid);
+        return m_readAhead.FoundWellFormed(key.kind, key.uid);
     }
     /// About what this many records from `key` on take, as far as they were read already.
     size_t BytesAhead(RecordKey key, int32 records) const {
@@ -136,10 +134,8 @@ private:
     std::thread m_backup;
     std::future<status_t> m_check;
     status_t m_checkStatus = B_OK;
-    /// The checks have ended well, and found the records in `m_unreadable` not to be read back as
-    /// messages. Filled by the checks, on their own thread.
+    /// The checks have ended well.
     bool m_recordsChecked = false;
-    std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
     /// Roughly what the open transaction has written, for the steps of the write-back.

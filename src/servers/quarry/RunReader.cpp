@@ -22,7 +22,7 @@ RunReader::~RunReader() {
     m_thread.join();
 }
 
-void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check) {
+void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits) {
     {
         std::unique_lock lock(m_mutex);
         WaitUntilIdle(lock);
@@ -30,7 +30,6 @@ void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool c
         m_kind = kind;
         m_from = from;
         m_limits = limits;
-        m_check = check;
         m_status = B_NO_INIT;
     }
     m_changed.notify_all();
@@ -78,11 +77,10 @@ void RunReader::Run() {
         const uint32 kind = m_kind;
         const uint32 from = m_from;
         const RecordRun::Limits limits = m_limits;
-        const bool check = m_check;
         lock.unlock();
 
         const status_t status =
-            m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
+            m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, true) : m_opened;
 
         lock.lock();
         m_status = status;

@@ -394,8 +394,6 @@ TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
     }
 }
 
-// Until the checks have ended, the records read beside a walk are looked at there: only those that
-// are messages are sent without another look, and one that is none never.
 // The records read beside a walk come from the file that is open, not from whatever its name
 // leads to by then: here another data file, put in its place after it was renamed.
 TEST(DataFile, AWalkAfterTheFileWasRenamedReadsNoOtherFile) {
@@ -478,6 +476,8 @@ TEST(DataFile, TheChecksAndTheBackupAfterAnOpenKeepToTheFileOpened) {
     clean();
 }
 
+// The records read beside a walk are looked at there, before the checks have ended and after:
+// only those that are messages are sent without another look, and one that is none never.
 TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
     constexpr uint32 kRecords = 600;
     constexpr uint32 kDamaged = 400;
