@@ -28,8 +28,13 @@ constexpr int kBackupNiceness = 10;
 /// Uids that a kind's list grows by at a time, when no change of that kind waits: a few runs of a
 /// walk, listed in a fraction of a millisecond.
 constexpr size_t kUidsAtOnce = 2048;
+/// The first time, only as many as the first run and the two read beside it take, since the first
+/// reply waits for them.
+constexpr auto kFirstUids = static_cast<size_t>(3 * kReadAhead.records + 1);
 /// As a limit of SQLite's, none.
 constexpr int64 kAllUids = -1;
+constexpr std::string_view kListUids =
+    "SELECT uid FROM records WHERE kind = ? AND uid > ? ORDER BY uid LIMIT ?";
 
 /// Enough for the upper pages of any file, which every read and change passes through. A walk of
 /// the whole file keeps only the last pages that it read.
@@ -395,18 +400,34 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     if (walking)
         MakeRunReaders();
     RunReader* const near = m_runReaders[m_nearReader].get();
+    uint32 guessed = 0;
+    bool ahead = false;
     if (!near || !near->Take(first.kind, first.uid, m_readAhead)) {
         // The run after it, if any is being read, follows some other place.
         DropReadAhead();
+        // Where the uids are listed, the readers need not wait for this run to learn where the
+        // next ones begin.
+        ahead = walking && GuessNextRun(first.kind, first.uid, guessed);
+        if (ahead)
+            StartReadingAhead(first.kind, guessed);
         if (const status_t status =
                 m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
             status != B_OK)
             return status;
     }
     uint32 next = 0;
-    if (walking && m_readAhead.Next(next))
+    if (walking && m_readAhead.Next(next) && !(ahead && next == guessed))
         StartReadingAhead(first.kind, next);
     return B_OK;
+}
+
+void DataFile::GetReadyToWalk() {
+    if (m_created)
+        return;
+    MakeRunReaders();
+    // The first statement that a connection prepares reads the tables' schema too.
+    static_cast<void>(m_database.Run(kListUids, {int64{0}, int64{0}, int64{0}}));
+    static_cast<void>(RecordRun::Prepare(m_database));
 }
 
 void DataFile::MakeRunReaders() {
@@ -482,7 +503,8 @@ status_t DataFile::ListUidsTo(uint32 kind, size_t position) {
     UidList& list = found->second;
     status_t status = added ? ListChangedUids(kind, list) : B_OK;
     while (status == B_OK && !list.whole && list.uids.size() <= position) {
-        const size_t count = std::max(kUidsAtOnce, position + 1 - list.uids.size());
+        const size_t step = list.uids.empty() ? kFirstUids : kUidsAtOnce;
+        const size_t count = std::max(step, position + 1 - list.uids.size());
         status = ListMoreUids(kind, static_cast<int64>(count), list);
     }
     if (status != B_OK)
@@ -512,10 +534,9 @@ status_t DataFile::ListMoreUids(uint32 kind, int64 count, UidList& list) {
     const int64 last = list.uids.empty() ? -1 : int64{list.uids.back()};
     const size_t before = list.uids.size();
     const status_t status =
-        m_database.Run("SELECT uid FROM records WHERE kind = ? AND uid > ? ORDER BY uid LIMIT ?",
-                       {int64{kind}, last, count}, [&](const Database::Row& row) {
-                           list.uids.push_back(static_cast<uint32>(row.Number(0)));
-                       });
+        m_database.Run(kListUids, {int64{kind}, last, count}, [&](const Database::Row& row) {
+            list.uids.push_back(static_cast<uint32>(row.Number(0)));
+        });
     list.whole = count == kAllUids || static_cast<int64>(list.uids.size() - before) < count;
     return status;
 }

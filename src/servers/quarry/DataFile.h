@@ -87,6 +87,9 @@ public:
     size_t BytesAhead(RecordKey key, int32 records) const {
         return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
+    /// Readies what the first walk of a file with records needs, so that it answers sooner: for a
+    /// caller that would only wait for the next request meanwhile. Needs no file that is sound.
+    void GetReadyToWalk();
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
 
