@@ -38,8 +38,9 @@ public:
     /// the one file holds all of it. Call once.
     ///
     /// With `checkLater`, a file with records is checked on threads of its own, and may be read
-    /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch` and `UidAt` may be
-    /// called, and nothing read may be used for more than to be thrown away after a failure.
+    /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch`, `UidAt` and
+    /// `GetReadyToWalk` may be called, and nothing read may be used for more than to be thrown away
+    /// after a failure.
     ///
     /// With `expected`, the path must lead to that very file: when it leads to none, it is not
     /// created, and when it leads to another, that one is not touched; both are `DB_FILE_GONE`.
@@ -88,7 +89,7 @@ public:
         return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
     /// Readies what the first walk of a file with records needs, so that it answers sooner: for a
-    /// caller that would only wait for the next request meanwhile. Needs no file that is sound.
+    /// caller that would only wait for the next request meanwhile.
     void GetReadyToWalk();
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
