@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,8 +146,9 @@ status_t DataFile::Open(const std::string& path, bool checkLater,
                 return opened == B_OK ? CheckContent(reader, path, descriptor) : opened;
             });
     else if (status == B_OK)
-        status = CheckContent(m_database, m_realPath, m_lock->Descriptor());
+        status = CheckContent(m_database, m_realPath, m_lock->Descriptor(), &m_unreadable);
     m_recordsChecked = status == B_OK && !IsChecking();
+    m_messagesChecked = m_recordsChecked;
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
         status = m_database.Run(kKeepFewPages);
@@ -263,6 +265,8 @@ void DataFile::Remove(RecordKey key) {
 
 void DataFile::Change(RecordKey key, std::optional<std::string_view> record) {
     const bool first = m_changes.IsEmpty();
+    // Whatever comes to be stored was read back as a message already.
+    m_unreadable.erase(key);
     if (record)
         m_changes.Store(key, *record);
     else
@@ -450,11 +454,11 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
     } else {
         if (m_farStarted)
             m_runReaders[1 - m_nearReader]->Drop();
-        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead);
+        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, !m_messagesChecked);
     }
     m_farStarted = GuessNextRun(kind, from, m_farFrom);
     if (m_farStarted)
-        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead);
+        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, !m_messagesChecked);
 }
 
 bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) {

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <future>
 #include <optional>
+#include <set>
 #include <sys/types.h>
 #include <thread>
 #include <vector>
@@ -78,11 +79,13 @@ public:
     [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record, bool walking = false);
     /// Whether the record that `Fetch` gave last is known to be read back as a message without
     /// another look at its bytes: every record that came to be stored is, once the file is found
-    /// sound, and so is each that the readers beside a walk looked at.
+    /// sound, and so is each that the checks before an open answered or the readers beside a walk
+    /// found to be one.
     bool IsKnownReadable(RecordKey key) const {
         if (m_changes.Contains(key))
             return m_recordsChecked;
-        return m_readAhead.FoundWellFormed(key.kind, key.uid);
+        return m_messagesChecked ? !m_unreadable.contains(key)
+                                 : m_readAhead.FoundWellFormed(key.kind, key.uid);
     }
     /// About what this many records from `key` on take, as far as they were read already.
     size_t BytesAhead(RecordKey key, int32 records) const {
@@ -140,6 +143,11 @@ private:
     status_t m_checkStatus = B_OK;
     /// The checks have ended well.
     bool m_recordsChecked = false;
+    /// The checks ran before the open answered, and found the records in `m_unreadable` not to be
+    /// read back as messages. Checks beside a walk leave that to the walk's readers, which would
+    /// look at the same records meanwhile.
+    bool m_messagesChecked = false;
+    std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;
     /// Roughly what the open transaction has written, for the steps of the write-back.

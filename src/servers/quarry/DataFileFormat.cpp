@@ -4,6 +4,7 @@
 #include "servers/quarry/Journals.h"
 
 #include "codes/Codes.h"
+#include "platform/app/FlatFormat.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/support/StatusText.h"
 
@@ -94,14 +95,17 @@ std::array<RowIds, 2> Halves(Database& database) {
     return {RowIds{kAllRows.first, middle}, RowIds{middle + 1, kAllRows.last}};
 }
 
-status_t CheckRecords(Database& database, RowIds rows) {
+status_t CheckRecords(Database& database, RowIds rows, std::set<RecordKey>* unreadable) {
     bool sound = true;
     const status_t status = database.RunWhile(
         "SELECT kind, uid, checksum, message FROM records WHERE rowid BETWEEN ? AND ?",
         {rows.first, rows.last}, [&](const Database::Row& row) {
             const RecordKey key{static_cast<uint32>(row.Number(0)),
                                 static_cast<uint32>(row.Number(1))};
-            sound = Checksum(key, row.Bytes(3)) == row.Number(2);
+            const std::string_view bytes = row.Bytes(3);
+            sound = Checksum(key, bytes) == row.Number(2);
+            if (unreadable && sound && !FlatFormat::IsWellFormedItem(B_MESSAGE_TYPE, bytes))
+                unreadable->insert(key);
             return sound;
         });
     return status == B_OK && !sound ? DB_DAMAGED : status;
@@ -196,7 +200,8 @@ status_t OpenHeldFile(Database& database, const std::string& path, int descripto
     return error || moved == path ? status : database.Open(moved, *held);
 }
 
-status_t CheckContent(Database& database, const std::string& path, int descriptor) {
+status_t CheckContent(Database& database, const std::string& path, int descriptor,
+                      std::set<RecordKey>* unreadable) {
     int64 version = 0;
     status_t status = database.Ask("PRAGMA user_version", version);
     if (status == B_OK && version != kSchemaVersion)
@@ -222,14 +227,21 @@ status_t CheckContent(Database& database, const std::string& path, int descripto
         if (split)
             upperReader.Interrupt();
     });
+    std::set<RecordKey> upperUnreadable;
     status_t upperRecords = B_OK;
     std::thread upperChecker;
-    if (split)
-        upperChecker = std::thread([&] { upperRecords = CheckRecords(upperReader, upper); });
-    const status_t lowerRecords = CheckRecords(database, lower);
+    if (split) {
+        upperChecker = std::thread([&] {
+            upperRecords =
+                CheckRecords(upperReader, upper, unreadable ? &upperUnreadable : nullptr);
+        });
+    }
+    const status_t lowerRecords = CheckRecords(database, lower, unreadable);
     if (upperChecker.joinable())
         upperChecker.join();
     checker.join();
+    if (unreadable)
+        unreadable->merge(upperUnreadable);
     if (structure != B_OK)
         return structure;
     return lowerRecords != B_OK ? lowerRecords : upperRecords;

@@ -5,6 +5,8 @@
 #include "servers/quarry/Changes.h"
 #include "servers/quarry/Database.h"
 
+#include <set>
+
 /// Makes an empty file that only its owner can read; `B_FILE_EXISTS` when the name is taken.
 [[nodiscard]] status_t CreatePrivateFile(const std::string& path);
 
@@ -25,10 +27,11 @@
 [[nodiscard]] status_t OpenHeldFile(Database& database, const std::string& path, int descriptor);
 
 /// Reads the whole file that `database` is connected to and `descriptor` is open on: its version,
-/// its structure and every record's checksum. A record whose bytes are whole but that cannot be
-/// read back as a message is no reason to refuse the file: it is refused when it is asked for, as
-/// its bytes are looked at before they are sent.
-[[nodiscard]] status_t CheckContent(Database& database, const std::string& path, int descriptor);
+/// its structure and every record's checksum. With `unreadable`, also notes the records that could
+/// not be read back as messages, which are no reason to refuse the file: each is refused when it is
+/// asked for, as is any record whose bytes nobody looked at before they are sent.
+[[nodiscard]] status_t CheckContent(Database& database, const std::string& path, int descriptor,
+                                    std::set<RecordKey>* unreadable = nullptr);
 
 /// Writes all of the changes, or none.
 [[nodiscard]] status_t WriteChanges(Database& database, const Changes& changes);

@@ -24,7 +24,7 @@ RunReader::~RunReader() {
     m_thread.join();
 }
 
-void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits) {
+void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check) {
     {
         std::unique_lock lock(m_mutex);
         Withdraw(lock);
@@ -32,6 +32,7 @@ void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits) {
         m_kind = kind;
         m_from = from;
         m_limits = limits;
+        m_check = check;
         m_status = B_NO_INIT;
     }
     m_changed.notify_all();
@@ -94,10 +95,11 @@ void RunReader::Run() {
         const uint32 kind = m_kind;
         const uint32 from = m_from;
         const RecordRun::Limits limits = m_limits;
+        const bool check = m_check;
         lock.unlock();
 
         const status_t status =
-            m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, true) : m_opened;
+            m_opened == B_OK ? m_run.Read(m_database, kind, from, limits, check) : m_opened;
 
         lock.lock();
         m_status = status;

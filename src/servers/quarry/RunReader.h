@@ -22,9 +22,9 @@ public:
     RunReader(const RunReader&) = delete;
     RunReader& operator=(const RunReader&) = delete;
 
-    /// In place of any run asked for before, which is no longer read. Notes of each record whether
-    /// it is read back as a message, so that the thread that sends it need not look.
-    void Start(uint32 kind, uint32 from, RecordRun::Limits limits);
+    /// In place of any run asked for before, which is no longer read. With `check`, notes of each
+    /// record whether it is read back as a message, so that the thread that sends it need not look.
+    void Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check);
     /// Waits for the run asked for last, unless it could not hold the record. When it was read
     /// whole and says what a read from this record on would of it, it takes the place of `run`, and
     /// true. Either way it is gone from here.
@@ -53,6 +53,7 @@ private:
     uint32 m_kind = 0;
     uint32 m_from = 0;
     RecordRun::Limits m_limits;
+    bool m_check = false;
     status_t m_status = B_NO_INIT;
     /// Only the thread touches it while a run is asked for or read.
     RecordRun m_run;
