@@ -29,8 +29,13 @@ constexpr int kBackupNiceness = 10;
 /// Uids that a kind's list grows by at a time, when no change of that kind waits: a few runs of a
 /// walk, listed in a fraction of a millisecond.
 constexpr size_t kUidsAtOnce = 2048;
+/// The first time, only as many as the first run and the two read beside it take, since the first
+/// reply waits for them.
+constexpr auto kFirstUids = static_cast<size_t>(3 * kReadAhead.records + 1);
 /// As a limit of SQLite's, none.
 constexpr int64 kAllUids = -1;
+constexpr std::string_view kListUids =
+    "SELECT uid FROM records WHERE kind = ? AND uid > ? ORDER BY uid LIMIT ?";
 
 /// Enough for the upper pages of any file, which every read and change passes through. A walk of
 /// the whole file keeps only the last pages that it read.
@@ -134,15 +139,16 @@ status_t DataFile::Open(const std::string& path, bool checkLater,
     if (status == B_OK && pages == 0)
         status = Create();
     else if (status == B_OK && checkLater)
-        m_check = std::async(std::launch::async, [path = m_realPath,
-                                                  descriptor = m_lock->Descriptor(), this] {
-            Database reader;
-            const status_t opened = OpenHeldFile(reader, path, descriptor);
-            return opened == B_OK ? CheckContent(reader, path, descriptor, &m_unreadable) : opened;
-        });
+        m_check =
+            std::async(std::launch::async, [path = m_realPath, descriptor = m_lock->Descriptor()] {
+                Database reader;
+                const status_t opened = OpenHeldFile(reader, path, descriptor);
+                return opened == B_OK ? CheckContent(reader, path, descriptor) : opened;
+            });
     else if (status == B_OK)
         status = CheckContent(m_database, m_realPath, m_lock->Descriptor(), &m_unreadable);
     m_recordsChecked = status == B_OK && !IsChecking();
+    m_messagesChecked = m_recordsChecked;
     // After the check, which reads every page and need not keep them.
     if (status == B_OK)
         status = m_database.Run(kKeepFewPages);
@@ -398,18 +404,34 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     if (walking)
         MakeRunReaders();
     RunReader* const near = m_runReaders[m_nearReader].get();
+    uint32 guessed = 0;
+    bool ahead = false;
     if (!near || !near->Take(first.kind, first.uid, m_readAhead)) {
         // The run after it, if any is being read, follows some other place.
         DropReadAhead();
+        // Where the uids are listed, the readers need not wait for this run to learn where the
+        // next ones begin.
+        ahead = walking && GuessNextRun(first.kind, first.uid, guessed);
+        if (ahead)
+            StartReadingAhead(first.kind, guessed);
         if (const status_t status =
                 m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
             status != B_OK)
             return status;
     }
     uint32 next = 0;
-    if (walking && m_readAhead.Next(next))
+    if (walking && m_readAhead.Next(next) && !(ahead && next == guessed))
         StartReadingAhead(first.kind, next);
     return B_OK;
+}
+
+void DataFile::GetReadyToWalk() {
+    if (m_created)
+        return;
+    MakeRunReaders();
+    // The first statement that a connection prepares reads the tables' schema too.
+    static_cast<void>(m_database.Run(kListUids, {int64{0}, int64{0}, int64{0}}));
+    static_cast<void>(RecordRun::Prepare(m_database));
 }
 
 void DataFile::MakeRunReaders() {
@@ -432,11 +454,11 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
     } else {
         if (m_farStarted)
             m_runReaders[1 - m_nearReader]->Drop();
-        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, IsChecking());
+        m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, !m_messagesChecked);
     }
     m_farStarted = GuessNextRun(kind, from, m_farFrom);
     if (m_farStarted)
-        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, IsChecking());
+        m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, !m_messagesChecked);
 }
 
 bool DataFile::GuessNextRun(uint32 kind, uint32 from, uint32& next) {
@@ -485,7 +507,8 @@ status_t DataFile::ListUidsTo(uint32 kind, size_t position) {
     UidList& list = found->second;
     status_t status = added ? ListChangedUids(kind, list) : B_OK;
     while (status == B_OK && !list.whole && list.uids.size() <= position) {
-        const size_t count = std::max(kUidsAtOnce, position + 1 - list.uids.size());
+        const size_t step = list.uids.empty() ? kFirstUids : kUidsAtOnce;
+        const size_t count = std::max(step, position + 1 - list.uids.size());
         status = ListMoreUids(kind, static_cast<int64>(count), list);
     }
     if (status != B_OK)
@@ -515,10 +538,9 @@ status_t DataFile::ListMoreUids(uint32 kind, int64 count, UidList& list) {
     const int64 last = list.uids.empty() ? -1 : int64{list.uids.back()};
     const size_t before = list.uids.size();
     const status_t status =
-        m_database.Run("SELECT uid FROM records WHERE kind = ? AND uid > ? ORDER BY uid LIMIT ?",
-                       {int64{kind}, last, count}, [&](const Database::Row& row) {
-                           list.uids.push_back(static_cast<uint32>(row.Number(0)));
-                       });
+        m_database.Run(kListUids, {int64{kind}, last, count}, [&](const Database::Row& row) {
+            list.uids.push_back(static_cast<uint32>(row.Number(0)));
+        });
     list.whole = count == kAllUids || static_cast<int64>(list.uids.size() - before) < count;
     return status;
 }

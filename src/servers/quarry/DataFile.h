@@ -39,8 +39,9 @@ public:
     /// the one file holds all of it. Call once.
     ///
     /// With `checkLater`, a file with records is checked on threads of its own, and may be read
-    /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch` and `UidAt` may be
-    /// called, and nothing read may be used for more than to be thrown away after a failure.
+    /// meanwhile. Until `FinishCheck` has found it sound, nothing but `Fetch`, `UidAt` and
+    /// `GetReadyToWalk` may be called, and nothing read may be used for more than to be thrown away
+    /// after a failure.
     ///
     /// With `expected`, the path must lead to that very file: when it leads to none, it is not
     /// created, and when it leads to another, that one is not touched; both are `DB_FILE_GONE`.
@@ -76,19 +77,23 @@ public:
     /// The record stays valid until the next call. A `walking` caller goes on to ask for the
     /// records after it, which are then read beside.
     [[nodiscard]] status_t Fetch(RecordKey key, std::string_view& record, bool walking = false);
-    /// Whether the record that `Fetch` gave last is known to be read back as a message, as every
-    /// record that came to be stored is and the checks found those of the file, without another
-    /// look at its bytes.
+    /// Whether the record that `Fetch` gave last is known to be read back as a message without
+    /// another look at its bytes: every record that came to be stored is, once the file is found
+    /// sound, and so is each that the checks before an open answered or the readers beside a walk
+    /// found to be one.
     bool IsKnownReadable(RecordKey key) const {
         if (m_changes.Contains(key))
             return m_recordsChecked;
-        return m_recordsChecked ? !m_unreadable.contains(key)
-                                : m_readAhead.FoundWellFormed(key.kind, key.uid);
+        return m_messagesChecked ? !m_unreadable.contains(key)
+                                 : m_readAhead.FoundWellFormed(key.kind, key.uid);
     }
     /// About what this many records from `key` on take, as far as they were read already.
     size_t BytesAhead(RecordKey key, int32 records) const {
         return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
+    /// Readies what the first walk of a file with records needs, so that it answers sooner: for a
+    /// caller that would only wait for the next request meanwhile.
+    void GetReadyToWalk();
     /// Positions count the records of one kind from 0, in the order of their uids.
     [[nodiscard]] status_t UidAt(uint32 kind, int32 position, uint32& uid);
 
@@ -136,9 +141,12 @@ private:
     std::thread m_backup;
     std::future<status_t> m_check;
     status_t m_checkStatus = B_OK;
-    /// The checks have ended well, and found the records in `m_unreadable` not to be read back as
-    /// messages. Filled by the checks, on their own thread.
+    /// The checks have ended well.
     bool m_recordsChecked = false;
+    /// The checks ran before the open answered, and found the records in `m_unreadable` not to be
+    /// read back as messages. Checks beside a walk leave that to the walk's readers, which would
+    /// look at the same records meanwhile.
+    bool m_messagesChecked = false;
     std::set<RecordKey> m_unreadable;
     /// An open transaction holds every change that is waiting.
     bool m_writingAhead = false;

@@ -97,15 +97,16 @@ std::array<RowIds, 2> Halves(Database& database) {
 
 status_t CheckRecords(Database& database, RowIds rows, std::set<RecordKey>* unreadable) {
     bool sound = true;
-    const status_t status = database.Run(
+    const status_t status = database.RunWhile(
         "SELECT kind, uid, checksum, message FROM records WHERE rowid BETWEEN ? AND ?",
         {rows.first, rows.last}, [&](const Database::Row& row) {
             const RecordKey key{static_cast<uint32>(row.Number(0)),
                                 static_cast<uint32>(row.Number(1))};
             const std::string_view bytes = row.Bytes(3);
-            sound = sound && Checksum(key, bytes) == row.Number(2);
+            sound = Checksum(key, bytes) == row.Number(2);
             if (unreadable && sound && !FlatFormat::IsWellFormedItem(B_MESSAGE_TYPE, bytes))
                 unreadable->insert(key);
+            return sound;
         });
     return status == B_OK && !sound ? DB_DAMAGED : status;
 }

@@ -29,7 +29,7 @@
 /// Reads the whole file that `database` is connected to and `descriptor` is open on: its version,
 /// its structure and every record's checksum. With `unreadable`, also notes the records that could
 /// not be read back as messages, which are no reason to refuse the file: each is refused when it is
-/// asked for.
+/// asked for, as is any record whose bytes nobody looked at before they are sent.
 [[nodiscard]] status_t CheckContent(Database& database, const std::string& path, int descriptor,
                                     std::set<RecordKey>* unreadable = nullptr);
 

@@ -101,7 +101,15 @@ void QuarryApp::MessageReceived(BMessage* message) {
     } else if (message->IsSourceWaiting()) {
         reply.AddInt32("status", *status);
         message->SendReply(&reply);
+        if (message->what == DB_OPEN && *status == B_OK)
+            GetReadyForRequests();
     }
+}
+
+// The opener's next request is for records, as a rule, and it is on its way meanwhile.
+void QuarryApp::GetReadyForRequests() {
+    if (m_file)
+        m_file->GetReadyToWalk();
 }
 
 std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& reply) {

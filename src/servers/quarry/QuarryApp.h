@@ -34,6 +34,8 @@ private:
     std::optional<status_t> Serve(const BMessage& request, BMessage& reply);
 
     status_t Open(const BMessage& request, BMessage& reply);
+    /// After the reply to an open.
+    void GetReadyForRequests();
     /// Waits for the checks of a file that was opened before them. A file that fails them is let
     /// go of as it is, and the server holds again what it held before that open.
     status_t FinishCheck();

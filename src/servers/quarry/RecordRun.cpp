@@ -7,6 +7,17 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+constexpr std::string_view kReadRun =
+    "SELECT uid, message FROM records WHERE kind = ? AND uid >= ? ORDER BY uid LIMIT ?";
+
+} // namespace
+
+status_t RecordRun::Prepare(Database& database) {
+    return database.Run(kReadRun, {int64{0}, int64{0}, int64{0}});
+}
+
 status_t RecordRun::Read(Database& database, uint32 kind, uint32 from, Limits limits, bool check) {
     Clear();
     m_read = true;
@@ -14,8 +25,7 @@ status_t RecordRun::Read(Database& database, uint32 kind, uint32 from, Limits li
     m_from = from;
     bool full = false;
     const status_t status = database.RunWhile(
-        "SELECT uid, message FROM records WHERE kind = ? AND uid >= ? ORDER BY uid LIMIT ?",
-        {int64{kind}, int64{from}, limits.records}, [&](const Database::Row& row) {
+        kReadRun, {int64{kind}, int64{from}, limits.records}, [&](const Database::Row& row) {
             const std::string_view record = row.Bytes(1);
             m_uids.push_back(static_cast<uint32>(row.Number(0)));
             m_bytes.append(record);

@@ -24,6 +24,8 @@ public:
     /// before it.
     [[nodiscard]] status_t Read(Database& database, uint32 kind, uint32 from, Limits limits,
                                 bool check);
+    /// Has the query of `Read` prepared on the connection.
+    [[nodiscard]] static status_t Prepare(Database& database);
     void Clear();
 
     /// Whether it says of this record what a read from its uid on would: the run began at or before

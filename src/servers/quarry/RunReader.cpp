@@ -17,6 +17,8 @@ RunReader::~RunReader() {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        if (m_reading)
+            m_database.Interrupt();
     }
     m_changed.notify_all();
     m_thread.join();
@@ -25,7 +27,7 @@ RunReader::~RunReader() {
 void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check) {
     {
         std::unique_lock lock(m_mutex);
-        WaitUntilIdle(lock);
+        Withdraw(lock);
         m_asked = true;
         m_kind = kind;
         m_from = from;
@@ -38,6 +40,11 @@ void RunReader::Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool c
 
 bool RunReader::Take(uint32 kind, uint32 uid, RecordRun& run) {
     std::unique_lock lock(m_mutex);
+    // A run asked for from a later record, or of another kind, would be waited for in vain.
+    if ((m_asked || m_reading) && (kind != m_kind || uid < m_from)) {
+        Withdraw(lock);
+        return false;
+    }
     WaitUntilIdle(lock);
     const bool holds = m_status == B_OK && m_run.Covers(kind, uid);
     if (holds)
@@ -48,8 +55,7 @@ bool RunReader::Take(uint32 kind, uint32 uid, RecordRun& run) {
 
 void RunReader::Drop() {
     std::unique_lock lock(m_mutex);
-    WaitUntilIdle(lock);
-    m_status = B_NO_INIT;
+    Withdraw(lock);
 }
 
 // Else the walk is read by the caller's own connection, which is on the file.
@@ -62,6 +68,17 @@ status_t RunReader::Connect() {
 
 void RunReader::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     m_changed.wait(lock, [this] { return !m_asked && !m_reading; });
+}
+
+// The run that the thread has not come to yet is never read. While one is read, the connection is
+// open, and what the interrupted read leaves is thrown away; an interruption that comes just after
+// the read has ended does nothing to the next one.
+void RunReader::Withdraw(std::unique_lock<std::mutex>& lock) {
+    m_asked = false;
+    if (m_reading)
+        m_database.Interrupt();
+    WaitUntilIdle(lock);
+    m_status = B_NO_INIT;
 }
 
 void RunReader::Run() {

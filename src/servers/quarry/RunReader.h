@@ -17,24 +17,27 @@ public:
     /// `expected` is the file that the name must lead to when the connection is opened: it may
     /// lead to another by then.
     RunReader(std::string path, FileIdentity expected);
-    /// Waits for the run being read.
+    /// Stops the run being read.
     ~RunReader();
     RunReader(const RunReader&) = delete;
     RunReader& operator=(const RunReader&) = delete;
 
-    /// In place of any run asked for before.
+    /// In place of any run asked for before, which is no longer read. With `check`, notes of each
+    /// record whether it is read back as a message, so that the thread that sends it need not look.
     void Start(uint32 kind, uint32 from, RecordRun::Limits limits, bool check);
-    /// Waits for the run asked for last. When it was read whole and says what a read from this
-    /// record on would of it, it takes the place of `run`, and true. Either way it is gone from
-    /// here.
+    /// Waits for the run asked for last, unless it could not hold the record. When it was read
+    /// whole and says what a read from this record on would of it, it takes the place of `run`, and
+    /// true. Either way it is gone from here.
     bool Take(uint32 kind, uint32 uid, RecordRun& run);
-    /// Waits for the run being read, and forgets it.
+    /// Stops the run being read, and forgets it.
     void Drop();
 
 private:
     void Run();
     /// With the lock held.
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
+    /// With the lock held: forgets the run asked for, and stops reading it soon.
+    void Withdraw(std::unique_lock<std::mutex>& lock);
     status_t Connect();
 
     const std::string m_path;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -394,8 +395,48 @@ TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
     }
 }
 
-// Until the checks have ended, the records read beside a walk are looked at there: only those that
-// are messages are sent without another look, and one that is none never.
+// A walk whose steps come out of order, as when two requests overtake each other, or that starts
+// again while the runs after its step are read beside, still finds at each step what a read of
+// that record alone would.
+TEST(DataFile, AWalkThatGoesBackFindsEachRecord) {
+    constexpr int32 kRecords = 1000;
+    struct Leg {
+        int32 from;
+        int32 to; ///< Not included.
+    };
+    const std::vector<std::vector<Leg>> walks = {
+        {{256, 512}, {0, 256}, {512, kRecords}},
+        {{0, 600}, {0, kRecords}},
+        {{0, 10}, {700, 710}, {5, 300}, {290, kRecords}},
+    };
+    const std::string path = HomePath("Back");
+    const auto text = [](uint32 uid) { return std::to_string(uid) + std::string(uid % 300, 'b'); };
+    {
+        DataFile file;
+        ASSERT_EQ(file.Open(path), B_OK);
+        for (uint32 uid = 1; uid <= kRecords; ++uid)
+            file.Store({KIND_CONTACT, uid * 2}, text(uid * 2));
+        ASSERT_EQ(file.Commit(), B_OK);
+    }
+    for (size_t walk = 0; walk < walks.size(); ++walk) {
+        DataFile file;
+        ASSERT_EQ(file.Open(path, true), B_OK);
+        int32 wrong = 0;
+        for (const Leg& leg : walks[walk]) {
+            for (int32 position = leg.from; position < leg.to; ++position) {
+                uint32 uid = 0;
+                std::string_view record;
+                ASSERT_EQ(file.UidAt(KIND_CONTACT, position, uid), B_OK) << walk;
+                ASSERT_EQ(file.Fetch({KIND_CONTACT, uid}, record, true), B_OK) << walk;
+                wrong += uid != static_cast<uint32>(position + 1) * 2 || record != text(uid);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << walk;
+        EXPECT_EQ(file.FinishCheck(), B_OK) << walk;
+    }
+    std::filesystem::remove(path);
+}
+
 // The records read beside a walk come from the file that is open, not from whatever its name
 // leads to by then: here another data file, put in its place after it was renamed.
 TEST(DataFile, AWalkAfterTheFileWasRenamedReadsNoOtherFile) {
@@ -478,6 +519,8 @@ TEST(DataFile, TheChecksAndTheBackupAfterAnOpenKeepToTheFileOpened) {
     clean();
 }
 
+// The records read beside a walk are looked at there, before the checks have ended and after:
+// only those that are messages are sent without another look, and one that is none never.
 TEST(DataFile, ARecordReadBesideAWalkIsTakenForAMessageOnlyWhenItIsOne) {
     constexpr uint32 kRecords = 600;
     constexpr uint32 kDamaged = 400;
