@@ -14,6 +14,7 @@
 #include "platform/storage/BMimeType.h"
 #include "platform/storage/FileTypes.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "platform/support/Heap.h"
 #include "toolkit/shell/LibMessage.h"
 #include "translators/pimTranslatorManager.h"
 
@@ -113,8 +114,12 @@ void ContactApp::PostPending() {
 
 // The larger windows are built on the first pulses, when the main window is already usable.
 void ContactApp::Pulse() {
-    if (m_pulseCount == 0)
+    if (m_pulseCount == 0) {
+        // What listing the file and drawing the window for the first time left free in the heap,
+        // which these windows would not fill.
+        GiveBackFreePages();
         InitEventWindow();
+    }
     if (m_pulseCount == kLastStartUpPulse) {
         InitPreferences();
         SetPulseRate(0);

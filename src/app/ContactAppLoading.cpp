@@ -43,6 +43,15 @@ void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
     records = std::move(previous);
 }
 
+/// The threads that restored the records have freed what they used meanwhile, and the list that
+/// gathered the records has given them up. Only at the first file of the process: by a later one
+/// the heap holds what the files before it freed, which the readings after it take up again, and
+/// giving that back would only cost them page faults.
+void GiveBackWhatTheFirstReadingFreed() {
+    static std::once_flag firstReading;
+    std::call_once(firstReading, GiveBackFreePages);
+}
+
 /// Whatever the outcome, the settings are those of one file only. A reading that was begun for this
 /// file saves the opening and the fetch; any other is let finish first.
 status_t OpenAndFetch(const LibString& path, const LibString& restoreFrom, FileRecords& records,
@@ -129,12 +138,6 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         status = OpenAndFetch(
             path, restoreFrom, records, std::move(m_firstReading),
             [this](const auto contacts) { m_mainWindow->Table()->PrepareRows(contacts); });
-        // The threads that restored the records have freed what they used meanwhile. Only at the
-        // first file of the process: by a later one the heap holds what the files before it freed,
-        // which the readings after it take up again, and giving that back would only cost them
-        // page faults.
-        static std::once_flag startRead;
-        std::call_once(startRead, GiveBackFreePages);
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {
@@ -146,6 +149,7 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         }
         if (fileChanged)
             ExchangeRecords(records);
+        GiveBackWhatTheFirstReadingFreed();
         m_mainWindow->Table()->DropPreparedRows();
     }
     if (fileChanged) {
@@ -179,6 +183,9 @@ void ContactApp::ExchangeRecords(FileRecords& records) {
     Exchange(ContactData::data->events, records.events);
     m_printSettings.swap(records.printSettings);
     m_printLayout.swap(records.printLayout);
+    // Once the list that gathered the records has let go of them, and before the window's list of
+    // them grows.
+    GiveBackWhatTheFirstReadingFreed();
     if (!m_path.IsEmpty())
         m_mainWindow->ListRecords();
 }

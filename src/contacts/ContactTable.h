@@ -128,9 +128,10 @@ private:
 
     /// Those of `PrepareRows`, in order, and null where `AddAll` has taken one. The list of them
     /// lies in memory of its own, which goes back to the system when they have been taken: the
-    /// heap would keep the room of a pointer for each contact of the file for good.
+    /// heap would keep the room of a pointer for each contact of the file for good. It grows by a
+    /// reply's rows at a time, and on large pages would take a whole one for the last few.
     struct PreparedRows {
-        ScratchMemory memory;
+        ScratchMemory memory{ScratchMemory::Pages::Small};
         std::pmr::vector<TableListItem*> rows{&memory};
     };
     std::unique_ptr<PreparedRows> m_prepared;

@@ -80,6 +80,12 @@ void ScratchMemory::Forget(const void* begin, const void* end) {
     }
 }
 
+void ScratchMemory::do_deallocate(void* block, std::size_t bytes, std::size_t) {
+    // On large pages, giving back part of one would split it.
+    if (m_pages == Pages::Small)
+        Forget(block, static_cast<char*>(block) + bytes);
+}
+
 void* ScratchMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     const auto aligned = [&](char* at) {
         const auto address = reinterpret_cast<uintptr_t>(at);
@@ -96,7 +102,8 @@ void* ScratchMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
         if (memory == MAP_FAILED)
             throw std::bad_alloc();
         // Fewer page faults, as for the heap.
-        madvise(memory, size, MADV_HUGEPAGE);
+        if (m_pages == Pages::Large)
+            madvise(memory, size, MADV_HUGEPAGE);
         m_last = new (memory) Block{m_last, size};
         m_free = static_cast<char*>(memory) + sizeof(Block);
         m_end = static_cast<char*>(memory) + size;

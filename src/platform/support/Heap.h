@@ -19,7 +19,13 @@ void GiveBackFreePages();
 /// good. What is freed before then is not reused. One thread at a time.
 class ScratchMemory : public std::pmr::memory_resource {
 public:
-    ScratchMemory() = default;
+    /// Large pages spare the page faults of much work, but a large page is taken whole once any
+    /// byte of it is used: memory that grows a little at a time, and may stop anywhere, is better
+    /// on small ones. There, what is freed gives its whole pages back at once, as a growing list's
+    /// earlier room.
+    enum class Pages { Large, Small };
+
+    explicit ScratchMemory(Pages pages = Pages::Large) : m_pages(pages) {}
     ~ScratchMemory() override;
     ScratchMemory(const ScratchMemory&) = delete;
     ScratchMemory& operator=(const ScratchMemory&) = delete;
@@ -33,11 +39,12 @@ private:
     struct Block;
 
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    void do_deallocate(void* block, std::size_t bytes, std::size_t) override;
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
         return this == &other;
     }
 
+    Pages m_pages;
     Block* m_last = nullptr;
     char* m_free = nullptr;
     char* m_end = nullptr;

@@ -31,6 +31,25 @@ TEST(ScratchMemory, ForgetsOnlyTheWholePagesOfItsOwnMemory) {
     EXPECT_EQ(std::string(heap.begin(), heap.end()), std::string(4 * page, 'y'));
 }
 
+// Freed room is never handed out again, so on small pages its whole pages go back at once, and
+// a list that grows keeps only its last room; on large pages it stays until the end.
+TEST(ScratchMemory, GivesBackWhatIsFreedOnlyOnSmallPages) {
+    const size_t page = static_cast<size_t>(getpagesize());
+    for (const auto pages : {ScratchMemory::Pages::Small, ScratchMemory::Pages::Large}) {
+        ScratchMemory memory(pages);
+        auto* block = static_cast<char*>(memory.allocate(4 * page));
+        std::fill_n(block, 4 * page, 'x');
+        auto* kept = static_cast<char*>(memory.allocate(page));
+        std::fill_n(kept, page, 'y');
+        memory.deallocate(block, 4 * page);
+
+        const size_t pageStart = (page - reinterpret_cast<uintptr_t>(block) % page) % page;
+        const bool small = pages == ScratchMemory::Pages::Small;
+        EXPECT_EQ(block[pageStart + page], small ? '\0' : 'x');
+        EXPECT_EQ(std::string_view(kept, page), std::string(page, 'y'));
+    }
+}
+
 size_t AnonymousKib() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
