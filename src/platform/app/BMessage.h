@@ -99,9 +99,22 @@ public:
     /// Null is added as the empty text.
     status_t AddString(const char* name, const char* text);
     status_t AddString(const char* name, std::string_view text);
-    status_t FindString(const char* name, int32 index, const char** text) const;
-    status_t FindString(const char* name, const char** text) const;
-    const char* FindString(const char* name, int32 index = 0) const;
+    // Reads are defined here, so that they come down to a few instructions in their callers.
+    status_t FindString(const char* name, int32 index, const char** text) const {
+        std::string_view item;
+        const status_t status = m_fields.Get(name, B_STRING_TYPE, index, &item);
+        if (status == B_OK)
+            *text = item.data();
+        return status;
+    }
+    status_t FindString(const char* name, const char** text) const {
+        return FindString(name, 0, text);
+    }
+    const char* FindString(const char* name, int32 index = 0) const {
+        const char* text = nullptr;
+        FindString(name, index, &text);
+        return text;
+    }
     status_t ReplaceString(const char* name, int32 index, const char* text);
     status_t ReplaceString(const char* name, const char* text);
     bool HasString(const char* name, int32 index = 0) const;
@@ -127,8 +140,12 @@ public:
     Items FindItems(const char* name, type_code type) const;
 
     status_t AddMessage(const char* name, const BMessage* message);
-    status_t FindMessage(const char* name, int32 index, BMessage* message) const;
-    status_t FindMessage(const char* name, BMessage* message) const;
+    status_t FindMessage(const char* name, int32 index, BMessage* message) const {
+        return m_fields.FindMessage(name, index, message->m_fields, &message->what);
+    }
+    status_t FindMessage(const char* name, BMessage* message) const {
+        return FindMessage(name, 0, message);
+    }
     /// Reads the `index`th of items of `B_MESSAGE_TYPE` that `FindItems` gave for this message.
     status_t FindMessage(const Items& items, int32 index, BMessage* message) const;
     status_t ReplaceMessage(const char* name, int32 index, const BMessage* message);

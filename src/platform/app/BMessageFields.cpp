@@ -73,27 +73,9 @@ status_t BMessage::AddString(const char* name, std::string_view text) {
     return m_fields.AddText(name, B_STRING_TYPE, text);
 }
 
-status_t BMessage::FindString(const char* name, int32 index, const char** text) const {
-    std::string_view item;
-    const status_t status = m_fields.Get(name, B_STRING_TYPE, index, &item);
-    if (status == B_OK)
-        *text = item.data();
-    return status;
-}
-
-const char* BMessage::FindString(const char* name, int32 index) const {
-    const char* text = nullptr;
-    FindString(name, index, &text);
-    return text;
-}
-
 status_t BMessage::ReplaceString(const char* name, int32 index, const char* text) {
     text = text ? text : "";
     return m_fields.Replace(name, B_STRING_TYPE, index, text, std::strlen(text) + 1);
-}
-
-status_t BMessage::FindString(const char* name, const char** text) const {
-    return FindString(name, 0, text);
 }
 
 status_t BMessage::ReplaceString(const char* name, const char* text) {
@@ -108,18 +90,10 @@ status_t BMessage::AddMessage(const char* name, const BMessage* message) {
     return message ? m_fields.AddMessage(name, message->m_fields, message->what) : B_BAD_VALUE;
 }
 
-status_t BMessage::FindMessage(const char* name, int32 index, BMessage* message) const {
-    return m_fields.FindMessage(name, index, message->m_fields, &message->what);
-}
-
 status_t BMessage::ReplaceMessage(const char* name, int32 index, const BMessage* message) {
     // Empty, and so unacceptable, when there is no message or it cannot be flattened.
     const std::string flat = message ? message->Flattened() : std::string();
     return ReplaceData(name, B_MESSAGE_TYPE, index, flat.data(), std::ssize(flat));
-}
-
-status_t BMessage::FindMessage(const char* name, BMessage* message) const {
-    return FindMessage(name, 0, message);
 }
 
 status_t BMessage::FindMessage(const Items& items, int32 index, BMessage* message) const {

@@ -170,13 +170,6 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     return B_OK;
 }
 
-status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& message,
-                                 uint32* what) const {
-    std::string_view flat;
-    const status_t status = Get(name, B_MESSAGE_TYPE, index, &flat);
-    return status == B_OK ? ReadMessage(flat, message, what) : status;
-}
-
 status_t FieldTable::ReadMessage(std::string_view flat, FieldTable& message, uint32* what) const {
     // Read before `message` is overwritten, since it may be this table.
     const uint32 bound = std::max<uint32>(m_nesting - 1, 1);

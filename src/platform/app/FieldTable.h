@@ -206,13 +206,19 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     return zeros == 0;
 }
 
-// Stored names are terminated, so the comparison ends within both; it needs no count of bytes.
-inline bool FieldTable::HasName(int32 index, const char* name) const {
+// Stored names are terminated, so the comparison ends within both; it needs no count of bytes. A
+// name written out in the caller, as most are, has a length known to the compiler, and is then
+// compared in a few instructions, without a call.
+[[gnu::always_inline]] inline bool FieldTable::HasName(int32 index, const char* name) const {
     const Field& field = m_fields[index];
+    if (__builtin_constant_p(std::strlen(name))) {
+        const size_t length = std::strlen(name);
+        return field.nameLength == length && std::memcmp(NameOf(field), name, length) == 0;
+    }
     return std::strcmp(NameOf(field), name) == 0;
 }
 
-inline const FieldTable::Field* FieldTable::Find(const char* name) const {
+[[gnu::always_inline]] inline const FieldTable::Field* FieldTable::Find(const char* name) const {
     const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
     if (!name || guess >= Count() || !HasName(guess, name))
         return FindByHash(name);
@@ -225,8 +231,8 @@ inline std::string_view FieldTable::ItemOf(const Field& field, uint32 index) con
     return {m_bytes.get() + item.offset, item.size};
 }
 
-inline status_t FieldTable::Locate(const char* name, type_code type, int32 index,
-                                   const Field** field) const {
+[[gnu::always_inline]] inline status_t FieldTable::Locate(const char* name, type_code type,
+                                                          int32 index, const Field** field) const {
     *field = Find(name);
     if (!*field)
         return B_NAME_NOT_FOUND;
@@ -235,8 +241,8 @@ inline status_t FieldTable::Locate(const char* name, type_code type, int32 index
     return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
 }
 
-inline status_t FieldTable::Get(const char* name, type_code type, int32 index,
-                                std::string_view* item) const {
+[[gnu::always_inline]] inline status_t FieldTable::Get(const char* name, type_code type,
+                                                       int32 index, std::string_view* item) const {
     const Field* field = nullptr;
     const status_t status = Locate(name, type, index, &field);
     if (status == B_OK)
@@ -245,8 +251,8 @@ inline status_t FieldTable::Get(const char* name, type_code type, int32 index,
 }
 
 template <typename Value>
-inline status_t FieldTable::Read(const char* name, type_code type, int32 index,
-                                 Value* value) const {
+[[gnu::always_inline]] inline status_t FieldTable::Read(const char* name, type_code type,
+                                                        int32 index, Value* value) const {
     std::string_view item;
     if (const status_t status = Get(name, type, index, &item); status != B_OK)
         return status;
@@ -257,6 +263,13 @@ inline status_t FieldTable::Read(const char* name, type_code type, int32 index,
     else
         std::memcpy(static_cast<void*>(value), item.data(), sizeof(Value));
     return B_OK;
+}
+
+inline status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& message,
+                                        uint32* what) const {
+    std::string_view flat;
+    const status_t status = Get(name, B_MESSAGE_TYPE, index, &flat);
+    return status == B_OK ? ReadMessage(flat, message, what) : status;
 }
 
 // The hash comes from the caller: read back from the field just written, it would wait for that

@@ -111,7 +111,8 @@ public:
         constexpr size_t kSmallestField = 5;
         Reader reader(flat.substr(kHeaderSize));
         uint32 count = 0;
-        if (!reader.Count(&count) || (!kChecked && count > reader.Left() / kSmallestField))
+        // Bounded for bytes that were checked too, since the tables are sized by it.
+        if (!reader.Count(&count) || count > reader.Left() / kSmallestField)
             return false;
         visitor.Begin(count);
         for (; count > 0; --count) {
@@ -206,7 +207,8 @@ bool FieldTable::IsSoundNested(std::string_view flat, uint32* nesting) {
     return true;
 }
 
-/// Builds the tables over bytes that are already in place.
+/// Builds the tables over bytes that are already in place. The fields are as many as the message
+/// says, and are filled in by place, which costs less than adding each.
 class FieldTable::Indexer {
 public:
     explicit Indexer(FieldTable& table) : m_table(table) {}
@@ -215,20 +217,22 @@ public:
         // Mostly a table read again, which has room enough and needs nothing done.
         if (!m_table.HasRoomFor(fieldCount))
             m_table.Rehash(fieldCount, true);
+        m_table.m_fields.resize(fieldCount);
     }
 
     [[gnu::always_inline]] bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag,
                                       uint32 count) {
-        m_table.m_fields.push_back({.nameOffset = OffsetOf(name),
-                                    .nameLength = static_cast<uint32>(name.size()),
-                                    .hash = hash,
-                                    .tag = tag,
-                                    .nextInBucket = -1,
-                                    .type = type,
-                                    .firstItem = static_cast<uint32>(m_table.m_items.size()),
-                                    .count = count,
-                                    .capacity = count});
-        return m_table.Link(m_table.Count() - 1, hash);
+        const int32 index = m_nextField++;
+        m_table.m_fields[index] = {.nameOffset = OffsetOf(name),
+                                   .nameLength = static_cast<uint32>(name.size()),
+                                   .hash = hash,
+                                   .tag = tag,
+                                   .nextInBucket = -1,
+                                   .type = type,
+                                   .firstItem = static_cast<uint32>(m_table.m_items.size()),
+                                   .count = count,
+                                   .capacity = count};
+        return m_table.Link(index, hash);
     }
 
     [[gnu::always_inline]] void Item(std::string_view item) {
@@ -241,6 +245,7 @@ private:
     }
 
     FieldTable& m_table;
+    int32 m_nextField = 0;
 };
 
 // Mostly the parts of records as they are restored, kept apart from the walk of what comes from

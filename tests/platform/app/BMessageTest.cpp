@@ -267,6 +267,42 @@ TEST(BMessage, FindsFieldsInAnyOrder) {
     EXPECT_EQ(Flat(message), flat);
 }
 
+TEST(BMessage, NamesWrittenOutAreFoundAsAnyOther) {
+    // Each read is first tried on the field after the one found last, whose name here begins or
+    // ends like the name asked for, or is empty. Written out, a name is compared by its length.
+    BMessage message;
+    message.AddInt32("dat", 1);
+    message.AddInt32("date", 2);
+    message.AddInt32("", 3);
+    message.AddInt32("dates", 4);
+    message.AddString("d", "text");
+    BMessage inner('innr');
+    inner.AddBool("d", true);
+    message.AddMessage("dates!", &inner);
+    const std::string flat = Flat(message);
+    BMessage read;
+    ASSERT_EQ(read.Unflatten(flat.data(), flat.size()), B_OK);
+
+    for (const BMessage* fields : {&message, &read}) {
+        EXPECT_EQ(fields->FindInt32("date"), 2);
+        EXPECT_EQ(fields->FindInt32(""), 3);
+        EXPECT_EQ(fields->FindInt32("date"), 2);
+        EXPECT_EQ(fields->FindInt32("dat"), 1);
+        EXPECT_EQ(fields->FindInt32("dates"), 4);
+        EXPECT_STREQ(fields->FindString("d"), "text");
+        BMessage found;
+        EXPECT_EQ(fields->FindMessage("dates!", &found), B_OK);
+        EXPECT_TRUE(found.FindBool("d"));
+        EXPECT_EQ(fields->FindString("dates"), nullptr);
+        int32 value = 0;
+        EXPECT_EQ(fields->FindInt32("da", &value), B_NAME_NOT_FOUND);
+        EXPECT_EQ(fields->FindInt32("dates!!", &value), B_NAME_NOT_FOUND);
+        EXPECT_EQ(fields->FindInt32("d", &value), B_BAD_TYPE);
+        EXPECT_EQ(fields->FindInt32("dat", 1, &value), B_BAD_INDEX);
+        EXPECT_EQ(value, 0);
+    }
+}
+
 TEST(BMessage, NamesOfEveryLengthAreCheckedAndFound) {
     // Names are read a word at a time, so each length and each place of a zero byte counts, and
     // bytes with the high bit set must not pass for zeros.
