@@ -206,7 +206,8 @@ private:
     /// Leaves no file open when the server cannot go back to the one that was open, which it held
     /// under this name; empty when it held none.
     void ReturnToFile(const LibString& served);
-    void ExchangeRecords(FileRecords& records);
+    /// `highestContactUid`, when known, spares reading every contact for its uid.
+    void ExchangeRecords(FileRecords& records, std::optional<uint32> highestContactUid = {});
     void MakeEmpty();
     void AnnounceSettings();
 

@@ -15,7 +15,10 @@
 #include "platform/storage/FileTypes.h"
 #include "platform/support/Heap.h"
 
+#include <algorithm>
 #include <mutex>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -26,19 +29,54 @@ constexpr uint32 kAnnouncedSettings[] = {
     NOTIFY_GROUPS,  NOTIFY_EVENT_FILTERS, NOTIFY_EMAIL_ACCOUNTS, NOTIFY_PHONE_LOCALE,
 };
 
+/// The contacts that came while the main window waited for the rest of the file. Their highest uid
+/// is taken as they come, when they have just been read for their rows, so that the exchange need
+/// not read every one of them again.
+class ArrivedContacts {
+public:
+    void Add(std::span<pimContact* const> contacts) {
+        for (const pimContact* contact : contacts)
+            m_highestUid = std::max(m_highestUid, contact->Uid());
+        m_count += contacts.size();
+        if (!contacts.empty())
+            m_last = contacts.back();
+    }
+
+    /// Only known for the records that came, all of them and no others.
+    std::optional<uint32>
+    HighestUidOf(const std::vector<std::unique_ptr<pimContact>>& records) const {
+        if (records.size() != m_count || (m_count > 0 && records.back().get() != m_last))
+            return std::nullopt;
+        return m_highestUid;
+    }
+
+private:
+    size_t m_count = 0;
+    const pimContact* m_last = nullptr;
+    uint32 m_highestUid = 0;
+};
+
 template <typename List, typename Record>
-void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records) {
+void Exchange(List& list, std::vector<std::unique_ptr<Record>>& records,
+              std::optional<uint32> highestUid = std::nullopt) {
     std::vector<std::unique_ptr<Record>> previous;
     for (list.First(); Record* record = list.UnLinkNext();)
         previous.emplace_back(record);
     list.SetNextUid(0);
-    // The records lie scattered, and are asked for a few places ahead.
-    constexpr size_t kAhead = 16;
-    for (size_t index = 0; index < records.size(); ++index) {
-        if (index + kAhead < records.size())
-            prefetch::Ask(records[index + kAhead].get());
-        list.ReserveUid(records[index]->Uid());
-        list.Insert(records[index].release());
+    if (highestUid) {
+        // Linking them reads none of them.
+        list.ReserveUid(*highestUid);
+        for (std::unique_ptr<Record>& record : records)
+            list.Insert(record.release());
+    } else {
+        // The records lie scattered, and are asked for a few places ahead.
+        constexpr size_t kAhead = 16;
+        for (size_t index = 0; index < records.size(); ++index) {
+            if (index + kAhead < records.size())
+                prefetch::Ask(records[index + kAhead].get());
+            list.ReserveUid(records[index]->Uid());
+            list.Insert(records[index].release());
+        }
     }
     records = std::move(previous);
 }
@@ -135,9 +173,12 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         const LibString previous = m_path.IsEmpty() ? m_path : ServedPath();
         // The main window is locked, and builds the rows of the contacts that have come while it
         // waits for the rest.
-        status = OpenAndFetch(
-            path, restoreFrom, records, std::move(m_firstReading),
-            [this](const auto contacts) { m_mainWindow->Table()->PrepareRows(contacts); });
+        ArrivedContacts arrived;
+        status = OpenAndFetch(path, restoreFrom, records, std::move(m_firstReading),
+                              [this, &arrived](const auto contacts) {
+                                  m_mainWindow->Table()->PrepareRows(contacts);
+                                  arrived.Add(contacts);
+                              });
         if (status == B_OK) {
             SetDataFilePath(path);
         } else {
@@ -148,7 +189,7 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
             records.events.clear();
         }
         if (fileChanged)
-            ExchangeRecords(records);
+            ExchangeRecords(records, arrived.HighestUidOf(records.contacts));
         GiveBackWhatTheFirstReadingFreed();
         m_mainWindow->Table()->DropPreparedRows();
     }
@@ -175,11 +216,11 @@ void ContactApp::ReturnToFile(const LibString& served) {
 }
 
 // `records` keeps the previous records alive for the rows that other windows still have of them.
-void ContactApp::ExchangeRecords(FileRecords& records) {
+void ContactApp::ExchangeRecords(FileRecords& records, std::optional<uint32> highestContactUid) {
     m_savingFailed = false;
     m_changesLostOnTheWay = false;
     m_mainWindow->MakeEmpty();
-    Exchange(ContactData::data->contacts, records.contacts);
+    Exchange(ContactData::data->contacts, records.contacts, highestContactUid);
     Exchange(ContactData::data->events, records.events);
     m_printSettings.swap(records.printSettings);
     m_printLayout.swap(records.printLayout);

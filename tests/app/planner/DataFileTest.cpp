@@ -259,12 +259,15 @@ TEST_F(DataFile, AtTheStartEveryContactOfALongFileIsListedOnceInItsOrder) {
     content.finish = [finish = content.finish](ContactDataLooper& store) {
         finish(store);
         store.contacts.FindByUid(300)->SetFlags(pimObject::kDeleted);
+        // The highest uid belongs to one that is not listed, and is still never issued again.
+        store.contacts.Add(900)->SetFlags(pimObject::kDeleted);
     };
     Write("Long", content);
     Start("Long");
     names.erase(names.begin() + 299);
     EXPECT_EQ(Rows(planner), names);
     EXPECT_STREQ(planner.Window()->Table()->Counter()->Text(), "699 items");
+    EXPECT_EQ(planner.Locked([&] { return planner->contacts.LastUid(); }), 900u);
 }
 
 // The records arrive in runs of 256; one spoilt record is refused wherever it lies among them,
