@@ -1,6 +1,7 @@
 #include "model/store/RecordStream.h"
 
 #include "codes/Codes.h"
+#include "platform/support/Heap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +21,12 @@ constexpr int32 kWholeBeforeGrowing = 8;
 class Asker {
 public:
     /// Borrows `ask`, which must outlast it.
-    explicit Asker(const RecordStream::Ask& ask) : m_ask(ask), m_thread([this] { Run(); }) {}
+    explicit Asker(const RecordStream::Ask& ask)
+        : m_ask(ask), m_thread([this] {
+              // Each reply is copied into memory of this thread's.
+              UseLargePagesForThreadHeap();
+              Run();
+          }) {}
     /// Waits for a request on its way, if any.
     ~Asker() {
         {
@@ -164,7 +170,10 @@ RecordStream::RecordStream(Ask ask, int32 mostPerRequest, Reading reading, Note 
     : m_ask(reading == Reading::Beforehand ? NotingAsk(std::move(ask), std::move(note))
                                            : std::move(ask)),
       m_mostPerRequest(std::max(mostPerRequest, 1)), m_reading(reading),
-      m_note(reading == Reading::ByTaker ? std::move(note) : Note()), m_thread([this] { Run(); }) {}
+      m_note(reading == Reading::ByTaker ? std::move(note) : Note()), m_thread([this] {
+          UseLargePagesForThreadHeap();
+          Run();
+      }) {}
 
 RecordStream::~RecordStream() {
     {

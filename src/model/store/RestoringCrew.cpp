@@ -1,6 +1,7 @@
 #include "model/store/RestoringCrew.h"
 
 #include "platform/support/Clock.h"
+#include "platform/support/Heap.h"
 
 #include <algorithm>
 
@@ -28,10 +29,16 @@ constexpr uint64 Next(uint32 round, int32 index) {
 } // namespace
 
 RestoringCrew::RestoringCrew(int32 workers) {
+    // The caller restores records too.
+    UseLargePagesForThreadHeap();
     const auto cores = static_cast<int32>(std::thread::hardware_concurrency());
     workers = std::min(workers, cores - 1);
-    for (int32 worker = 0; worker < workers; ++worker)
-        m_workers.emplace_back([this] { WorkAlong(); });
+    for (int32 worker = 0; worker < workers; ++worker) {
+        m_workers.emplace_back([this] {
+            UseLargePagesForThreadHeap();
+            WorkAlong();
+        });
+    }
 }
 
 RestoringCrew::~RestoringCrew() {

@@ -9,6 +9,13 @@
 /// nothing.
 void UseLargePagesForHeap();
 
+/// The same for the heap that the calling thread allocates from, where that is one of the others
+/// that threads share, for threads that allocate much at length, such as those that restore the
+/// records of a file: past the part of it that a file of ordinary size fills, which stays on small
+/// pages. Does nothing until `UseLargePagesForHeap` has done its part, and costs little once the
+/// thread's heap has been seen to.
+void UseLargePagesForThreadHeap();
+
 /// Gives back to the system the whole pages that lie free inside the heaps, and keeps the heap's
 /// reserve. For the end of work that many threads did at once, such as reading a file: what a
 /// thread frees stays in the heap that it used, where the threads that come later seldom look.

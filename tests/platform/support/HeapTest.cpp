@@ -1,6 +1,7 @@
 #include "platform/support/Heap.h"
 
 #include <algorithm>
+#include <barrier>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -81,6 +82,82 @@ TEST(Heap, GivesBackTheFreePagesOfThreadsThatHaveEnded) {
     GiveBackFreePages();
     EXPECT_GT(before, AnonymousKib() + kBlocks * kBlock / 1024 / 2);
     EXPECT_EQ(sbrk(0), end);
+}
+
+struct Mapping {
+    std::string line;
+    std::string flags;
+};
+
+/// The mapping that holds `address`, as the system lists it.
+Mapping MappingOf(const void* address) {
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    Mapping mapping;
+    bool holds = false;
+    for (std::string line; std::getline(smaps, line);) {
+        uintptr_t start = 0;
+        uintptr_t end = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2) {
+            holds = start <= at && at < end;
+            mapping = {line, ""};
+        } else if (holds && line.starts_with("VmFlags:")) {
+            mapping.flags = line;
+            return mapping;
+        }
+    }
+    return {};
+}
+
+// Threads that share heaps allocate at once and free what the others allocated, and the end of
+// each heap besides the first, where large files take room, is writable and on large pages.
+TEST(Heap, PutsTheEndsOfTheHeapsOfThreadsOnLargePages) {
+    UseLargePagesForHeap();
+    if (mallinfo2().arena == 0)
+        GTEST_SKIP() << "another allocator is in use";
+    constexpr int kThreads = 6;
+    constexpr size_t kBlocks = 4000;
+    // So the C library reserves each of the heaps that the threads share, on 64-bit systems.
+    constexpr uintptr_t kHeapSize = uintptr_t{64} << 20;
+    const auto sizeOf = [](size_t block) { return 16 + block % 7 * 300; };
+    std::vector<std::vector<char*>> blocks(kThreads);
+    std::vector<Mapping> heapEnds(kThreads);
+    std::barrier allocated(kThreads);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            UseLargePagesForThreadHeap();
+            for (size_t block = 0; block < kBlocks; ++block) {
+                blocks[thread].push_back(static_cast<char*>(std::malloc(sizeOf(block))));
+                std::fill_n(blocks[thread].back(), sizeOf(block), static_cast<char>('a' + thread));
+            }
+            if (!MappingOf(blocks[thread].front()).line.ends_with("[heap]")) {
+                const auto heap =
+                    reinterpret_cast<uintptr_t>(blocks[thread].front()) & ~(kHeapSize - 1);
+                heapEnds[thread] = MappingOf(reinterpret_cast<void*>(heap + kHeapSize - 1));
+            }
+            allocated.arrive_and_wait();
+            // The next thread's blocks, freed here while it frees another's.
+            const int other = (thread + 1) % kThreads;
+            for (size_t block = 0; block < kBlocks; ++block) {
+                char* memory = blocks[other][block];
+                EXPECT_EQ(std::count(memory, memory + sizeOf(block), 'a' + other),
+                          static_cast<std::ptrdiff_t>(sizeOf(block)));
+                std::free(memory);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    int others = 0;
+    for (const Mapping& end : heapEnds) {
+        if (end.line.empty())
+            continue;
+        ++others;
+        EXPECT_NE(end.line.find(" rw-p "), std::string::npos) << end.line;
+        EXPECT_NE(end.flags.find(" hg"), std::string::npos) << end.line;
+    }
+    EXPECT_GT(others, 0);
 }
 
 } // namespace
