@@ -85,14 +85,18 @@ QuarryApp::QuarryApp() : BApplication(kQuarrySignature) {}
 
 void QuarryApp::MessageReceived(BMessage* message) {
     // Nothing may change, copy or back up a file, nor follow it, before it is found sound. A fetch
-    // need not wait for the checks, but takes their outcome once there is one, so that the backup
-    // starts beside the rest of the fetch and no later open has to wait for it.
-    if (message->what != DB_OBTAIN || (m_file && m_file->HasCheckEnded()))
+    // need not wait for the checks, but takes their outcome once there is one. The backup waits
+    // for the end of the fetch, whose replies the planner waits for while it starts: any other
+    // request ends it, and a change or another open comes only after the backup has begun.
+    const bool fetch = message->what == DB_OBTAIN;
+    if (!fetch || (m_file && m_file->HasCheckEnded()))
         FinishCheck();
     if (message->what == SystemWatcher::kFileMoved) {
         FollowMove();
         return;
     }
+    if (!fetch)
+        StartBackupAfterCheck();
 
     BMessage reply(message->what);
     const std::optional<status_t> status = Serve(*message, reply);
@@ -163,13 +167,16 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
 
 bool QuarryApp::QuitRequested() {
     FinishCheck();
+    StartBackupAfterCheck();
     DropUnfinishedBatch();
     Close();
     return true;
 }
 
+// Also what starts the backup of a file that its opener does not fetch from.
 void QuarryApp::Pulse() {
     FinishCheck();
+    StartBackupAfterCheck();
     if (m_file && !Runs(m_writer))
         CloseAfterWriter(m_writer);
     else if (!m_batchOpen && system_time() - m_lastChange >= kSilenceBeforeCommit)
@@ -266,10 +273,10 @@ status_t QuarryApp::FinishCheck() {
         return m_checkOutcome;
     m_checkOutcome = m_file->FinishCheck();
     std::optional<HeldBefore> before = std::exchange(m_heldBeforeCheck, std::nullopt);
-    if (m_checkOutcome == B_OK) {
-        if (std::exchange(m_backupAfterCheck, false))
-            m_file->StartBackup();
-    } else if (before) {
+    if (m_checkOutcome == B_OK)
+        return m_checkOutcome;
+    m_backupAfterCheck = false;
+    if (before) {
         RestoreHeld(std::move(*before));
     } else {
         m_file.reset();
@@ -279,9 +286,13 @@ status_t QuarryApp::FinishCheck() {
     return m_checkOutcome;
 }
 
+void QuarryApp::StartBackupAfterCheck() {
+    if (m_file && !m_file->IsChecking() && std::exchange(m_backupAfterCheck, false))
+        m_file->StartBackup();
+}
+
 // As an open that failed its checks before it answered would have left it.
 void QuarryApp::RestoreHeld(HeldBefore before) {
-    m_backupAfterCheck = false;
     before.file->TakeChangesFrom(*m_file);
     m_file = std::move(before.file);
     m_writer = before.writer;

@@ -39,6 +39,9 @@ private:
     /// Waits for the checks of a file that was opened before them. A file that fails them is let
     /// go of as it is, and the server holds again what it held before that open.
     status_t FinishCheck();
+    /// Once the checks of a file that was opened before them have found it sound, when that open
+    /// asked for a backup.
+    void StartBackupAfterCheck();
     /// Takes back the changes that the file which failed took over.
     void RestoreHeld(HeldBefore before);
     status_t Close();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -220,6 +221,46 @@ TEST_F(QuarryTest, TheHeldFileOpenedAgainIsReadWhileCheckedAndKeptWhenItFails) {
             EXPECT_TRUE(Eventually([&] { return fs::exists(path + ".backup"); })) << name;
         else
             EXPECT_FALSE(fs::exists(target + ".backup")) << name;
+    }
+}
+
+// The backup of a file read before its checks waits for the end of the fetch, whatever ends it: a
+// change, a close, a quit, or nothing at all. It holds the file as it was opened, or as a commit
+// that came meanwhile left it.
+TEST_F(QuarryTest, TheBackupAfterTheChecksIsMadeHoweverTheFetchEnds) {
+    Store(1, "needle");
+    Commit();
+    const std::string backup = m_path + ".backup";
+    const struct {
+        const char* name;
+        bool fetch;
+        std::function<void()> end;
+    } cases[] = {
+        {"no fetch", false, [] {}},
+        {"fetch alone", true, [] {}},
+        {"change", true,
+         [&] {
+             Store(2, "two");
+             Commit();
+         }},
+        {"close", true, [&] { m_client.Close(); }},
+        {"quit", true, [&] { EXPECT_TRUE(m_server->Stop()); }},
+    };
+    for (const auto& [name, fetch, end] : cases) {
+        m_client.Close(); // Only a server that holds no file answers before the checks.
+        ASSERT_EQ(OpenPath(), "") << name; // Once the backup of the case before is written.
+        fs::remove(backup);
+        const std::string opened = ContactsIn(m_path);
+        ASSERT_EQ(m_client.OpenBeforeChecking(m_path.c_str(), kDataFileType, true), B_OK) << name;
+        if (fetch) {
+            EXPECT_EQ(Contacts(), opened) << name;
+        }
+        end();
+        const std::string saved = ContactsIn(m_path);
+        EXPECT_TRUE(Eventually([&] {
+            const std::string copy = ContactsIn(backup);
+            return copy == opened || copy == saved;
+        })) << name;
     }
 }
 
