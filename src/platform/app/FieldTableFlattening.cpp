@@ -264,6 +264,11 @@ bool FieldTable::Index(Origin origin, int* deepest) {
 }
 
 bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
+    Take(flat);
+    return IndexTaken(origin, what);
+}
+
+void FieldTable::Take(std::string_view flat) {
     // `flat` may be one of this table's own items, which then moves to the front of its block.
     if (flat.size() <= m_room) {
         Clear();
@@ -277,7 +282,9 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
         m_room = flat.size();
     }
     m_used = flat.size();
+}
 
+bool FieldTable::IndexTaken(Origin origin, uint32* what) {
     int deepest = 0;
     const bool sound = origin == Origin::Checked ? IndexChecked() : Index(origin, &deepest);
     *what = sound ? Load32(m_bytes.get() + kWhatOffset) : 0;
