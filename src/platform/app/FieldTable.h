@@ -85,6 +85,9 @@ public:
     /// `IndexTaken` has read them.
     void Take(std::string_view flat);
     [[nodiscard]] bool IndexTaken(Origin origin, uint32* what);
+    /// Empties the table and gives room for a flattened message of this size at the front of its
+    /// block, for the message to be written there and then taken from there.
+    char* RoomFor(size_t size);
 
     /// Gives the hash of a name; false when it holds a zero byte, as no stored name may. Reading a
     /// name, which is mostly short, once for both is cheaper than a search and a hash.

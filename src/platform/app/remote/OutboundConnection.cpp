@@ -105,9 +105,11 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
         status_t status = B_OK;
         while (!call.result && status != B_BAD_PORT_ID && system_time() < deadline) {
             lock.unlock();
-            status = ReadReplies(deadline);
+            status = ReadReplies(call, deadline);
             lock.lock();
         }
+        // Its own reply may have been coming straight into its message, which it is leaving.
+        m_socket.StopPlacing();
         m_reading = false;
         m_changed.notify_all();
         if (status == B_BAD_PORT_ID) {
@@ -118,12 +120,19 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
     return *call.result;
 }
 
-status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
+// The reader's own reply comes straight into its message, which nobody else touches, and stays
+// there when it is taken.
+status_t OutboundConnection::ReadReplies(Call& call, bigtime_t deadline) {
     const FrameSocket::Receiver complete =
         [this](const FrameHeader& header, std::string_view flat) { Complete(header, flat); };
+    const FrameSocket::Placer place = [&call](const FrameHeader& header) -> char* {
+        return header.request == call.request && call.reply
+                   ? call.reply->m_fields.RoomFor(header.size)
+                   : nullptr;
+    };
     status_t status = B_WOULD_BLOCK;
     const auto receive = [&] {
-        status = m_socket.Receive(complete);
+        status = m_socket.Receive(complete, place);
         return status != B_WOULD_BLOCK;
     };
     if (!PollBriefly(receive)) {

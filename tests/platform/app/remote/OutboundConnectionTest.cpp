@@ -3,6 +3,7 @@
 #include "platform/app/BMessage.h"
 #include "platform/app/ReplyChannel.h"
 #include "platform/support/Clock.h"
+#include "platform/support/Threads.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -44,15 +45,29 @@ public:
     }
 
     /// A frame whose message is these bytes, sound or not.
-    void AnswerWithBytes(uint32 request, std::string_view bytes) {
+    static std::string FrameOf(uint32 request, std::string_view bytes) {
         FrameHeader header;
         header.size = static_cast<uint32>(bytes.size());
         header.request = request;
         std::string frame(reinterpret_cast<const char*>(&header), sizeof header);
         frame.append(bytes);
         frame.push_back(1);
-        ASSERT_EQ(send(m_socket.Descriptor(), frame.data(), frame.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(frame.size()));
+        return frame;
+    }
+
+    void AnswerWithBytes(uint32 request, std::string_view bytes) { Write(FrameOf(request, bytes)); }
+
+    void Write(std::string_view bytes) {
+        const bigtime_t deadline = system_time() + kPatience;
+        while (!bytes.empty() && system_time() < deadline) {
+            const ssize_t count =
+                send(m_socket.Descriptor(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (count > 0)
+                bytes.remove_prefix(static_cast<size_t>(count));
+            else
+                snooze(1000);
+        }
+        EXPECT_TRUE(bytes.empty());
     }
 
 private:
@@ -163,4 +178,28 @@ TEST_F(Connection, AReplyToACallerThatLeftIsDropped) {
     caller.join();
     EXPECT_EQ(next.what, answer.what);
     EXPECT_EQ(next.FindInt32("size"), 10);
+}
+
+// A caller that gives up while its long reply is coming in leaves the rest of it behind.
+TEST_F(Connection, ACallerThatLeavesDuringItsReplyLeavesTheRestBehind) {
+    const std::string frame = Peer::FrameOf(1, WithText('long', 400'000).Flattened());
+    const std::string_view half = std::string_view(frame).substr(0, frame.size() / 2);
+    // Its message is gone with it.
+    std::jthread caller([&] {
+        BMessage reply;
+        EXPECT_EQ(Ask(&reply, 300'000), B_TIMED_OUT);
+        EXPECT_TRUE(reply.IsEmpty());
+    });
+    ASSERT_EQ(m_peer->AwaitRequests(1).back(), 1u);
+    m_peer->Write(half);
+    caller.join();
+
+    BMessage next;
+    std::jthread nextCaller([&] { EXPECT_EQ(Ask(&next), B_OK); });
+    const uint32 request = m_peer->AwaitRequests(2).back();
+    m_peer->Write(std::string_view(frame).substr(half.size()));
+    m_peer->AnswerWithBytes(request, WithText('next', 200'000).Flattened());
+    nextCaller.join();
+    EXPECT_EQ(next.what, 'next');
+    EXPECT_EQ(next.FindInt32("size"), 200'000);
 }
