@@ -80,6 +80,14 @@ public:
     /// Leaves the table empty on failure. Nested messages of a `Checked` origin are not walked
     /// again.
     [[nodiscard]] bool Unflatten(std::string_view flat, Origin origin, uint32* what);
+    /// The two halves of `Unflatten`, for a message that one thread takes in and another reads:
+    /// `Take` copies the bytes without reading them, and the table counts as empty until
+    /// `IndexTaken` has read them.
+    void Take(std::string_view flat);
+    [[nodiscard]] bool IndexTaken(Origin origin, uint32* what);
+    /// Empties the table and gives room for a flattened message of this size at the front of its
+    /// block, for the message to be written there and then taken from there.
+    char* RoomFor(size_t size);
 
     /// Gives the hash of a name; false when it holds a zero byte, as no stored name may. Reading a
     /// name, which is mostly short, once for both is cheaper than a search and a hash.

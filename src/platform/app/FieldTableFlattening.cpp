@@ -264,10 +264,16 @@ bool FieldTable::Index(Origin origin, int* deepest) {
 }
 
 bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
-    // `flat` may be one of this table's own items, which then moves to the front of its block.
+    Take(flat);
+    return IndexTaken(origin, what);
+}
+
+void FieldTable::Take(std::string_view flat) {
+    // `flat` may be one of this table's own items, which then moves to the front of its block, or
+    // lie there already.
     if (flat.size() <= m_room) {
         Clear();
-        if (!flat.empty())
+        if (!flat.empty() && flat.data() != m_bytes.get())
             std::memmove(m_bytes.get(), flat.data(), flat.size());
     } else {
         std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(flat.size());
@@ -277,7 +283,18 @@ bool FieldTable::Unflatten(std::string_view flat, Origin origin, uint32* what) {
         m_room = flat.size();
     }
     m_used = flat.size();
+}
 
+char* FieldTable::RoomFor(size_t size) {
+    Clear();
+    if (size > m_room) {
+        m_bytes = std::make_unique_for_overwrite<char[]>(size);
+        m_room = size;
+    }
+    return m_bytes.get();
+}
+
+bool FieldTable::IndexTaken(Origin origin, uint32* what) {
     int deepest = 0;
     const bool sound = origin == Origin::Checked ? IndexChecked() : Index(origin, &deepest);
     *what = sound ? Load32(m_bytes.get() + kWhatOffset) : 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr char kConfirmed = 1;
 constexpr size_t kReadSize = 64 * 1024;
 /// The room for input that is kept between frames, and the longest frame that counts as short.
 constexpr size_t kKeptInput = 4 * kReadSize;
+/// A message this long may be received straight into where it is wanted.
+constexpr size_t kPlacedSize = kReadSize;
 
 size_t FrameSize(const FrameHeader& header) {
     return sizeof header + header.size + sizeof kConfirmed;
@@ -102,17 +105,43 @@ void FrameSocket::ReleaseInput() {
         std::string().swap(m_input);
 }
 
-status_t FrameSocket::Receive(const Receiver& receiver) {
-    if (m_input.size() < m_inputSize + kReadSize)
+void FrameSocket::StopPlacing() {
+    if (!m_placedAt)
+        return;
+    m_skipped = m_placedFrame.size - m_placedSize + sizeof kConfirmed;
+    m_placedAt = nullptr;
+}
+
+status_t FrameSocket::Receive(const Receiver& receiver, const Placer& placer) {
+    const bool placing = m_placedAt && m_placedSize < m_placedFrame.size;
+    char* const into = placing ? m_placedAt + m_placedSize : nullptr;
+    if (!placing && m_input.size() < m_inputSize + kReadSize)
         m_input.resize(m_inputSize + kReadSize);
-    const ssize_t count = recv(m_socket.Get(), m_input.data() + m_inputSize, kReadSize, 0);
+    const ssize_t count = placing
+                              ? recv(m_socket.Get(), into, m_placedFrame.size - m_placedSize, 0)
+                              : recv(m_socket.Get(), m_input.data() + m_inputSize, kReadSize, 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
         return B_WOULD_BLOCK;
     if (count <= 0)
         return B_BAD_PORT_ID;
+    if (placing) {
+        m_placedSize += count;
+        return B_OK;
+    }
     m_inputSize += count;
 
     std::string_view rest(m_input.data(), m_inputSize);
+    const size_t skipped = std::min(m_skipped, rest.size());
+    rest.remove_prefix(skipped);
+    m_skipped -= skipped;
+    // What comes after a placed message is whether its sender stood by it.
+    if (m_placedAt && !rest.empty()) {
+        const char* const at = std::exchange(m_placedAt, nullptr);
+        if (rest[0] == kConfirmed)
+            receiver(m_placedFrame, {at, m_placedFrame.size});
+        m_lastFrameSize = FrameSize(m_placedFrame);
+        rest.remove_prefix(sizeof kConfirmed);
+    }
     while (rest.size() >= sizeof(FrameHeader)) {
         FrameHeader header;
         std::memcpy(&header, rest.data(), sizeof header);
@@ -120,8 +149,20 @@ status_t FrameSocket::Receive(const Receiver& receiver) {
             shutdown(m_socket.Get(), SHUT_RDWR);
             return B_BAD_PORT_ID;
         }
-        if (rest.size() < FrameSize(header))
+        if (rest.size() < FrameSize(header)) {
+            const size_t arrived = rest.size() - sizeof header;
+            char* const at = header.size >= kPlacedSize && arrived < header.size && placer
+                                 ? placer(header)
+                                 : nullptr;
+            if (at) {
+                std::memcpy(at, rest.data() + sizeof header, arrived);
+                m_placedFrame = header;
+                m_placedAt = at;
+                m_placedSize = arrived;
+                rest.remove_prefix(rest.size());
+            }
             break;
+        }
         if (rest[FrameSize(header) - 1] == kConfirmed)
             receiver(header, rest.substr(sizeof header, header.size));
         m_lastFrameSize = FrameSize(header);

@@ -26,6 +26,10 @@ struct FrameHeader {
 class FrameSocket {
 public:
     using Receiver = std::function<void(const FrameHeader& header, std::string_view flat)>;
+    /// Gives room for the `header.size` bytes of a long message whose frame has begun to arrive,
+    /// or null. The rest of the message is then received straight into it, and handed over from
+    /// there, until `StopPlacing`.
+    using Placer = std::function<char*(const FrameHeader& header)>;
 
     explicit FrameSocket(FileDescriptor socket) : m_socket(std::move(socket)) {}
 
@@ -38,7 +42,10 @@ public:
     /// For one thread at a time. Takes what has arrived, and hands over each frame that is
     /// complete. `B_WOULD_BLOCK` when nothing had arrived; `B_BAD_PORT_ID` when nothing more ever
     /// will.
-    status_t Receive(const Receiver& receiver);
+    status_t Receive(const Receiver& receiver, const Placer& placer = nullptr);
+    /// For the thread that would call `Receive`: the room that a message is being received into is
+    /// no longer to be written, and the rest of its frame is dropped as it comes.
+    void StopPlacing();
     void WaitForInput(bigtime_t deadline) const;
     /// For the thread that would call `Receive`, between calls. Gives back the room that long
     /// frames took once a short one has come after them and nothing more waits in it: a file's
@@ -58,6 +65,13 @@ private:
     size_t m_outputRoom = 0;
     std::string m_input;
     size_t m_inputSize = 0;
+    /// The frame whose message is being received into room that a placer gave, and how much of the
+    /// message is there.
+    FrameHeader m_placedFrame;
+    char* m_placedAt = nullptr;
+    size_t m_placedSize = 0;
+    /// What is left to drop of a frame that was being placed.
+    size_t m_skipped = 0;
     /// Of the last frame handed over.
     size_t m_lastFrameSize = 0;
 };

@@ -7,16 +7,16 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 
 struct OutboundConnection::Call {
     uint32 request;
     BMessage* reply;
     std::optional<status_t> result;
-    /// The reply as it came, for the caller to check and read on its own thread.
-    std::string flat;
-    /// A reading thread is copying the reply.
+    /// A reading thread is copying the reply into `reply`, which its caller reads and checks on
+    /// its own thread.
     bool filling = false;
+    /// `reply` holds bytes that its caller has not read.
+    bool taken = false;
 };
 
 std::shared_ptr<OutboundConnection> OutboundConnection::To(team_id team) {
@@ -79,10 +79,13 @@ status_t OutboundConnection::Ask(const BMessage& message, const BMessenger& targ
     if (m_calls.empty() && !m_reading)
         m_socket.ReleaseInput();
     lock.unlock();
-    if (status == B_OK) {
+    if (status == B_OK && call.taken) {
         const bool sound =
-            reply->m_fields.Unflatten(call.flat, FieldTable::Origin::OtherProcess, &reply->what);
+            reply->m_fields.IndexTaken(FieldTable::Origin::OtherProcess, &reply->what);
         status = sound ? B_OK : B_BAD_DATA;
+    } else if (call.taken) {
+        // It came as its caller gave up.
+        reply->m_fields.Clear();
     }
     return status;
 }
@@ -102,9 +105,11 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
         status_t status = B_OK;
         while (!call.result && status != B_BAD_PORT_ID && system_time() < deadline) {
             lock.unlock();
-            status = ReadReplies(deadline);
+            status = ReadReplies(call, deadline);
             lock.lock();
         }
+        // Its own reply may have been coming straight into its message, which it is leaving.
+        m_socket.StopPlacing();
         m_reading = false;
         m_changed.notify_all();
         if (status == B_BAD_PORT_ID) {
@@ -115,12 +120,19 @@ status_t OutboundConnection::Await(Call& call, std::unique_lock<std::mutex>& loc
     return *call.result;
 }
 
-status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
+// The reader's own reply comes straight into its message, which nobody else touches, and stays
+// there when it is taken.
+status_t OutboundConnection::ReadReplies(Call& call, bigtime_t deadline) {
     const FrameSocket::Receiver complete =
         [this](const FrameHeader& header, std::string_view flat) { Complete(header, flat); };
+    const FrameSocket::Placer place = [&call](const FrameHeader& header) -> char* {
+        return header.request == call.request && call.reply
+                   ? call.reply->m_fields.RoomFor(header.size)
+                   : nullptr;
+    };
     status_t status = B_WOULD_BLOCK;
     const auto receive = [&] {
-        status = m_socket.Receive(complete);
+        status = m_socket.Receive(complete, place);
         return status != B_WOULD_BLOCK;
     };
     if (!PollBriefly(receive)) {
@@ -130,10 +142,10 @@ status_t OutboundConnection::ReadReplies(bigtime_t deadline) {
     return status;
 }
 
-// The reply is copied without the lock, so that other threads may send their requests meanwhile.
-// Its caller does not leave while it is filled in. It is checked by its caller: checked here, it
-// would keep the replies after it waiting in the socket, and the other program waiting to send
-// them.
+// The reply is copied without the lock, so that other threads may send their requests meanwhile,
+// straight into the message that its caller gave, which the caller does not touch nor leave while
+// it is filled in. It is checked by its caller: checked here, it would keep the replies after it
+// waiting in the socket, and the other program waiting to send them.
 void OutboundConnection::Complete(const FrameHeader& header, std::string_view flat) {
     Call* call = nullptr;
     {
@@ -144,11 +156,14 @@ void OutboundConnection::Complete(const FrameHeader& header, std::string_view fl
         call = *found;
         call->filling = true;
     }
-    call->flat.assign(flat);
+    const bool taken = call->reply && !flat.empty();
+    if (taken)
+        call->reply->m_fields.Take(flat);
     const status_t result = flat.empty() ? kNotAnswered : B_OK;
 
     const std::lock_guard lock(m_mutex);
     call->filling = false;
+    call->taken = taken;
     call->result = result;
     // The thread that waits for it may not be the one reading.
     m_changed.notify_all();

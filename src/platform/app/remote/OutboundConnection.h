@@ -24,7 +24,7 @@ private:
 
     status_t SendFrame(const FrameHeader& header, const BMessage& message, bigtime_t timeout);
     status_t Await(Call& call, std::unique_lock<std::mutex>& lock, bigtime_t deadline);
-    status_t ReadReplies(bigtime_t deadline);
+    status_t ReadReplies(Call& call, bigtime_t deadline);
     void Complete(const FrameHeader& header, std::string_view flat);
 
     FrameSocket m_socket;
