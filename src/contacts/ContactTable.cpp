@@ -194,7 +194,11 @@ void ContactTable::AddAll(const pimContactList& contacts) {
         for (size_t skipped = 0; skipped < kAhead && ahead != contacts.end(); ++skipped)
             ++ahead;
         for (pimContact* contact : contacts) {
-            if (ahead != contacts.end())
+            // Under "All" only whether the contact is deleted is read, which lies in its first
+            // bytes.
+            if (ahead != contacts.end() && ShowsAll())
+                __builtin_prefetch(*ahead++);
+            else if (ahead != contacts.end())
                 prefetch::Ask(*ahead++);
             if (m_nextPrepared + kAhead < prepared.size())
                 prefetch::Ask(prepared[m_nextPrepared + kAhead]);
