@@ -197,6 +197,9 @@ status_t ContactApp::ReadDatabase(const LibString& path, const LibString& restor
         MakeEmpty();
         AnnounceSettings();
     }
+    // The list is drawn at once on this thread, which drew its first rows out of sight as they
+    // came: the window's own thread would first set up the fonts and letters for them.
+    m_mainWindow->UpdateIfNeeded();
     return status;
 }
 

@@ -29,7 +29,7 @@ bool BeginsWith(std::string_view word, std::string_view prefix) {
 bool ContactDisplayView::IsAllowed(const pimContact* contact) const {
     if (contact->IsDeleted())
         return false;
-    if (m_filterName.View() == kAll)
+    if (m_showsAll)
         return true;
 
     std::string_view rest = contact->Name().Last().View();

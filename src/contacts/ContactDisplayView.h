@@ -11,7 +11,12 @@ public:
 
     const LibString& FilterName() const { return m_filterName; }
     /// Rows that are listed already stay.
-    void SetFilterName(const char* name) { m_filterName = name; }
+    void SetFilterName(const char* name) {
+        m_filterName = name;
+        m_showsAll = m_filterName.View() == kAll;
+    }
+    /// Whether every contact that is not deleted passes.
+    bool ShowsAll() const { return m_showsAll; }
 
     /// Whether a word of the last name begins with the filter name, in any case. A deleted contact
     /// never passes, and under "All" every other one does.
@@ -19,4 +24,6 @@ public:
 
 private:
     LibString m_filterName = kAll;
+    /// Asked of each contact of a long list, so not compared each time.
+    bool m_showsAll = true;
 };

@@ -10,11 +10,13 @@
 #include "platform/support/BAutolock.h"
 #include "platform/support/BList.h"
 #include "toolkit/table/RowCommand.h"
+#include "toolkit/table/TableColumnLabelView.h"
 #include "toolkit/widgets/lists/AddOnMenuProxy.h"
 #include "toolkit/widgets/lists/ItemsCounterProxy.h"
 #include "toolkit/widgets/lists/LibScrollView.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -120,6 +122,33 @@ void ContactTable::PrepareRows(std::span<pimContact* const> contacts) {
     }
     // `AddAll` then adds them all in one step, and the list takes its part of that in at once.
     PrepareList(&rows);
+    // Those that fill the table from its top are drawn out of sight, which readies this thread to
+    // draw them: the pictures of their letters, and the fallback fonts of some.
+    PrepareToDraw(rows);
+}
+
+void ContactTable::PrepareToDraw(const BList& rows) {
+    if (m_prepared->drawnHeight == 0 && HeaderView()) {
+        const BFont& labels = HeaderView()->Font();
+        for (const TableColumn* column : DisplayColumns())
+            labels.PrepareToDraw(column->ShownLabel());
+    }
+    const BFont& font = Font();
+    for (int32 index = 0; index < rows.CountItems() && m_prepared->drawnHeight <= Bounds().Height();
+         ++index) {
+        const auto* row = static_cast<const TableListItem*>(rows.ItemAt(index));
+        row->ForEachText([&](std::string_view text) { font.PrepareToDraw(text); });
+        m_prepared->drawnHeight += row->Height() + 1;
+    }
+    // The count is drawn in a size that only its number of digits decides, so a count of each
+    // length sets up the font of the one that will be shown.
+    const auto count = static_cast<int32>(m_prepared->rows.size());
+    const int32 digits = static_cast<int32>(std::to_string(count).size());
+    if (const BView* strip = Container()->AddOnStrip(LibScrollView::kHorizontalStrip);
+        m_counter && strip && digits != m_prepared->countDigits) {
+        m_counter->PrepareToDraw(count, strip->Font());
+        m_prepared->countDigits = digits;
+    }
 }
 
 void ContactTable::DropPreparedRows() {
@@ -165,7 +194,11 @@ void ContactTable::AddAll(const pimContactList& contacts) {
         for (size_t skipped = 0; skipped < kAhead && ahead != contacts.end(); ++skipped)
             ++ahead;
         for (pimContact* contact : contacts) {
-            if (ahead != contacts.end())
+            // Under "All" only whether the contact is deleted is read, which lies in its first
+            // bytes.
+            if (ahead != contacts.end() && ShowsAll())
+                __builtin_prefetch(*ahead++);
+            else if (ahead != contacts.end())
                 prefetch::Ask(*ahead++);
             if (m_nextPrepared + kAhead < prepared.size())
                 prefetch::Ask(prepared[m_nextPrepared + kAhead]);

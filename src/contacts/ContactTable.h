@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+class BList;
 class BMessageQueue;
 class ItemsCounterProxy;
 class pimContact;
@@ -44,7 +45,8 @@ public:
     /// Builds beforehand the rows of contacts that are on their way into the master list, in its
     /// order, such as those of a file still being read. `AddAll` takes those of its own contacts
     /// instead of building them again. The contacts must outlive the rows, or be let go of only
-    /// after `DropPreparedRows`.
+    /// after `DropPreparedRows`. The texts of the first rows, as many as the table's height shows,
+    /// are drawn out of sight on the calling thread, which then draws them sooner.
     void PrepareRows(std::span<pimContact* const> contacts);
     /// Destroys the prepared rows that `AddAll` has not taken.
     void DropPreparedRows();
@@ -106,6 +108,9 @@ private:
     pimContact* ContactOf(const TableListItem& row) const;
 
     TableListItem* NewRow(pimContact* contact);
+    /// Draws out of sight what the table first shows of the rows prepared so far: the labels, the
+    /// texts of the rows that fill its height, and a count as long as theirs.
+    void PrepareToDraw(const BList& rows);
     /// The next prepared row if it is that of `contact`, which the caller then owns, or null.
     TableListItem* TakePreparedRow(const pimContact* contact);
     /// Needs the store lock.
@@ -133,6 +138,10 @@ private:
     struct PreparedRows {
         ScratchMemory memory{ScratchMemory::Pages::Small};
         std::pmr::vector<TableListItem*> rows{&memory};
+        /// Of the first rows, whose texts have been drawn out of sight.
+        float drawnHeight = 0;
+        /// Of the count last drawn out of sight.
+        int32 countDigits = 0;
     };
     std::unique_ptr<PreparedRows> m_prepared;
     size_t m_nextPrepared = 0;

@@ -1,6 +1,9 @@
 #include "platform/display/Typefaces.h"
 
+#include "platform/display/Desktop.h"
 #include "platform/display/DisplayThread.h"
+#include "platform/display/ImageCanvas.h"
+#include "platform/interface/DrawCommand.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -9,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
@@ -239,6 +244,19 @@ float Width(const BFont& font, std::string_view text) {
 void LearnLetters(const BFont& font, std::string_view text) {
     if (!IsAscii(text))
         FaceOf(font).Learn(text);
+}
+
+void PrepareToDraw(const BFont& font, std::string_view text) {
+    // As wide as most cells, and small, since it lasts as long as its thread.
+    const BRect bounds(0, 0, 255, 47);
+    thread_local std::unique_ptr<ImageCanvas> canvas;
+    if (!canvas)
+        canvas = std::make_unique<ImageCanvas>();
+    canvas->Resize(bounds.IntegerWidth() + 1, bounds.IntegerHeight() + 1, Desktop::Scale(),
+                   {255, 255, 255});
+    const BPoint baseline(0, std::min(std::ceil(font.Size()), bounds.bottom));
+    const DrawCommand command{.shape = shape::Text{std::string(text), baseline, font}};
+    canvas->Paint(command, B_ORIGIN, bounds);
 }
 
 font_height Ink(const BFont& font, std::string_view text) {

@@ -23,6 +23,8 @@ float Width(const BFont& font, std::string_view text);
 /// style. A thread that measures a letter first sets up the fonts for it, which takes long; a
 /// window measures what it draws, so letters learnt beforehand spare its first drawing that.
 void LearnLetters(const BFont& font, std::string_view text);
+/// Draws the text out of sight on the calling thread, as a window at the screen's scale would.
+void PrepareToDraw(const BFont& font, std::string_view text);
 /// How far the text's glyphs reach above the baseline (`ascent`) and below it (`descent`), which
 /// is less than the font's own for most texts.
 font_height Ink(const BFont& font, std::string_view text);

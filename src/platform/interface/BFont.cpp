@@ -109,6 +109,11 @@ void BFont::LearnLetters(std::string_view text) const {
     Typefaces::LearnLetters(*this, text);
 }
 
+void BFont::PrepareToDraw(std::string_view text) const {
+    if (!text.empty())
+        Typefaces::PrepareToDraw(*this, text);
+}
+
 std::string BFont::Truncated(std::string_view text, float width, uint32 mode) const {
     if (Width(text) <= width)
         return std::string(text);

@@ -67,6 +67,10 @@ public:
     /// sets up fonts for them on the calling thread. Measuring them later, on any thread, then
     /// sets up nothing: a window that draws a text measures it, and can be spared that.
     void LearnLetters(std::string_view text) const;
+    /// Draws the text out of sight, which sets up on the calling thread the font at its size and
+    /// the pictures of the text's letters, as a window's first drawing of them would. Fonts are not
+    /// shared between threads, so only what a window draws on this thread is drawn sooner.
+    void PrepareToDraw(std::string_view text) const;
 
     /// The text itself when it fits `width`, else as much as fits with an ellipsis.
     std::string Truncated(std::string_view text, float width, uint32 mode = B_TRUNCATE_END) const;

@@ -82,6 +82,20 @@ void WindowPainter::Resume() {
         RequestUpdate();
 }
 
+// What opaque children cover, each alone or side by side, they paint over whole.
+bool WindowPainter::IsCovered(const BView& view, const BView::Placement& placement,
+                              const BRegion& area) {
+    BRegion uncovered = area;
+    for (const BView* child : view.m_children) {
+        if (child->ViewColor().alpha != 255)
+            continue;
+        uncovered.Exclude(child->PlaceWithin(placement).visible);
+        if (uncovered.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 // Children paint over their parent, so that one with a transparent colour has a background.
 void WindowPainter::Paint(BView& view, const BView::Placement& placement, const BRegion& invalid) {
     if (!placement.visible.IsValid() || !invalid.Intersects(placement.visible))
@@ -90,11 +104,7 @@ void WindowPainter::Paint(BView& view, const BView::Placement& placement, const 
     target.clip.IntersectWith(placement.visible);
     const BRect area = target.clip.Frame().OffsetByCopy(-placement.origin);
 
-    const auto hidesArea = [&](const BView* child) {
-        return child->ViewColor().alpha == 255 &&
-               child->PlaceWithin(placement).visible.Contains(target.clip.Frame());
-    };
-    if (std::ranges::none_of(view.m_children, hidesArea)) {
+    if (!IsCovered(view, placement, target.clip)) {
         if (view.ViewColor().alpha != 0) {
             m_painted = &view;
             m_paintedTarget = target;

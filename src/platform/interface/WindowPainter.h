@@ -50,6 +50,9 @@ private:
     /// Lets the view whose turn it is paint into `target`, watched if someone watches.
     void DrawView(BView& view, const PaintTarget& target, void (BView::*draw)(BRect), BRect area);
     void Paint(BView& view, const BView::Placement& placement, const BRegion& invalid);
+    /// Whether the view's opaque children leave nothing of `area` to be seen of the view itself.
+    static bool IsCovered(const BView& view, const BView::Placement& placement,
+                          const BRegion& area);
     void Damaged(BRect area);
     void Present();
 

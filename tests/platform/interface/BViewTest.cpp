@@ -77,6 +77,31 @@ TEST(BView, PaintsOnlyWhatIsInvalidAndShows) {
     EXPECT_EQ(journal.Take(), "");
 }
 
+// Opaque children that lie side by side over all that is invalid leave nothing of their parent to
+// draw; a transparent one lets it draw again.
+TEST(BView, AParentCoveredByItsChildrenTogetherIsNotDrawn) {
+    Journal journal;
+    auto* page = new Probe({0, 0, 199, 99}, "page");
+    Probe* left = page->Add({0, 0, 99, 99}, "left");
+    Probe* right = page->Add({100, 0, 199, 99}, "right");
+    for (Probe* view : {page, left, right}) {
+        view->onDraw = [&, view](BRect area) {
+            journal.Add(view->Name() + (" " + Text(area.LeftTop())) + "-" +
+                        Text(area.RightBottom()));
+        };
+    }
+    const auto window = ShowInWindow(page);
+    EXPECT_EQ(journal.Take(), "left 0/0-99/99, right 0/0-99/99");
+
+    Change(window.get(), [&] { page->Invalidate({50, 10, 150, 20}); });
+    EXPECT_EQ(journal.Take(), "left 50/10-99/20, right 0/10-50/20");
+    Change(window.get(), [&] {
+        right->SetViewColor(B_TRANSPARENT_COLOR);
+        page->Invalidate({50, 10, 150, 20});
+    });
+    EXPECT_EQ(journal.Take(), "page 50/10-150/20, left 50/10-99/20, right 0/10-50/20");
+}
+
 TEST(BView, DrawingOutsideDrawShowsAtOnceAndSparesWhatLiesOnTop) {
     auto* page = new Probe({0, 0, 99, 99});
     Probe* canvas = page->Add({0, 0, 79, 79}, "canvas");

@@ -118,6 +118,10 @@ void LibScrollView::InvalidateAddOn(AddOnSite site) {
         m_strips[site]->Invalidate();
 }
 
+const BView* LibScrollView::AddOnStrip(AddOnSite site) const {
+    return m_strips[site];
+}
+
 void LibScrollView::FrameResized(float width, float height) {
     BScrollView::FrameResized(width, height);
     UpdateScrollBars(true);

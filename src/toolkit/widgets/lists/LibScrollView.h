@@ -30,6 +30,8 @@ public:
     /// The strip takes the proxy over. False, and the proxy stays the caller's, without that strip.
     bool AddOnProxy(AddOnViewProxy* proxy, AddOnSite site);
     void InvalidateAddOn(AddOnSite site);
+    /// Null without that strip.
+    const BView* AddOnStrip(AddOnSite site) const;
 
     void FrameResized(float width, float height) override;
 
