@@ -87,15 +87,6 @@ bool IsTerminated(std::string_view text) {
     return !text.empty() && text.back() == '\0';
 }
 
-/// Follows a walk without keeping anything.
-struct Checker {
-    void Begin(uint32 fieldCount) {}
-    bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag, uint32 count) {
-        return true;
-    }
-    void Item(std::string_view item) {}
-};
-
 /// Checks a flattened message and shows its fields to a visitor.
 ///
 /// The bytes of a `Checked` origin were walked with the same checks when they reached the message
@@ -137,8 +128,72 @@ public:
             return IsTerminated(item);
         if (type != B_MESSAGE_TYPE)
             return true;
-        Checker checker;
-        return Message(item, depth + 1, checker);
+        return Nested(item.data(), item.data() + item.size(), depth + 1);
+    }
+
+    /// The walk of a message without a visitor, written out: a reply holds hundreds of records,
+    /// each with parts of its own, all of which are checked as they come in.
+    bool Nested(const char* at, const char* end, int depth) {
+        const auto size = static_cast<size_t>(end - at);
+        if (depth > kMaxDepth || size < kHeaderSize || ClaimedSize(at) != size)
+            return false;
+        m_deepest = std::max(m_deepest, depth);
+        constexpr size_t kSmallestField = 5;
+        at += kHeaderSize;
+        uint32 fieldCount = 0;
+        if (at == end || !ReadCount(at, end, &fieldCount) ||
+            fieldCount > static_cast<size_t>(end - at) / kSmallestField)
+            return false;
+        for (; fieldCount > 0; --fieldCount) {
+            // The length of the name, its zero, the tag and the count take a byte each at least.
+            constexpr ptrdiff_t kLeast = 4;
+            uint32 length = 0;
+            if (end - at < kLeast || !ReadCount(at, end, &length) ||
+                static_cast<size_t>(end - at) < size_t{length} + kLeast - 1)
+                return false;
+            const char* const name = at;
+            at += length + 1;
+            uint32 hash = 0;
+            if (at[-1] != '\0' || !FieldTable::HashName({name, length}, &hash))
+                return false;
+            const char& tagByte = *at++;
+            if (static_cast<uint8>(tagByte) >= std::size(kKnownTypes))
+                return false;
+            if (tagByte == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+                const_cast<char&>(tagByte) = TagOf(B_INT64_TYPE);
+            KnownType type = kKnownTypes[static_cast<uint8>(tagByte)];
+            if (tagByte == 0) {
+                if (end - at <= static_cast<ptrdiff_t>(sizeof(type_code)))
+                    return false;
+                type = {Load32(at), 0};
+                at += sizeof(type_code);
+                if (TagOf(type.type) != 0 || type.type == B_ANY_TYPE)
+                    return false;
+            }
+            uint32 count = 0;
+            if (!ReadCount(at, end, &count) || count == 0)
+                return false;
+            if (type.size != 0) {
+                if (uint64{count} * type.size > static_cast<uint64>(end - at))
+                    return false;
+                at += size_t{count} * type.size;
+                continue;
+            }
+            const bool text = IsText(type.type);
+            const bool message = type.type == B_MESSAGE_TYPE;
+            for (; count > 0; --count) {
+                uint32 itemSize = 0;
+                if (at == end || !ReadCount(at, end, &itemSize) ||
+                    itemSize > static_cast<size_t>(end - at))
+                    return false;
+                if (text && (itemSize == 0 || at[itemSize - 1] != '\0'))
+                    return false;
+                if (message && !Nested(at, at + itemSize, depth + 1))
+                    return false;
+                at += itemSize;
+            }
+        }
+        return at == end;
     }
 
 private:
@@ -208,8 +263,7 @@ bool FlatFormat::IsWellFormedItem(type_code type, std::string_view item) {
 bool FieldTable::IsSoundNested(std::string_view flat, uint32* nesting) {
     constexpr int kNestedDepth = 2;
     Walker<false> walker(Origin::Unchecked);
-    Checker checker;
-    if (!walker.Message(flat, kNestedDepth, checker))
+    if (!walker.Nested(flat.data(), flat.data() + flat.size(), kNestedDepth))
         return false;
     *nesting = walker.Deepest() - 1;
     return true;

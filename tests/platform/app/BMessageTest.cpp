@@ -170,6 +170,44 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
         EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_BAD_DATA)
             << testing::PrintToString(flat);
         EXPECT_TRUE(message.IsEmpty() && message.what == 0);
+        // Nested, it is refused as it comes or, with a name twice, as it is read.
+        BMessage holder;
+        EXPECT_FALSE(holder.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)) == B_OK &&
+                     holder.FindMessage("m", &message) == B_OK)
+            << testing::PrintToString(flat);
+    }
+}
+
+// A message is judged alike whether it comes whole or nested in another, where it is walked for
+// every check when it comes and read later: each damage of one byte, and each length cut short.
+TEST(BMessage, NestedDamageIsJudgedAsWhole) {
+    BMessage inner('innr');
+    inner.AddString("name", "Ann");
+    inner.AddInt32("uid", 7);
+    BMessage outer = EveryType();
+    outer.AddMessage("inner", &inner);
+    outer.AddPointer("pointer", &outer);
+    const std::string sound = Flat(outer);
+    std::vector<std::string> cases;
+    for (size_t at = 0; at < sound.size(); ++at) {
+        for (const char byte : {'\0', '\1', '\x7f', '\x80', '\xff'}) {
+            cases.push_back(sound);
+            cases.back()[at] = byte;
+        }
+        cases.push_back(sound.substr(0, at));
+    }
+    for (const std::string& flat : cases) {
+        BMessage whole;
+        const bool readWhole = whole.Unflatten(flat.data(), std::ssize(flat)) == B_OK;
+        BMessage holder;
+        BMessage read;
+        const bool readNested =
+            holder.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)) == B_OK &&
+            holder.FindMessage("m", &read) == B_OK;
+        ASSERT_EQ(readNested, readWhole) << testing::PrintToString(flat);
+        if (readWhole) {
+            EXPECT_EQ(Flat(read), Flat(whole));
+        }
     }
 }
 
