@@ -38,7 +38,7 @@ FieldTable::FieldTable(const FieldTable& other)
     : m_bytes(CopyOf(other.m_bytes.get(), other.m_used)), m_room(other.m_used),
       m_used(other.m_used), m_fields(other.m_fields), m_items(other.m_items),
       m_buckets(other.m_buckets), m_discarded(other.m_discarded), m_fieldsSize(other.m_fieldsSize),
-      m_nesting(other.m_nesting) {}
+      m_nesting(other.m_nesting), m_linked(other.m_linked) {}
 
 FieldTable::FieldTable(FieldTable&& other) noexcept {
     *this = std::move(other);
@@ -62,6 +62,7 @@ FieldTable& FieldTable::operator=(FieldTable&& other) noexcept {
     m_discarded = other.m_discarded;
     m_fieldsSize = other.m_fieldsSize;
     m_nesting = other.m_nesting;
+    m_linked = other.m_linked;
     m_nextGuess.store(0, std::memory_order_relaxed);
     other.Clear();
     return *this;
@@ -84,7 +85,7 @@ int32 FieldTable::IndexOf(const char* name) const {
     if (!name)
         return -1;
     const std::string_view key = name;
-    return IndexOf(key, Hash(key));
+    return m_linked ? IndexOf(key, Hash(key)) : Scan(key);
 }
 
 const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
@@ -142,6 +143,7 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     const std::string_view key = name;
     uint32 hash = 0;
     HashName(key, &hash);
+    LinkAll();
     const int32 index = IndexOf(key, hash);
     if (index >= 0 && m_fields[index].type != type)
         return B_BAD_TYPE;
@@ -166,7 +168,8 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     else
         AddItem(m_fields[index], item);
     if (type == B_MESSAGE_TYPE)
-        m_nesting = std::max(m_nesting, std::min(nesting + 1, kUnknownNesting));
+        m_nesting = static_cast<uint16>(
+            std::max<uint32>(m_nesting, std::min(nesting + 1, kUnknownNesting)));
     return B_OK;
 }
 
@@ -182,7 +185,7 @@ status_t FieldTable::ReadMessage(std::string_view flat, FieldTable& message, uin
     }
     if (!message.Unflatten(flat, Origin::Checked, what))
         return B_BAD_DATA;
-    message.m_nesting = std::min(message.m_nesting, bound);
+    message.m_nesting = static_cast<uint16>(std::min<uint32>(message.m_nesting, bound));
     return B_OK;
 }
 
@@ -247,9 +250,12 @@ status_t FieldTable::RemoveField(const char* name) {
 
 // The index keeps its room, as the other tables do, for a message that is filled again and again.
 void FieldTable::Clear() {
-    const size_t mask = m_buckets.size() - 1;
-    for (const Field& field : m_fields)
-        m_buckets[field.hash & mask] = -1;
+    if (m_linked) {
+        const size_t mask = m_buckets.size() - 1;
+        for (const Field& field : m_fields)
+            m_buckets[field.hash & mask] = -1;
+    }
+    m_linked = true;
     m_used = 0;
     m_fields.clear();
     m_items.clear();
@@ -335,9 +341,15 @@ void FieldTable::Rehash(size_t fieldCount, bool cleared) {
     m_items.reserve(fieldCount);
     // At most half of the buckets are taken, so that most names have one of their own.
     const size_t bucketCount = std::bit_ceil(2 * fieldCount);
-    if (cleared && m_buckets.size() >= bucketCount)
-        return;
-    m_buckets.assign(bucketCount, -1);
+    if (!m_linked) {
+        for (Field& field : m_fields)
+            field.hash = Hash({NameOf(field), field.nameLength});
+        m_linked = true;
+        // Every bucket is empty, and may be filled as it is.
+        cleared = true;
+    }
+    if (!cleared || m_buckets.size() < bucketCount)
+        m_buckets.assign(bucketCount, -1);
     for (int32 index = 0; index < Count(); ++index) {
         int32& bucket = m_buckets[m_fields[index].hash & (m_buckets.size() - 1)];
         m_fields[index].nextInBucket = bucket;

@@ -98,11 +98,32 @@ private:
         uint32 offset;
         uint32 size;
     };
+    /// Leaves what it makes room for as it was, for fields that are filled in by place as soon as
+    /// they are made.
+    template <typename Value>
+    struct UnfilledAllocator : std::allocator<Value> {
+        template <typename Other>
+        struct rebind {
+            using other = UnfilledAllocator<Other>;
+        };
+        template <typename Made>
+        void construct(Made* at) noexcept {
+            ::new (static_cast<void*>(at)) Made;
+        }
+        template <typename Made, typename... Arguments>
+        void construct(Made* at, Arguments&&... arguments) {
+            std::construct_at(at, std::forward<Arguments>(arguments)...);
+        }
+    };
     class Indexer;
 
     static constexpr size_t kFirstFieldCapacity = 8;
     /// For a table whose nesting is not known, nor how little it is.
     static constexpr uint32 kUnknownNesting = 0xffff;
+    /// A table of checked bytes with no more fields than this is read without an index of names
+    /// until it is written to. Most of them are read once and in order, and the few fields are
+    /// searched one by one when a name is not the one after the last found.
+    static constexpr uint32 kMostUnlinked = 32;
 
     static uint32 Hash(std::string_view name) {
         uint32 hash = 0;
@@ -114,6 +135,14 @@ private:
     const Field* FindByHash(const char* name) const;
     /// -1 when there is no such field.
     int32 IndexOf(const char* name) const;
+    /// The same by going through the fields of a table that is not linked. The name is followed
+    /// by a zero.
+    int32 Scan(std::string_view name) const;
+    /// Puts every field into the index of names, before a name is added or one is removed.
+    void LinkAll() {
+        if (!m_linked)
+            Rehash(m_fields.size());
+    }
     status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
     /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
@@ -123,6 +152,9 @@ private:
                         uint32 nesting, const Write& write);
     /// Build the tables over the bytes in place. The first trusts that they were checked.
     [[gnu::noinline]] bool IndexChecked();
+    /// For checked bytes of a message of no more than `kMostUnlinked` fields, from just after the
+    /// count of fields. A name given twice is still refused.
+    bool IndexUnlinked(uint32 fieldCount, const char* at);
     [[gnu::noinline]] bool Index(Origin origin, int* deepest);
     /// Checks a flattened message to be nested in this one, and gives how deep it nests.
     static bool IsSoundNested(std::string_view flat, uint32* nesting);
@@ -142,7 +174,8 @@ private:
     /// Out of line, since hashes are seldom equal.
     bool HasSameName(const Field& one, const Field& other) const;
     void AddItem(Field& field, Item item);
-    /// `cleared` when `Clear` has just emptied every bucket, which need not be filled again.
+    /// `cleared` when `Clear` has just emptied every bucket, which need not be filled again. Links
+    /// a table that was not linked.
     void Rehash(size_t fieldCount, bool cleared = false);
     /// Whether an empty table holds as many fields as `Rehash` would make room for.
     bool HasRoomFor(size_t fieldCount) const {
@@ -157,7 +190,7 @@ private:
     std::unique_ptr<char[]> m_bytes;
     size_t m_room = 0;
     size_t m_used = 0;
-    std::vector<Field> m_fields;
+    std::vector<Field, UnfilledAllocator<Field>> m_fields;
     std::vector<Item> m_items;
     std::vector<int32> m_buckets;
     size_t m_discarded = 0;
@@ -165,7 +198,10 @@ private:
     size_t m_fieldsSize = 0;
     /// No message nests deeper in this one, which counts as 1. It stays as it was when a nested
     /// message is removed or replaced, so it may be more than the truth.
-    uint32 m_nesting = 1;
+    uint16 m_nesting = 1;
+    /// Whether every field is in the index of names and has its hash. When not, each bucket is
+    /// empty and each field's hash is only a mark of its name, as `IndexUnlinked` takes it.
+    bool m_linked = true;
     /// The field after the last one found. Fields are mostly read in the order they were added, so
     /// it is tried before the name is hashed. Readers on several threads may share a table.
     mutable std::atomic<int32> m_nextGuess = 0;

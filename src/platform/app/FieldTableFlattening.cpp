@@ -30,6 +30,38 @@ private:
     char* m_at;
 };
 
+// Apart, so that the common count of one byte takes a few instructions. It gives the bytes that
+// the count takes in its high half and the count in its low half, or 0 for a count that is not
+// sound. It takes no reference to its caller's state or to the count, which can then stay in
+// registers.
+[[gnu::noinline]] uint64 LongCount(const char* at, const char* end) {
+    uint64 value = 0;
+    for (uint64 taken = 1, shift = 0; shift < 32 && at != end; ++taken, shift += kDigitBits) {
+        const auto digit = static_cast<uint8>(*at++);
+        value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
+        if (digit < kMoreDigits) {
+            // A last digit of 0 means more bytes than the count needs. They would not be written
+            // back, so the message would no longer take up the size it claims.
+            return value <= kMaxSize && digit != 0 ? taken << 32 | value : 0;
+        }
+    }
+    return 0;
+}
+
+/// Reads a count that begins before `end`.
+[[gnu::always_inline]] inline bool ReadCount(const char*& at, const char* end, uint32* count) {
+    const auto first = static_cast<uint8>(*at);
+    if (first < kMoreDigits) {
+        *count = first;
+        ++at;
+        return true;
+    }
+    const uint64 read = LongCount(at, end);
+    at += read >> 32;
+    *count = static_cast<uint32>(read);
+    return read != 0;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : m_at(bytes.data()), m_end(m_at + bytes.size()) {}
@@ -44,33 +76,9 @@ public:
         return true;
     }
 
-    bool Count(uint32* count) {
-        if (m_at == m_end || static_cast<uint8>(*m_at) >= kMoreDigits) {
-            m_at = LongCount(m_at, m_end, count);
-            return m_at != nullptr;
-        }
-        *count = static_cast<uint8>(*m_at++);
-        return true;
-    }
+    bool Count(uint32* count) { return m_at != m_end && ReadCount(m_at, m_end, count); }
 
 private:
-    // Apart, so that the common count of one byte takes a few instructions. It gives where the
-    // count ends, or null, and takes no reference to the reader, which can then stay in registers.
-    [[gnu::noinline]] static const char* LongCount(const char* at, const char* end, uint32* count) {
-        uint64 value = 0;
-        for (int shift = 0; shift < 32 && at != end; shift += kDigitBits) {
-            const auto digit = static_cast<uint8>(*at++);
-            value |= static_cast<uint64>(digit & ~kMoreDigits) << shift;
-            if (digit < kMoreDigits) {
-                *count = static_cast<uint32>(value);
-                // A last digit of 0 means more bytes than the count needs. They would not be
-                // written back, so the message would no longer take up the size it claims.
-                return value <= kMaxSize && digit != 0 ? at : nullptr;
-            }
-        }
-        return nullptr;
-    }
-
     const char* m_at;
     const char* m_end;
 };
@@ -78,15 +86,6 @@ private:
 bool IsTerminated(std::string_view text) {
     return !text.empty() && text.back() == '\0';
 }
-
-/// Follows a walk without keeping anything.
-struct Checker {
-    void Begin(uint32 fieldCount) {}
-    bool Field(std::string_view name, uint32 hash, type_code type, uint8 tag, uint32 count) {
-        return true;
-    }
-    void Item(std::string_view item) {}
-};
 
 /// Checks a flattened message and shows its fields to a visitor.
 ///
@@ -129,8 +128,72 @@ public:
             return IsTerminated(item);
         if (type != B_MESSAGE_TYPE)
             return true;
-        Checker checker;
-        return Message(item, depth + 1, checker);
+        return Nested(item.data(), item.data() + item.size(), depth + 1);
+    }
+
+    /// The walk of a message without a visitor, written out: a reply holds hundreds of records,
+    /// each with parts of its own, all of which are checked as they come in.
+    bool Nested(const char* at, const char* end, int depth) {
+        const auto size = static_cast<size_t>(end - at);
+        if (depth > kMaxDepth || size < kHeaderSize || ClaimedSize(at) != size)
+            return false;
+        m_deepest = std::max(m_deepest, depth);
+        constexpr size_t kSmallestField = 5;
+        at += kHeaderSize;
+        uint32 fieldCount = 0;
+        if (at == end || !ReadCount(at, end, &fieldCount) ||
+            fieldCount > static_cast<size_t>(end - at) / kSmallestField)
+            return false;
+        for (; fieldCount > 0; --fieldCount) {
+            // The length of the name, its zero, the tag and the count take a byte each at least.
+            constexpr ptrdiff_t kLeast = 4;
+            uint32 length = 0;
+            if (end - at < kLeast || !ReadCount(at, end, &length) ||
+                static_cast<size_t>(end - at) < size_t{length} + kLeast - 1)
+                return false;
+            const char* const name = at;
+            at += length + 1;
+            uint32 hash = 0;
+            if (at[-1] != '\0' || !FieldTable::HashName({name, length}, &hash))
+                return false;
+            const char& tagByte = *at++;
+            if (static_cast<uint8>(tagByte) >= std::size(kKnownTypes))
+                return false;
+            if (tagByte == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+                const_cast<char&>(tagByte) = TagOf(B_INT64_TYPE);
+            KnownType type = kKnownTypes[static_cast<uint8>(tagByte)];
+            if (tagByte == 0) {
+                if (end - at <= static_cast<ptrdiff_t>(sizeof(type_code)))
+                    return false;
+                type = {Load32(at), 0};
+                at += sizeof(type_code);
+                if (TagOf(type.type) != 0 || type.type == B_ANY_TYPE)
+                    return false;
+            }
+            uint32 count = 0;
+            if (!ReadCount(at, end, &count) || count == 0)
+                return false;
+            if (type.size != 0) {
+                if (uint64{count} * type.size > static_cast<uint64>(end - at))
+                    return false;
+                at += size_t{count} * type.size;
+                continue;
+            }
+            const bool text = IsText(type.type);
+            const bool message = type.type == B_MESSAGE_TYPE;
+            for (; count > 0; --count) {
+                uint32 itemSize = 0;
+                if (at == end || !ReadCount(at, end, &itemSize) ||
+                    itemSize > static_cast<size_t>(end - at))
+                    return false;
+                if (text && (itemSize == 0 || at[itemSize - 1] != '\0'))
+                    return false;
+                if (message && !Nested(at, at + itemSize, depth + 1))
+                    return false;
+                at += itemSize;
+            }
+        }
+        return at == end;
     }
 
 private:
@@ -200,8 +263,7 @@ bool FlatFormat::IsWellFormedItem(type_code type, std::string_view item) {
 bool FieldTable::IsSoundNested(std::string_view flat, uint32* nesting) {
     constexpr int kNestedDepth = 2;
     Walker<false> walker(Origin::Unchecked);
-    Checker checker;
-    if (!walker.Message(flat, kNestedDepth, checker))
+    if (!walker.Nested(flat.data(), flat.data() + flat.size(), kNestedDepth))
         return false;
     *nesting = walker.Deepest() - 1;
     return true;
@@ -239,6 +301,9 @@ public:
         m_table.m_items.push_back({OffsetOf(item), static_cast<uint32>(item.size())});
     }
 
+    /// Drops the fields that were never filled in, after a walk that failed.
+    void Abandon() { m_table.m_fields.resize(m_nextField); }
+
 private:
     uint32 OffsetOf(std::string_view part) const {
         return static_cast<uint32>(part.data() - m_table.m_bytes.get());
@@ -248,11 +313,146 @@ private:
     int32 m_nextField = 0;
 };
 
+namespace {
+
+constexpr uint32 kMarkBits = 8;
+
+/// Taken from a name's length and some of its bytes, so that names given twice are mostly found
+/// without comparing every pair of them.
+[[gnu::always_inline]] inline uint32 MarkOf(const char* name, size_t size) {
+    uint32 word = 0;
+    if (size >= sizeof word) {
+        word = Load32(name) ^ Load32(name + size - sizeof word) << 1;
+    } else {
+        // A name is followed by its zero within the bytes, so both bytes lie within them.
+        word = static_cast<uint8>(name[0]) | static_cast<uint8>(name[size / 2]) << 8;
+    }
+    return ((word ^ static_cast<uint32>(size)) * 0x9E3779B1U) >> (32 - kMarkBits);
+}
+
+} // namespace
+
+// Starts from the guess, as fields are mostly read in order.
+int32 FieldTable::Scan(std::string_view name) const {
+    const auto count = static_cast<uint32>(Count());
+    // Names asked for are terminated, as stored ones are.
+    const uint32 mark = MarkOf(name.data(), name.size());
+    const auto isNamed = [&](uint32 index) {
+        const Field& field = m_fields[index];
+        return field.hash == mark && field.nameLength == name.size() &&
+               std::memcmp(NameOf(field), name.data(), name.size()) == 0;
+    };
+    const uint32 guess =
+        std::min(static_cast<uint32>(m_nextGuess.load(std::memory_order_relaxed)), count);
+    for (uint32 index = guess; index < count; ++index) {
+        if (isNamed(index))
+            return static_cast<int32>(index);
+    }
+    for (uint32 index = 0; index < guess; ++index) {
+        if (isNamed(index))
+            return static_cast<int32>(index);
+    }
+    return -1;
+}
+
+// What the walk does for checked bytes, written out for the few fields of each part of a record.
+// Every read stays within the bytes, whatever they hold.
+bool FieldTable::IndexUnlinked(uint32 fieldCount, const char* at) {
+    const char* const base = m_bytes.get();
+    const char* const end = base + m_used;
+    // Its buckets stay as empty as `Clear` left them, and its hashes are the marks of the names.
+    m_linked = false;
+    m_fields.resize(fieldCount);
+    uint64 marks[(1U << kMarkBits) / 64] = {};
+    const auto isNew = [&](const char* name, uint32 length, uint32 mark, uint32 index) {
+        uint64& word = marks[mark / 64];
+        const uint64 bit = uint64{1} << (mark % 64);
+        if ((word & bit) != 0) {
+            for (uint32 before = 0; before < index; ++before) {
+                const Field& field = m_fields[before];
+                if (field.hash == mark && field.nameLength == length &&
+                    std::memcmp(NameOf(field), name, length) == 0)
+                    return false;
+            }
+        }
+        word |= bit;
+        return true;
+    };
+    auto itemCount = static_cast<uint32>(m_items.size());
+    for (uint32 index = 0; index < fieldCount; ++index) {
+        // The length of the name, its zero, the tag and the count take a byte each at least.
+        constexpr ptrdiff_t kLeast = 4;
+        uint32 length = 0;
+        if (end - at < kLeast || !ReadCount(at, end, &length) ||
+            static_cast<size_t>(end - at) < size_t{length} + kLeast - 1)
+            return false;
+        const char* const name = at;
+        at += length + 1;
+        const auto tag = static_cast<uint8>(*at++);
+        if (tag >= std::size(kKnownTypes))
+            return false;
+        KnownType type = kKnownTypes[tag];
+        if (tag == 0) {
+            if (end - at <= static_cast<ptrdiff_t>(sizeof(type_code)))
+                return false;
+            type.type = Load32(at);
+            at += sizeof(type_code);
+        }
+        uint32 count = 0;
+        const uint32 mark = MarkOf(name, length);
+        if (!ReadCount(at, end, &count) || count == 0 || !isNew(name, length, mark, index))
+            return false;
+        Field made;
+        made.nameOffset = static_cast<uint32>(name - base);
+        made.nameLength = length;
+        made.hash = mark;
+        made.tag = tag;
+        made.nextInBucket = -1;
+        made.type = type.type;
+        made.firstItem = itemCount;
+        made.count = count;
+        made.capacity = count;
+        m_fields[index] = made;
+        itemCount += count;
+        if (type.size != 0) {
+            if (uint64{count} * type.size > static_cast<uint64>(end - at))
+                return false;
+            for (; count > 0; --count) {
+                m_items.push_back({static_cast<uint32>(at - base), type.size});
+                at += type.size;
+            }
+            continue;
+        }
+        for (; count > 0; --count) {
+            uint32 size = 0;
+            if (at == end || !ReadCount(at, end, &size) || size > static_cast<size_t>(end - at))
+                return false;
+            m_items.push_back({static_cast<uint32>(at - base), size});
+            at += size;
+        }
+    }
+    return at == end;
+}
+
 // Mostly the parts of records as they are restored, kept apart from the walk of what comes from
 // outside so that each is compiled as tight as it can be.
 bool FieldTable::IndexChecked() {
+    const std::string_view flat{m_bytes.get(), m_used};
+    if (flat.size() <= kHeaderSize || ClaimedSize(flat.data()) != flat.size())
+        return false;
+    const char* at = flat.data() + kHeaderSize;
+    uint32 fieldCount = 0;
+    constexpr size_t kSmallestField = 5;
+    if (!ReadCount(at, flat.data() + flat.size(), &fieldCount) ||
+        fieldCount > (flat.data() + flat.size() - at) / kSmallestField)
+        return false;
+    if (fieldCount <= kMostUnlinked)
+        return IndexUnlinked(fieldCount, at);
     Indexer indexer(*this);
-    return Walker<true>(Origin::Checked).Message({m_bytes.get(), m_used}, 1, indexer);
+    if (Walker<true>(Origin::Checked).Message(flat, 1, indexer))
+        return true;
+    indexer.Abandon();
+    return false;
 }
 
 bool FieldTable::Index(Origin origin, int* deepest) {
@@ -260,6 +460,8 @@ bool FieldTable::Index(Origin origin, int* deepest) {
     Walker<false> walker(origin);
     const bool sound = walker.Message({m_bytes.get(), m_used}, 1, indexer);
     *deepest = walker.Deepest();
+    if (!sound)
+        indexer.Abandon();
     return sound;
 }
 

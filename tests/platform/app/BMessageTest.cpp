@@ -4,6 +4,7 @@
 #include "platform/support/BMallocIO.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -169,6 +170,44 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
         EXPECT_EQ(message.Unflatten(flat.data(), flat.size()), B_BAD_DATA)
             << testing::PrintToString(flat);
         EXPECT_TRUE(message.IsEmpty() && message.what == 0);
+        // Nested, it is refused as it comes or, with a name twice, as it is read.
+        BMessage holder;
+        EXPECT_FALSE(holder.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)) == B_OK &&
+                     holder.FindMessage("m", &message) == B_OK)
+            << testing::PrintToString(flat);
+    }
+}
+
+// A message is judged alike whether it comes whole or nested in another, where it is walked for
+// every check when it comes and read later: each damage of one byte, and each length cut short.
+TEST(BMessage, NestedDamageIsJudgedAsWhole) {
+    BMessage inner('innr');
+    inner.AddString("name", "Ann");
+    inner.AddInt32("uid", 7);
+    BMessage outer = EveryType();
+    outer.AddMessage("inner", &inner);
+    outer.AddPointer("pointer", &outer);
+    const std::string sound = Flat(outer);
+    std::vector<std::string> cases;
+    for (size_t at = 0; at < sound.size(); ++at) {
+        for (const char byte : {'\0', '\1', '\x7f', '\x80', '\xff'}) {
+            cases.push_back(sound);
+            cases.back()[at] = byte;
+        }
+        cases.push_back(sound.substr(0, at));
+    }
+    for (const std::string& flat : cases) {
+        BMessage whole;
+        const bool readWhole = whole.Unflatten(flat.data(), std::ssize(flat)) == B_OK;
+        BMessage holder;
+        BMessage read;
+        const bool readNested =
+            holder.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)) == B_OK &&
+            holder.FindMessage("m", &read) == B_OK;
+        ASSERT_EQ(readNested, readWhole) << testing::PrintToString(flat);
+        if (readWhole) {
+            EXPECT_EQ(Flat(read), Flat(whole));
+        }
     }
 }
 
@@ -362,21 +401,124 @@ TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
     EXPECT_EQ(read.FindInt32("uid"), 8);
 }
 
+/// A flattened message whose fields are int32 fields of these names, holding their place.
+std::string WithFields(const std::vector<std::string>& names) {
+    std::string body(1, static_cast<char>(names.size()));
+    for (size_t index = 0; index < names.size(); ++index) {
+        const auto value = static_cast<int32>(index);
+        body += static_cast<char>(names[index].size()) + names[index] + "\0\1\1"s +
+                std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    return WithHeader(body);
+}
+
+std::vector<std::string> ManyNames(int count) {
+    std::vector<std::string> names;
+    for (int index = 0; index < count; ++index)
+        names.push_back("name " + std::to_string(index));
+    return names;
+}
+
 // A nested message is walked once with every check where it comes in, and read later trusting
 // those; a name given twice is only found out when it is read.
 TEST(BMessage, ANestedMessageWithANameTwiceIsRefusedWhenRead) {
-    const std::string twice = WithHeader("\2\1a\0\3\1\1\1a\0\3\1\1"s);
-    BMessage outer;
-    ASSERT_EQ(outer.AddData("m", B_MESSAGE_TYPE, twice.data(), std::ssize(twice)), B_OK);
-    BMessage arrived;
-    const std::string flat = Flat(outer);
-    ASSERT_EQ(arrived.Unflatten(flat.data(), std::ssize(flat)), B_OK);
-    BMessage read = EveryType();
-    EXPECT_EQ(arrived.FindMessage("m", &read), B_BAD_DATA);
-    EXPECT_TRUE(read.IsEmpty() && read.what == 0);
-    read = EveryType();
-    EXPECT_EQ(arrived.FindMessage(arrived.FindItems("m", B_MESSAGE_TYPE), 0, &read), B_BAD_DATA);
-    EXPECT_TRUE(read.IsEmpty() && read.what == 0);
+    std::vector<std::vector<std::string>> cases = {
+        {"a", "a"},
+        {"", "uid", ""},
+        {"first", "label", "value", "street", "city", "first"},
+    };
+    // Past the fields that are searched one by one, and beyond, the twice given name far apart.
+    for (const int count : {31, 32, 33, 120}) {
+        cases.push_back(ManyNames(count));
+        cases.back().back() = cases.back().front();
+    }
+    for (const std::vector<std::string>& names : cases) {
+        const std::string twice = WithFields(names);
+        BMessage outer;
+        ASSERT_EQ(outer.AddData("m", B_MESSAGE_TYPE, twice.data(), std::ssize(twice)), B_OK);
+        BMessage arrived;
+        const std::string flat = Flat(outer);
+        ASSERT_EQ(arrived.Unflatten(flat.data(), std::ssize(flat)), B_OK);
+        BMessage read = EveryType();
+        EXPECT_EQ(arrived.FindMessage("m", &read), B_BAD_DATA) << names.size();
+        EXPECT_TRUE(read.IsEmpty() && read.what == 0);
+        read = EveryType();
+        EXPECT_EQ(arrived.FindMessage(arrived.FindItems("m", B_MESSAGE_TYPE), 0, &read),
+                  B_BAD_DATA);
+        EXPECT_TRUE(read.IsEmpty() && read.what == 0);
+    }
+}
+
+// Names alike in their length and their first, middle and last bytes, which are all different.
+TEST(BMessage, ANestedMessageOfNamesAlikeIsRead) {
+    std::vector<std::string> names;
+    for (const char* name :
+         {"", "a", "aa", "aaa", "abca", "abda", "abcda", "abdda", "x1234y", "x1243y"})
+        names.push_back(name);
+    for (const std::vector<std::string>& fields : {names, ManyNames(32), ManyNames(40)}) {
+        const std::string flat = WithFields(fields);
+        BMessage outer;
+        ASSERT_EQ(outer.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)), B_OK);
+        BMessage read;
+        ASSERT_EQ(outer.FindMessage("m", &read), B_OK);
+        for (int32 index = std::ssize(fields) - 1; index >= 0; --index)
+            EXPECT_EQ(read.FindInt32(fields[index].c_str()), index) << fields[index];
+        EXPECT_EQ(Flat(read), flat);
+    }
+}
+
+// A part read out of a message is looked up by the names it holds, in any order, and stays sound
+// when it is written to: each edit gives what the same edit of a message built afresh gives.
+TEST(BMessage, APartReadOutIsFoundAndEditedAsAnyOther) {
+    const auto build = [](BMessage& message, int32 fields) {
+        for (int32 index = 0; index < fields; ++index)
+            message.AddInt32(("f" + std::to_string(index)).c_str(), index);
+        message.AddString("text", "one");
+        message.AddString("text", "two");
+    };
+    const std::vector<std::function<void(BMessage&)>> edits = {
+        [](BMessage&) {},
+        [](BMessage& message) { message.AddInt32("new", 7); },
+        [](BMessage& message) { message.AddString("text", "three"); },
+        [](BMessage& message) { message.AddInt32("f1", 9); },
+        [](BMessage& message) { message.ReplaceInt32("f0", -1); },
+        [](BMessage& message) { message.ReplaceString("text", 1, "a longer second text"); },
+        [](BMessage& message) { message.RemoveData("text", 0); },
+        [](BMessage& message) { message.RemoveName("f1"); },
+        [](BMessage& message) {
+            message.RemoveName("text");
+            message.AddString("text", "again");
+        },
+        [](BMessage& message) { message.AddMessage("self", &message); },
+    };
+    for (const int32 fields : {3, 30, 40}) {
+        BMessage part('part');
+        build(part, fields);
+        BMessage outer;
+        outer.AddMessage("part", &part);
+        for (size_t edit = 0; edit < edits.size(); ++edit) {
+            BMessage read;
+            ASSERT_EQ(outer.FindMessage("part", &read), B_OK);
+            BMessage copy = read;
+            BMessage fresh('part');
+            build(fresh, fields);
+            for (BMessage* message : {&read, &copy, &fresh})
+                edits[edit](*message);
+            EXPECT_EQ(Flat(read), Flat(fresh)) << fields << " " << edit;
+            EXPECT_EQ(Flat(copy), Flat(fresh)) << fields << " " << edit;
+            for (const BMessage* message : {&read, &copy}) {
+                for (int32 index = fields - 1; index >= 0; --index) {
+                    const std::string name = "f" + std::to_string(index);
+                    EXPECT_EQ(message->FindInt32(name.c_str()), fresh.FindInt32(name.c_str()));
+                    EXPECT_EQ(message->CountItems(name.c_str()), fresh.CountItems(name.c_str()));
+                }
+                EXPECT_EQ(message->CountItems("text"), fresh.CountItems("text"));
+                EXPECT_STREQ(message->FindString("text"), fresh.FindString("text"));
+                EXPECT_EQ(message->HasInt32("f"), false);
+                EXPECT_EQ(message->HasInt32("new"), fresh.HasInt32("new"));
+            }
+        }
+    }
 }
 
 TEST(BMessage, ItemsFoundOnceReadAsByName) {
