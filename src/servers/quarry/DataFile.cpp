@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sys/resource.h>
@@ -414,8 +415,8 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
         ahead = walking && GuessNextRun(first.kind, first.uid, guessed);
         if (ahead)
             StartReadingAhead(first.kind, guessed);
-        if (const status_t status =
-                m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
+        if (const status_t status = m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead,
+                                                     walking && !m_messagesChecked);
             status != B_OK)
             return status;
     }
@@ -423,6 +424,44 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     if (walking && m_readAhead.Next(next) && !(ahead && next == guessed))
         StartReadingAhead(first.kind, next);
     return B_OK;
+}
+
+const BMessage* DataFile::ReadyReply(RecordKey first, int32 position, int32 count,
+                                     size_t fullReply) {
+    const RecordRun& run = m_readAhead;
+    // A change that waits would take the place of a record of the run, or come between two.
+    if (!m_changes.IsEmpty() || !run.BeginsWith(first.kind, first.uid) || position < 0)
+        return nullptr;
+    const int32 records = run.Count();
+    // The reply would stop within the run, or go on past it.
+    if (records > count || run.BytesBeforeLast() >= fullReply ||
+        position > std::numeric_limits<int32>::max() - records)
+        return nullptr;
+    if (records < count && run.Bytes() < fullReply && !run.HasEnded())
+        return nullptr;
+    if (m_messagesChecked) {
+        for (int32 place = 0; !m_unreadable.empty() && place < records; ++place) {
+            if (m_unreadable.contains({first.kind, run.UidAt(place)}))
+                return nullptr;
+        }
+    } else if (!run.IsWellFormed()) {
+        return nullptr;
+    }
+
+    // The positions of the records must be those of the uids in the run, and where the kind ends
+    // within the reply, it must end there too.
+    uint32 uid = 0;
+    if (UidAt(first.kind, position + records - 1, uid) != B_OK)
+        return nullptr;
+    const std::vector<uint32>& uids = m_uidsByKind[first.kind].uids;
+    for (int32 place = 0; place < records; ++place) {
+        if (uids[static_cast<size_t>(position + place)] != run.UidAt(place))
+            return nullptr;
+    }
+    if (records < count && run.Bytes() < fullReply &&
+        UidAt(first.kind, position + records, uid) != DB_NOT_HELD)
+        return nullptr;
+    return &run.Reply();
 }
 
 void DataFile::GetReadyToWalk() {

@@ -91,6 +91,12 @@ public:
     size_t BytesAhead(RecordKey key, int32 records) const {
         return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
+    /// The reply to a walk's request for `count` records from `position` on, whose first record
+    /// `Fetch` has just given, as it is to be sent: when the records that the reply would hold,
+    /// of no more than `fullReply` bytes but for the one that reaches it, are those of the run read
+    /// beside, each known to be read back as a message. Null when the reply is to be put together
+    /// record by record. Valid until the next call.
+    const BMessage* ReadyReply(RecordKey first, int32 position, int32 count, size_t fullReply);
     /// Readies what the first walk of a file with records needs, so that it answers sooner: for a
     /// caller that would only wait for the next request meanwhile.
     void GetReadyToWalk();
