@@ -104,6 +104,7 @@ std::string RealPath(const std::string& path) {
 
 DataFile::~DataFile() {
     m_runReaders = {};
+    m_uidLister.reset();
     FinishBackup();
     if (IsChecking())
         m_check.wait();
@@ -249,6 +250,7 @@ bool DataFile::FollowMove() {
     StopWritingAhead();
     DropReadAhead();
     m_runReaders = {};
+    m_uidLister.reset();
     if (Connect(moved) != B_OK || m_database.Run(kKeepFewPages) != B_OK)
         return false;
     m_path = moved;
@@ -316,6 +318,7 @@ void DataFile::DropChanges() {
     StopWritingAhead();
     m_changes.Clear();
     DropReadAhead();
+    StopListing();
     m_uidsByKind.clear();
 }
 
@@ -324,6 +327,7 @@ void DataFile::TakeChangesFrom(DataFile& other) {
     StopWritingAhead();
     m_changes.Merge(other.m_changes);
     DropReadAhead();
+    StopListing();
     m_uidsByKind.clear();
 }
 
@@ -332,6 +336,7 @@ status_t DataFile::Commit() {
         return B_OK;
     // Nothing read beside holds a lock on the file while it is written, nor outlives the commit.
     DropReadAhead();
+    StopListing();
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
     if (status == B_OK && StillWritingAhead()) {
         status = WriteTheRest();
@@ -479,6 +484,7 @@ void DataFile::MakeRunReaders() {
     if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor())) {
         for (std::unique_ptr<RunReader>& reader : m_runReaders)
             reader = std::make_unique<RunReader>(m_realPath, *held);
+        m_uidLister = std::make_unique<UidLister>(m_realPath, *held);
     }
 }
 
@@ -526,6 +532,11 @@ void DataFile::DropReadAhead() {
     m_readAhead.Clear();
 }
 
+void DataFile::StopListing() {
+    if (m_uidLister)
+        m_uidLister->Drop();
+}
+
 status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
     if (position < 0)
         return DB_NOT_HELD;
@@ -546,9 +557,16 @@ status_t DataFile::ListUidsTo(uint32 kind, size_t position) {
     UidList& list = found->second;
     status_t status = added ? ListChangedUids(kind, list) : B_OK;
     while (status == B_OK && !list.whole && list.uids.size() <= position) {
+        const size_t wanted = position + 1 - list.uids.size();
+        // A failure there leaves the rest to be listed here.
+        if (m_uidLister && !list.uids.empty() && m_uidLister->Continues(kind, list.uids.back()) &&
+            m_uidLister->Take(wanted, list.uids, list.whole) == B_OK)
+            continue;
         const size_t step = list.uids.empty() ? kFirstUids : kUidsAtOnce;
-        const size_t count = std::max(step, position + 1 - list.uids.size());
-        status = ListMoreUids(kind, static_cast<int64>(count), list);
+        status = ListMoreUids(kind, static_cast<int64>(std::max(step, wanted)), list);
+        // The walk that asked goes on to the rest, which is listed beside it from here on.
+        if (status == B_OK && !list.whole && m_uidLister && !list.uids.empty())
+            m_uidLister->Start(kind, list.uids.back());
     }
     if (status != B_OK)
         m_uidsByKind.erase(found);
@@ -608,6 +626,7 @@ status_t DataFile::GetStatistics(Statistics& statistics) {
 status_t DataFile::Defragment() {
     FinishBackup();
     DropReadAhead();
+    StopListing();
     return m_database.Run("VACUUM");
 }
 

@@ -4,6 +4,7 @@
 #include "servers/quarry/FileLock.h"
 #include "servers/quarry/RecordRun.h"
 #include "servers/quarry/RunReader.h"
+#include "servers/quarry/UidLister.h"
 
 #include <array>
 #include <ctime>
@@ -135,6 +136,8 @@ private:
     bool GuessNextRun(uint32 kind, uint32 from, uint32& next);
     /// What was read beside can no longer be trusted to be what the file holds.
     void DropReadAhead();
+    /// Nor what was listed beside, of any kind.
+    void StopListing();
     std::string BackupPath() const;
 
     /// Names the file wherever it moves. Outlives the connection, since letting go of it would
@@ -182,6 +185,9 @@ private:
     std::array<std::unique_ptr<RunReader>, 2> m_runReaders;
     /// The one that reads the run that the walk comes to next. The other reads the run after it,
     /// from `m_farFrom`, when `m_farStarted`.
+    /// Lists the rest of the uids of a walk's kind, once the first were listed here. Made with the
+    /// readers.
+    std::unique_ptr<UidLister> m_uidLister;
     size_t m_nearReader = 0;
     bool m_farStarted = false;
     uint32 m_farFrom = 0;

@@ -332,6 +332,7 @@ TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
 // step finds the record that a read of it alone would. The uids of a large file are listed a part
 // at a time as the walk comes to them, and those that change meanwhile take their places in it.
 TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
+    constexpr int32 kNever = -1;
     struct Case {
         const char* name;
         uint32 records;
@@ -347,6 +348,9 @@ TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
         // 4,096 uids, two whole parts of the list, with changes only past the first.
         {"more uids than are listed at once", 6144, [](uint32) -> size_t { return 40; }, 2500,
          3500},
+        // 2,817 uids: the first listed for the walk, and then one whole part of them beside it.
+        {"uids that end where a part listed beside them ends", 4225,
+         [](uint32) -> size_t { return 40; }, kNever, kNever},
     };
     const std::string path = HomePath("Positions");
     for (const Case& test : cases) {
