@@ -409,6 +409,14 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     // Before the first run is read here, so that their connections open meanwhile.
     if (walking)
         MakeRunReaders();
+    if (m_overtaken.Covers(first.kind, first.uid)) {
+        // The readers have gone on past it already.
+        std::swap(m_readAhead, m_overtaken);
+        m_overtaken.Clear();
+        return B_OK;
+    }
+    if (walking && TakeOvertakingRun(first))
+        return B_OK;
     RunReader* const near = m_runReaders[m_nearReader].get();
     uint32 guessed = 0;
     bool ahead = false;
@@ -469,6 +477,25 @@ const BMessage* DataFile::ReadyReply(RecordKey first, int32 position, int32 coun
     return &run.Reply();
 }
 
+// Two requests that a walk sends at once may come the wrong way round: the run after the next one
+// is asked for first. The far reader has it, and the run that the near one holds is kept for the
+// request that was overtaken, which follows.
+bool DataFile::TakeOvertakingRun(RecordKey first) {
+    if (!m_farStarted || first.uid != m_farFrom || !m_runReaders[0])
+        return false;
+    RunReader& near = *m_runReaders[m_nearReader];
+    RunReader& far = *m_runReaders[1 - m_nearReader];
+    m_farStarted = false;
+    if (!far.Take(first.kind, first.uid, m_readAhead))
+        return false;
+    m_overtaken.Clear();
+    static_cast<void>(near.Take(first.kind, m_nearFrom, m_overtaken));
+    uint32 next = 0;
+    if (m_readAhead.Next(next))
+        StartReadingAhead(first.kind, next);
+    return true;
+}
+
 void DataFile::GetReadyToWalk() {
     if (m_created)
         return;
@@ -501,6 +528,7 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
             m_runReaders[1 - m_nearReader]->Drop();
         m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, !m_messagesChecked);
     }
+    m_nearFrom = from;
     m_farStarted = GuessNextRun(kind, from, m_farFrom);
     if (m_farStarted)
         m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, !m_messagesChecked);
@@ -530,6 +558,7 @@ void DataFile::DropReadAhead() {
     }
     m_farStarted = false;
     m_readAhead.Clear();
+    m_overtaken.Clear();
 }
 
 void DataFile::StopListing() {

@@ -134,6 +134,10 @@ private:
     /// Where the run after one that begins at `from` would begin, as far as the uids of the kind
     /// tell; false when that is past the last.
     bool GuessNextRun(uint32 kind, uint32 from, uint32& next);
+    /// When the far reader has the run that begins with `first`, because the request for it came
+    /// before the one for the run that the near reader has, takes it in place of what was read
+    /// last.
+    bool TakeOvertakingRun(RecordKey first);
     /// What was read beside can no longer be trusted to be what the file holds.
     void DropReadAhead();
     /// Nor what was listed beside, of any kind.
@@ -180,15 +184,18 @@ private:
     };
     std::map<uint32, UidList> m_uidsByKind;
     RecordRun m_readAhead;
+    /// The run that the near reader had when the request for the one after it came first.
+    RecordRun m_overtaken;
     /// Read the next two runs of a walk while the one before is sent, each a run at a time, so that
     /// reading them takes no longer than sending them. Made for the first walk.
     std::array<std::unique_ptr<RunReader>, 2> m_runReaders;
-    /// The one that reads the run that the walk comes to next. The other reads the run after it,
-    /// from `m_farFrom`, when `m_farStarted`.
+    /// The one that reads the run that the walk comes to next, from `m_nearFrom`. The other reads
+    /// the run after it, from `m_farFrom`, when `m_farStarted`.
+    size_t m_nearReader = 0;
+    uint32 m_nearFrom = 0;
+    bool m_farStarted = false;
+    uint32 m_farFrom = 0;
     /// Lists the rest of the uids of a walk's kind, once the first were listed here. Made with the
     /// readers.
     std::unique_ptr<UidLister> m_uidLister;
-    size_t m_nearReader = 0;
-    bool m_farStarted = false;
-    uint32 m_farFrom = 0;
 };

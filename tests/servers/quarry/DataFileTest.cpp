@@ -412,6 +412,8 @@ TEST(DataFile, AWalkThatGoesBackFindsEachRecord) {
         {{256, 512}, {0, 256}, {512, kRecords}},
         {{0, 600}, {0, kRecords}},
         {{0, 10}, {700, 710}, {5, 300}, {290, kRecords}},
+        // The step after next before the next, as two requests that overtake each other ask.
+        {{0, 256}, {512, 768}, {256, 512}, {768, kRecords}},
     };
     const std::string path = HomePath("Back");
     const auto text = [](uint32 uid) { return std::to_string(uid) + std::string(uid % 300, 'b'); };
