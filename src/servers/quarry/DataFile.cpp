@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sys/resource.h>
@@ -103,6 +104,7 @@ std::string RealPath(const std::string& path) {
 
 DataFile::~DataFile() {
     m_runReaders = {};
+    m_uidLister.reset();
     FinishBackup();
     if (IsChecking())
         m_check.wait();
@@ -248,6 +250,7 @@ bool DataFile::FollowMove() {
     StopWritingAhead();
     DropReadAhead();
     m_runReaders = {};
+    m_uidLister.reset();
     if (Connect(moved) != B_OK || m_database.Run(kKeepFewPages) != B_OK)
         return false;
     m_path = moved;
@@ -315,6 +318,7 @@ void DataFile::DropChanges() {
     StopWritingAhead();
     m_changes.Clear();
     DropReadAhead();
+    StopListing();
     m_uidsByKind.clear();
 }
 
@@ -323,6 +327,7 @@ void DataFile::TakeChangesFrom(DataFile& other) {
     StopWritingAhead();
     m_changes.Merge(other.m_changes);
     DropReadAhead();
+    StopListing();
     m_uidsByKind.clear();
 }
 
@@ -331,6 +336,7 @@ status_t DataFile::Commit() {
         return B_OK;
     // Nothing read beside holds a lock on the file while it is written, nor outlives the commit.
     DropReadAhead();
+    StopListing();
     status_t status = IsAt(m_realPath) ? B_OK : DB_FILE_GONE;
     if (status == B_OK && StillWritingAhead()) {
         status = WriteTheRest();
@@ -403,6 +409,14 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     // Before the first run is read here, so that their connections open meanwhile.
     if (walking)
         MakeRunReaders();
+    if (m_overtaken.Covers(first.kind, first.uid)) {
+        // The readers have gone on past it already.
+        std::swap(m_readAhead, m_overtaken);
+        m_overtaken.Clear();
+        return B_OK;
+    }
+    if (walking && TakeOvertakingRun(first))
+        return B_OK;
     RunReader* const near = m_runReaders[m_nearReader].get();
     uint32 guessed = 0;
     bool ahead = false;
@@ -414,8 +428,8 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
         ahead = walking && GuessNextRun(first.kind, first.uid, guessed);
         if (ahead)
             StartReadingAhead(first.kind, guessed);
-        if (const status_t status =
-                m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead, false);
+        if (const status_t status = m_readAhead.Read(m_database, first.kind, first.uid, kReadAhead,
+                                                     walking && !m_messagesChecked);
             status != B_OK)
             return status;
     }
@@ -423,6 +437,63 @@ status_t DataFile::ReadAhead(RecordKey first, bool walking) {
     if (walking && m_readAhead.Next(next) && !(ahead && next == guessed))
         StartReadingAhead(first.kind, next);
     return B_OK;
+}
+
+const BMessage* DataFile::ReadyReply(RecordKey first, int32 position, int32 count,
+                                     size_t fullReply) {
+    const RecordRun& run = m_readAhead;
+    // A change that waits would take the place of a record of the run, or come between two.
+    if (!m_changes.IsEmpty() || !run.BeginsWith(first.kind, first.uid) || position < 0)
+        return nullptr;
+    const int32 records = run.Count();
+    // The reply would stop within the run, or go on past it.
+    if (records > count || run.BytesBeforeLast() >= fullReply ||
+        position > std::numeric_limits<int32>::max() - records)
+        return nullptr;
+    if (records < count && run.Bytes() < fullReply && !run.HasEnded())
+        return nullptr;
+    if (m_messagesChecked) {
+        for (int32 place = 0; !m_unreadable.empty() && place < records; ++place) {
+            if (m_unreadable.contains({first.kind, run.UidAt(place)}))
+                return nullptr;
+        }
+    } else if (!run.IsWellFormed()) {
+        return nullptr;
+    }
+
+    // The positions of the records must be those of the uids in the run, and where the kind ends
+    // within the reply, it must end there too.
+    uint32 uid = 0;
+    if (UidAt(first.kind, position + records - 1, uid) != B_OK)
+        return nullptr;
+    const std::vector<uint32>& uids = m_uidsByKind[first.kind].uids;
+    for (int32 place = 0; place < records; ++place) {
+        if (uids[static_cast<size_t>(position + place)] != run.UidAt(place))
+            return nullptr;
+    }
+    if (records < count && run.Bytes() < fullReply &&
+        UidAt(first.kind, position + records, uid) != DB_NOT_HELD)
+        return nullptr;
+    return &run.Reply();
+}
+
+// Two requests that a walk sends at once may come the wrong way round: the run after the next one
+// is asked for first. The far reader has it, and the run that the near one holds is kept for the
+// request that was overtaken, which follows.
+bool DataFile::TakeOvertakingRun(RecordKey first) {
+    if (!m_farStarted || first.uid != m_farFrom || !m_runReaders[0])
+        return false;
+    RunReader& near = *m_runReaders[m_nearReader];
+    RunReader& far = *m_runReaders[1 - m_nearReader];
+    m_farStarted = false;
+    if (!far.Take(first.kind, first.uid, m_readAhead))
+        return false;
+    m_overtaken.Clear();
+    static_cast<void>(near.Take(first.kind, m_nearFrom, m_overtaken));
+    uint32 next = 0;
+    if (m_readAhead.Next(next))
+        StartReadingAhead(first.kind, next);
+    return true;
 }
 
 void DataFile::GetReadyToWalk() {
@@ -440,6 +511,7 @@ void DataFile::MakeRunReaders() {
     if (const std::optional<FileIdentity> held = FileIdentity::Of(m_lock->Descriptor())) {
         for (std::unique_ptr<RunReader>& reader : m_runReaders)
             reader = std::make_unique<RunReader>(m_realPath, *held);
+        m_uidLister = std::make_unique<UidLister>(m_realPath, *held);
     }
 }
 
@@ -456,6 +528,7 @@ void DataFile::StartReadingAhead(uint32 kind, uint32 from) {
             m_runReaders[1 - m_nearReader]->Drop();
         m_runReaders[m_nearReader]->Start(kind, from, kReadAhead, !m_messagesChecked);
     }
+    m_nearFrom = from;
     m_farStarted = GuessNextRun(kind, from, m_farFrom);
     if (m_farStarted)
         m_runReaders[1 - m_nearReader]->Start(kind, m_farFrom, kReadAhead, !m_messagesChecked);
@@ -485,6 +558,12 @@ void DataFile::DropReadAhead() {
     }
     m_farStarted = false;
     m_readAhead.Clear();
+    m_overtaken.Clear();
+}
+
+void DataFile::StopListing() {
+    if (m_uidLister)
+        m_uidLister->Drop();
 }
 
 status_t DataFile::UidAt(uint32 kind, int32 position, uint32& uid) {
@@ -507,9 +586,16 @@ status_t DataFile::ListUidsTo(uint32 kind, size_t position) {
     UidList& list = found->second;
     status_t status = added ? ListChangedUids(kind, list) : B_OK;
     while (status == B_OK && !list.whole && list.uids.size() <= position) {
+        const size_t wanted = position + 1 - list.uids.size();
+        // A failure there leaves the rest to be listed here.
+        if (m_uidLister && !list.uids.empty() && m_uidLister->Continues(kind, list.uids.back()) &&
+            m_uidLister->Take(wanted, list.uids, list.whole) == B_OK)
+            continue;
         const size_t step = list.uids.empty() ? kFirstUids : kUidsAtOnce;
-        const size_t count = std::max(step, position + 1 - list.uids.size());
-        status = ListMoreUids(kind, static_cast<int64>(count), list);
+        status = ListMoreUids(kind, static_cast<int64>(std::max(step, wanted)), list);
+        // The walk that asked goes on to the rest, which is listed beside it from here on.
+        if (status == B_OK && !list.whole && m_uidLister && !list.uids.empty())
+            m_uidLister->Start(kind, list.uids.back());
     }
     if (status != B_OK)
         m_uidsByKind.erase(found);
@@ -569,6 +655,7 @@ status_t DataFile::GetStatistics(Statistics& statistics) {
 status_t DataFile::Defragment() {
     FinishBackup();
     DropReadAhead();
+    StopListing();
     return m_database.Run("VACUUM");
 }
 

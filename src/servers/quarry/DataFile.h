@@ -4,6 +4,7 @@
 #include "servers/quarry/FileLock.h"
 #include "servers/quarry/RecordRun.h"
 #include "servers/quarry/RunReader.h"
+#include "servers/quarry/UidLister.h"
 
 #include <array>
 #include <ctime>
@@ -91,6 +92,12 @@ public:
     size_t BytesAhead(RecordKey key, int32 records) const {
         return m_readAhead.BytesFrom(key.kind, key.uid, static_cast<size_t>(records));
     }
+    /// The reply to a walk's request for `count` records from `position` on, whose first record
+    /// `Fetch` has just given, as it is to be sent: when the records that the reply would hold,
+    /// of no more than `fullReply` bytes but for the one that reaches it, are those of the run read
+    /// beside, each known to be read back as a message. Null when the reply is to be put together
+    /// record by record. Valid until the next call.
+    const BMessage* ReadyReply(RecordKey first, int32 position, int32 count, size_t fullReply);
     /// Readies what the first walk of a file with records needs, so that it answers sooner: for a
     /// caller that would only wait for the next request meanwhile.
     void GetReadyToWalk();
@@ -127,8 +134,14 @@ private:
     /// Where the run after one that begins at `from` would begin, as far as the uids of the kind
     /// tell; false when that is past the last.
     bool GuessNextRun(uint32 kind, uint32 from, uint32& next);
+    /// When the far reader has the run that begins with `first`, because the request for it came
+    /// before the one for the run that the near reader has, takes it in place of what was read
+    /// last.
+    bool TakeOvertakingRun(RecordKey first);
     /// What was read beside can no longer be trusted to be what the file holds.
     void DropReadAhead();
+    /// Nor what was listed beside, of any kind.
+    void StopListing();
     std::string BackupPath() const;
 
     /// Names the file wherever it moves. Outlives the connection, since letting go of it would
@@ -171,12 +184,18 @@ private:
     };
     std::map<uint32, UidList> m_uidsByKind;
     RecordRun m_readAhead;
+    /// The run that the near reader had when the request for the one after it came first.
+    RecordRun m_overtaken;
     /// Read the next two runs of a walk while the one before is sent, each a run at a time, so that
     /// reading them takes no longer than sending them. Made for the first walk.
     std::array<std::unique_ptr<RunReader>, 2> m_runReaders;
-    /// The one that reads the run that the walk comes to next. The other reads the run after it,
-    /// from `m_farFrom`, when `m_farStarted`.
+    /// The one that reads the run that the walk comes to next, from `m_nearFrom`. The other reads
+    /// the run after it, from `m_farFrom`, when `m_farStarted`.
     size_t m_nearReader = 0;
+    uint32 m_nearFrom = 0;
     bool m_farStarted = false;
     uint32 m_farFrom = 0;
+    /// Lists the rest of the uids of a walk's kind, once the first were listed here. Made with the
+    /// readers.
+    std::unique_ptr<UidLister> m_uidLister;
 };

@@ -85,11 +85,10 @@ constexpr RowIds kNoRows{1, 0};
 std::array<RowIds, 2> Halves(Database& database) {
     int64 first = 0;
     int64 last = 0;
-    if (database.Run("SELECT min(rowid), max(rowid) FROM records", {},
-                     [&](const Database::Row& row) {
-                         first = row.Number(0);
-                         last = row.Number(1);
-                     }) != B_OK)
+    // Each on its own, since SQLite finds either end of the table at once only when it is asked
+    // for one alone: both in one query read every row, and keep the other checks from starting.
+    if (database.Ask("SELECT min(rowid) FROM records", first) != B_OK ||
+        database.Ask("SELECT max(rowid) FROM records", last) != B_OK)
         return {kAllRows, kNoRows};
     const int64 middle = first + (last - first) / 2;
     return {RowIds{kAllRows.first, middle}, RowIds{middle + 1, kAllRows.last}};

@@ -99,9 +99,12 @@ void QuarryApp::MessageReceived(BMessage* message) {
         StartBackupAfterCheck();
 
     BMessage reply(message->what);
-    const std::optional<status_t> status = Serve(*message, reply);
+    const BMessage* ready = nullptr;
+    const std::optional<status_t> status = Serve(*message, reply, ready);
     if (!status) {
         BApplication::MessageReceived(message);
+    } else if (ready && message->IsSourceWaiting()) {
+        message->SendReply(ready);
     } else if (message->IsSourceWaiting()) {
         reply.AddInt32("status", *status);
         message->SendReply(&reply);
@@ -116,7 +119,8 @@ void QuarryApp::GetReadyForRequests() {
         m_file->GetReadyToWalk();
 }
 
-std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& reply) {
+std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& reply,
+                                         const BMessage*& ready) {
     const auto reported = [&](status_t status) {
         if (status != B_OK && !request.IsSourceWaiting())
             ReportFailure(request.what, status);
@@ -151,7 +155,7 @@ std::optional<status_t> QuarryApp::Serve(const BMessage& request, BMessage& repl
         m_batchOpen = false;
         return Commit();
     case DB_OBTAIN:
-        return Obtain(request, reply);
+        return Obtain(request, reply, ready);
     case DB_STATS:
         return GetStatistics(reply);
     case DB_GET_PATH:
@@ -380,7 +384,7 @@ status_t QuarryApp::Commit() {
     return status;
 }
 
-status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
+status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply, const BMessage*& ready) {
     if (!m_file)
         return DB_NO_FILE;
     RecordKey key{KindOf(request)};
@@ -389,37 +393,44 @@ status_t QuarryApp::Obtain(const BMessage& request, BMessage& reply) {
     // takes the records before it and knows where the damage lies. Going on would pair the uids
     // after it with the records before them.
     bool unreadable = false;
-    const auto answer = [&](bool walking) {
-        std::string_view record;
-        const status_t status = m_file->Fetch(key, record, walking);
-        if (status == B_OK) {
-            reply.AddInt32("u", static_cast<int32>(key.uid));
-            if (m_file->IsKnownReadable(key))
-                reply.AddCheckedMessage("d", record.data(), std::ssize(record));
-            else
-                unreadable = AddRecord(reply, record) != B_OK;
-            bytes += record.size();
-        }
-        return status;
+    const auto add = [&](std::string_view record) {
+        reply.AddInt32("u", static_cast<int32>(key.uid));
+        if (m_file->IsKnownReadable(key))
+            reply.AddCheckedMessage("d", record.data(), std::ssize(record));
+        else
+            unreadable = AddRecord(reply, record) != B_OK;
+        bytes += record.size();
     };
 
+    std::string_view record;
     int32 first = 0;
-    if (request.FindInt32("occ", &first) != B_OK)
-        return request.FindInt32("u", &key.uid) == B_OK ? answer(false) : B_BAD_VALUE;
+    if (request.FindInt32("occ", &first) != B_OK) {
+        if (request.FindInt32("u", &key.uid) != B_OK)
+            return B_BAD_VALUE;
+        const status_t status = m_file->Fetch(key, record);
+        if (status == B_OK)
+            add(record);
+        return status;
+    }
 
     const int32 count = std::max(request.FindInt32("count"), 1);
     for (int32 index = 0; index < count && bytes < kFullReply && !unreadable; ++index) {
         status_t status = m_file->UidAt(key.kind, first + index, key.uid);
         if (status == B_OK)
-            status = answer(true);
-        // Room for the whole reply at once, as far as its records were read with the first.
+            status = m_file->Fetch(key, record, true);
         if (status == B_OK && index == 0 && count > 1) {
+            // The run that was read beside, as a rule, which its reader has made the reply already.
+            ready = m_file->ReadyReply(key, first, count, kFullReply);
+            if (ready)
+                return B_OK;
+            // Room for the whole reply at once, as far as its records were read with the first.
             const size_t records = m_file->BytesAhead(key, count);
             reply.Reserve(std::min(records + kBytesOfAnAnswer * static_cast<size_t>(count),
                                    kFullReply + kFullReply / 4));
         }
         if (status != B_OK)
             return status == DB_NOT_HELD && index > 0 ? B_OK : status;
+        add(record);
     }
     return B_OK;
 }

@@ -30,8 +30,9 @@ private:
         bigtime_t pulseRate = 0;
     };
 
-    /// Empty for a message that is no request.
-    std::optional<status_t> Serve(const BMessage& request, BMessage& reply);
+    /// Empty for a message that is no request. `ready` is left null, or set to a whole reply that
+    /// is to be sent in place of `reply` as it is.
+    std::optional<status_t> Serve(const BMessage& request, BMessage& reply, const BMessage*& ready);
 
     status_t Open(const BMessage& request, BMessage& reply);
     /// After the reply to an open.
@@ -48,7 +49,7 @@ private:
     status_t Change(const BMessage& request);
     status_t ChangeRecord(const BMessage& request, int32 index);
     status_t Commit();
-    status_t Obtain(const BMessage& request, BMessage& reply);
+    status_t Obtain(const BMessage& request, BMessage& reply, const BMessage*& ready);
     status_t GetStatistics(BMessage& reply);
     status_t GetPath(BMessage& reply);
     status_t Defragment();

@@ -2,6 +2,7 @@
 
 #include "servers/quarry/Database.h"
 
+#include "codes/Codes.h"
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::string_view kReadRun =
     "SELECT uid, message FROM records WHERE kind = ? AND uid >= ? ORDER BY uid LIMIT ?";
+/// What a record's uid and the names of the fields add to a reply, generously.
+constexpr size_t kBytesOfAnAnswer = 8;
 
 } // namespace
 
@@ -23,29 +26,47 @@ status_t RecordRun::Read(Database& database, uint32 kind, uint32 from, Limits li
     m_read = true;
     m_kind = kind;
     m_from = from;
+    m_reply.what = DB_OBTAIN;
+    // Room for the record that passes the limit too, so that the reply is not copied as it grows.
+    m_reply.Reserve(limits.bytes + limits.bytes / 4 +
+                    kBytesOfAnAnswer * static_cast<size_t>(std::max<int64>(limits.records, 0)));
     bool full = false;
-    const status_t status = database.RunWhile(
+    size_t bytes = 0;
+    status_t added = B_OK;
+    status_t status = database.RunWhile(
         kReadRun, {int64{kind}, int64{from}, limits.records}, [&](const Database::Row& row) {
             const std::string_view record = row.Bytes(1);
-            m_uids.push_back(static_cast<uint32>(row.Number(0)));
-            m_bytes.append(record);
-            m_ends.push_back(m_bytes.size());
+            const auto uid = static_cast<uint32>(row.Number(0));
+            // Kept as a message whatever it holds: the reply is sent only once each record in it
+            // is known to be read back as one.
+            added = m_reply.AddInt32("u", static_cast<int32>(uid));
+            if (added == B_OK)
+                added = m_reply.AddCheckedMessage("d", record.data(), std::ssize(record));
+            if (added != B_OK)
+                return false;
+            m_uids.push_back(uid);
+            bytes += record.size();
+            m_ends.push_back(bytes);
             if (check)
                 m_wellFormed.push_back(FlatFormat::IsWellFormedItem(B_MESSAGE_TYPE, record));
-            full = std::ssize(m_uids) >= limits.records || m_bytes.size() >= limits.bytes;
+            full = std::ssize(m_uids) >= limits.records || bytes >= limits.bytes;
             return !full;
         });
+    if (status == B_OK)
+        status = added;
     m_ended = status == B_OK && !full;
+    m_whole = status == B_OK && m_reply.AddInt32("status", B_OK) == B_OK;
     return status;
 }
 
 void RecordRun::Clear() {
     m_read = false;
+    m_whole = false;
     m_ended = false;
     m_uids.clear();
     m_ends.clear();
     m_wellFormed.clear();
-    m_bytes.clear();
+    m_reply.MakeEmpty();
     m_next = 0;
 }
 
@@ -64,8 +85,11 @@ bool RecordRun::Find(uint32 kind, uint32 uid, std::string_view& record) const {
             return false;
         place = static_cast<size_t>(found - m_uids.begin());
     }
-    const size_t begin = place == 0 ? 0 : m_ends[place - 1];
-    record = std::string_view(m_bytes).substr(begin, m_ends[place] - begin);
+    const void* data = nullptr;
+    ssize_t size = 0;
+    if (m_reply.FindData("d", B_MESSAGE_TYPE, static_cast<int32>(place), &data, &size) != B_OK)
+        return false;
+    record = {static_cast<const char*>(data), static_cast<size_t>(size)};
     m_next = place + 1;
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/app/BMessage.h"
 #include "platform/support/Types.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +11,10 @@
 
 class Database;
 
-/// Records of one kind that one query read, in the order of their uids, with their bytes side by
-/// side in one block. Read again, it keeps its room, so that a walk of a whole kind allocates once.
+/// Records of one kind that one query read, in the order of their uids. They are kept as a reply
+/// to a walk that asks for them all, which the thread that reads them puts together, so that the
+/// thread that sends it has only that left to do. Read again, it keeps its room, so that a walk of
+/// a whole kind allocates once.
 class RecordRun {
 public:
     struct Limits {
@@ -40,18 +44,41 @@ public:
     /// Where the run after this one begins; false when none can follow.
     bool Next(uint32& from) const;
 
+    int32 Count() const { return static_cast<int32>(m_uids.size()); }
+    uint32 UidAt(int32 place) const { return m_uids[static_cast<size_t>(place)]; }
+    /// Whether it begins with this record, and holds every record from there that the query would
+    /// give within its limits.
+    bool BeginsWith(uint32 kind, uint32 uid) const {
+        return m_whole && kind == m_kind && !m_uids.empty() && m_uids.front() == uid;
+    }
+    /// The query ran out of records before the limits.
+    bool HasEnded() const { return m_ended; }
+    /// What its records take, and what all but the last take.
+    size_t Bytes() const { return m_ends.empty() ? 0 : m_ends.back(); }
+    size_t BytesBeforeLast() const { return m_ends.size() < 2 ? 0 : m_ends[m_ends.size() - 2]; }
+    /// Each record was checked and found to be read back as a message.
+    bool IsWellFormed() const {
+        return m_wellFormed.size() == m_uids.size() &&
+               std::ranges::find(m_wellFormed, false) == m_wellFormed.end();
+    }
+    /// The uid of each record as "u" and the record as "d", side by side, and "status" `B_OK`
+    /// when the run is whole: the reply to a walk that asks for these very records, to be sent
+    /// only when every one of them is known to be read back as a message.
+    const BMessage& Reply() const { return m_reply; }
+
 private:
     bool m_read = false;
+    /// The read succeeded.
+    bool m_whole = false;
     uint32 m_kind = 0;
     uint32 m_from = 0;
-    /// The query ran out of records before the limits.
     bool m_ended = false;
     std::vector<uint32> m_uids;
-    /// Where each record ends in `m_bytes`.
+    /// What the records up to and including each take.
     std::vector<size_t> m_ends;
     /// Empty when the records were not checked.
     std::vector<bool> m_wellFormed;
-    std::string m_bytes;
+    BMessage m_reply;
     /// The place after the record found last: a walk asks for the records in order.
     mutable size_t m_next = 0;
 };

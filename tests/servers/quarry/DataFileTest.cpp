@@ -332,6 +332,7 @@ TEST(DataFile, AWalkSeesWhatChangesBetweenItsSteps) {
 // step finds the record that a read of it alone would. The uids of a large file are listed a part
 // at a time as the walk comes to them, and those that change meanwhile take their places in it.
 TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
+    constexpr int32 kNever = -1;
     struct Case {
         const char* name;
         uint32 records;
@@ -347,6 +348,9 @@ TEST(DataFile, AWalkByPositionFindsEachRecordWhereverItsRunsEnd) {
         // 4,096 uids, two whole parts of the list, with changes only past the first.
         {"more uids than are listed at once", 6144, [](uint32) -> size_t { return 40; }, 2500,
          3500},
+        // 2,817 uids: the first listed for the walk, and then one whole part of them beside it.
+        {"uids that end where a part listed beside them ends", 4225,
+         [](uint32) -> size_t { return 40; }, kNever, kNever},
     };
     const std::string path = HomePath("Positions");
     for (const Case& test : cases) {
@@ -408,6 +412,8 @@ TEST(DataFile, AWalkThatGoesBackFindsEachRecord) {
         {{256, 512}, {0, 256}, {512, kRecords}},
         {{0, 600}, {0, kRecords}},
         {{0, 10}, {700, 710}, {5, 300}, {290, kRecords}},
+        // The step after next before the next, as two requests that overtake each other ask.
+        {{0, 256}, {512, 768}, {256, 512}, {768, kRecords}},
     };
     const std::string path = HomePath("Back");
     const auto text = [](uint32 uid) { return std::to_string(uid) + std::string(uid % 300, 'b'); };

@@ -3,12 +3,15 @@
 #include "foundation/time/LibDateTime.h"
 #include "platform/app/BRoster.h"
 #include "platform/storage/InstalledPrograms.h"
+#include "platform/support/StatusText.h"
 #include "support/Eventually.h"
 
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sys/resource.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -205,4 +208,94 @@ TEST_F(QuarryTest, AWalkStepAnswersWhateverCountItAsksFor) {
             uids += std::to_string(reply.FindInt32("u", index)) + " ";
         EXPECT_EQ(uids, "2 3 ") << count;
     }
+}
+
+// A step of a walk holds the records from its position on, as many as it asks for, and stops after
+// the one that takes the reply past half a megabyte: wherever the runs that the server read beside
+// the walk begin and end, whatever part of one the step asks for, and with a change waiting.
+TEST_F(QuarryTest, AWalkStepHoldsWhatItAsksForWhereverTheRunsReadBesideItEnd) {
+    constexpr size_t kFullReply = 512 * 1024;
+    constexpr uint32 kRecords = 1400;
+    // Small records first, so that runs end by their count, then large ones, which end them by
+    // their size; every fifth uid is left out, so that positions and uids differ.
+    const auto textOf = [](uint32 uid) {
+        return std::to_string(uid) + std::string(uid <= 700 ? 30 : 1000 + uid * 7919 % 5000, 'r');
+    };
+    std::vector<uint32> uids;
+    {
+        podInterface::Batch batch(m_client, KIND_CONTACT);
+        for (uint32 uid = 1; uid <= kRecords; ++uid) {
+            if (uid % 5 == 0)
+                continue;
+            BMessage record;
+            record.AddString("text", textOf(uid));
+            batch.Store(uid, record);
+            uids.push_back(uid);
+        }
+    }
+    Commit();
+    const auto flatSize = [&](uint32 uid, const std::string& text) {
+        BMessage record;
+        record.AddString("text", text);
+        return static_cast<size_t>(record.FlattenedSize());
+    };
+
+    struct Step {
+        int32 position;
+        int32 count;
+    };
+    // Along the runs, within one, across two, back to an earlier one, past the end, and with
+    // counts that the planner asks for after a reply cut short.
+    const Step steps[] = {{0, 256},   {256, 256},  {512, 256},  {768, 256},
+                          {900, 100}, {1000, 60},  {1030, 300}, {10, 256},
+                          {600, 7},   {1100, 256}, {1119, 2},   {1115, 256}};
+    std::map<uint32, std::string> texts;
+    for (const uint32 uid : uids)
+        texts[uid] = textOf(uid);
+    const auto expected = [&](Step step) {
+        std::string text;
+        size_t bytes = 0;
+        for (int32 index = 0; index < step.count && bytes < kFullReply; ++index) {
+            const auto position = static_cast<size_t>(step.position + index);
+            if (position >= uids.size())
+                break;
+            const uint32 uid = uids[position];
+            text += std::to_string(uid) + "=" + std::to_string(texts[uid].size()) + " ";
+            bytes += flatSize(uid, texts[uid]);
+        }
+        return text;
+    };
+    const auto walk = [&] {
+        std::string found;
+        for (const Step step : steps) {
+            BMessage request(DB_OBTAIN);
+            request.AddInt64("k", KIND_CONTACT);
+            request.AddInt32("occ", step.position);
+            request.AddInt32("count", step.count);
+            BMessage reply;
+            if (BMessenger(kQuarrySignature).SendMessage(&request, &reply) != B_OK)
+                return std::string("not answered");
+            std::string text;
+            BMessage record;
+            for (int32 index = 0; reply.HasInt32("u", index); ++index) {
+                const auto uid = static_cast<uint32>(reply.FindInt32("u", index));
+                const char* recordText = reply.FindMessage("d", index, &record) == B_OK
+                                             ? record.FindString("text")
+                                             : nullptr;
+                text += std::to_string(uid) + "=" +
+                        (recordText && recordText == texts[uid] ? std::to_string(texts[uid].size())
+                                                                : std::string("wrong")) +
+                        " ";
+            }
+            if (reply.FindInt32("status") != B_OK)
+                text += StatusText(reply.FindInt32("status"));
+            found += text == expected(step) ? "" : std::to_string(step.position) + ": " + text;
+        }
+        return found;
+    };
+    ExpectEachWayOfOpening(m_path, walk, "");
+    // A change that waits takes the place of the record within the run read beside.
+    texts[uids[300]] = "waits";
+    Store(uids[300], "waits");
+    EXPECT_EQ(walk(), "");
 }
