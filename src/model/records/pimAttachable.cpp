@@ -58,6 +58,10 @@ pimAttachable::RareParts::~RareParts() = default;
 
 pimAttachable::pimAttachable() = default;
 
+pimAttachable::pimAttachable(ToBeRestored)
+    : m_created(LibDateTime(LibDate(false, false), LibTime(false, false))),
+      m_lastModified(m_created) {}
+
 pimAttachable::pimAttachable(const pimAttachable& other)
     : pimObject(other), m_access(other.m_access), m_rare(other.m_rare), m_created(other.m_created),
       m_lastModified(other.m_lastModified) {}

@@ -27,7 +27,7 @@ pimContact::pimContact(const pimContact& other) : pimContact() {
     *this = other;
 }
 
-pimContact::pimContact(const BMessage& archive) : pimContact() {
+pimContact::pimContact(const BMessage& archive) : pimAttachable(ToBeRestored()) {
     pimContact::Restore(archive);
 }
 
