@@ -66,6 +66,29 @@ void Release(char* buffer, size_t capacity) {
     delete[] buffer;
 }
 
+/// For a text of fewer than 16 bytes.
+void CopyShort(char* to, std::string_view text) {
+    const char* from = text.data();
+    const size_t size = text.size();
+    const auto copy = [&]<typename Word>(Word) {
+        Word first;
+        Word last;
+        std::memcpy(&first, from, sizeof(Word));
+        std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &first, sizeof(Word));
+        std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
+    };
+    if (size >= sizeof(uint64)) {
+        copy(uint64{});
+    } else if (size >= sizeof(uint32)) {
+        copy(uint32{});
+    } else if (size > 0) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
@@ -130,12 +153,18 @@ LibString& LibString::Assign(std::string_view text) {
     // short text needs none.
     const size_t needed = text.size() + 1;
     if (needed <= kLocalCapacity) {
-        char local[kLocalCapacity];
-        text.copy(local, text.size());
-        MakeLocal();
-        std::memcpy(m_local, local, text.size());
-    } else if (const size_t capacity = IsLocal() ? 0 : m_capacity;
-               needed <= capacity && capacity <= 2 * needed) {
+        // Most texts of a record are this short: they are copied in a few words, not by calls,
+        // and may lie in this string itself.
+        char local[sizeof(m_local)] = {};
+        CopyShort(local, text);
+        local[kLocalCapacity] = kLocalMark;
+        if (!IsLocal())
+            Release(m_buffer, m_capacity);
+        std::memcpy(m_local, local, sizeof(m_local));
+        return *this;
+    }
+    if (const size_t capacity = IsLocal() ? 0 : m_capacity;
+        needed <= capacity && capacity <= 2 * needed) {
         std::memmove(m_buffer, text.data(), text.size());
     } else {
         char* buffer = Allocate(needed);

@@ -11,21 +11,45 @@ constexpr ssize_t kLargestKept = 64 * 1024;
 thread_local std::vector<std::unique_ptr<BMessage>> t_scratch;
 thread_local size_t t_depth = 0;
 
-BMessage& Lend() {
+/// As the last part at this depth left it.
+BMessage& Borrow() {
     if (t_depth == t_scratch.size())
         t_scratch.push_back(std::make_unique<BMessage>());
-    BMessage& message = *t_scratch[t_depth++];
+    return *t_scratch[t_depth++];
+}
+
+void Empty(BMessage& message) {
     message.MakeEmpty();
     message.what = 0;
-    return message;
 }
 
 } // namespace
 
-NestedScratch::NestedScratch() : m_message(Lend()) {}
+NestedScratch::NestedScratch() : m_message(Borrow()) {
+    Empty(m_message);
+}
+
+// Reading the part replaces whatever the message held, so it is only emptied when there is none.
+NestedScratch::NestedScratch(const BMessage& archive, const char* key, int32 index)
+    : m_message(Borrow()) {
+    if (archive.FindMessage(key, index, &m_message) != B_OK)
+        Empty(m_message);
+}
 
 NestedScratch::~NestedScratch() {
     --t_depth;
     if (m_message.FlattenedSize() > kLargestKept)
         m_message = BMessage();
+}
+
+bool IsArchivedAs(const BMessage& archive, const char* key, int32 index, std::string_view flat) {
+    const void* data = nullptr;
+    ssize_t size = 0;
+    return archive.FindData(key, B_MESSAGE_TYPE, index, &data, &size) == B_OK &&
+           std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)) == flat;
+}
+
+const std::string& EmptyArchive() {
+    static const std::string flat = BMessage().Flattened();
+    return flat;
 }

@@ -4,10 +4,37 @@
 #include "model/records/NestedArchive.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr char kSyncKey[] = "sync";
+
+/// Most records were made and last changed in the same second, and records made together share
+/// it: each thread keeps the last moment that it restored with its bytes, and the same bytes are
+/// not read again.
+LibDateTime RestoredMoment(const BMessage& archive, const char* key, int32 index) {
+    thread_local struct {
+        std::string flat;
+        LibDateTime moment{LibDate(false, false), LibTime(false, false)};
+    } last;
+
+    const void* data = nullptr;
+    ssize_t size = 0;
+    const bool found = archive.FindData(key, B_MESSAGE_TYPE, index, &data, &size) == B_OK;
+    const std::string_view flat(static_cast<const char*>(data), found ? size : 0);
+    if (found && flat == last.flat)
+        return last.moment;
+    // Every field of the moment is read, whatever it held.
+    LibDateTime moment(LibDate(false, false), LibTime(false, false));
+    RestoreNested(archive, key, index, moment);
+    if (found) {
+        last.flat.assign(flat);
+        last.moment = moment;
+    }
+    return moment;
+}
 
 constexpr struct {
     pimAccess access;
@@ -30,6 +57,10 @@ pimAttachable::RareParts::RareParts() = default;
 pimAttachable::RareParts::~RareParts() = default;
 
 pimAttachable::pimAttachable() = default;
+
+pimAttachable::pimAttachable(ToBeRestored)
+    : m_created(LibDateTime(LibDate(false, false), LibTime(false, false))),
+      m_lastModified(m_created) {}
 
 pimAttachable::pimAttachable(const pimAttachable& other)
     : pimObject(other), m_access(other.m_access), m_rare(other.m_rare), m_created(other.m_created),
@@ -111,14 +142,13 @@ void pimAttachable::Restore(const BMessage& archive, int32 index) {
     pimObject::Restore(archive, index);
     m_access = static_cast<pimAccess>(archive.FindInt32("access", index));
     SetDescription(archive.FindString("description", index));
-    LibDateTime moment = Created();
-    RestoreNested(archive, "created", index, moment);
-    m_created = moment;
-    moment = LastModified();
-    RestoreNested(archive, "last_modified", index, moment);
-    m_lastModified = moment;
-    NestedScratch sources;
-    archive.FindMessage(kSyncKey, index, &sources.Message());
+    m_created = RestoredMoment(archive, "created", index);
+    m_lastModified = RestoredMoment(archive, "last_modified", index);
+    if (IsArchivedAs(archive, kSyncKey, index, EmptyArchive())) {
+        SetSyncSources(nullptr);
+        return;
+    }
+    NestedScratch sources(archive, kSyncKey, index);
     SetSyncSources(&sources.Message());
 }
 

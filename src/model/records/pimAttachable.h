@@ -19,6 +19,7 @@ enum pimAccess : uint32 {
 class pimAttachable : public pimObject {
 public:
     pimAttachable();
+    explicit pimAttachable(ToBeRestored);
     pimAttachable(const pimAttachable& other);
     ~pimAttachable() override;
     uint32 Kind() const override = 0;

@@ -27,7 +27,7 @@ pimContact::pimContact(const pimContact& other) : pimContact() {
     *this = other;
 }
 
-pimContact::pimContact(const BMessage& archive) : pimContact() {
+pimContact::pimContact(const BMessage& archive) : pimAttachable(ToBeRestored()) {
     pimContact::Restore(archive);
 }
 
@@ -67,15 +67,15 @@ void pimContact::Restore(const BMessage& archive, int32 index) {
     RestoreNested(archive, "email_addr", index, m_emails);
 
     Extras extras;
-    NestedScratch keyWords;
-    archive.FindMessage(kKeyWordsKey, index, &keyWords.Message());
-    extras.keyWords.Append(keyWords.Message(), kKeyWordsKey);
-
-    RestoreNested(archive, "group", index, extras.groups);
+    if (!IsArchivedAs(archive, kKeyWordsKey, index, EmptyArchive())) {
+        NestedScratch keyWords(archive, kKeyWordsKey, index);
+        extras.keyWords.Append(keyWords.Message(), kKeyWordsKey);
+    }
+    RestoreNestedIntoFresh(archive, "group", index, extras.groups);
     RestoreNested(archive, "notes", index, m_notes);
-    RestoreNested(archive, "web_url", index, extras.urls);
-    RestoreNested(archive, "attachment", index, extras.attachments);
-    RestoreNested(archive, "property", index, extras.properties);
+    RestoreNestedIntoFresh(archive, "web_url", index, extras.urls);
+    RestoreNestedIntoFresh(archive, "attachment", index, extras.attachments);
+    RestoreNestedIntoFresh(archive, "property", index, extras.properties);
     if (extras.IsUsed())
         m_extras.Set(std::move(extras));
     else

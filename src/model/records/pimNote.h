@@ -17,6 +17,7 @@ public:
     uint32 Kind() const override { return kKind; }
 
     pimNote() = default;
+    explicit pimNote(ToBeRestored tag) : pimAttachable(tag) {}
     explicit pimNote(const char* type) : m_type(type) {}
 
     const LibString& Subject() const { return m_subject; }

@@ -4,6 +4,10 @@
 
 class BMessage;
 
+/// Given to the constructor of a record that is restored right after it is made, which then need
+/// not work out what restoring sets anyway, such as the moment it was made.
+struct ToBeRestored {};
+
 /// The base of every record. `Archive` adds one entry under each key and `Restore` reads the entry
 /// at `index`, so that many records of one class can share a message. The kind is never archived.
 class pimObject {

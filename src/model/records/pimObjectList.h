@@ -2,7 +2,10 @@
 
 #include "foundation/LinkList.h"
 #include "foundation/text/LibString.h"
+#include "model/records/pimObject.h"
 #include "platform/app/BMessage.h"
+
+#include <type_traits>
 
 /// An owning list of records that carry a uid. It issues uids, and archives itself as "last_uid"
 /// followed by all its records in the same message.
@@ -64,7 +67,11 @@ void pimObjectList<T>::Restore(const BMessage& archive) {
     if (archive.GetInfo(RestoreTag(), &type, &count) != B_OK || type != B_STRING_TYPE)
         count = 0;
     for (int32 index = 0; index < count; ++index) {
-        T* record = new T();
+        T* record = nullptr;
+        if constexpr (std::is_constructible_v<T, ToBeRestored>)
+            record = new T(ToBeRestored());
+        else
+            record = new T();
         record->Restore(archive, index);
         this->Insert(record);
     }

@@ -123,6 +123,71 @@ TEST(Contact, KeepsTheCountersOfEmptiedLists) {
     EXPECT_EQ(copy.Properties().NextUid(), 4u);
 }
 
+// Records read one after another share what they can of the work, but each holds its own moments,
+// sync sources and lists, whichever record was read before it.
+TEST(Contact, EachRestoreHoldsOnlyItsOwnParts) {
+    const LibDateTime early(LibDate(7, 5, 2001), LibTime(8, 30, 15));
+    const LibDateTime late(LibDate(29, 2, 2004), LibTime(23, 59, 59));
+    BMessage source('sync');
+    source.AddString("id", "8f3c");
+    const auto make = [&](const LibDateTime& created, const LibDateTime& modified, bool full) {
+        pimContact contact = full ? ContactWithEveryPart() : pimContact();
+        contact.SetCreated(created);
+        contact.SetLastModified(modified);
+        if (full) {
+            contact.Notes()[0]->SetCreated(modified);
+            contact.Notes()[0]->SetLastModified(created);
+            contact.Urls()[0]->SetCreated(created);
+            contact.Urls()[0]->SetLastModified(created);
+            contact.AddSyncSource(source);
+        }
+        return contact;
+    };
+    const pimContact contacts[] = {
+        make(early, late, true),   make(late, late, false), make(early, early, true),
+        make(early, early, false), make(late, early, true), make(late, late, true),
+    };
+
+    pimContact reused;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t index = 0; index < std::size(contacts); ++index) {
+            BMessage archive;
+            contacts[index].Archive(archive);
+            const std::string expected = ArchivedBytes(contacts[index]);
+            EXPECT_EQ(ArchivedBytes(pimContact(archive)), expected) << round << " " << index;
+            reused.Restore(archive);
+            EXPECT_EQ(ArchivedBytes(reused), expected) << round << " " << index;
+        }
+    }
+}
+
+// A part that is missing or of another type is read as an empty one, as before it was shared.
+TEST(Contact, RestoresMissingPartsAsEmpty) {
+    BMessage archive;
+    ContactWithEveryPart().Archive(archive);
+    BMessage damaged = archive;
+    for (const char* key : {"created", "sync", "key_words", "group", "web_url", "property"}) {
+        damaged.RemoveName(key);
+        damaged.AddInt32(key, 7);
+    }
+    damaged.RemoveName("last_modified");
+    damaged.RemoveName("attachment");
+
+    pimContact expected(archive);
+    const LibDateTime none(LibDate(0), LibTime(0, 0, 0));
+    expected.SetCreated(none);
+    expected.SetLastModified(none);
+    expected.KeyWords().Clear();
+    expected.Groups().Clear();
+    expected.Urls().Clear();
+    expected.Attachments() = pimAttachmentList();
+    expected.Properties() = pimPropertyList();
+    pimContact restored(archive);
+    restored.Restore(damaged);
+    EXPECT_EQ(ArchivedBytes(restored), ArchivedBytes(expected));
+    EXPECT_EQ(ArchivedBytes(pimContact(damaged)), ArchivedBytes(expected));
+}
+
 TEST(Contact, CopyIsNewButHoldsEverything) {
     pimContact source = ContactWithEveryPart();
     const LibDateTime longAgo(LibDate(7, 5, 2001), LibTime(8, 0, 0));
