@@ -1,6 +1,7 @@
 #include "foundation/text/LibString.h"
 
 #include "foundation/BlockPool.h"
+#include "platform/support/CopyBytes.h"
 
 #include <algorithm>
 #include <array>
@@ -64,29 +65,6 @@ void Release(char* buffer, size_t capacity) {
         return kPools[step].release(buffer, (step + 1) * kPoolStep);
     }
     delete[] buffer;
-}
-
-/// For a text of fewer than 16 bytes.
-void CopyShort(char* to, std::string_view text) {
-    const char* from = text.data();
-    const size_t size = text.size();
-    const auto copy = [&]<typename Word>(Word) {
-        Word first;
-        Word last;
-        std::memcpy(&first, from, sizeof(Word));
-        std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
-        std::memcpy(to, &first, sizeof(Word));
-        std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
-    };
-    if (size >= sizeof(uint64)) {
-        copy(uint64{});
-    } else if (size >= sizeof(uint32)) {
-        copy(uint32{});
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
 }
 
 std::string_view UpToNul(std::string_view text) {
@@ -156,7 +134,7 @@ LibString& LibString::Assign(std::string_view text) {
         // Most texts of a record are this short: they are copied in a few words, not by calls,
         // and may lie in this string itself.
         char local[sizeof(m_local)] = {};
-        CopyShort(local, text);
+        CopyFewBytes(local, text.data(), text.size());
         local[kLocalCapacity] = kLocalMark;
         if (!IsLocal())
             Release(m_buffer, m_capacity);

@@ -130,7 +130,7 @@ status_t FieldTable::AddMessage(const char* name, const FieldTable& message, uin
 status_t FieldTable::Append(const char* name, type_code type, std::string_view data, bool terminate,
                             uint32 nesting) {
     return AppendItem(name, type, data.size(), terminate, nesting,
-                      [&](char* at) { FlatFormat::CopyBytes(at, data.data(), data.size()); });
+                      [&](char* at) { CopyBytes(at, data.data(), data.size()); });
 }
 
 // The item is written once there is room for it. What it is copied from may lie in the old block,
@@ -155,7 +155,7 @@ status_t FieldTable::AppendItem(const char* name, type_code type, size_t size, b
     // A new name is stored with its zero, as it came.
     const auto nameOffset = static_cast<uint32>(m_used);
     if (index < 0) {
-        FlatFormat::CopyBytes(m_bytes.get() + m_used, name, key.size() + 1);
+        CopyBytes(m_bytes.get() + m_used, name, key.size() + 1);
         m_used += key.size() + 1;
     }
     const Item item{static_cast<uint32>(m_used), static_cast<uint32>(size + terminate)};

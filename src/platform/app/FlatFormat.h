@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/support/CopyBytes.h"
 #include "platform/support/Types.h"
 
 #include <bit>
@@ -72,30 +73,6 @@ inline uint32 Load32(const char* at) {
     uint32 value;
     std::memcpy(&value, at, sizeof value);
     return value;
-}
-
-/// Like memcpy, for regions that do not overlap. Most names and values are a few bytes long, which
-/// this copies without a call.
-inline void CopyBytes(char* to, const char* from, size_t size) {
-    const auto copy = [&]<typename Word>(Word) {
-        Word first;
-        Word last;
-        std::memcpy(&first, from, sizeof(Word));
-        std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
-        std::memcpy(to, &first, sizeof(Word));
-        std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
-    };
-    if (size > 2 * sizeof(uint64)) {
-        std::memcpy(to, from, size);
-    } else if (size >= sizeof(uint64)) {
-        copy(uint64{});
-    } else if (size >= sizeof(uint32)) {
-        copy(uint32{});
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
 }
 
 /// The size that a header claims for its message; 0 when it is no header of ours.
