@@ -1,10 +1,20 @@
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/CalendarView.h"
-#include "model/records/Prefetch.h"
+#include "model/events/EventDateIndex.h"
 #include "model/settings/calendar/SharedEventFilterData.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
+
+namespace {
+
+/// One for the master list, which all the grids show.
+EventDateIndex& MasterDateIndex() {
+    static EventDateIndex index;
+    return index;
+}
+
+} // namespace
 
 void CalendarView::UpdateEvents(bool redraw) {
     if (!m_displayEvents)
@@ -16,8 +26,10 @@ void CalendarView::UpdateEvents(bool redraw) {
         return;
     BeginUpdateEvents();
     if (const ContactData lock; ContactData::data) {
-        prefetch::ForEach(ContactData::data->events, prefetch::Reach::Record,
-                          [&](pimEvent* event) { AddEvent(event, redraw); });
+        // The others have no occurrence in the range, and reading them would cost the most.
+        for (pimEvent* event :
+             MasterDateIndex().Between(ContactData::data->events, m_firstDate, m_lastDate))
+            AddEvent(event, redraw);
     }
     EndUpdateEvents();
 }
