@@ -60,11 +60,14 @@ void CalendarView::AddEvent(pimEvent* event, bool redraw) {
         event->OccurrencesBetween(m_firstDate, m_lastDate);
     if (occurrences.empty() || !IsIncluded(event))
         return;
+    // The type's colours are looked up once; a daily event has a label in every cell.
+    const CalendarEvent* first = nullptr;
     for (const pimOccurrence& occurrence : occurrences) {
         CalendarDay* cell = FindDay(occurrence.date);
         if (!cell)
             continue;
-        cell->AddEvent(event);
+        const CalendarEvent* label = cell->AddEvent(event, first);
+        first = first ? first : label;
         if (redraw)
             Invalidate(cell->Frame());
     }

@@ -250,7 +250,16 @@ TEST_F(Calendar, AnInsertedLabelGoesLastAndSelectionsCanBeCleared) {
 
 TEST_F(Calendar, LabelsFollowTheColourOfTheirType) {
     Add("", September(5));
+    pimEvent* call = Add("", September(11), 9, "D1 #3");
+    call->SetType(kEventCall);
     ShowMonth();
+    const rgb_color callColor = Read([&] {
+        const ContactData lock;
+        return m_store->eventDefaults.Defaults().Find(kEventCall)->Color();
+    });
+    for (const int32 day : {11, 12, 13})
+        EXPECT_EQ(driver::ColorAt(Row(September(day))), callColor) << day;
+
     constexpr rgb_color kOrange{255, 160, 0};
     Change([&] {
         const ContactData lock;
