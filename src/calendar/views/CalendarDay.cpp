@@ -69,10 +69,10 @@ std::unique_ptr<CalendarEvent> CalendarDay::Create() {
     return std::make_unique<CalendarEvent>();
 }
 
-CalendarEvent* CalendarDay::AddEvent(pimEvent* event) {
+CalendarEvent* CalendarDay::AddEvent(pimEvent* event, const CalendarEvent* colored) {
     std::unique_ptr<CalendarEvent> label = Create();
     label->SetEvent(event);
-    return m_events.Add(std::move(label));
+    return m_events.Add(std::move(label), colored);
 }
 
 void CalendarDay::SetTo(BRect frame, CellCorner corner, float labelSize, CalendarView* view) {

@@ -27,7 +27,8 @@ public:
     /// A label of the kind that this cell shows.
     virtual std::unique_ptr<CalendarEvent> Create();
     /// The cell owns the new label. The caller holds the store lock.
-    CalendarEvent* AddEvent(pimEvent* event);
+    /// `colored` is a label of the same event, whose colours the new one takes.
+    CalendarEvent* AddEvent(pimEvent* event, const CalendarEvent* colored = nullptr);
     CalendarEventList& Events() { return m_events; }
     const CalendarEventList& Events() const { return m_events; }
     void UpdateDisplay() { m_events.UpdateDisplay(); }

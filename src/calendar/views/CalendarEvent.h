@@ -25,6 +25,11 @@ public:
 
     /// The outline is a darker shade of it.
     void SetColor(rgb_color color);
+    /// Takes both colours of another label.
+    void TakeColors(const CalendarEvent& other) {
+        m_fillColor = other.m_fillColor;
+        m_outlineColor = other.m_outlineColor;
+    }
     rgb_color Color() const { return m_fillColor; }
     void SetSelected(bool selected) { m_selected = selected; }
     bool IsSelected() const { return m_selected; }

@@ -29,8 +29,12 @@ bool StartsEarlier(const std::unique_ptr<CalendarEvent>& a,
 
 } // namespace
 
-CalendarEvent* CalendarEventList::Add(std::unique_ptr<CalendarEvent> label) {
-    TakeColorOfType(*label);
+CalendarEvent* CalendarEventList::Add(std::unique_ptr<CalendarEvent> label,
+                                      const CalendarEvent* colored) {
+    if (colored)
+        label->TakeColors(*colored);
+    else
+        TakeColorOfType(*label);
     const auto place = std::upper_bound(m_labels.begin(), m_labels.end(), label, StartsEarlier);
     return m_labels.insert(place, std::move(label))->get();
 }

@@ -11,9 +11,10 @@ public:
     /// Where the cell's date stands, which the rows keep clear of.
     enum class Placement { Left, Right, TopCenter, BottomCenter };
 
-    /// Colours the label and puts it behind those that start no later. The caller holds the store
-    /// lock.
-    CalendarEvent* Add(std::unique_ptr<CalendarEvent> label);
+    /// Colours the label, like `colored` when there is one of the same event, and puts it behind
+    /// those that start no later. The caller holds the store lock.
+    CalendarEvent* Add(std::unique_ptr<CalendarEvent> label,
+                       const CalendarEvent* colored = nullptr);
     /// Appends the label as it is.
     void Insert(std::unique_ptr<CalendarEvent> label);
     bool RemoveByUid(uint32 uid);

@@ -1,10 +1,20 @@
 #include "calendar/views/CalendarCommands.h"
 #include "calendar/views/CalendarView.h"
-#include "model/records/Prefetch.h"
+#include "model/events/EventDateIndex.h"
 #include "model/settings/calendar/SharedEventFilterData.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
+
+namespace {
+
+/// One for the master list, which all the grids show.
+EventDateIndex& MasterDateIndex() {
+    static EventDateIndex index;
+    return index;
+}
+
+} // namespace
 
 void CalendarView::UpdateEvents(bool redraw) {
     if (!m_displayEvents)
@@ -16,8 +26,10 @@ void CalendarView::UpdateEvents(bool redraw) {
         return;
     BeginUpdateEvents();
     if (const ContactData lock; ContactData::data) {
-        prefetch::ForEach(ContactData::data->events, prefetch::Reach::Record,
-                          [&](pimEvent* event) { AddEvent(event, redraw); });
+        // The others have no occurrence in the range, and reading them would cost the most.
+        for (pimEvent* event :
+             MasterDateIndex().Between(ContactData::data->events, m_firstDate, m_lastDate))
+            AddEvent(event, redraw);
     }
     EndUpdateEvents();
 }
@@ -48,11 +60,14 @@ void CalendarView::AddEvent(pimEvent* event, bool redraw) {
         event->OccurrencesBetween(m_firstDate, m_lastDate);
     if (occurrences.empty() || !IsIncluded(event))
         return;
+    // The type's colours are looked up once; a daily event has a label in every cell.
+    const CalendarEvent* first = nullptr;
     for (const pimOccurrence& occurrence : occurrences) {
         CalendarDay* cell = FindDay(occurrence.date);
         if (!cell)
             continue;
-        cell->AddEvent(event);
+        const CalendarEvent* label = cell->AddEvent(event, first);
+        first = first ? first : label;
         if (redraw)
             Invalidate(cell->Frame());
     }

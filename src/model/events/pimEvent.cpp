@@ -42,12 +42,15 @@ pimEvent::pimEvent(const BMessage& archive) : pimEvent() {
     pimEvent::Restore(archive);
 }
 
-pimEvent::~pimEvent() = default;
+pimEvent::~pimEvent() {
+    m_datesWatch.Touch();
+}
 
 pimEvent& pimEvent::operator=(const pimEvent& other) {
     if (this == &other)
         return *this;
     pimAttachable::operator=(other);
+    m_datesWatch.Touch();
     m_repeatCycle = other.m_repeatCycle;
     m_repeatEnd = other.m_repeatEnd;
     m_repeatStart = other.m_repeatStart;
@@ -72,6 +75,7 @@ pimEvent& pimEvent::operator=(const pimEvent& other) {
 }
 
 void pimEvent::Init() {
+    m_datesWatch.Touch();
     m_type = kEventAppointment;
     m_priority = 0;
     m_unavailable = false;
@@ -113,6 +117,7 @@ void pimEvent::ApplyEdit(const pimEvent& edited) {
 
 void pimEvent::Restore(const BMessage& archive, int32 index) {
     pimAttachable::Restore(archive, index);
+    m_datesWatch.Touch();
     // A text that is missing is null, and assigning null changes nothing.
     m_type = static_cast<pimEventType>(archive.FindInt32("type", index));
     m_title = archive.FindString("name", index);

@@ -6,9 +6,11 @@
 #include "model/events/pimOccurrence.h"
 #include "model/events/pimReminder.h"
 #include "model/events/pimStatusList.h"
+#include "model/records/EditWatch.h"
 #include "model/records/pimAddress.h"
 #include "model/records/pimAttachable.h"
 
+class EventDateIndex;
 class LibLocaleDate;
 class LibLocaleTime;
 class RepeatSchedule;
@@ -78,12 +80,24 @@ public:
     int32 NumberOfDays() const { return m_days; }
 
     /// Stores the moment as it is, without the rule of the type.
-    void SetStart(const LibDateTime& start) { m_start = start; }
+    void SetStart(const LibDateTime& start) {
+        m_datesWatch.Touch();
+        m_start = start;
+    }
     /// These keep the time of day, and leave the start of the repeat where it is.
-    void SetStartDate(const LibDate& date) { m_start = date; }
+    void SetStartDate(const LibDate& date) {
+        m_datesWatch.Touch();
+        m_start = date;
+    }
     void SetDate(const LibDate& date, int32 days);
-    void ShiftStartDate(int32 days) { m_start.AddDays(days); }
-    void SetNumberOfDays(int32 days) { m_days = days < 0 ? 0 : days; }
+    void ShiftStartDate(int32 days) {
+        m_datesWatch.Touch();
+        m_start.AddDays(days);
+    }
+    void SetNumberOfDays(int32 days) {
+        m_datesWatch.Touch();
+        m_days = days < 0 ? 0 : days;
+    }
 
     /// These apply the rule of the type, which the checks apply alone: an all-day event fills its
     /// days, and a launch ends when it starts.
@@ -165,6 +179,8 @@ public:
     void PrintToStream(bool verbose = false) const override;
 
 private:
+    friend class EventDateIndex;
+
     bool Reminds() const;
     LibDateTime ReminderMoment() const;
     RepeatSchedule& Schedule() const;
@@ -189,4 +205,6 @@ private:
     bool m_unavailable = false;
     uint32 m_parentUid = 0;
     mutable std::unique_ptr<RepeatSchedule> m_schedule; ///< Dropped when the rule changes.
+    /// Tells an index of the dates that the start, the days or the repeat rule changed.
+    EditWatch m_datesWatch;
 };

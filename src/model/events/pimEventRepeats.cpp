@@ -4,16 +4,19 @@
 #include <algorithm>
 
 void pimEvent::SetRepeatCyclePart(const char* cycle) {
+    m_datesWatch.Touch();
     m_repeatCycle = cycle;
     m_schedule.reset();
 }
 
 void pimEvent::SetRepeatEndPart(const char* end) {
+    m_datesWatch.Touch();
     m_repeatEnd = end;
     m_schedule.reset();
 }
 
 void pimEvent::SetRepeatStart(const LibDate& date) {
+    m_datesWatch.Touch();
     m_repeatStart = date;
     m_schedule.reset();
 }

@@ -197,6 +197,39 @@ TEST_F(Calendar, CellsListTheShownEventsByTimeOfDay) {
     }
 }
 
+TEST_F(Calendar, StepsShowEventsAsTheyAreNow) {
+    Add("daily", {1, 1, 2001}, 8, "D1 #0");
+    pimEvent* moved = Add("moved", September(5), 9);
+    Add("trip", {28, 8, 2001}, 10)->SetNumberOfDays(10);
+    Add("season", {15, 8, 2001}, 11)->SetNumberOfDays(60);
+    pimEvent* gone = Add("gone", September(5), 12);
+    ShowMonth();
+    EXPECT_EQ(Titles(September(5)), (Strings{"daily", "moved", "trip", "season", "gone"}));
+
+    const auto step = [&](uint32 command) { Change([&] { m_window->PostMessage(command); }); };
+    Change([&] {
+        const ContactData lock;
+        moved->SetStartDate({3, 10, 2001});
+        gone->SetFlags(pimObject::kDeleted);
+    });
+    step(MSG_NEXT_MONTH);
+    EXPECT_EQ(Titles({3, 10, 2001}), (Strings{"daily", "moved", "season"}));
+    EXPECT_EQ(Titles({15, 10, 2001}), Strings{"daily"});
+
+    Add("added", {15, 10, 2001}, 7);
+    Change([&] {
+        const ContactData lock;
+        const uint32 uid = moved->Uid();
+        m_view->RemoveByUid(uid, false);
+        m_store->events.RemoveByUid(uid);
+    });
+    step(MSG_PREV_MONTH);
+    EXPECT_EQ(Titles(September(5)), (Strings{"daily", "trip", "season"}));
+    EXPECT_EQ(Titles({3, 10, 2001}), (Strings{"daily", "season"}));
+    step(MSG_NEXT_MONTH);
+    EXPECT_EQ(Titles({15, 10, 2001}), (Strings{"added", "daily"}));
+}
+
 TEST_F(Calendar, AnInsertedLabelGoesLastAndSelectionsCanBeCleared) {
     pimEvent* early = Add("early", September(10), 7);
     Add("late", September(10), 15);
@@ -217,7 +250,16 @@ TEST_F(Calendar, AnInsertedLabelGoesLastAndSelectionsCanBeCleared) {
 
 TEST_F(Calendar, LabelsFollowTheColourOfTheirType) {
     Add("", September(5));
+    pimEvent* call = Add("", September(11), 9, "D1 #3");
+    call->SetType(kEventCall);
     ShowMonth();
+    const rgb_color callColor = Read([&] {
+        const ContactData lock;
+        return m_store->eventDefaults.Defaults().Find(kEventCall)->Color();
+    });
+    for (const int32 day : {11, 12, 13})
+        EXPECT_EQ(driver::ColorAt(Row(September(day))), callColor) << day;
+
     constexpr rgb_color kOrange{255, 160, 0};
     Change([&] {
         const ContactData lock;
