@@ -1,6 +1,8 @@
 #include "Limit.h"
 #include "card/tabs/AttachmentsView.h"
+#include "model/context/FormatContext.h"
 #include "model/settings/recordlists/SharedContactList.h"
+#include "model/store/ContactDataLooper.h"
 #include "support/driver/Driver.h"
 #include "support/driver/RunningApplication.h"
 #include "support/store/RunningStore.h"
@@ -13,10 +15,11 @@ LIMIT(attachment_drop_scaling, 2) {
         for (int count = 0; count < 50'000; ++count)
             store->contacts.Create()->Name().SetFirst("Ann");
     });
-    auto* tab = new AttachmentsView(BRect(0, 0, 499, 199), "attachments", MSG_ATTACHMENT_SELECTED,
-                                    MSG_ATTACHMENT_OPEN, MSG_ATTACH_FILE, MSG_ATTACH_EVENT,
-                                    MSG_ATTACH_CONTACT, MSG_ATTACHMENT_REMOVE, MSG_ATTACHMENT_INFO,
-                                    MSG_ATTACH_FILES_CHOSEN);
+    const FormatContext context = FormatContext::Of(*ContactData::data);
+    auto* tab = new AttachmentsView(context, BRect(0, 0, 499, 199), "attachments",
+                                    MSG_ATTACHMENT_SELECTED, MSG_ATTACHMENT_OPEN, MSG_ATTACH_FILE,
+                                    MSG_ATTACH_EVENT, MSG_ATTACH_CONTACT, MSG_ATTACHMENT_REMOVE,
+                                    MSG_ATTACHMENT_INFO, MSG_ATTACH_FILES_CHOSEN);
     const auto window = driver::ShowInWindow(tab);
 
     const auto costOfEach = [&](int32 count) {

@@ -13,13 +13,13 @@ constexpr int kLarge = 50'000;
 /// turns, since one alone would stay in the processor's cache, which a long one cannot.
 class ListPanels {
 public:
-    explicit ListPanels(int count) : m_copies(kLarge / count) {
+    ListPanels(const WindowContext& context, int count) : m_copies(kLarge / count) {
         SharedCityData cities;
         for (int index = 0; index < count; ++index)
             cities.Add(LibString().Formatted("City %d", index));
         cities.Archive(m_archive);
         while (std::ssize(m_panels) < m_copies)
-            m_panels.emplace_back("city", "City");
+            m_panels.emplace_back(context, "city", "City");
         // Every timed round then replaces a loaded list, as the first would not.
         LoadAndSave();
     }
@@ -47,7 +47,8 @@ private:
 // Linear work gives 5 and quadratic work 25.
 LIMIT(list_panel_scaling, 8) {
     const RunningStore store;
-    ListPanels large(kLarge);
-    ListPanels small(10'000);
+    const WindowContext context = store.Context();
+    ListPanels large(context, kLarge);
+    ListPanels small(context, 10'000);
     return QuickestRatio([&] { return large.Seconds(); }, [&] { return small.Seconds(); }, 5);
 }
