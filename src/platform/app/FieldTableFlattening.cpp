@@ -2,6 +2,8 @@
 #include "platform/app/FlatFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 using namespace FlatFormat;
 
@@ -87,6 +89,46 @@ bool IsTerminated(std::string_view text) {
     return !text.empty() && text.back() == '\0';
 }
 
+enum class Items : uint8 { kFixed, kTexts, kMessages, kOther };
+
+/// What the items of a field of each tag are, for a walk that only checks them.
+struct ItemShape {
+    Items items;
+    uint8 size;
+};
+
+constexpr auto kShapes = [] {
+    std::array<ItemShape, std::size(kKnownTypes)> shapes{};
+    for (size_t tag = 0; tag < shapes.size(); ++tag) {
+        const KnownType type = kKnownTypes[tag];
+        Items items = Items::kOther;
+        if (type.size != 0)
+            items = Items::kFixed;
+        else if (IsText(type.type))
+            items = Items::kTexts;
+        else if (type.type == B_MESSAGE_TYPE)
+            items = Items::kMessages;
+        shapes[tag] = {items, static_cast<uint8>(type.size)};
+    }
+    return shapes;
+}();
+
+/// The names that a field header of a few steps takes: up to 15 bytes and their zero.
+constexpr int kShortName = 16;
+
+inline uint64 Load64(const char* at) {
+    uint64 value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+/// The high bit of the first zero byte of the word is set, and of no byte before it.
+constexpr uint64 ZeroBytes(uint64 word) {
+    constexpr uint64 kOnes = 0x0101010101010101;
+    constexpr uint64 kHighs = 0x8080808080808080;
+    return (word - kOnes) & ~word & kHighs;
+}
+
 /// Checks a flattened message and shows its fields to a visitor.
 ///
 /// The bytes of a `Checked` origin were walked with the same checks when they reached the message
@@ -145,58 +187,113 @@ public:
             fieldCount > static_cast<size_t>(end - at) / kSmallestField)
             return false;
         for (; fieldCount > 0; --fieldCount) {
-            // The length of the name, its zero, the tag and the count take a byte each at least.
-            constexpr ptrdiff_t kLeast = 4;
-            uint32 length = 0;
-            if (end - at < kLeast || !ReadCount(at, end, &length) ||
-                static_cast<size_t>(end - at) < size_t{length} + kLeast - 1)
-                return false;
-            const char* const name = at;
-            at += length + 1;
-            uint32 hash = 0;
-            if (at[-1] != '\0' || !FieldTable::HashName({name, length}, &hash))
-                return false;
-            const char& tagByte = *at++;
-            if (static_cast<uint8>(tagByte) >= std::size(kKnownTypes))
-                return false;
-            if (tagByte == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
-                const_cast<char&>(tagByte) = TagOf(B_INT64_TYPE);
-            KnownType type = kKnownTypes[static_cast<uint8>(tagByte)];
-            if (tagByte == 0) {
-                if (end - at <= static_cast<ptrdiff_t>(sizeof(type_code)))
-                    return false;
-                type = {Load32(at), 0};
-                at += sizeof(type_code);
-                if (TagOf(type.type) != 0 || type.type == B_ANY_TYPE)
-                    return false;
-            }
             uint32 count = 0;
-            if (!ReadCount(at, end, &count) || count == 0)
+            ItemShape shape{};
+            const char* items = ShortFieldHeader(at, end, &count, &shape);
+            if (!items)
+                items = FieldHeader(at, end, &count, &shape);
+            if (!items)
                 return false;
-            if (type.size != 0) {
-                if (uint64{count} * type.size > static_cast<uint64>(end - at))
+            at = items;
+            uint32 itemSize = 0;
+            switch (shape.items) {
+            case Items::kFixed:
+                if (uint64{count} * shape.size > static_cast<uint64>(end - at))
                     return false;
-                at += size_t{count} * type.size;
-                continue;
-            }
-            const bool text = IsText(type.type);
-            const bool message = type.type == B_MESSAGE_TYPE;
-            for (; count > 0; --count) {
-                uint32 itemSize = 0;
-                if (at == end || !ReadCount(at, end, &itemSize) ||
-                    itemSize > static_cast<size_t>(end - at))
-                    return false;
-                if (text && (itemSize == 0 || at[itemSize - 1] != '\0'))
-                    return false;
-                if (message && !Nested(at, at + itemSize, depth + 1))
-                    return false;
-                at += itemSize;
+                at += size_t{count} * shape.size;
+                break;
+            case Items::kTexts:
+                for (; count > 0; --count, at += itemSize) {
+                    if (!ItemSize(at, end, &itemSize) || itemSize == 0 || at[itemSize - 1] != '\0')
+                        return false;
+                }
+                break;
+            case Items::kMessages:
+                for (; count > 0; --count, at += itemSize) {
+                    if (!ItemSize(at, end, &itemSize) || !Nested(at, at + itemSize, depth + 1))
+                        return false;
+                }
+                break;
+            case Items::kOther:
+                for (; count > 0; --count, at += itemSize) {
+                    if (!ItemSize(at, end, &itemSize))
+                        return false;
+                }
+                break;
             }
         }
         return at == end;
     }
 
 private:
+    /// Most fields of a record: a name of fewer than 16 bytes, a tag other than 0, fewer than 128
+    /// items, and bytes enough after them to read all of that at once, which it judges in a few
+    /// steps. Null for any other field, sound or not, which `FieldHeader` then judges.
+    [[gnu::always_inline]] const char* ShortFieldHeader(const char* at, const char* end,
+                                                        uint32* count, ItemShape* shape) {
+        // The name's count, 16 bytes from the name on, and the tag and the count after the name.
+        constexpr ptrdiff_t kRoom = 1 + kShortName + 2;
+        if (end - at < kRoom)
+            return nullptr;
+        const auto length = static_cast<uint8>(at[0]);
+        if (length >= kShortName)
+            return nullptr;
+        const char* const name = at + 1;
+        const uint64 low = ZeroBytes(Load64(name));
+        const uint64 high = ZeroBytes(Load64(name + sizeof(uint64)));
+        // The first zero from the name on must be its own.
+        const int firstZero = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+        char& tagByte = const_cast<char&>(name[length + 1]);
+        const auto tag = static_cast<uint8>(tagByte);
+        const auto items = static_cast<uint8>(name[length + 2]);
+        if (firstZero != length * 8 + 7 || static_cast<uint8>(tag - 1) >= kShapes.size() - 1 ||
+            static_cast<uint8>(items - 1) >= kMoreDigits - 1)
+            return nullptr;
+        if (tag == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+            tagByte = TagOf(B_INT64_TYPE);
+        *count = items;
+        *shape = kShapes[tag];
+        return name + length + 3;
+    }
+
+    /// Of any field. Null when it is not sound.
+    const char* FieldHeader(const char* at, const char* end, uint32* countOut, ItemShape* shape) {
+        // The length of the name, its zero, the tag and the count take a byte each at least.
+        constexpr ptrdiff_t kLeast = 4;
+        uint32 length = 0;
+        if (end - at < kLeast || !ReadCount(at, end, &length) ||
+            static_cast<size_t>(end - at) < size_t{length} + kLeast - 1)
+            return nullptr;
+        const char* const name = at;
+        at += length + 1;
+        uint32 hash = 0;
+        if (at[-1] != '\0' || !FieldTable::HashName({name, length}, &hash))
+            return nullptr;
+        const char& tagByte = *at++;
+        if (static_cast<uint8>(tagByte) >= std::size(kKnownTypes))
+            return nullptr;
+        if (tagByte == TagOf(B_POINTER_TYPE) && m_origin == FieldTable::Origin::OtherProcess)
+            const_cast<char&>(tagByte) = TagOf(B_INT64_TYPE);
+        *shape = kShapes[static_cast<uint8>(tagByte)];
+        if (tagByte == 0) {
+            if (end - at <= static_cast<ptrdiff_t>(sizeof(type_code)))
+                return nullptr;
+            const type_code type = Load32(at);
+            at += sizeof(type_code);
+            if (TagOf(type) != 0 || type == B_ANY_TYPE)
+                return nullptr;
+        }
+        uint32 count = 0;
+        if (!ReadCount(at, end, &count) || count == 0)
+            return nullptr;
+        *countOut = count;
+        return at;
+    }
+
+    [[gnu::always_inline]] static bool ItemSize(const char*& at, const char* end, uint32* size) {
+        return at != end && ReadCount(at, end, size) && *size <= static_cast<size_t>(end - at);
+    }
+
     template <typename Visitor>
     [[gnu::always_inline]] bool Field(Reader& reader, int depth, Visitor& visitor) {
         uint32 length = 0;

@@ -42,17 +42,26 @@ bool IsMadeLikeACopy(const std::string& path) {
            (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-/// Any change to one eight-byte word changes the sum. Stored in files: do not alter.
+/// Any change to one eight-byte word changes the sum. Stored in files: do not alter. A last word
+/// cut short is taken with zeros after it.
 int64 Checksum(RecordKey key, std::string_view bytes) {
     constexpr uint64 kMultiplier = 0x9e3779b97f4a7c15;
     uint64 sum = (uint64{key.kind} << 32 | key.uid) + bytes.size();
-    for (size_t at = 0; at < bytes.size(); at += sizeof(uint64)) {
-        uint64 word = 0;
-        if (bytes.size() - at >= sizeof word)
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-        else
-            std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+    const auto add = [&sum](uint64 word) {
         sum = std::rotl(sum * kMultiplier, 29) ^ le64toh(word);
+    };
+    // Every record is summed as a file opens: the whole words take no test of what is left.
+    const char* at = bytes.data();
+    for (const char* const whole = at + bytes.size() / sizeof(uint64) * sizeof(uint64); at != whole;
+         at += sizeof(uint64)) {
+        uint64 word = 0;
+        std::memcpy(&word, at, sizeof word);
+        add(word);
+    }
+    if (const size_t left = bytes.size() % sizeof(uint64); left != 0) {
+        uint64 word = 0;
+        std::memcpy(&word, at, left);
+        add(word);
     }
     return static_cast<int64>(sum);
 }

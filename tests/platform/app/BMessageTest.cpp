@@ -181,22 +181,7 @@ TEST(BMessage, DamageIsRefusedAndLeavesItEmpty) {
 // A message is judged alike whether it comes whole or nested in another, where it is walked for
 // every check when it comes and read later: each damage of one byte, and each length cut short.
 TEST(BMessage, NestedDamageIsJudgedAsWhole) {
-    BMessage inner('innr');
-    inner.AddString("name", "Ann");
-    inner.AddInt32("uid", 7);
-    BMessage outer = EveryType();
-    outer.AddMessage("inner", &inner);
-    outer.AddPointer("pointer", &outer);
-    const std::string sound = Flat(outer);
-    std::vector<std::string> cases;
-    for (size_t at = 0; at < sound.size(); ++at) {
-        for (const char byte : {'\0', '\1', '\x7f', '\x80', '\xff'}) {
-            cases.push_back(sound);
-            cases.back()[at] = byte;
-        }
-        cases.push_back(sound.substr(0, at));
-    }
-    for (const std::string& flat : cases) {
+    const auto judgeAlike = [](const std::string& flat) {
         BMessage whole;
         const bool readWhole = whole.Unflatten(flat.data(), std::ssize(flat)) == B_OK;
         BMessage holder;
@@ -204,10 +189,48 @@ TEST(BMessage, NestedDamageIsJudgedAsWhole) {
         const bool readNested =
             holder.AddData("m", B_MESSAGE_TYPE, flat.data(), std::ssize(flat)) == B_OK &&
             holder.FindMessage("m", &read) == B_OK;
-        ASSERT_EQ(readNested, readWhole) << testing::PrintToString(flat);
+        EXPECT_EQ(readNested, readWhole) << testing::PrintToString(flat);
         if (readWhole) {
             EXPECT_EQ(Flat(read), Flat(whole));
         }
+        return readNested == readWhole;
+    };
+    BMessage inner('innr');
+    inner.AddString("name", "Ann");
+    inner.AddInt32("uid", 7);
+    BMessage outer = EveryType();
+    outer.AddMessage("inner", &inner);
+    outer.AddPointer("pointer", &outer);
+    const std::string sound = Flat(outer);
+    for (size_t at = 0; at < sound.size(); ++at) {
+        for (const char byte : {'\0', '\1', '\x7f', '\x80', '\xff'}) {
+            std::string flat = sound;
+            flat[at] = byte;
+            ASSERT_TRUE(judgeAlike(flat)) << at;
+        }
+        ASSERT_TRUE(judgeAlike(sound.substr(0, at))) << at;
+    }
+
+    // Nested, most fields of a record are judged in fewer steps than the rest: those with names of
+    // up to 15 bytes, a tag of their own and few items, which are not the last few bytes. Every
+    // value of every byte of a small record, and each length of it, goes one way or the other.
+    BMessage record('rcrd');
+    record.AddMessage("inner", &inner);
+    record.AddData("raw", B_RAW_TYPE, "a\0b", 3);
+    record.AddData("raw", B_RAW_TYPE, nullptr, 0);
+    record.AddString("fifteen bytes..", "15");
+    record.AddString("sixteen bytes...", "16");
+    record.AddRect("rect", BRect(1, 2, 3, 4));
+    record.AddBool("", true);
+    const std::string small = Flat(record);
+    std::string flat = small;
+    for (size_t at = 0; at < small.size(); ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+            flat[at] = static_cast<char>(byte);
+            ASSERT_TRUE(judgeAlike(flat)) << at;
+        }
+        flat[at] = small[at];
+        ASSERT_TRUE(judgeAlike(small.substr(0, at))) << at;
     }
 }
 
