@@ -251,10 +251,11 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     } else if (size >= sizeof(uint32)) {
         mix(load(0, sizeof(uint32)) | load(size - sizeof(uint32), sizeof(uint32)) << 32);
     } else {
-        // The bytes that the name lacks are taken as ones, which are not zeros.
-        uint64 word = ~uint64{0};
-        if (size > 0)
-            std::memcpy(&word, at, size);
+        // The bytes that the name lacks are taken as ones, which are not zeros. Read one by one,
+        // as a copy of a size that is not known would be a call.
+        uint64 word = ~uint64{0} << (8 * size);
+        for (size_t offset = 0; offset < size; ++offset)
+            word |= uint64{static_cast<uint8>(at[offset])} << (8 * offset);
         mix(word);
     }
     *hashOut = static_cast<uint32>(hash >> (64 - kHashBits));
