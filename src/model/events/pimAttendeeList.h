@@ -6,7 +6,7 @@
 class pimAttendeeList : public pimObjectList<pimAttendee> {
 public:
     /// Attendees archive no string, so `Restore` counts them itself.
-    const char* RestoreTag() const override { return ""; }
+    std::string_view RestoreTag() const override { return ""; }
     void Restore(const BMessage& archive) override;
 
     /// An unknown role or status is that of a new attendee.

@@ -6,7 +6,7 @@
 
 class pimEventList : public pimObjectList<pimEvent> {
 public:
-    const char* RestoreTag() const override { return "name"; }
+    std::string_view RestoreTag() const override { return "name"; }
 
     /// The first event of the type that the outside source knows by this int32 "uid", or null.
     pimEvent* FindSync(uint32 source, uint32 uid, pimEventType type);

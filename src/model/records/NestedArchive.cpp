@@ -30,7 +30,7 @@ NestedScratch::NestedScratch() : m_message(Borrow()) {
 }
 
 // Reading the part replaces whatever the message held, so it is only emptied when there is none.
-NestedScratch::NestedScratch(const BMessage& archive, const char* key, int32 index)
+NestedScratch::NestedScratch(const BMessage& archive, std::string_view key, int32 index)
     : m_message(Borrow()) {
     if (archive.FindMessage(key, index, &m_message) != B_OK)
         Empty(m_message);
@@ -40,13 +40,6 @@ NestedScratch::~NestedScratch() {
     --t_depth;
     if (m_message.FlattenedSize() > kLargestKept)
         m_message = BMessage();
-}
-
-bool IsArchivedAs(const BMessage& archive, const char* key, int32 index, std::string_view flat) {
-    const void* data = nullptr;
-    ssize_t size = 0;
-    return archive.FindData(key, B_MESSAGE_TYPE, index, &data, &size) == B_OK &&
-           std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)) == flat;
 }
 
 const std::string& EmptyArchive() {

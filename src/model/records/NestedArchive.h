@@ -14,8 +14,9 @@ class NestedScratch {
 public:
     /// Lends it empty.
     NestedScratch();
-    /// Lends it holding the part at `index` under `key`, or empty when there is none.
-    NestedScratch(const BMessage& archive, const char* key, int32 index);
+    /// Lends it holding the part at `index` under `key`, or empty when there is none. Keys are
+    /// literals, whose length is known without counting.
+    NestedScratch(const BMessage& archive, std::string_view key, int32 index);
     ~NestedScratch();
     NestedScratch(const NestedScratch&) = delete;
     NestedScratch& operator=(const NestedScratch&) = delete;
@@ -35,13 +36,17 @@ void ArchiveNested(BMessage& archive, const char* key, const Part& part) {
 
 /// A part that is absent is restored from an empty message.
 template <typename Part>
-void RestoreNested(const BMessage& archive, const char* key, int32 index, Part& part) {
+void RestoreNested(const BMessage& archive, std::string_view key, int32 index, Part& part) {
     NestedScratch nested(archive, key, index);
     part.Restore(nested.Message());
 }
 
 /// Whether the part at `index` under `key` is exactly these flattened bytes.
-bool IsArchivedAs(const BMessage& archive, const char* key, int32 index, std::string_view flat);
+inline bool IsArchivedAs(const BMessage& archive, std::string_view key, int32 index,
+                         std::string_view flat) {
+    std::string_view item;
+    return archive.FindItem(key, B_MESSAGE_TYPE, index, &item) == B_OK && item == flat;
+}
 
 /// An empty message with no command, flattened.
 const std::string& EmptyArchive();
@@ -60,7 +65,8 @@ const std::string& FreshArchive() {
 /// As `RestoreNested`, for a part as it was made: most records leave most of their lists as they
 /// were made, and such a part is not read again.
 template <typename Part>
-void RestoreNestedIntoFresh(const BMessage& archive, const char* key, int32 index, Part& part) {
+void RestoreNestedIntoFresh(const BMessage& archive, std::string_view key, int32 index,
+                            Part& part) {
     if (!IsArchivedAs(archive, key, index, FreshArchive<Part>()))
         RestoreNested(archive, key, index, part);
 }

@@ -3,6 +3,8 @@
 #include "foundation/text/LibString.h"
 #include "model/records/Rare.h"
 
+#include <string_view>
+
 /// Texts of a record that most records leave empty, kept apart so that those pay only a pointer.
 /// `Parts` is a plain struct of `LibString`s; it is made when one of them first gets a text.
 template <typename Parts>
@@ -27,7 +29,8 @@ private:
 /// or one of its rare parts.
 template <typename Record, typename Parts>
 struct TextField {
-    const char* key;
+    /// A literal, so that its length is known and a zero follows it.
+    std::string_view key;
     LibString Record::*text;
     LibString Parts::*rare;
 

@@ -30,7 +30,7 @@ void pimAddress::Restore(const BMessage& archive, int32 index) {
 void pimAddress::Archive(BMessage& archive) const {
     pimObject::Archive(archive);
     for (const Field& field : kFields)
-        archive.AddString(field.key, field.Of(*this, m_rare).View());
+        archive.AddString(field.key.data(), field.Of(*this, m_rare).View());
     archive.AddBool("adr_mail", m_mailing);
 }
 

@@ -34,7 +34,7 @@ public:
     /// The `index`th address of the kind changes places with the first, which a default names.
     void MakeFirstOfKind(uint32 kindUid, int32 index);
 
-    const char* RestoreTag() const override { return "company"; }
+    std::string_view RestoreTag() const override { return "company"; }
     void Restore(const BMessage& archive) override;
     void Archive(BMessage& archive) const override;
     void PrintToStream(bool verbose = false) const override;

@@ -17,7 +17,7 @@ public:
     /// Replaces all kinds by the built-in ones, under new uids.
     void SetDefault();
 
-    const char* RestoreTag() const override { return "address"; }
+    std::string_view RestoreTag() const override { return "address"; }
     void Restore(const BMessage& archive) override;
     void Archive(BMessage& archive) const override;
 

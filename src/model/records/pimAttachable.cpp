@@ -14,16 +14,14 @@ constexpr char kSyncKey[] = "sync";
 /// Most records were made and last changed in the same second, and records made together share
 /// it: each thread keeps the last moment that it restored with its bytes, and the same bytes are
 /// not read again.
-LibDateTime RestoredMoment(const BMessage& archive, const char* key, int32 index) {
+LibDateTime RestoredMoment(const BMessage& archive, std::string_view key, int32 index) {
     thread_local struct {
         std::string flat;
         LibDateTime moment{LibDate(false, false), LibTime(false, false)};
     } last;
 
-    const void* data = nullptr;
-    ssize_t size = 0;
-    const bool found = archive.FindData(key, B_MESSAGE_TYPE, index, &data, &size) == B_OK;
-    const std::string_view flat(static_cast<const char*>(data), found ? size : 0);
+    std::string_view flat;
+    const bool found = archive.FindItem(key, B_MESSAGE_TYPE, index, &flat) == B_OK;
     if (found && flat == last.flat)
         return last.moment;
     // Every field of the moment is read, whatever it held.

@@ -5,5 +5,5 @@
 
 class pimAttachmentList : public pimObjectList<pimAttachment> {
 public:
-    const char* RestoreTag() const override { return "name"; }
+    std::string_view RestoreTag() const override { return "name"; }
 };

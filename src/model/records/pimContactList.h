@@ -34,7 +34,7 @@ public:
     /// By full name, and quick for any length. Equal names keep their order.
     void SortAscend();
 
-    const char* RestoreTag() const override { return "last"; }
+    std::string_view RestoreTag() const override { return "last"; }
 
 protected:
     void NodeLinked(Node* node) override;

@@ -8,5 +8,5 @@ class pimEmailAccountList : public pimObjectList<pimEmailAccount> {
 public:
     pimEmailAccount* Find(const char* name) const;
 
-    const char* RestoreTag() const override { return "email_loc"; }
+    std::string_view RestoreTag() const override { return "email_loc"; }
 };

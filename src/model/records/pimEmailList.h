@@ -21,7 +21,7 @@ public:
     /// Whether the lists share an address that is not empty, with regard to case.
     bool HasAnyAddresses(const pimEmailList& other) const;
 
-    const char* RestoreTag() const override { return "email_addr"; }
+    std::string_view RestoreTag() const override { return "email_addr"; }
 
 protected:
     void NodeLinked(Node*) override { m_watch.Touch(); }

@@ -10,5 +10,5 @@ public:
     pimGroup* Find(const char* name, bool create = false);
     const pimGroup* Find(const char* name) const;
 
-    const char* RestoreTag() const override { return "group"; }
+    std::string_view RestoreTag() const override { return "group"; }
 };

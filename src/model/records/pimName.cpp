@@ -96,7 +96,7 @@ void pimName::Restore(const BMessage& archive, int32 index) {
 
 void pimName::Archive(BMessage& archive) const {
     for (const Part& part : kParts)
-        archive.AddString(part.key, part.Of(*this, m_rare).View());
+        archive.AddString(part.key.data(), part.Of(*this, m_rare).View());
 }
 
 void pimName::PrintToStream() const {

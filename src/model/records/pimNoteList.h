@@ -10,5 +10,5 @@ public:
     pimNote* FindByType(const char* type, bool create = false);
     const pimNote* FindByType(const char* type) const;
 
-    const char* RestoreTag() const override { return "notes_subject"; }
+    std::string_view RestoreTag() const override { return "notes_subject"; }
 };

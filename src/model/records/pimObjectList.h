@@ -15,7 +15,7 @@ public:
     using Record = T;
 
     /// The string key that every record archives exactly once, by which they are counted.
-    virtual const char* RestoreTag() const = 0;
+    virtual std::string_view RestoreTag() const = 0;
     /// Whether the record's item is enabled in a menu that is built with this filter.
     virtual bool IsBuldItem(const T* record, int32 filter) const { return true; }
 
@@ -62,10 +62,7 @@ void pimObjectList<T>::Restore(const BMessage& archive) {
     this->Clear();
     m_lastUid = static_cast<uint32>(archive.FindInt32("last_uid"));
     // Counted once: a search for it before each record would lead the next search astray.
-    type_code type = 0;
-    int32 count = 0;
-    if (archive.GetInfo(RestoreTag(), &type, &count) != B_OK || type != B_STRING_TYPE)
-        count = 0;
+    const int32 count = archive.FindItems(RestoreTag(), B_STRING_TYPE).Count();
     for (int32 index = 0; index < count; ++index) {
         T* record = nullptr;
         if constexpr (std::is_constructible_v<T, ToBeRestored>)

@@ -21,7 +21,7 @@ public:
     /// a heading of uid 0 for each run of one type, with the kinds under it.
     void SetTo(TableListView* table, bool selectableHeadings) const;
 
-    const char* RestoreTag() const override { return "phone_loc"; }
+    std::string_view RestoreTag() const override { return "phone_loc"; }
     bool IsBuldItem(const pimPhoneLocale* kind, int32 type) const override {
         return kind->Type() == type;
     }

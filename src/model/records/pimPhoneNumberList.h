@@ -17,5 +17,5 @@ public:
     /// the contact has none of the kind.
     pimPhoneNumber* ShownOfKind(uint32 kindUid) const;
 
-    const char* RestoreTag() const override { return "phone_number"; }
+    std::string_view RestoreTag() const override { return "phone_number"; }
 };

@@ -9,7 +9,7 @@ public:
     pimUrl* Add(const char* siteName, const char* address);
     pimUrl* Find(const char* siteName) const;
 
-    const char* RestoreTag() const override { return ""; }
+    std::string_view RestoreTag() const override { return ""; }
     void Restore(const BMessage& archive) override;
     void Archive(BMessage& archive) const override;
 };

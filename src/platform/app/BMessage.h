@@ -115,6 +115,17 @@ public:
         FindString(name, index, &text);
         return text;
     }
+    /// For a name whose length is known already, such as a key from a table. It is followed by a
+    /// zero, as a literal is.
+    [[gnu::always_inline]] const char* FindString(std::string_view name, int32 index) const {
+        std::string_view item;
+        return m_fields.Get(name, B_STRING_TYPE, index, &item) == B_OK ? item.data() : nullptr;
+    }
+    /// An item of any type, as `FindData` finds it, for such a name.
+    [[gnu::always_inline]] status_t FindItem(std::string_view name, type_code type, int32 index,
+                                             std::string_view* item) const {
+        return m_fields.Get(name, type, index, item);
+    }
     status_t ReplaceString(const char* name, int32 index, const char* text);
     status_t ReplaceString(const char* name, const char* text);
     bool HasString(const char* name, int32 index = 0) const;
@@ -138,6 +149,8 @@ public:
         const FieldTable::Field* m_field;
     };
     Items FindItems(const char* name, type_code type) const;
+    /// For a name whose length is known already, as for `FindString`.
+    Items FindItems(std::string_view name, type_code type) const;
 
     status_t AddMessage(const char* name, const BMessage* message);
     status_t FindMessage(const char* name, int32 index, BMessage* message) const {
@@ -145,6 +158,10 @@ public:
     }
     status_t FindMessage(const char* name, BMessage* message) const {
         return FindMessage(name, 0, message);
+    }
+    /// For a name whose length is known already, as for `FindString`.
+    status_t FindMessage(std::string_view name, int32 index, BMessage* message) const {
+        return m_fields.FindMessage(name, index, message->m_fields, &message->what);
     }
     /// Reads the `index`th of items of `B_MESSAGE_TYPE` that `FindItems` gave for this message.
     status_t FindMessage(const Items& items, int32 index, BMessage* message) const;

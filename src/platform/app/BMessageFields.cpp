@@ -107,6 +107,11 @@ BMessage::Items BMessage::FindItems(const char* name, type_code type) const {
     return {m_fields, field && (type == B_ANY_TYPE || field->type == type) ? field : nullptr};
 }
 
+BMessage::Items BMessage::FindItems(std::string_view name, type_code type) const {
+    const FieldTable::Field* field = m_fields.Peek(name);
+    return {m_fields, field && (type == B_ANY_TYPE || field->type == type) ? field : nullptr};
+}
+
 status_t BMessage::ReplaceMessage(const char* name, const BMessage* message) {
     return ReplaceMessage(name, 0, message);
 }

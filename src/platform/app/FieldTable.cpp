@@ -82,10 +82,11 @@ inline int32 FieldTable::IndexOf(std::string_view name, uint32 hash) const {
 }
 
 int32 FieldTable::IndexOf(const char* name) const {
-    if (!name)
-        return -1;
-    const std::string_view key = name;
-    return m_linked ? IndexOf(key, Hash(key)) : Scan(key);
+    return name ? IndexOfName(name) : -1;
+}
+
+int32 FieldTable::IndexOfName(std::string_view name) const {
+    return m_linked ? IndexOf(name, Hash(name)) : Scan(name);
 }
 
 const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
@@ -96,9 +97,23 @@ const FieldTable::Field* FieldTable::FindByHash(const char* name) const {
     return &m_fields[index];
 }
 
+const FieldTable::Field* FieldTable::FindByHash(std::string_view name) const {
+    const int32 index = IndexOfName(name);
+    if (index < 0)
+        return nullptr;
+    m_nextGuess.store(index + 1, std::memory_order_relaxed);
+    return &m_fields[index];
+}
+
 const FieldTable::Field* FieldTable::Peek(const char* name) const {
     const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
     const int32 index = name && guess < Count() && HasName(guess, name) ? guess : IndexOf(name);
+    return index < 0 ? nullptr : &m_fields[index];
+}
+
+const FieldTable::Field* FieldTable::Peek(std::string_view name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    const int32 index = guess < Count() && HasName(guess, name) ? guess : IndexOfName(name);
     return index < 0 ? nullptr : &m_fields[index];
 }
 

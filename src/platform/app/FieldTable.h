@@ -42,19 +42,26 @@ public:
     int32 Count() const { return static_cast<int32>(m_fields.size()); }
     const Field& At(int32 index) const { return m_fields[index]; }
     const Field* Find(const char* name) const;
+    /// The same for a name whose length is known already, such as a key from a table, which is then
+    /// compared without a call. It is followed by a zero, as a literal is, and holds none.
+    const Field* Find(std::string_view name) const;
     /// Like `Find`, but the field after it is not guessed to be read next: for a question about a
     /// field, such as its count, which mostly comes before reading the fields in order.
     const Field* Peek(const char* name) const;
+    const Field* Peek(std::string_view name) const;
     const char* NameOf(const Field& field) const { return m_bytes.get() + field.nameOffset; }
     std::string_view ItemOf(const Field& field, uint32 index) const;
 
-    status_t Get(const char* name, type_code type, int32 index, std::string_view* item) const;
+    /// `Name` is `const char*` or `std::string_view`, as for `Find`.
+    template <typename Name>
+    status_t Get(Name name, type_code type, int32 index, std::string_view* item) const;
     /// For types of a fixed size, which `Value` must have. Defined here, so that a read of a
     /// number comes down to a few instructions in its caller.
     template <typename Value>
     status_t Read(const char* name, type_code type, int32 index, Value* value) const;
     /// Reads an item of `B_MESSAGE_TYPE` into `message`, which may be this table.
-    status_t FindMessage(const char* name, int32 index, FieldTable& message, uint32* what) const;
+    template <typename Name>
+    status_t FindMessage(Name name, int32 index, FieldTable& message, uint32* what) const;
     /// The same for one of this table's items of `B_MESSAGE_TYPE`, found already.
     status_t ReadMessage(std::string_view flat, FieldTable& message, uint32* what) const;
 
@@ -132,9 +139,12 @@ private:
     }
     int32 IndexOf(std::string_view name, uint32 hash) const;
     bool HasName(int32 index, const char* name) const;
+    bool HasName(int32 index, std::string_view name) const;
     const Field* FindByHash(const char* name) const;
+    const Field* FindByHash(std::string_view name) const;
     /// -1 when there is no such field.
     int32 IndexOf(const char* name) const;
+    int32 IndexOfName(std::string_view name) const;
     /// The same by going through the fields of a table that is not linked. The name is followed
     /// by a zero.
     int32 Scan(std::string_view name) const;
@@ -143,7 +153,8 @@ private:
         if (!m_linked)
             Rehash(m_fields.size());
     }
-    status_t Locate(const char* name, type_code type, int32 index, const Field** field) const;
+    template <typename Name>
+    status_t Locate(Name name, type_code type, int32 index, const Field** field) const;
     /// `nesting` is how deep an item of `B_MESSAGE_TYPE` nests, when that is known.
     status_t Append(const char* name, type_code type, std::string_view data, bool terminate,
                     uint32 nesting = kUnknownNesting);
@@ -240,10 +251,11 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     } else if (size >= sizeof(uint32)) {
         mix(load(0, sizeof(uint32)) | load(size - sizeof(uint32), sizeof(uint32)) << 32);
     } else {
-        // The bytes that the name lacks are taken as ones, which are not zeros.
-        uint64 word = ~uint64{0};
-        if (size > 0)
-            std::memcpy(&word, at, size);
+        // The bytes that the name lacks are taken as ones, which are not zeros. Read one by one,
+        // as a copy of a size that is not known would be a call.
+        uint64 word = ~uint64{0} << (8 * size);
+        for (size_t offset = 0; offset < size; ++offset)
+            word |= uint64{static_cast<uint8>(at[offset])} << (8 * offset);
         mix(word);
     }
     *hashOut = static_cast<uint32>(hash >> (64 - kHashBits));
@@ -262,6 +274,54 @@ inline bool FieldTable::HashName(std::string_view name, uint32* hashOut) {
     return std::strcmp(NameOf(field), name) == 0;
 }
 
+namespace field_names {
+
+/// Whether `size` bytes at both places are the same, in a few loads for a short name. Both places
+/// hold that many bytes.
+[[gnu::always_inline]] inline bool SameBytes(const char* one, const char* other, size_t size) {
+    const auto word = [](const char* at) {
+        uint64 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    const auto half = [](const char* at) {
+        uint32 value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    if (size > 2 * sizeof(uint64))
+        return std::memcmp(one, other, size) == 0;
+    // The second load overlaps the first unless the size is twice its width.
+    if (size >= sizeof(uint64)) {
+        const size_t last = size - sizeof(uint64);
+        return ((word(one) ^ word(other)) | (word(one + last) ^ word(other + last))) == 0;
+    }
+    if (size >= sizeof(uint32)) {
+        const size_t last = size - sizeof(uint32);
+        return ((half(one) ^ half(other)) | (half(one + last) ^ half(other + last))) == 0;
+    }
+    // The first, middle and last bytes are every byte of up to three.
+    return size == 0 || (one[0] == other[0] && one[size / 2] == other[size / 2] &&
+                         one[size - 1] == other[size - 1]);
+}
+
+} // namespace field_names
+
+[[gnu::always_inline]] inline bool FieldTable::HasName(int32 index, std::string_view name) const {
+    const Field& field = m_fields[index];
+    return field.nameLength == name.size() &&
+           field_names::SameBytes(NameOf(field), name.data(), name.size());
+}
+
+[[gnu::always_inline]] inline const FieldTable::Field*
+FieldTable::Find(std::string_view name) const {
+    const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
+    if (guess >= Count() || !HasName(guess, name))
+        return FindByHash(name);
+    m_nextGuess.store(guess + 1, std::memory_order_relaxed);
+    return &m_fields[guess];
+}
+
 [[gnu::always_inline]] inline const FieldTable::Field* FieldTable::Find(const char* name) const {
     const int32 guess = m_nextGuess.load(std::memory_order_relaxed);
     if (!name || guess >= Count() || !HasName(guess, name))
@@ -275,8 +335,9 @@ inline std::string_view FieldTable::ItemOf(const Field& field, uint32 index) con
     return {m_bytes.get() + item.offset, item.size};
 }
 
-[[gnu::always_inline]] inline status_t FieldTable::Locate(const char* name, type_code type,
-                                                          int32 index, const Field** field) const {
+template <typename Name>
+[[gnu::always_inline]] inline status_t FieldTable::Locate(Name name, type_code type, int32 index,
+                                                          const Field** field) const {
     *field = Find(name);
     if (!*field)
         return B_NAME_NOT_FOUND;
@@ -285,8 +346,9 @@ inline std::string_view FieldTable::ItemOf(const Field& field, uint32 index) con
     return static_cast<uint32>(index) < (*field)->count ? B_OK : B_BAD_INDEX;
 }
 
-[[gnu::always_inline]] inline status_t FieldTable::Get(const char* name, type_code type,
-                                                       int32 index, std::string_view* item) const {
+template <typename Name>
+[[gnu::always_inline]] inline status_t FieldTable::Get(Name name, type_code type, int32 index,
+                                                       std::string_view* item) const {
     const Field* field = nullptr;
     const status_t status = Locate(name, type, index, &field);
     if (status == B_OK)
@@ -309,7 +371,8 @@ template <typename Value>
     return B_OK;
 }
 
-inline status_t FieldTable::FindMessage(const char* name, int32 index, FieldTable& message,
+template <typename Name>
+inline status_t FieldTable::FindMessage(Name name, int32 index, FieldTable& message,
                                         uint32* what) const {
     std::string_view flat;
     const status_t status = Get(name, B_MESSAGE_TYPE, index, &flat);

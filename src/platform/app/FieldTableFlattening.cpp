@@ -437,7 +437,7 @@ int32 FieldTable::Scan(std::string_view name) const {
     const auto isNamed = [&](uint32 index) {
         const Field& field = m_fields[index];
         return field.hash == mark && field.nameLength == name.size() &&
-               std::memcmp(NameOf(field), name.data(), name.size()) == 0;
+               field_names::SameBytes(NameOf(field), name.data(), name.size());
     };
     const uint32 guess =
         std::min(static_cast<uint32>(m_nextGuess.load(std::memory_order_relaxed)), count);

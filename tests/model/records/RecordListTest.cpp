@@ -21,7 +21,7 @@ struct Thing : pimAttachable {
 };
 
 struct ThingList : pimObjectList<Thing> {
-    const char* RestoreTag() const override { return "description"; }
+    std::string_view RestoreTag() const override { return "description"; }
 };
 
 BMessage Source(uint32 code, const char* id) {

@@ -394,6 +394,55 @@ TEST(BMessage, NamesOfEveryLengthAreCheckedAndFound) {
     }
 }
 
+TEST(BMessage, NamesOfKnownLengthAreFoundAsWrittenOut) {
+    // A name of known length is compared a few words at a time, so for each length a name is
+    // asked for while the field after the last found has a name that differs from it in only its
+    // first, middle or last byte.
+    for (size_t length = 0; length <= 20; ++length) {
+        std::vector<std::string> names{std::string(length, 'n')};
+        for (const size_t at : {size_t{0}, length / 2, length - 1}) {
+            if (length > 0 && at < length) {
+                names.push_back(names[0]);
+                names.back()[at] = static_cast<char>('a' + names.size());
+            }
+        }
+        BMessage built('lens');
+        for (const std::string& name : names)
+            built.AddString(name.c_str(), "is " + name);
+        BMessage outer;
+        outer.AddMessage("m", &built);
+        BMessage unflattened;
+        const std::string flat = Flat(built);
+        ASSERT_EQ(unflattened.Unflatten(flat.data(), flat.size()), B_OK);
+        BMessage nested;
+        ASSERT_EQ(outer.FindMessage(std::string_view("m"), 0, &nested), B_OK);
+
+        std::string absent = names[0] + "x";
+        absent.pop_back();
+        if (!absent.empty())
+            absent.back() = 'z';
+        for (const BMessage* message : {&built, &unflattened, &nested}) {
+            for (const std::string& name : names) {
+                for (int round = 0; round < 2; ++round) {
+                    const char* text = message->FindString(std::string_view(name), 0);
+                    ASSERT_NE(text, nullptr) << length << " " << name;
+                    EXPECT_EQ(text, "is " + name) << length;
+                }
+                std::string_view item;
+                EXPECT_EQ(message->FindItem(name, B_STRING_TYPE, 0, &item), B_OK);
+                EXPECT_EQ(item, "is " + name + std::string(1, '\0'));
+                EXPECT_EQ(message->FindItems(std::string_view(name), B_STRING_TYPE).Count(), 1);
+                EXPECT_EQ(message->FindItem(name, B_INT32_TYPE, 0, &item), B_BAD_TYPE);
+                EXPECT_EQ(message->FindItem(name, B_STRING_TYPE, 1, &item), B_BAD_INDEX);
+            }
+            if (length > 0) {
+                EXPECT_EQ(message->FindString(std::string_view(absent), 0), nullptr) << length;
+            }
+            EXPECT_EQ(message->FindString(std::string_view(names[0] + "n"), 0), nullptr);
+        }
+    }
+}
+
 TEST(BMessage, ReadingIntoAMessageReplacesAllThatItHeld) {
     BMessage small('smal');
     small.AddInt32("uid", 7);
