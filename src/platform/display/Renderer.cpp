@@ -95,6 +95,14 @@ void Renderer::Paint(const DrawCommand& command, BPoint origin, const BRegion& c
         dots += Dots(rect.InsetByCopy(-slack, -slack), m_scale);
     m_visible = dots.boundingRect();
 
+    // The painter keeps a font's engine only while it keeps the font itself, and setting one,
+    // even the same again, makes it look the engine up anew. So the font is set before the state
+    // is saved, where it outlasts the command, and only when it changes.
+    if (const auto* text = std::get_if<shape::Text>(&command.shape)) {
+        const QFont font = Typefaces::NativeFont(text->font, FontDots(*text));
+        if (m_painter.font() != font)
+            m_painter.setFont(font);
+    }
     m_painter.save();
     if (NeedsClip(command, origin, clip, OnPaper()))
         m_painter.setClipRegion(dots);
@@ -179,15 +187,17 @@ QRectF Renderer::CurveBox(BRect rect) const {
     return Outline(rect).adjusted(half, half, -half, -half);
 }
 
-void Renderer::FillArea(const QRectF& area) {
+void Renderer::FillArea(const QRectF& area, const QBrush& brush) {
     // Views can be far larger than the painter's coordinates reach.
     const QRectF shown = area & m_visible;
     if (shown.isEmpty())
         return;
     if (OnPaper())
-        m_painter.fillRect(shown, Brush());
+        m_painter.fillRect(shown, brush);
+    else if (brush.style() == Qt::SolidPattern)
+        m_painter.fillRect(shown.toRect(), brush.color());
     else
-        m_painter.fillRect(shown.toRect(), Brush());
+        m_painter.fillRect(shown.toRect(), brush);
 }
 
 void Renderer::DrawPath(const QPainterPath& path) {
@@ -199,22 +209,23 @@ void Renderer::DrawPath(const QPainterPath& path) {
 }
 
 void Renderer::Draw(const shape::Rect& shape) {
+    const QBrush brush = Brush();
     if (m_command->filled) {
-        FillArea(Area(shape.rect));
+        FillArea(Area(shape.rect), brush);
         return;
     }
     const QRectF outer = Outline(shape.rect);
     const double pen = OnPaper() ? PenWidth() : Nearest(PenWidth());
     const QRectF inner = outer.adjusted(pen, pen, -pen, -pen);
     if (inner.isEmpty()) {
-        FillArea(outer);
+        FillArea(outer, brush);
         return;
     }
     // Four strips that do not overlap, or inverting would miss the corners.
-    FillArea({outer.left(), outer.top(), outer.width(), pen});
-    FillArea({outer.left(), inner.bottom(), outer.width(), pen});
-    FillArea({outer.left(), inner.top(), pen, inner.height()});
-    FillArea({inner.right(), inner.top(), pen, inner.height()});
+    FillArea({outer.left(), outer.top(), outer.width(), pen}, brush);
+    FillArea({outer.left(), inner.bottom(), outer.width(), pen}, brush);
+    FillArea({outer.left(), inner.top(), pen, inner.height()}, brush);
+    FillArea({inner.right(), inner.top(), pen, inner.height()}, brush);
 }
 
 void Renderer::Draw(const shape::RoundRect& shape) {
@@ -245,7 +256,7 @@ void Renderer::Draw(const shape::Line& shape) {
     const QPointF from = Middle(shape.from);
     const QPointF to = Middle(shape.to);
     if (from.x() == to.x() || from.y() == to.y()) {
-        FillArea(Outline(Around(shape.from, shape.to)));
+        FillArea(Outline(Around(shape.from, shape.to)), Brush());
         return;
     }
     QPainterPath path(from);
@@ -271,16 +282,19 @@ void Renderer::Draw(const shape::Polygon& shape) {
         m_painter.strokePath(path, {Brush(), m_scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
 }
 
-void Renderer::Draw(const shape::Text& shape) {
+int Renderer::FontDots(const shape::Text& shape) const {
     // Fonts come in whole dots only; the painter makes up the difference.
+    return std::max(1, static_cast<int>(Nearest(shape.font.Size() * m_scale)));
+}
+
+void Renderer::Draw(const shape::Text& shape) {
     const double size = shape.font.Size() * m_scale;
-    const int dots = std::max(1, static_cast<int>(Nearest(size)));
+    const int dots = FontDots(shape);
     const QPointF start(Corner(shape.baseline, false).x(), Corner(shape.baseline).y());
 
     m_painter.translate(start);
     m_painter.rotate(-shape.font.Rotation());
     m_painter.scale(size / dots, size / dots);
-    m_painter.setFont(Typefaces::NativeFont(shape.font, dots));
     m_painter.setPen(Ink(m_command->pen.high));
     m_painter.drawText(QPointF(), Typefaces::NativeText(shape.text));
 }

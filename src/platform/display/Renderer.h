@@ -43,6 +43,8 @@ private:
     QColor Ink(rgb_color color) const;
     QBrush Brush() const;
     double PenWidth() const;
+    /// The whole dots to the em of the font that the text is drawn in.
+    int FontDots(const shape::Text& shape) const;
 
     /// The top-left corner of the point's pixel, and its middle.
     QPointF Corner(BPoint point, bool snap = true) const;
@@ -53,7 +55,7 @@ private:
     /// The outer edge for a fill, the pen's path for a stroke.
     QRectF CurveBox(BRect rect) const;
 
-    void FillArea(const QRectF& area);
+    void FillArea(const QRectF& area, const QBrush& brush);
     void DrawPath(const QPainterPath& path);
 
     QPainter& m_painter;

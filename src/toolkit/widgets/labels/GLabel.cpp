@@ -47,10 +47,14 @@ void GLabel::ApplySize(BView* view) const {
 void GLabel::Recalculate(BView* view) {
     ApplySize(view);
     const auto measure = [&] { return static_cast<int32>(std::lround(view->StringWidth(m_text))); };
-    int32 width = measure();
-    if (m_maxWidth >= 1 && width > m_maxWidth) {
+    // Only a limit or an alignment other than the left needs the width.
+    const bool limited = m_maxWidth >= 1;
+    const bool leftAligned = m_alignment == B_ALIGN_LEFT;
+    int32 width = limited || !leftAligned ? measure() : 0;
+    if (limited && width > m_maxWidth) {
         m_text.SetTo(view->Font().Truncated(m_text.View(), static_cast<float>(m_maxWidth)));
-        width = measure();
+        if (!leftAligned)
+            width = measure();
     }
 
     int32 offset = width;
