@@ -128,8 +128,10 @@ private:
     LibPictureButton* m_removeEventButton = nullptr;
     LibPictureButton* m_removeTodoButton = nullptr;
 
-    /// The events that the calendars have yet to place anew.
+    /// The events that the calendars have yet to place anew, one by one. Past a few of them they
+    /// are not counted any more: the calendars are refilled as a whole then.
     std::set<uint32> m_changedUids;
+    bool m_refillCalendars = false;
     bool m_attachedOnce = false;
     bool m_fileLoaded = false;
 };

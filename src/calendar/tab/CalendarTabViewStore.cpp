@@ -11,10 +11,13 @@
 #include "model/settings/formats/SharedTimeData.h"
 #include "model/settings/recordlists/SharedEventList.h"
 #include "model/store/ContactData.h"
+#include "model/store/ContactDataLooper.h"
 #include "platform/app/BApplication.h"
 #include "platform/interface/BWindow.h"
 #include "toolkit/entry/LibEditDate.h"
 #include "toolkit/widgets/menus/LibMenuButton.h"
+
+#include <optional>
 
 namespace {
 
@@ -26,6 +29,7 @@ constexpr size_t kMostSingleChanges = 4;
 void CalendarTabView::MakeEmpty() {
     m_fileLoaded = false;
     m_changedUids.clear();
+    m_refillCalendars = false;
     for (EventList* table : Tables())
         table->MakeEmpty();
     for (CalendarView* calendar : Calendars())
@@ -66,19 +70,29 @@ void CalendarTabView::AddEvent(pimEvent* event) {
 }
 
 void CalendarTabView::ModifyEvent(pimEvent* event) {
-    const ContactData lock;
+    // Whoever changes many events at once holds the store lock already, and taking it again for
+    // each of them would cost about as much as the change.
+    std::optional<ContactData> lock;
+    if (!ContactData::data || !ContactData::data->IsLocked())
+        lock.emplace();
     for (EventList* table : Tables())
-        table->Modify(event);
+        table->ModifyHeld(event);
     // Behind another tab the calendars wait until they are attached.
-    if (m_changedUids.empty() && Window())
+    if (m_changedUids.empty() && !m_refillCalendars && Window())
         Window()->PostMessage(MSG_UPDATE_CALENDARS);
+    if (m_refillCalendars)
+        return;
     m_changedUids.insert(event->Uid());
+    if (m_changedUids.size() > kMostSingleChanges) {
+        m_changedUids.clear();
+        m_refillCalendars = true;
+    }
 }
 
 void CalendarTabView::UpdateCalendars() {
     const std::set<uint32> uids = std::exchange(m_changedUids, {});
     const ContactData lock;
-    if (uids.size() > kMostSingleChanges) {
+    if (std::exchange(m_refillCalendars, false)) {
         for (CalendarView* grid : Grids()) {
             grid->UpdateEvents(false);
             grid->Invalidate();

@@ -121,7 +121,6 @@ void EventList::PriorityChange() {
 }
 
 bool EventList::IsAllowed(const pimEvent* event) const {
-    const ContactData lock;
     if (event->IsDeleted())
         return false;
     const pimEventFilter* filter = m_context.eventFilters.Current();
@@ -129,7 +128,6 @@ bool EventList::IsAllowed(const pimEvent* event) const {
 }
 
 void EventList::SetItem(TableListItem* row, pimEvent* event) {
-    const ContactData lock;
     row->SetUserData(event);
     row->SetString("name", event->Title());
     row->SetString("type", event->TypeName());
@@ -167,6 +165,10 @@ TableListItem* EventList::NewRow(pimEvent* event) {
 
 void EventList::Add(pimEvent* event) {
     const ContactData lock;
+    AddHeld(event);
+}
+
+void EventList::AddHeld(pimEvent* event) {
     if (!IsAllowed(event))
         return;
     TableListItem* row = NewRow(event);
@@ -188,9 +190,13 @@ void EventList::AddAll(const pimEventList& events) {
 
 void EventList::Modify(pimEvent* event) {
     const ContactData lock;
+    ModifyHeld(event);
+}
+
+void EventList::ModifyHeld(pimEvent* event) {
     TableListItem* row = RowOf(event->Uid());
     if (!row) {
-        Add(event);
+        AddHeld(event);
     } else if (IsAllowed(event)) {
         SetItem(row, event);
         InvalidateItem(IndexOf(row));

@@ -25,6 +25,7 @@ public:
               uint32 invocationCommand, bool counter);
 
     /// Whether the event belongs here: at least it is not deleted and passes the current filter.
+    /// The caller holds the store lock.
     virtual bool IsAllowed(const pimEvent* event) const;
     virtual bool AcceptsType(pimEventType type) const { return true; }
 
@@ -34,6 +35,8 @@ public:
     void AddAll(const pimEventList& events);
     /// Refills, adds or removes the event's row, as the event now requires.
     void Modify(pimEvent* event);
+    /// The same for a caller that holds the store lock.
+    void ModifyHeld(pimEvent* event);
     void RemoveByUid(uint32 uid);
     /// The rows whose first occurrence has that status.
     void Remove(pimStatus status);
@@ -42,6 +45,7 @@ public:
     /// Refills the rows that are there.
     void Refresh();
     void MakeEmpty() override;
+    /// The caller holds the store lock.
     void SetItem(TableListItem* row, pimEvent* event);
     void UpdateCounter();
 
@@ -73,13 +77,14 @@ protected:
 
 private:
     TableListItem* RowOf(uint32 uid) const { return ItemAtUid(static_cast<int32>(uid)); }
-    TableListItem* NewRow(pimEvent* event);
     TableColumn* NewColumn(const EventColumn& column);
     LibStringList* ChoicesFor(const char* key);
-    // The caller of these two holds the store lock.
+    void RequestNewEvent() const;
+    // The caller of these holds the store lock.
+    TableListItem* NewRow(pimEvent* event);
+    void AddHeld(pimEvent* event);
     void SetDateCells(TableListItem* row, const pimEvent& event) const;
     const char* RepeatName(const pimEvent& event) const;
-    void RequestNewEvent() const;
 
     const WindowContext m_context;
     LibStringList m_typeNames;

@@ -340,6 +340,36 @@ TEST_F(EventsTab, CalendarsFollowChangesAlsoBehindAnotherTab) {
     EXPECT_EQ(Rows(tab->EventTable()), Titles{});
 }
 
+TEST_F(EventsTab, CalendarsFollowABatchOfChangesAndTheChangeAfterIt) {
+    Load();
+    std::vector<pimEvent*> events;
+    while (events.size() < 6)
+        events.push_back(CreateEvent("Call", today, 900, 1000));
+    const auto moveTo = [&](pimEvent* event, const LibDate& date) {
+        event->SetDate(date, 0);
+        event->SetRepeatStart(date);
+        tab->ModifyEvent(event);
+    };
+    // As an import changes them: all under one store lock, the last one removed meanwhile.
+    Change([&] {
+        store.Locked([&] {
+            for (pimEvent* event : events)
+                tab->AddEvent(event);
+            for (size_t index = 0; index + 1 < events.size(); ++index)
+                moveTo(events[index], today + 400);
+            events.back()->SetFlags(pimObject::kDeleted);
+        });
+        tab->RemoveEvent(events.back()->Uid());
+    });
+    for (const pimEvent* event : events)
+        EXPECT_EQ(Calendars(event->Uid()), 0) << event->Uid();
+    EXPECT_EQ(Rows(tab->EventTable()), Titles{});
+
+    Change([&] { store.Locked([&] { moveTo(events[0], today); }); });
+    EXPECT_EQ(Calendars(events[0]->Uid()), 3);
+    EXPECT_EQ(Calendars(events[1]->Uid()), 0);
+}
+
 TEST_F(EventsTab, CarriesTheDateFromCalendarToCalendar) {
     const LibDate day(12, 9, 2001);
     Click(window.get(), "monthly_button");
